@@ -1,0 +1,57 @@
+// Injectable clocks: the frame clock (real or virtual) and the wall clock (unix seconds).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+// Monotonic seconds since an arbitrary start.
+class IClock {
+public:
+    virtual ~IClock() = default;
+    virtual double Now() const = 0;
+};
+
+class RealClock : public IClock {
+public:
+    double Now() const override;
+};
+
+// Advances only when told; headless runs and tests use it.
+class VirtualClock : public IClock {
+public:
+    double Now() const override { return now_; }
+    void Advance(double seconds) { now_ += seconds; }
+    void Set(double now) { now_ = now; }
+
+private:
+    double now_ = 0.0;
+};
+
+// Unix time in whole seconds (UTC), for every timer that survives a restart.
+class IWallClock {
+public:
+    virtual ~IWallClock() = default;
+    virtual std::int64_t UnixSeconds() const = 0;
+    virtual double UnixSecondsPrecise() const { return static_cast<double>(UnixSeconds()); }
+};
+
+class SystemWallClock : public IWallClock {
+public:
+    std::int64_t UnixSeconds() const override;
+    double UnixSecondsPrecise() const override;
+};
+
+class FakeWallClock : public IWallClock {
+public:
+    explicit FakeWallClock(std::int64_t now = 1'700'000'000) : now_(now) {}
+    std::int64_t UnixSeconds() const override { return now_; }
+    void Set(std::int64_t now) { now_ = now; }
+    void Advance(std::int64_t seconds) { now_ += seconds; }
+
+private:
+    std::int64_t now_;
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform) {
+    SetName(std::move(name));
+    transform_ = transform.get();
+    transform_->owner_ = this;
+    transform_->order_ = Engine::Get().NextComponentOrder();
+    transform_->SetName(this->name());
+    components_.push_back(std::move(transform));
+}
+
+SceneObject::~SceneObject() = default;
+
+SceneObject* SceneObject::Create(std::string name, Transform* parent, bool active) {
+    return CreateWithTransform(std::move(name), MakeComponent<Transform>(), parent, active);
+}
+
+SceneObject* SceneObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform, Transform* parent,
+                                              bool active) {
+    Engine& engine = Engine::Get();
+    auto owned = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), std::move(transform)));
+    SceneObject* o = engine.AdoptObject(std::move(owned));
+    o->activeSelf_ = active;
+    if (parent != nullptr) {
+        o->prototype_ = parent->sceneObject().prototype_;
+        o->transform_->parent_ = parent;
+        parent->children_.push_back(o->transform_);
+    } else {
+        o->AddToRoots(nullptr);
+    }
+    o->activeInHierarchy_ = active && !o->prototype_ && (parent == nullptr || parent->sceneObject().activeInHierarchy_);
+    engine.NoteCreated(*o);
+    return o;
+}
+
+SceneObject* SceneObject::CreatePrototype(std::string name, Transform* parent) {
+    Engine& engine = Engine::Get();
+    auto owned = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), MakeComponent<Transform>()));
+    SceneObject* o = engine.AdoptObject(std::move(owned));
+    o->prototype_ = true;
+    o->activeInHierarchy_ = false;
+    if (parent != nullptr) {
+        o->transform_->parent_ = parent;
+        parent->children_.push_back(o->transform_);
+    }
+    return o;
+}
+
+Scene* SceneObject::scene() const {
+    const Transform* t = transform_;
+    while (t->parent() != nullptr)
+        t = t->parent();
+    return t->sceneObject().rootScene_;
+}
+
+Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner_ = this;
+    c->order_ = Engine::Get().NextComponentOrder();
+    if (c->name().empty()) c->SetName(name());
+    components_.push_back(std::move(component));
+    Engine& engine = Engine::Get();
+    if (engine.batching()) {
+        engine.NoteCreated(*this);
+    } else if (activeInHierarchy_) {
+        engine.RunActivation(*c);
+    }
+    return c;
+}
+
+bool SceneObject::ParentActiveInHierarchy() const {
+    const Transform* p = transform_->parent();
+    return p == nullptr || p->sceneObject().activeInHierarchy_;
+}
+
+void SceneObject::RefreshActive() {
+    activeInHierarchy_ = activeSelf_ && !prototype_ && ParentActiveInHierarchy();
+    for (Transform* c : transform_->children())
+        c->sceneObject().RefreshActive();
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    const bool before = activeInHierarchy_;
+    RefreshActive();
+    if (!before && activeInHierarchy_) {
+        Engine::Get().RunActivation(*this);
+    } else if (before && !activeInHierarchy_) {
+        Engine::Get().RunDeactivation(*this);
+    }
+}
+
+void SceneObject::HierarchyChanged(bool wasActiveInHierarchy) {
+    RefreshActive();
+    if (!wasActiveInHierarchy && activeInHierarchy_) {
+        Engine::Get().RunActivation(*this);
+    } else if (wasActiveInHierarchy && !activeInHierarchy_) {
+        Engine::Get().RunDeactivation(*this);
+    }
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("A layer must be within 0..31; got " + std::to_string(layer), this);
+        return;
+    }
+    layer_ = layer;
+}
+
+int SceneObject::RootIndex() const {
+    if (rootScene_ == nullptr) return 0;
+    auto& r = rootScene_->roots_;
+    return static_cast<int>(std::find(r.begin(), r.end(), this) - r.begin());
+}
+
+void SceneObject::SetRootIndex(int index) {
+    if (rootScene_ == nullptr) return;
+    auto& r = rootScene_->roots_;
+    r.erase(std::find(r.begin(), r.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(r.size()));
+    r.insert(r.begin() + index, this);
+}
+
+void SceneObject::RemoveFromRoots() {
+    if (rootScene_ == nullptr) return;
+    std::erase(rootScene_->roots_, this);
+    rootScene_ = nullptr;
+}
+
+void SceneObject::AddToRoots(Scene* scene) {
+    if (prototype_) return;
+    Engine& engine = Engine::Get();
+    if (scene == nullptr) scene = engine.activeScene();
+    if (scene == nullptr) scene = engine.CreateScene("Untitled", -1);
+    rootScene_ = scene;
+    scene->roots_.push_back(this);
+}
+
+void SceneObject::DontDestroyOnLoad(Object* object) {
+    SceneObject* o = dynamic_cast<SceneObject*>(object);
+    if (o == nullptr) {
+        if (auto* c = dynamic_cast<Component*>(object)) o = &c->sceneObject();
+    }
+    if (o == nullptr || !IsAlive(o)) return;
+    if (o->transform_->parent() != nullptr) {
+        Log::Warning("DontDestroyOnLoad only works for root objects; '" + o->name() + "' has a parent.", o);
+        return;
+    }
+    Scene* target = Engine::Get().dontDestroyOnLoadScene();
+    if (o->rootScene_ == target) return;
+    o->RemoveFromRoots();
+    o->AddToRoots(target);
+}
+
+void SceneObject::DestroyNow() {
+    Engine::Get().DestroySceneObjectNow(*this);
+}
+
+}  // namespace engine
