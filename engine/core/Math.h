@@ -44,6 +44,13 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// A set of layers (bit n for layer n).
+struct LayerMask {
+    int value = 0;
+    bool Contains(int layer) const { return ((value >> (layer & 31)) & 1) != 0; }
+    bool operator==(const LayerMask&) const = default;
+};
+
 namespace math {
 
 inline constexpr float Epsilon = std::numeric_limits<float>::epsilon();
