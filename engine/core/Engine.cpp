@@ -53,10 +53,11 @@ void Engine::Frame() {
     double dt = std::max(0.0, now - lastClock_);
     lastClock_ = now;
     ++t.frameCount;
+    const double scaled = dt * static_cast<double>(t.timeScale);
     t.unscaledDeltaTime = static_cast<float>(dt);
-    t.deltaTime = static_cast<float>(dt * t.timeScale);
+    t.deltaTime = static_cast<float>(scaled);
     t.unscaledTime += dt;
-    t.time += static_cast<double>(t.deltaTime);
+    t.time += scaled;
 
     // 1. Scene loads and unloads.
     ProcessSceneRequests();
@@ -65,7 +66,7 @@ void Engine::Frame() {
     Systems::Run(FramePhase::Inbox);
 
     // 3. Fixed steps from the accumulated scaled time.
-    fixedAccumulator_ += static_cast<double>(t.deltaTime);
+    fixedAccumulator_ += scaled;
     int steps = 0;
     const double step = static_cast<double>(t.fixedDeltaTime);
     while (fixedAccumulator_ + 1e-9 >= step) {
@@ -400,6 +401,7 @@ void Engine::ResetForTests() {
     allScenes_.clear();
     activeScene_ = nullptr;
     ddolScene_ = nullptr;
+    buildingScene_ = nullptr;
     quitting_ = false;
     quitRequested.Clear();
     fixedAccumulator_ = 0.0;

@@ -167,6 +167,8 @@ public:
     // Scenes.
     Scene* CreateScene(const std::string& name, int buildIndex);
     Scene* activeScene() const { return activeScene_; }
+    // New root objects join the scene being built while a scene loads, else the active scene.
+    Scene* sceneForNewObjects() const { return buildingScene_ != nullptr ? buildingScene_ : activeScene_; }
     const std::vector<Scene*>& loadedScenes() const { return loaded_; }
     Scene* dontDestroyOnLoadScene();
     std::shared_ptr<AsyncOperation> QueueLoad(const std::string& name, LoadSceneMode mode);
@@ -226,6 +228,7 @@ private:
     std::vector<Scene*> loaded_;
     Scene* activeScene_ = nullptr;
     Scene* ddolScene_ = nullptr;
+    Scene* buildingScene_ = nullptr;
     int nextSceneHandle_ = 1;
     struct SceneRequest {
         bool unload = false;

@@ -253,11 +253,13 @@ void Engine::ProcessSceneRequests() {
         std::string error;
         BeginBatch();
         bool ok = false;
+        buildingScene_ = scene;
         try {
             ok = prepared->Build(*scene, error);
         } catch (const std::exception& e) {
             error = e.what();
         }
+        buildingScene_ = nullptr;
         if (!ok) {
             AbortBatch();
             scene->loaded_ = false;

@@ -139,7 +139,7 @@ void SceneObject::RemoveFromRoots() {
 void SceneObject::AddToRoots(Scene* scene) {
     if (prototype_) return;
     Engine& engine = Engine::Get();
-    if (scene == nullptr) scene = engine.activeScene();
+    if (scene == nullptr) scene = engine.sceneForNewObjects();
     if (scene == nullptr) scene = engine.CreateScene("Untitled", -1);
     rootScene_ = scene;
     scene->roots_.push_back(this);

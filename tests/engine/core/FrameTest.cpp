@@ -1,0 +1,123 @@
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::Time;
+
+using FrameTest = vexa::test::EngineFixture;
+
+class StepCounter : public engine::Component {
+public:
+    int steps = 0;
+    std::vector<float> deltas;
+    void FixedUpdate() override {
+        ++steps;
+        deltas.push_back(Time::deltaTime());
+    }
+};
+
+struct FixedCase {
+    float timeScale;
+    float fixedDeltaTime;
+    int frames;
+    double frameSeconds;
+    int expectedSteps;
+};
+
+TEST_F(FrameTest, FixedStepsComeFromScaledTimeTable) {
+    const FixedCase cases[] = {
+        {1.0f, 0.02f, 60, 1.0 / 60.0, 50},
+        {0.5f, 0.02f, 60, 1.0 / 60.0, 25},
+        {0.0f, 0.02f, 60, 1.0 / 60.0, 0},
+        {1.0f, 0.01f, 60, 1.0 / 60.0, 100},
+        // A long frame runs at most three steps and drops the rest.
+        {1.0f, 0.02f, 1, 1.0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " step " << c.fixedDeltaTime);
+        TearDown();
+        SetUp();
+        auto* counter = engine::SceneObject::Create("C")->AddComponent<StepCounter>();
+        Time::SetTimeScale(c.timeScale);
+        Time::SetFixedDeltaTime(c.fixedDeltaTime);
+        Frames(c.frames, c.frameSeconds);
+        EXPECT_EQ(counter->steps, c.expectedSteps);
+        for (float d : counter->deltas)
+            EXPECT_FLOAT_EQ(d, c.fixedDeltaTime);
+    }
+}
+
+TEST_F(FrameTest, TimeValuesFollowTheVirtualClockAndScale) {
+    Time::SetTimeScale(0.5f);
+    Frames(30);
+    EXPECT_EQ(Time::frameCount(), 30);
+    EXPECT_NEAR(Time::time(), 0.25, 1e-9);
+    EXPECT_NEAR(Time::unscaledTime(), 0.5, 1e-9);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 0.5, 1e-9);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 120.0f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.0f / 60.0f);
+    // Real time moves with the clock even between frames.
+    clock_->Advance(2.0);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 2.5, 1e-9);
+}
+
+TEST_F(FrameTest, TheWallClockIsInjected) {
+    wallClock_->Set(1'900'000'000);
+    EXPECT_EQ(Time::UnixNow(), 1'900'000'000);
+}
+
+TEST_F(FrameTest, TheTimeScaleIsNeverNegativeAndTheStepNeverZero) {
+    Time::SetTimeScale(-3.0f);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Time::SetFixedDeltaTime(0.0f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+}
+
+class Invoker : public engine::Component {
+public:
+    int once = 0;
+    int repeated = 0;
+    void Once() { ++once; }
+    void Repeat() { ++repeated; }
+};
+
+TEST_F(FrameTest, InvokesRunOnScaledTimeAndCancelByMethod) {
+    auto* inv = engine::SceneObject::Create("I")->AddComponent<Invoker>();
+    inv->Invoke(&Invoker::Once, 0.5f);
+    inv->InvokeRepeating(&Invoker::Repeat, 0.0f, 0.25f);
+    EXPECT_TRUE(inv->IsInvoking(&Invoker::Once));
+    Frames(29);
+    EXPECT_EQ(inv->once, 0);
+    Frames(1);
+    EXPECT_EQ(inv->once, 1);
+    EXPECT_FALSE(inv->IsInvoking(&Invoker::Once));
+    EXPECT_EQ(inv->repeated, 3);  // at 0 (first frame), 0.25 and 0.5
+    inv->CancelInvoke(&Invoker::Repeat);
+    Frames(60);
+    EXPECT_EQ(inv->repeated, 3);
+    inv->Invoke(&Invoker::Once, 0.1f);
+    engine::Object::Destroy(inv);
+    Frames(30);
+    EXPECT_EQ(engine::Engine::Get().objectCount(), 1u);
+}
+
+TEST_F(FrameTest, BootHooksRunBeforeTheFirstSceneIsQueued) {
+    // Boot hooks live for the process, so this one writes to a static.
+    static std::vector<std::string> order;
+    order.clear();
+    engine::Boot::Register("test hook", [] { order.push_back("boot"); });
+    engine::SceneManager::SetBuildList({"First"});
+    auto sub = engine::SceneManager::sceneLoaded.Subscribe(
+        [](engine::Scene* s, engine::LoadSceneMode) { order.push_back("loaded " + s->name()); });
+    engine::Engine::Get().Start();
+    EXPECT_EQ(order.back(), "boot");
+    Tick();
+    EXPECT_EQ(order.back(), "loaded First");
+}
+
+}  // namespace
