@@ -1,0 +1,267 @@
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+enum Kind { kInt = 0, kFloat = 1, kString = 2 };
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+
+struct Finalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+std::string ErrorText(sqlite3* db, int rc) {
+    return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+}
+
+// Damage and foreign layouts mean the file is not ours to read; anything else (locks, I/O, permissions) may pass.
+bool IsUnreadable(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+int Prepare(sqlite3* db, const char* sql, Statement& out) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    out.reset(raw);
+    return rc;
+}
+
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+int BindValue(sqlite3_stmt* statement, const PreferenceValue& value) {
+    if (const int* i = std::get_if<int>(&value)) {
+        const int rc = sqlite3_bind_int(statement, 2, kInt);
+        return rc != SQLITE_OK ? rc : sqlite3_bind_int(statement, 3, *i);
+    }
+    if (const float* f = std::get_if<float>(&value)) {
+        const int rc = sqlite3_bind_int(statement, 2, kFloat);
+        if (rc != SQLITE_OK) return rc;
+        // SQLite would turn NaN into NULL anyway; say so explicitly and read NULL back as NaN.
+        return std::isnan(*f) ? sqlite3_bind_null(statement, 3) : sqlite3_bind_double(statement, 3, *f);
+    }
+    const int rc = sqlite3_bind_int(statement, 2, kString);
+    return rc != SQLITE_OK ? rc : BindText(statement, 3, std::get<std::string>(value));
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text == nullptr ? std::string()
+                           : std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+std::optional<PreferenceValue> ReadValue(sqlite3_stmt* statement) {
+    const int type = sqlite3_column_type(statement, 2);
+    switch (sqlite3_column_int(statement, 1)) {
+        case kInt: {
+            if (type != SQLITE_INTEGER) return std::nullopt;
+            const sqlite3_int64 v = sqlite3_column_int64(statement, 2);
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+            return PreferenceValue(static_cast<int>(v));
+        }
+        case kFloat:
+            if (type == SQLITE_NULL) return PreferenceValue(std::numeric_limits<float>::quiet_NaN());
+            if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nullopt;
+            return PreferenceValue(static_cast<float>(sqlite3_column_double(statement, 2)));
+        case kString:
+            if (type != SQLITE_TEXT) return std::nullopt;
+            return PreferenceValue(ColumnText(statement, 2));
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void SqlitePreferenceStore::Closer::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path) : path_(std::move(path)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+tl::expected<SqlitePreferenceStore::Database, SqlitePreferenceStore::OpenError> SqlitePreferenceStore::OpenFile()
+    const {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database db(raw);
+    if (rc != SQLITE_OK) return tl::unexpected(OpenError{ErrorText(db.get(), rc)});
+
+    auto failure = [&](int code) { return tl::unexpected(OpenError{ErrorText(db.get(), code), IsUnreadable(code)}); };
+    if ((rc = Exec(db.get(), "PRAGMA synchronous=FULL")) != SQLITE_OK) return failure(rc);
+
+    // Opening reads nothing; the check is the first read, so it is where a file that is not a database shows.
+    Statement check;
+    if ((rc = Prepare(db.get(), "PRAGMA quick_check", check)) != SQLITE_OK) return failure(rc);
+    rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return failure(rc);
+    if (std::string verdict = ColumnText(check.get(), 0); verdict != "ok") {
+        return tl::unexpected(OpenError{"damaged: " + verdict, true});
+    }
+    check.reset();
+
+    Statement version;
+    if ((rc = Prepare(db.get(), "PRAGMA user_version", version)) != SQLITE_OK) return failure(rc);
+    if ((rc = sqlite3_step(version.get())) != SQLITE_ROW) return failure(rc);
+    const int schema = sqlite3_column_int(version.get(), 0);
+    version.reset();
+    if (schema > kSchemaVersion) {
+        return tl::unexpected(
+            OpenError{"written by a newer version of the game (layout " + std::to_string(schema) + ")", true});
+    }
+
+    if (schema == 0) {
+        Statement count;
+        if ((rc = Prepare(db.get(), "SELECT count(*) FROM sqlite_master", count)) != SQLITE_OK) return failure(rc);
+        if ((rc = sqlite3_step(count.get())) != SQLITE_ROW) return failure(rc);
+        if (sqlite3_column_int(count.get(), 0) != 0) {
+            return tl::unexpected(OpenError{"a database of another kind (no preferences layout version)", true});
+        }
+        count.reset();
+        const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+                                   "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT";
+        if ((rc = Exec(db.get(), create.c_str())) != SQLITE_OK) return failure(rc);
+    }
+
+    Statement layout;
+    if ((rc = Prepare(db.get(), "SELECT key, kind, value FROM preferences", layout)) != SQLITE_OK) {
+        return tl::unexpected(OpenError{"not a preferences layout: " + ErrorText(db.get(), rc), true});
+    }
+    return db;
+}
+
+Result<std::filesystem::path> SqlitePreferenceStore::MoveAside() const {
+    // No journal to carry along: SQLite has played back or discarded it while finding the file unreadable.
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        std::filesystem::path backup = path_;
+        backup += ".corrupt-" + std::to_string(n);
+        if (std::filesystem::exists(backup, ec)) continue;
+        std::filesystem::rename(path_, backup, ec);
+        if (ec) return Fail("could not rename it to " + backup.string() + ": " + ec.message());
+        return backup;
+    }
+}
+
+Result<void> SqlitePreferenceStore::EnsureOpen() {
+    if (db_) return {};
+    auto opened = OpenFile();
+    if (opened) {
+        db_ = std::move(*opened);
+        return {};
+    }
+    if (!opened.error().unreadable) {
+        return Fail("Could not open preferences file " + path_.string() + ": " + opened.error().cause);
+    }
+
+    std::string message = "Preferences file " + path_.string() + " cannot be read (" + opened.error().cause + ")";
+    auto backup = MoveAside();
+    if (!backup) return Fail(message + " and was left in place: " + backup.error().message);
+    message += "; kept it as " + backup->string() + " and started empty";
+    auto fresh = OpenFile();
+    if (!fresh) return Fail(message + ", but a new file could not be made: " + fresh.error().cause);
+    db_ = std::move(*fresh);
+    return Fail(message);
+}
+
+Result<PreferenceMap> SqlitePreferenceStore::Load() {
+    if (auto open = EnsureOpen(); !open) return tl::unexpected(open.error());
+
+    Statement select;
+    int rc = Prepare(db_.get(), "SELECT key, kind, value FROM preferences", select);
+    PreferenceMap entries;
+    if (rc == SQLITE_OK) rc = sqlite3_step(select.get());
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(select.get())) {
+        std::string key = ColumnText(select.get(), 0);
+        if (auto value = ReadValue(select.get())) {
+            entries.insert_or_assign(std::move(key), std::move(*value));
+        } else {
+            Log::Warning("Preferences file " + path_.string() + ": skipped key '" + key +
+                         "', whose stored value is not of its kind");
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        return Fail("Could not read preferences file " + path_.string() + ": " + ErrorText(db_.get(), rc));
+    }
+    return entries;
+}
+
+Result<void> SqlitePreferenceStore::Apply(const PreferenceChanges& changes) {
+    const int failAfter = std::exchange(failAfterStatements_, -1);
+    if (auto open = EnsureOpen(); !open) return open;
+    sqlite3* db = db_.get();
+
+    int statements = 0;
+    std::string cause;
+    // Runs one statement of the transaction; false (with the cause set) when it failed.
+    auto run = [&](sqlite3_stmt* statement) {
+        if (failAfter >= 0 && statements >= failAfter) {
+            cause = "test fault after " + std::to_string(statements) + " statements";
+            return false;
+        }
+        ++statements;
+        const int rc = sqlite3_step(statement);
+        if (rc != SQLITE_DONE) cause = ErrorText(db, rc);
+        return rc == SQLITE_DONE;
+    };
+    auto failed = [&]() -> Result<void> {
+        if (sqlite3_get_autocommit(db) == 0) Exec(db, "ROLLBACK");
+        return Fail("Could not flush preferences to " + path_.string() + ": " + cause + "; nothing was written");
+    };
+
+    if (int rc = Exec(db, "BEGIN IMMEDIATE"); rc != SQLITE_OK) {
+        cause = ErrorText(db, rc);
+        return failed();
+    }
+    Statement clear, upsert, remove, commit;
+    const int prepared[] = {
+        Prepare(db, "DELETE FROM preferences", clear),
+        Prepare(db, "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)", upsert),
+        Prepare(db, "DELETE FROM preferences WHERE key = ?1", remove),
+        Prepare(db, "COMMIT", commit),
+    };
+    for (int rc : prepared) {
+        if (rc != SQLITE_OK) {
+            cause = ErrorText(db, rc);
+            return failed();
+        }
+    }
+
+    if (changes.deleteAll() && !run(clear.get())) return failed();
+    for (const auto& [key, value] : changes.keys()) {
+        sqlite3_stmt* statement = value ? upsert.get() : remove.get();
+        sqlite3_reset(statement);
+        int rc = BindText(statement, 1, key);
+        if (rc == SQLITE_OK && value) rc = BindValue(statement, *value);
+        if (rc != SQLITE_OK) {
+            cause = ErrorText(db, rc);
+            return failed();
+        }
+        if (!run(statement)) return failed();
+    }
+    if (!run(commit.get())) return failed();
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// The preferences on disk: one SQLite file in the data folder, written one transaction per flush.
+//
+// Layout (PRAGMA user_version = 1):
+//   CREATE TABLE preferences (
+//       key   TEXT PRIMARY KEY NOT NULL,  -- compared byte for byte (BINARY collation)
+//       kind  INTEGER NOT NULL,           -- 0 int, 1 float, 2 string
+//       value                             -- INTEGER for int, REAL for float (NULL for NaN), TEXT for string
+//   )
+// The journal is SQLite's default rollback journal, with PRAGMA synchronous=FULL.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/prefs/IPreferenceStore.h"
+
+struct sqlite3;
+
+namespace engine {
+
+class SqlitePreferenceStore final : public IPreferenceStore {
+public:
+    // The file's name in the data folder.
+    static constexpr const char* kFileName = "preferences.db";
+    static constexpr int kSchemaVersion = 1;
+
+    // Nothing is opened until the first Load or Apply.
+    explicit SqlitePreferenceStore(std::filesystem::path path);
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    // A file that is not a preferences file of ours (not a database, damaged, another program's database, a newer
+    // layout) is renamed to "<name>.corrupt-<n>" beside it, never deleted; the store then starts on a new empty file
+    // and Load reports what happened. Rows it cannot read are skipped with a warning.
+    Result<PreferenceMap> Load() override;
+    Result<void> Apply(const PreferenceChanges& changes) override;
+    std::string location() const override { return path_.string(); }
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // Makes the next Apply fail once `statements` statements have run inside its transaction (COMMIT counts as
+    // one), as a full disk or an I/O error would half-way through.
+    void FailAfterStatementsForTests(int statements) { failAfterStatements_ = statements; }
+
+private:
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
+    using Database = std::unique_ptr<sqlite3, Closer>;
+    struct OpenError {
+        std::string cause;
+        bool unreadable = false;  // the file is there but is not a store of ours
+    };
+
+    Result<void> EnsureOpen();
+    tl::expected<Database, OpenError> OpenFile() const;
+    Result<std::filesystem::path> MoveAside() const;
+
+    std::filesystem::path path_;
+    Database db_;
+    int failAfterStatements_ = -1;
+};
+
+}  // namespace engine
