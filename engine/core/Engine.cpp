@@ -406,6 +406,10 @@ void Engine::ResetForTests() {
     quitRequested.Clear();
     fixedAccumulator_ = 0.0;
     fixedStepCount_ = 0;
+    SceneManager::sceneLoaded.Clear();
+    SceneManager::sceneUnloaded.Clear();
+    SceneManager::sceneLoadFailed.Clear();
+    SceneManager::activeSceneChanged.Clear();
     Time::state() = Time::State{};
     Configure(EngineConfig{});
     MainThread::ResetForTests();

@@ -100,6 +100,8 @@ public:
 
     static Event<Scene*, LoadSceneMode> sceneLoaded;
     static Event<Scene*> sceneUnloaded;
+    // A load that could not be done: the scene's name and what went wrong.
+    static Event<const std::string&, const std::string&> sceneLoadFailed;
     static Event<Scene*, Scene*> activeSceneChanged;
 };
 

@@ -27,6 +27,7 @@ public:
 
 Event<Scene*, LoadSceneMode> SceneManager::sceneLoaded;
 Event<Scene*> SceneManager::sceneUnloaded;
+Event<const std::string&, const std::string&> SceneManager::sceneLoadFailed;
 Event<Scene*, Scene*> SceneManager::activeSceneChanged;
 
 void AsyncOperation::SetAllowSceneActivation(bool allow) {
@@ -148,6 +149,7 @@ std::shared_ptr<AsyncOperation> Engine::QueueLoad(const std::string& name, LoadS
         op->done_ = true;
         op->error_ = "Scene '" + name + "' cannot be loaded: it is not in the build list (content/build.json).";
         Log::Error(op->error_);
+        SceneManager::sceneLoadFailed.Raise(name, op->error_);
         op->completed.Raise(*op);
         return op;
     }
@@ -215,6 +217,7 @@ void Engine::ProcessSceneRequests() {
         SceneRequest& req = sceneRequests_.front();
         if (req.requestFrame >= frame) break;  // requested this frame: takes effect in the next
         auto op = req.op;
+        const std::string requestName = req.name;
         auto finish = [&](bool failed, std::string error) {
             op->failed_ = failed;
             op->error_ = std::move(error);
@@ -222,6 +225,7 @@ void Engine::ProcessSceneRequests() {
             if (!failed) op->progress_ = 1.0f;
             if (failed) Log::Error(op->error_);
             sceneRequests_.pop_front();
+            if (failed) SceneManager::sceneLoadFailed.Raise(requestName, op->error_);
             op->completed.Raise(*op);
         };
         if (req.unload) {

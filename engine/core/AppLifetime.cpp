@@ -1,0 +1,45 @@
+#include "engine/core/AppLifetime.h"
+
+#include <optional>
+
+#include "engine/core/CancellationTokenSource.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+namespace {
+
+struct Lifetime {
+    std::optional<CancellationTokenSource> exit;
+    Subscription onQuit;
+};
+
+Lifetime& TheLifetime() {
+    static Lifetime lifetime;
+    return lifetime;
+}
+
+[[maybe_unused]] const bool registered = [] {
+    // The engine's reset has cleared the quit event already; the next ExitToken() subscribes again.
+    ProcessState::RegisterReset([] { TheLifetime() = Lifetime{}; });
+    return true;
+}();
+
+}  // namespace
+
+CancellationToken AppLifetime::ExitToken() {
+    Lifetime& l = TheLifetime();
+    if (!l.exit) {
+        l.exit.emplace();
+        Engine& engine = Engine::Get();
+        if (engine.quitting()) {
+            l.exit->Cancel();
+        } else {
+            l.onQuit = engine.quitRequested.Subscribe([] {
+                if (auto& exit = TheLifetime().exit) exit->Cancel();
+            });
+        }
+    }
+    return l.exit->Token();
+}
+
+}  // namespace engine
