@@ -1,9 +1,21 @@
-#include <cstdio>
+// vexa: the game, headless on a virtual clock.
+#include <iostream>
+#include <string>
+#include <vector>
 
-#include "engine/core/Engine.h"
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
 
-int main() {
-    engine::Engine::Get().TickFrames(1);
-    std::puts("vexa");
-    return 0;
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto options = vexa::CommandLine::Parse(args);
+    if (!options) {
+        std::cerr << "vexa: " << options.error().message << "\n" << vexa::CommandLine::Usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << vexa::CommandLine::Usage();
+        return 0;
+    }
+    return vexa::HeadlessRunner(*options, std::cout, std::cerr).Run();
 }

@@ -1,0 +1,74 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace vexa {
+namespace {
+
+engine::Result<double> PositiveNumber(const std::string& flag, const std::string& text) {
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0.0) {
+        return engine::Fail(flag + " needs a positive number, got \"" + text + "\"");
+    }
+    return value;
+}
+
+engine::Result<long> PositiveWhole(const std::string& flag, const std::string& text) {
+    long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value <= 0) {
+        return engine::Fail(flag + " needs a positive whole number, got \"" + text + "\"");
+    }
+    return value;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: vexa [--seconds N | --frames N] [--data-dir DIR] [--content-dir DIR]\n"
+           "  --seconds N       run N simulated seconds headless, then quit\n"
+           "  --frames N        run N frames (60 a simulated second), then quit\n"
+           "  --data-dir DIR    where progress is stored (default: $VEXA_DATA_DIR, $XDG_DATA_HOME/vexa,\n"
+           "                    ~/.local/share/vexa)\n"
+           "  --content-dir DIR the authored content (default: $VEXA_CONTENT_DIR, the source tree's content/)\n"
+           "Without --seconds or --frames the game runs in real time until it quits or is interrupted.\n";
+}
+
+engine::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> engine::Result<std::string> {
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return engine::Fail(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--seconds") {
+            auto v = value();
+            if (!v) return tl::unexpected(v.error());
+            auto n = PositiveNumber(a, *v);
+            if (!n) return tl::unexpected(n.error());
+            out.seconds = *n;
+        } else if (a == "--frames") {
+            auto v = value();
+            if (!v) return tl::unexpected(v.error());
+            auto n = PositiveWhole(a, *v);
+            if (!n) return tl::unexpected(n.error());
+            out.frames = *n;
+        } else if (a == "--data-dir" || a == "--content-dir") {
+            auto v = value();
+            if (!v) return tl::unexpected(v.error());
+            if (v->empty()) return engine::Fail(a + " needs a folder");
+            (a == "--data-dir" ? out.dataDir : out.contentDir) = std::filesystem::path(*v);
+        } else {
+            return engine::Fail("unknown argument \"" + a + "\"");
+        }
+    }
+    if (out.seconds && out.frames) return engine::Fail("give either --seconds or --frames, not both");
+    return out;
+}
+
+}  // namespace vexa

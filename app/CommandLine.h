@@ -1,0 +1,24 @@
+// The vexa command line: how long to run, where the data and the content live.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Result.h"
+
+namespace vexa {
+
+struct CommandLine {
+    std::optional<double> seconds;  // simulated seconds to run
+    std::optional<long> frames;     // or a number of frames
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> contentDir;
+    bool help = false;
+
+    static engine::Result<CommandLine> Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};
+
+}  // namespace vexa

@@ -1,0 +1,126 @@
+#include "app/HeadlessRunner.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <iomanip>
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/content/BuildSettings.h"
+#include "engine/content/ContentRoot.h"
+#include "engine/content/ContentSceneSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+namespace vexa {
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+extern "C" void OnSignal(int) {
+    interrupted = true;
+}
+
+std::string SceneName(engine::Scene* s) {
+    return s != nullptr ? s->name() : "(none)";
+}
+
+}  // namespace
+
+HeadlessRunner::HeadlessRunner(CommandLine options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {}
+
+int HeadlessRunner::Run() {
+    if (!Prepare()) {
+        err_ << "vexa: " << failure_ << "\n";
+        return 1;
+    }
+    Loop();
+    return Finish();
+}
+
+bool HeadlessRunner::Prepare() {
+    auto dataDir = engine::DataFolder::Resolve(options_.dataDir ? options_.dataDir->string() : std::string());
+    if (!dataDir) {
+        failure_ = "no data folder: " + dataDir.error().message;
+        return false;
+    }
+    engine::Application::SetDataPath(*dataDir);
+    // An unreadable store is logged, kept under a backup name and replaced by an empty one: play goes on.
+    (void)engine::Preferences::Open(
+        std::make_unique<engine::SqlitePreferenceStore>(*dataDir / engine::SqlitePreferenceStore::kFileName));
+
+    engine::ContentRoot::Set(engine::ContentRoot::Resolve(options_.contentDir));
+    auto build = engine::BuildSettings::Load(engine::ContentRoot::File("build.json"));
+    if (!build) {
+        failure_ = "bad content: " + build.error().message;
+        return false;
+    }
+    build->Apply();
+    engine::SceneManager::SetSource(std::make_shared<engine::ContentSceneSource>());
+
+    engine::Engine::Get().Configure(
+        {std::make_shared<engine::VirtualClock>(), std::make_shared<engine::SystemWallClock>()});
+    engine::SceneManager::sceneLoaded.Add(this, [this](engine::Scene* s, engine::LoadSceneMode mode) {
+        out_ << "vexa: scene " << s->name() << " loaded ("
+             << (mode == engine::LoadSceneMode::Single ? "single" : "additive") << ")\n";
+    });
+    engine::SceneManager::sceneLoadFailed.Add(this, [this](const std::string& name, const std::string& error) {
+        if (failure_.empty()) failure_ = "bad content: scene " + name + ": " + error;
+    });
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    engine::Engine::Get().Start();
+    return true;
+}
+
+void HeadlessRunner::Loop() {
+    engine::Engine& engine = engine::Engine::Get();
+    const bool bounded = options_.seconds.has_value() || options_.frames.has_value();
+    long limit = options_.frames.value_or(0);
+    if (options_.seconds) limit = std::lround(*options_.seconds / kFrameSeconds);
+    auto next = std::chrono::steady_clock::now();
+    while (!interrupted && failure_.empty() && !engine::Application::quitRequested() && (!bounded || frames_ < limit)) {
+        engine.Tick(kFrameSeconds);
+        ++frames_;
+        if (frames_ % 60 == 0) {
+            auto* active = engine::SceneManager::GetActiveScene();
+            out_ << "vexa: " << std::fixed << std::setprecision(1) << engine::Time::unscaledTime() << " s, frame "
+                 << engine::Time::frameCount() << ", scene " << SceneName(active) << ", " << engine.objectCount()
+                 << " objects\n";
+        }
+        if (!bounded) {
+            // Unbounded runs keep real time so they do not spin.
+            next += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
+
+int HeadlessRunner::Finish() {
+    engine::SceneManager::sceneLoaded.Remove(this);
+    engine::SceneManager::sceneLoadFailed.Remove(this);
+    engine::Engine::Get().Quit();
+    auto flushed = engine::Preferences::Flush();
+    if (!failure_.empty()) {
+        err_ << "vexa: " << failure_ << "\n";
+        return 1;
+    }
+    if (!flushed) {
+        err_ << "vexa: progress could not be saved: " << flushed.error().message << "\n";
+        return 1;
+    }
+    out_ << "vexa: stopped after " << frames_ << " frames (" << std::fixed << std::setprecision(1)
+         << frames_ * kFrameSeconds << " s)\n";
+    return 0;
+}
+
+}  // namespace vexa

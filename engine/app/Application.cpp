@@ -1,0 +1,72 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/Engine.h"
+
+#ifndef VEXA_VERSION
+#define VEXA_VERSION "0.0.0"
+#endif
+
+namespace engine {
+namespace {
+
+struct AppState {
+    std::filesystem::path dataPath;
+    bool quitRequested = false;
+    bool focused = true;
+};
+
+AppState& State() {
+    static AppState s;
+    return s;
+}
+
+const bool registered = (ProcessState::RegisterReset([] { Application::ResetForTests(); }), true);
+
+}  // namespace
+
+Event<bool> Application::focusChanged;
+Event<bool> Application::pauseChanged;
+
+std::string Application::version() {
+    return VEXA_VERSION;
+}
+std::string Application::platform() {
+    return "Linux";
+}
+
+const std::filesystem::path& Application::dataPath() {
+    return State().dataPath;
+}
+void Application::SetDataPath(std::filesystem::path path) {
+    State().dataPath = std::move(path);
+}
+
+void Application::Quit() {
+    State().quitRequested = true;
+}
+bool Application::quitRequested() {
+    return State().quitRequested;
+}
+
+void Application::RaiseFocus(bool focused) {
+    State().focused = focused;
+    Engine::Get().RaiseFocus(focused);
+    focusChanged.Raise(focused);
+}
+
+void Application::RaisePause(bool paused) {
+    Engine::Get().RaisePause(paused);
+    pauseChanged.Raise(paused);
+}
+
+bool Application::isFocused() {
+    return State().focused;
+}
+
+void Application::ResetForTests() {
+    State() = AppState{};
+    focusChanged.Clear();
+    pauseChanged.Clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// What the game asks of the running application: version, platform, data folder, quitting, focus and pause.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class Application {
+public:
+    static std::string version();  // from the build
+    static std::string platform();
+    static bool isPlaying() { return true; }
+
+    static const std::filesystem::path& dataPath();
+    static void SetDataPath(std::filesystem::path path);
+
+    // Asks the runner to end after the current frame, the way the game quits.
+    static void Quit();
+    static bool quitRequested();
+
+    // The headless runner (or the window) raises these; components get their focus and pause hooks.
+    static void RaiseFocus(bool focused);
+    static void RaisePause(bool paused);
+    static bool isFocused();
+    static Event<bool> focusChanged;
+    static Event<bool> pauseChanged;
+
+    static void ResetForTests();
+};
+
+}  // namespace engine

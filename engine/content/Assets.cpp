@@ -1,0 +1,145 @@
+#include "engine/content/Assets.h"
+
+#include <map>
+#include <set>
+
+#include "engine/content/ContentReferences.h"
+#include "engine/content/ObjectBuilder.h"
+#include "engine/content/SceneDocument.h"
+#include "engine/content/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/reflect/ReadContext.h"
+#include "engine/reflect/RecordSerializer.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+struct AssetState {
+    std::map<std::string, std::unique_ptr<DataAsset>> loaded;
+    std::set<std::string> loading;  // a file that refers back to itself while loading is a cycle
+};
+
+AssetState& State() {
+    static AssetState s;
+    return s;
+}
+
+const bool registered = (ProcessState::RegisterReset([] { Assets::ResetForTests(); }), true);
+
+// Marks a path as loading for the span of one load.
+class LoadingScope {
+public:
+    explicit LoadingScope(const std::string& path) : path_(path) { State().loading.insert(path); }
+    ~LoadingScope() { State().loading.erase(path_); }
+
+private:
+    std::string path_;
+};
+
+Result<std::unique_ptr<DataAsset>> ReadAsset(const std::string& path) {
+    auto doc = ReadContentJson(path);
+    if (!doc) return tl::unexpected(doc.error());
+    if (!doc->is_object()) return Fail(path + ": the top level must be an object");
+    for (auto& [key, value] : doc->items()) {
+        if (key != "type" && key != "fields" && key != "comment")
+            return Fail(path + ": unknown member \"" + key + "\"");
+    }
+    auto typeName = doc->find("type");
+    if (typeName == doc->end() || !typeName->is_string()) return Fail(path + ": \"type\" must name a data asset type");
+    const TypeInfo* type = TypeRegistry::Find(typeName->get<std::string>());
+    if (type == nullptr || type->kind() != TypeKind::DataAsset || !type->canCreate()) {
+        return Fail(path + ": \"" + typeName->get<std::string>() + "\" is not a registered data asset type");
+    }
+    std::unique_ptr<Object> made = type->NewObject();
+    std::unique_ptr<DataAsset> asset(dynamic_cast<DataAsset*>(made.get()));
+    if (!asset) return Fail(path + ": \"" + type->name() + "\" did not make a data asset");
+    made.release();
+    asset->SetName(type->name());
+    asset->SetPath(path);
+
+    nlohmann::json fields = nlohmann::json::object();
+    if (auto f = doc->find("fields"); f != doc->end()) {
+        if (!f->is_object()) return Fail(path + ": \"fields\" must be an object");
+        fields = *f;
+    }
+    for (auto& [key, value] : fields.items()) {
+        const FieldInfo* field = type->FindField(key);
+        if (field == nullptr || !field->read()) {
+            return Fail(path + ": " + key + ": " + type->name() + " has no field \"" + key + "\" that content can set");
+        }
+    }
+    ContentReferences refs(path, nullptr);
+    ReadOptions options = ReadOptions::Populate(Collections::Replace);
+    options.resolver = &refs;
+    ReadContext ctx(options);
+    ctx.SetFile(path);
+    RecordSerializer::Read(*type, type->FromObject(*asset), fields, ctx);
+    if (ctx.failed()) return Fail(ctx.ErrorText());
+    return asset;
+}
+
+}  // namespace
+
+Result<DataAsset*> Assets::Load(const std::string& contentPath) {
+    AssetState& s = State();
+    if (auto it = s.loaded.find(contentPath); it != s.loaded.end()) return it->second.get();
+    if (s.loading.count(contentPath)) return Fail(contentPath + ": the asset refers back to itself while loading");
+    LoadingScope scope(contentPath);
+    auto asset = ReadAsset(contentPath);
+    if (!asset) return tl::unexpected(asset.error());
+    DataAsset* raw = asset->get();
+    s.loaded.emplace(contentPath, std::move(*asset));
+    raw->OnLoaded();
+    return raw;
+}
+
+Result<Template*> Assets::LoadTemplate(const std::string& contentPath) {
+    AssetState& s = State();
+    if (auto it = s.loaded.find(contentPath); it != s.loaded.end()) {
+        if (auto* t = dynamic_cast<Template*>(it->second.get())) return t;
+        return Fail(contentPath + ": loaded as a data asset, not a template");
+    }
+    if (s.loading.count(contentPath)) return Fail(contentPath + ": the template refers back to itself while loading");
+    LoadingScope scope(contentPath);
+    auto doc = SceneDocument::Load(contentPath);
+    if (!doc) return tl::unexpected(doc.error());
+    int roots = 0;
+    for (auto& o : doc->objects)
+        roots += o.parent ? 0 : 1;
+    if (roots != 1)
+        return Fail(contentPath + ": a template has exactly one root object; it has " + std::to_string(roots));
+    auto built = ObjectBuilder::Build(*doc, true);
+    if (!built) return tl::unexpected(built.error());
+    SceneObject* root = nullptr;
+    for (auto& o : doc->objects) {
+        if (!o.parent) root = built->byId.at(o.id);
+    }
+    auto t = std::make_unique<Template>();
+    t->SetName(root->name());
+    t->SetPath(contentPath);
+    t->SetRoot(root);
+    Template* raw = t.get();
+    s.loaded.emplace(contentPath, std::move(t));
+    return raw;
+}
+
+DataAsset* Assets::Add(const std::string& contentPath, std::unique_ptr<DataAsset> asset) {
+    DataAsset* raw = asset.get();
+    raw->SetPath(contentPath);
+    State().loaded[contentPath] = std::move(asset);
+    return raw;
+}
+
+size_t Assets::loadedCount() {
+    return State().loaded.size();
+}
+
+void Assets::ResetForTests() {
+    State().loaded.clear();
+    State().loading.clear();
+}
+
+}  // namespace engine

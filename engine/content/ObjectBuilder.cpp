@@ -1,0 +1,112 @@
+#include "engine/content/ObjectBuilder.h"
+
+#include "engine/content/ContentReferences.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/reflect/ReadContext.h"
+#include "engine/reflect/RecordSerializer.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+std::string ComponentWhere(const SceneDocument& doc, const ObjectSpec& o, const ComponentSpec& c) {
+    return doc.Where(o) + ", component " + c.type;
+}
+
+void FreeAll(const BuiltObjects& built) {
+    // Roots take their children with them; hooks never ran on any of these.
+    for (auto* o : built.inFileOrder) {
+        if (IsAlive(o) && o->transform().parent() == nullptr) Engine::Get().DestroySceneObjectNow(*o);
+    }
+}
+
+}  // namespace
+
+Result<void> ObjectBuilder::Check(const SceneDocument& doc) {
+    for (const auto& o : doc.objects) {
+        for (const auto& c : o.components) {
+            const TypeInfo* type = TypeRegistry::Find(c.type);
+            if (type == nullptr)
+                return Fail(ComponentWhere(doc, o, c) + ": no component type of that name is registered");
+            if (type->kind() != TypeKind::Component || !type->canCreate()) {
+                return Fail(ComponentWhere(doc, o, c) + ": \"" + c.type + "\" is not a component content can add");
+            }
+            for (auto& [key, value] : c.fields.items()) {
+                const FieldInfo* field = type->FindField(key);
+                if (field == nullptr || !field->read()) {
+                    return Fail(ComponentWhere(doc, o, c) + ", field " + key + ": " + c.type +
+                                " has no field of that name that content can set");
+                }
+            }
+        }
+    }
+    return {};
+}
+
+Result<BuiltObjects> ObjectBuilder::Build(const SceneDocument& doc, bool prototype) {
+    if (auto checked = Check(doc); !checked) return tl::unexpected(checked.error());
+    BuiltObjects built;
+    // Objects in file order, parentless at first, so roots keep the file's order and any object can be a parent.
+    for (const auto& spec : doc.objects) {
+        SceneObject* o =
+            prototype ? SceneObject::CreatePrototype(spec.name) : SceneObject::Create(spec.name, nullptr, spec.active);
+        if (prototype && !spec.active) o->SetActive(false);
+        o->SetLayer(spec.layer);
+        o->SetTag(spec.tag);
+        built.inFileOrder.push_back(o);
+        built.byId[spec.id] = o;
+    }
+    for (const auto& spec : doc.objects) {
+        SceneObject* o = built.byId.at(spec.id);
+        if (spec.parent) o->transform().SetParent(&built.byId.at(*spec.parent)->transform(), false);
+        o->transform().SetLocalPosition(spec.position);
+        o->transform().SetLocalEulerAngles(spec.rotation);
+        o->transform().SetLocalScale(spec.scale);
+    }
+    // Components, then their fields: a reference may name a component further down the file.
+    std::vector<std::pair<const ComponentSpec*, Component*>> made;
+    for (const auto& spec : doc.objects) {
+        SceneObject* o = built.byId.at(spec.id);
+        for (const auto& cs : spec.components) {
+            const TypeInfo* type = TypeRegistry::Find(cs.type);
+            std::unique_ptr<Object> obj = type->NewObject();
+            auto* component = dynamic_cast<Component*>(obj.get());
+            if (component == nullptr) {
+                FreeAll(built);
+                return Fail(ComponentWhere(doc, spec, cs) + ": the type did not make a component");
+            }
+            obj.release();
+            o->AttachComponent(std::unique_ptr<Component>(component));
+            component->SetEnabled(cs.enabled);
+            made.emplace_back(&cs, component);
+        }
+    }
+    ContentReferences refs(doc.file, &built.byId);
+    std::string errors;
+    size_t index = 0;
+    for (const auto& spec : doc.objects) {
+        for (const auto& cs : spec.components) {
+            Component* component = made[index++].second;
+            if (cs.fields.empty()) continue;
+            const TypeInfo* type = TypeRegistry::Find(cs.type);
+            // Fields the file leaves out keep the component's own defaults.
+            ReadOptions options = ReadOptions::Populate(Collections::Replace);
+            options.resolver = &refs;
+            ReadContext ctx(options);
+            ctx.SetFile(doc.file);
+            ctx.SetObject("object " + std::to_string(spec.id) + (spec.name.empty() ? "" : " (" + spec.name + ")") +
+                          ", component " + cs.type);
+            RecordSerializer::Read(*type, type->FromObject(*component), cs.fields, ctx);
+            if (ctx.failed()) errors += (errors.empty() ? "" : "; ") + ctx.ErrorText();
+        }
+    }
+    if (!errors.empty()) {
+        FreeAll(built);
+        return Fail(errors);
+    }
+    return built;
+}
+
+}  // namespace engine

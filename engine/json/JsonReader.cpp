@@ -1,0 +1,55 @@
+#include "engine/json/JsonReader.h"
+
+#include <string>
+
+#include "engine/reflect/RecordSerializer.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+
+Result<nlohmann::json> JsonReader::Parse(std::string_view text) {
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& e) {
+        // Drop the library's "[json.exception.parse_error.101] " prefix; the rest says where and what.
+        std::string message = e.what();
+        if (auto end = message.find("] "); message.starts_with("[json.exception") && end != std::string::npos)
+            message.erase(0, end + 2);
+        return Fail("not valid JSON: " + message);
+    }
+}
+
+Result<InstancePtr> JsonReader::Read(const TypeInfo& type, std::string_view text, const ReadOptions& options) {
+    if (type.kind() != TypeKind::Record || !type.canCreate())
+        return Fail("cannot make a '" + type.name() + "' to read into");
+    InstancePtr record = type.New();
+    if (auto r = ReadInto(type, record.get(), text, options); !r) return tl::unexpected(r.error());
+    return record;
+}
+
+Result<void> JsonReader::ReadInto(const TypeInfo& type, void* record, std::string_view text,
+                                  const ReadOptions& options) {
+    Result<nlohmann::json> root = Parse(text);
+    if (!root) return tl::unexpected(root.error());
+    ReadContext ctx(options);
+    ReadFields(type, record, *root, ctx);
+    if (ctx.failed()) return Fail(ctx.ErrorText());
+    return {};
+}
+
+void JsonReader::ReadFields(const TypeInfo& type, void* record, const nlohmann::json& fields, ReadContext& ctx) {
+    if (fields.is_null()) return;
+    RecordSerializer::Read(type, record, fields, ctx);
+}
+
+void JsonReader::ReadObject(Object& object, const nlohmann::json& fields, ReadContext& ctx) {
+    const TypeInfo* type = TypeRegistry::TypeOf(object);
+    if (type == nullptr) {
+        ctx.Fail("the type of '" + object.name() + "' (" + TypeRegistry::DisplayName(typeid(object)) +
+                 ") is not registered");
+        return;
+    }
+    ReadFields(*type, type->FromObject(object), fields, ctx);
+}
+
+}  // namespace engine

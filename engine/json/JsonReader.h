@@ -1,0 +1,66 @@
+// Reads records back from either form, and from foreign texts (any member order, explicit defaults and nulls).
+// Unknown members are passed by; text that is not JSON, or a member of the wrong type, is an error naming the
+// member's path ("bases[2].level: expected a number"). What absent members, nulls and collections mean is in
+// ReadOptions (the stored form's rules by default).
+#pragma once
+
+#include <string_view>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/core/Result.h"
+#include "engine/reflect/AllValueTraits.h"
+#include "engine/reflect/ReadContext.h"
+#include "engine/reflect/TypeInfo.h"
+
+namespace engine {
+
+class JsonReader {
+public:
+    // "not valid JSON: parse error at line 1, column 7: ..." on failure.
+    static Result<nlohmann::json> Parse(std::string_view text);
+
+    template <class T>
+    static Result<T> Read(std::string_view text, const ReadOptions& options = {}) {
+        static_assert(!std::is_base_of_v<Object, T>, "engine objects are read into existing ones: ReadObject");
+        Result<nlohmann::json> root = Parse(text);
+        if (!root) return tl::unexpected(root.error());
+        ReadContext ctx(options);
+        T value = ValueTraits<T>::Default();
+        if (!root->is_null()) ValueTraits<T>::Read(value, *root, ctx);
+        if (ctx.failed()) return Fail(ctx.ErrorText());
+        return value;
+    }
+
+    // Reads into an existing value; a record at the top is filled in place, not made anew.
+    template <class T>
+    static Result<void> ReadInto(T& value, std::string_view text, const ReadOptions& options = {}) {
+        Result<nlohmann::json> root = Parse(text);
+        if (!root) return tl::unexpected(root.error());
+        ReadContext ctx(options);
+        if constexpr (ReflectedRecord<T>) {
+            if (const TypeInfo* type = detail::RecordTypeOf<T>()) {
+                ReadFields(*type, &value, *root, ctx);
+            } else {
+                detail::FailUnregistered(ctx, typeid(T));
+            }
+        } else if (!root->is_null()) {
+            ValueTraits<T>::Read(value, *root, ctx);
+        }
+        if (ctx.failed()) return Fail(ctx.ErrorText());
+        return {};
+    }
+
+    // By registered type, for stores that hold records of types known at run time.
+    static Result<InstancePtr> Read(const TypeInfo& type, std::string_view text, const ReadOptions& options = {});
+    static Result<void> ReadInto(const TypeInfo& type, void* record, std::string_view text,
+                                 const ReadOptions& options = {});
+
+    // For the content loader: a parsed document, one context per file that gathers every problem with its place.
+    static void ReadFields(const TypeInfo& type, void* record, const nlohmann::json& fields, ReadContext& ctx);
+    static void ReadObject(Object& object, const nlohmann::json& fields, ReadContext& ctx);
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vexa::CommandLine;
+
+TEST(CommandLineTest, ReadsEachOption) {
+    auto a = CommandLine::Parse({"--frames", "60", "--data-dir", "/tmp/d", "--content-dir", "c"});
+    ASSERT_TRUE(a) << a.error().message;
+    EXPECT_EQ(a->frames, 60);
+    EXPECT_FALSE(a->seconds);
+    EXPECT_EQ(a->dataDir, std::filesystem::path("/tmp/d"));
+    EXPECT_EQ(a->contentDir, std::filesystem::path("c"));
+    auto b = CommandLine::Parse({"--seconds", "2.5"});
+    ASSERT_TRUE(b);
+    EXPECT_DOUBLE_EQ(*b->seconds, 2.5);
+    EXPECT_TRUE(CommandLine::Parse({})->frames == std::nullopt);
+}
+
+TEST(CommandLineTest, RefusesBadArgumentsWithAClearMessage) {
+    struct Bad {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "--frames needs a positive whole number, got \"0\""},
+        {{"--frames", "12x"}, "positive whole number"},
+        {{"--seconds", "-1"}, "--seconds needs a positive number"},
+        {{"--seconds", "nan"}, "positive number"},
+        {{"--seconds", "1", "--frames", "2"}, "not both"},
+        {{"--data-dir", "--frames"}, "--data-dir needs a value"},
+        {{"--window"}, "unknown argument \"--window\""},
+    };
+    for (auto& c : cases) {
+        auto r = CommandLine::Parse(c.args);
+        ASSERT_FALSE(r) << c.message;
+        EXPECT_NE(r.error().message.find(c.message), std::string::npos) << r.error().message;
+    }
+}
+
+}  // namespace

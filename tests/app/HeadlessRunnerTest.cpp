@@ -1,0 +1,90 @@
+#include "app/HeadlessRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/ContentRoot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
+
+namespace {
+
+using vexa::CommandLine;
+using vexa::HeadlessRunner;
+
+class HeadlessRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::ProcessState::ResetAll();
+        engine::Log::SetConsole(false);
+        dir_ = std::filesystem::temp_directory_path() /
+               ("vexa-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "data");
+        previousRoot_ = engine::ContentRoot::path();
+    }
+    void TearDown() override {
+        engine::ContentRoot::Set(previousRoot_);
+        engine::ProcessState::ResetAll();
+        engine::Log::SetConsole(true);
+        std::filesystem::remove_all(dir_);
+    }
+    int Run(CommandLine options) {
+        out_.str("");
+        err_.str("");
+        return HeadlessRunner(std::move(options), out_, err_).Run();
+    }
+    void WriteContent(const std::string& path, const std::string& text) {
+        auto file = dir_ / "content" / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+
+    std::filesystem::path dir_;
+    std::filesystem::path previousRoot_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(HeadlessRunnerTest, RunsTheStartupSceneAndEndsWithAFlush) {
+    CommandLine options;
+    options.frames = 120;
+    options.dataDir = dir_ / "data";
+    ASSERT_EQ(Run(options), 0) << err_.str();
+    const std::string out = out_.str();
+    EXPECT_NE(out.find("vexa: scene __StartupScene loaded (single)"), std::string::npos) << out;
+    EXPECT_NE(out.find("vexa: 1.0 s, frame 60, scene __StartupScene"), std::string::npos) << out;
+    EXPECT_NE(out.find("vexa: 2.0 s, frame 120"), std::string::npos) << out;
+    EXPECT_NE(out.find("stopped after 120 frames"), std::string::npos) << out;
+    EXPECT_EQ(engine::Preferences::flushCount(), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "preferences.db"));
+}
+
+TEST_F(HeadlessRunnerTest, BadContentEndsWithOneAndSaysWhy) {
+    struct Case {
+        const char* build;
+        const char* scene;
+        const char* message;
+    } cases[] = {
+        {R"({"scenes": []})", nullptr, "bad content: "},
+        {R"({"scenes": ["Start"]})", R"({"objects": [{"id": 1, "components": [{"type": "NoSuchType"}]}]})",
+         "bad content: scene Start: Scene 'Start' failed to load: scenes/Start.json, object 1, component NoSuchType"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir_ / "content");
+        WriteContent("build.json", c.build);
+        if (c.scene != nullptr) WriteContent("scenes/Start.json", c.scene);
+        CommandLine options;
+        options.frames = 10;
+        options.dataDir = dir_ / "data";
+        options.contentDir = dir_ / "content";
+        EXPECT_EQ(Run(options), 1);
+        EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+        engine::ProcessState::ResetAll();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "engine/content/Assets.h"
+#include "engine/content/ContentRoot.h"
+#include "engine/content/ContentSceneSource.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "tests/engine/content/ContentTestTypes.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/HookRecorder.h"
+
+namespace {
+
+using engine::Assets;
+using engine::SceneManager;
+using engine::SceneObject;
+using vexa::test::content::Door;
+using vexa::test::content::Hinge;
+using vexa::test::content::LootTable;
+
+class ContentLoaderTest : public vexa::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        root_ = std::filesystem::temp_directory_path() /
+                ("vexa-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        previousRoot_ = engine::ContentRoot::path();
+        engine::ContentRoot::Set(root_);
+        SceneManager::SetSource(std::make_shared<engine::ContentSceneSource>());
+        Write("assets/loot.json", R"({"type": "TestLootTable", "fields": {"amounts": [5, 10]}})");
+    }
+    void TearDown() override {
+        SceneManager::SetSource(nullptr);
+        SceneManager::SetBuildList({});
+        engine::ContentRoot::Set(previousRoot_);
+        std::filesystem::remove_all(root_);
+        EngineFixture::TearDown();
+    }
+    void Write(const std::string& path, const std::string& text) {
+        auto file = root_ / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    // Loads a scene file through the scene manager; returns the operation once it is done.
+    std::shared_ptr<engine::AsyncOperation> LoadScene(const std::string& name, const std::string& text) {
+        Write("scenes/" + name + ".json", text);
+        SceneManager::SetBuildList({name});
+        auto op = SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
+        Tick();
+        return op;
+    }
+    static SceneObject* Named(engine::Scene* s, const std::string& name) {
+        for (auto* o : s->GetRootObjects()) {
+            if (o->name() == name) return o;
+            if (auto* t = o->transform().Find(name)) return &t->sceneObject();
+        }
+        return nullptr;
+    }
+
+    std::filesystem::path root_;
+    std::filesystem::path previousRoot_;
+};
+
+TEST_F(ContentLoaderTest, ASceneIsBuiltWholeBeforeAnyHookRuns) {
+    Write("templates/pickup.json", R"({"objects": [{"id": 1, "name": "Pickup"}]})");
+    auto op = LoadScene("Yard", R"({"objects": [
+        {"id": 1, "name": "Gate", "components": [{"type": "TestDoor", "fields": {
+            "label": "north", "hinge": {"object": 2}, "target": {"object": 2},
+            "loot": {"asset": "assets/loot.json"}, "spawn": {"template": "templates/pickup.json"}}}]},
+        {"id": 2, "name": "Post", "parent": 1, "transform": {"position": [0, 2, 0]},
+         "components": [{"type": "TestHinge", "fields": {"angle": 45}}]},
+        {"id": 3, "name": "Shed", "components": [{"type": "TestDoor", "enabled": false,
+            "fields": {"loot": {"asset": "assets/loot.json"}}}]}
+    ]})");
+    ASSERT_TRUE(op->isDone());
+    ASSERT_FALSE(op->failed()) << op->error();
+    engine::Scene* scene = op->scene();
+    SceneObject* gate = Named(scene, "Gate");
+    SceneObject* post = Named(scene, "Post");
+    ASSERT_NE(gate, nullptr);
+    ASSERT_NE(post, nullptr);
+    Door* door = gate->GetComponent<Door>();
+    EXPECT_EQ(door->label, "north");
+    EXPECT_FLOAT_EQ(door->speed, 1.5f);  // left out: the component's own value
+    EXPECT_EQ(door->hinge.Get(), post->GetComponent<Hinge>());
+    EXPECT_TRUE(door->hingeAtAwake);
+    EXPECT_EQ(door->target.Get(), post);
+    EXPECT_FLOAT_EQ(post->GetComponent<Hinge>()->angle, 45.0f);
+    EXPECT_EQ(post->transform().position(), engine::Vector3(0, 2, 0));
+    // One asset, shared by identity, loaded once.
+    Door* shed = Named(scene, "Shed")->GetComponent<Door>();
+    EXPECT_FALSE(shed->enabled());
+    ASSERT_TRUE(door->loot);
+    EXPECT_EQ(door->loot.Get(), shed->loot.Get());
+    EXPECT_EQ(door->loot->amounts, (std::vector<int>{5, 10}));
+    EXPECT_EQ(door->loot->loadedHooks, 1);
+    // A template is a hidden prototype, in no scene and never active.
+    ASSERT_TRUE(door->spawn);
+    EXPECT_EQ(door->spawn->root()->scene(), nullptr);
+    EXPECT_FALSE(door->spawn->root()->activeInHierarchy());
+}
+
+struct BadContent {
+    const char* name;
+    const char* scene;
+    const char* message;
+};
+
+TEST_F(ContentLoaderTest, BadContentFailsTheLoadAndNamesFileObjectAndField) {
+    Write("templates/two-roots.json", R"({"objects": [{"id": 1}, {"id": 2}]})");
+    Write("assets/typo.json", R"({"type": "TestLootTable", "fields": {"amount": [1]}})");
+    const BadContent cases[] = {
+        {"unknown type", R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "Nope"}]}]})",
+         "scenes/Bad.json, object 1 (A), component Nope: no component type of that name is registered"},
+        {"unknown field", R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestDoor",
+          "fields": {"sped": 2}}]}]})",
+         "scenes/Bad.json, object 1 (A), component TestDoor, field sped: TestDoor has no field"},
+        {"wrong value", R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestDoor",
+          "fields": {"speed": "fast"}}]}]})",
+         "object 1 (A), component TestDoor"},
+        {"missing object", R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestDoor",
+          "fields": {"hinge": {"object": 9}}}]}]})",
+         "there is no object 9 in scenes/Bad.json"},
+        {"missing component", R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestDoor",
+          "fields": {"hinge": {"object": 1}}}]}]})",
+         "object 1 (A) has no TestHinge component"},
+        {"not a reference", R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestDoor",
+          "fields": {"hinge": 3}}]}]})",
+         "expected a reference"},
+        {"missing asset", R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestDoor",
+          "fields": {"loot": {"asset": "assets/none.json"}}}]}]})",
+         "assets/none.json: no such content file"},
+        {"bad asset field", R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestDoor",
+          "fields": {"loot": {"asset": "assets/typo.json"}}}]}]})",
+         "assets/typo.json: amount: TestLootTable has no field \"amount\""},
+        {"template with two roots", R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestDoor",
+          "fields": {"spawn": {"template": "templates/two-roots.json"}}}]}]})",
+         "templates/two-roots.json: a template has exactly one root object; it has 2"},
+        {"not JSON", R"({"objects": [)", "scenes/Bad.json: not valid JSON"},
+        {"reference member typo", R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestDoor",
+          "fields": {"target": {"objet": 1}}}]}]})",
+         "a reference names exactly one of"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vexa::test::TakeJournal();
+        const size_t before = engine::Engine::Get().objectCount();
+        auto op = LoadScene("Bad", c.scene);
+        ASSERT_TRUE(op->isDone());
+        EXPECT_TRUE(op->failed());
+        EXPECT_NE(op->error().find(c.message), std::string::npos) << op->error();
+        EXPECT_EQ(engine::Engine::Get().objectCount(), before) << "a failed load leaves nothing behind";
+        EXPECT_EQ(SceneManager::GetSceneByName("Bad"), nullptr);
+    }
+    SceneManager::SetBuildList({"Absent"});
+    auto missing = SceneManager::LoadSceneAsync("Absent");
+    Tick();
+    EXPECT_NE(missing->error().find("scenes/Absent.json: no such content file"), std::string::npos) << missing->error();
+}
+
+TEST_F(ContentLoaderTest, InstantiatePointsInternalReferencesAtTheCloneAndKeepsOuterOnes) {
+    Write("templates/gate.json", R"({"objects": [
+        {"id": 1, "name": "Gate", "components": [{"type": "TestDoor", "fields": {
+            "hinge": {"object": 2}, "loot": {"asset": "assets/loot.json"}, "speed": 3}}]},
+        {"id": 2, "name": "Post", "parent": 1, "components": [{"type": "TestHinge", "fields": {"angle": 30}}]}
+    ]})");
+    auto tmpl = Assets::LoadTemplate("templates/gate.json");
+    ASSERT_TRUE(tmpl) << tmpl.error().message;
+    Door* prototypeDoor = (*tmpl)->root()->GetComponent<Door>();
+    EXPECT_FALSE(prototypeDoor->awoken());
+
+    SceneObject* a = engine::Instantiate(**tmpl);
+    SceneObject* b = engine::Instantiate(**tmpl);
+    ASSERT_NE(a, nullptr);
+    Door* da = a->GetComponent<Door>();
+    Door* db = b->GetComponent<Door>();
+    EXPECT_TRUE(da->awoken());
+    EXPECT_TRUE(da->hingeAtAwake);  // copied and remapped before Awake
+    EXPECT_EQ(da->hinge.Get(), a->transform().GetChild(0)->sceneObject().GetComponent<Hinge>());
+    EXPECT_NE(da->hinge.Get(), db->hinge.Get());
+    EXPECT_FLOAT_EQ(da->hinge->angle, 30.0f);
+    EXPECT_FLOAT_EQ(da->speed, 3.0f);
+    EXPECT_EQ(da->loot.Get(), prototypeDoor->loot.Get());  // assets are shared, not cloned
+    EXPECT_FALSE(prototypeDoor->awoken());
+
+    // A live clone copies the current values; a reference out of the hierarchy stays as it is.
+    SceneObject* outside = SceneObject::Create("Outside");
+    da->speed = 9.0f;
+    da->target = engine::Ref<SceneObject>(outside);
+    auto* copy = engine::Instantiate(*da);
+    EXPECT_FLOAT_EQ(copy->speed, 9.0f);
+    EXPECT_EQ(copy->target.Get(), outside);
+    EXPECT_EQ(copy->hinge->sceneObject().transform().parent(), &copy->transform());
+}
+
+TEST_F(ContentLoaderTest, InstantiateRunsHooksOnlyWhenTheCloneIsComplete) {
+    SceneObject* original = SceneObject::Create("Original");
+    vexa::test::HookRecorder::nextLabel = "rec";
+    original->AddComponent<vexa::test::HookRecorder>();
+    SceneObject::Create("Child", &original->transform());
+    vexa::test::TakeJournal();
+    // The recorder is not registered for cloning: it is left out with an error, and nothing crashes.
+    SceneObject* clone = engine::Instantiate(*original);
+    EXPECT_EQ(clone->transform().childCount(), 1);
+    EXPECT_EQ(clone->GetComponent<vexa::test::HookRecorder>(), nullptr);
+    EXPECT_EQ(CountLogged(engine::LogType::Error), 1);
+}
+
+TEST_F(ContentLoaderTest, AssetsAreSharedByPathAndACycleIsRefused) {
+    auto first = Assets::Load<LootTable>("assets/loot.json");
+    auto second = Assets::Load<LootTable>("assets/loot.json");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, *second);
+    (*first)->amounts.push_back(99);  // run-time changes stay for the process
+    EXPECT_EQ((*Assets::Load<LootTable>("assets/loot.json"))->amounts.back(), 99);
+
+    Write("templates/loop.json",
+          R"({"objects": [{"id": 1, "components": [{"type": "TestDoor", "fields": {
+              "spawn": {"template": "templates/loop.json"}}}]}]})");
+    auto loop = Assets::LoadTemplate("templates/loop.json");
+    ASSERT_FALSE(loop);
+    EXPECT_NE(loop.error().message.find("refers back to itself"), std::string::npos) << loop.error().message;
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// Component and asset types for the content loader tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/content/Template.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace vexa::test::content {
+
+class LootTable : public engine::DataAsset {
+public:
+    std::vector<int> amounts;
+    int loadedHooks = 0;
+    void OnLoaded() override { ++loadedHooks; }
+    static void Reflect(engine::TypeBuilder<LootTable>& t);
+};
+
+class Hinge : public engine::Component {
+public:
+    float angle = 0.0f;
+    static void Reflect(engine::TypeBuilder<Hinge>& t);
+};
+
+class Door : public engine::Component {
+public:
+    float speed = 1.5f;  // authored content that leaves it out keeps this
+    std::string label;
+    engine::Ref<Hinge> hinge;
+    engine::Ref<engine::SceneObject> target;
+    engine::Ref<LootTable> loot;
+    engine::Ref<engine::Template> spawn;
+    // Seen at Awake: shows fields and references are in place before any hook runs.
+    bool hingeAtAwake = false;
+    void Awake() override { hingeAtAwake = static_cast<bool>(hinge); }
+    static void Reflect(engine::TypeBuilder<Door>& t);
+};
+
+}  // namespace vexa::test::content
