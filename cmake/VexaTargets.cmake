@@ -2,6 +2,10 @@
 
 add_library(vexa_options INTERFACE)
 target_compile_options(vexa_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# GCC 12 reports -Wrestrict for `"text" + std::string` when optimising: a known false positive inside libstdc++.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(vexa_options INTERFACE -Wno-restrict)
+endif()
 target_compile_definitions(vexa_options INTERFACE VEXA_VERSION="${PROJECT_VERSION}"
   VEXA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 if(VEXA_SANITIZE)

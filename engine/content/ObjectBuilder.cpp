@@ -16,9 +16,13 @@ std::string ComponentWhere(const SceneDocument& doc, const ObjectSpec& o, const 
 }
 
 void FreeAll(const BuiltObjects& built) {
-    // Roots take their children with them; hooks never ran on any of these.
-    for (auto* o : built.inFileOrder) {
-        if (IsAlive(o) && o->transform().parent() == nullptr) Engine::Get().DestroySceneObjectNow(*o);
+    // Roots take their children with them, so go by handle; hooks never ran on any of these.
+    std::vector<ObjectHandle> handles;
+    for (auto* o : built.inFileOrder)
+        handles.push_back(o->handle());
+    for (ObjectHandle h : handles) {
+        auto* o = static_cast<SceneObject*>(Object::Resolve(h));
+        if (o != nullptr && o->transform().parent() == nullptr) Engine::Get().DestroySceneObjectNow(*o);
     }
 }
 

@@ -50,7 +50,8 @@ private:
     bool destroyRequested_ = false;
 };
 
-// True when the pointer names a live object (not null, not destroyed).
+// True when the pointer names a live object (not null, not yet freed). Only for pointers that cannot dangle (held
+// within one call); keep a Ref or a handle for anything that may be freed meanwhile.
 inline bool IsAlive(const Object* object) {
     return object != nullptr && Object::Resolve(object->handle()) == object;
 }

@@ -106,7 +106,7 @@ void Engine::FinishRoutine(detail::RoutineRecord& r) {
     const bool stopped = r.stopRequested;
     if (r.handle) {
         if (!stopped && r.handle.done() && r.handle.promise().error) {
-            Log::Exception(r.handle.promise().error, IsAlive(r.owner) ? r.owner : nullptr);
+            Log::Exception(r.handle.promise().error, Object::Resolve(r.ownerHandle));
         }
         r.handle.destroy();
         r.handle = {};
@@ -184,7 +184,7 @@ void Engine::ProcessRoutines() {
                 try {
                     ready = !r.predicate || r.predicate();
                 } catch (const std::exception& e) {
-                    Log::Exception(e, IsAlive(r.owner) ? r.owner : nullptr);
+                    Log::Exception(e, Object::Resolve(r.ownerHandle));
                     r.stopRequested = true;
                     FinishRoutine(r);
                 }

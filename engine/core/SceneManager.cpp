@@ -182,10 +182,15 @@ std::shared_ptr<AsyncOperation> Engine::QueueUnload(Scene* scene) {
 }
 
 void Engine::UnloadSceneNow(Scene& scene) {
-    auto roots = scene.roots_;
+    // By handle: a hook may free another root on the way.
+    std::vector<ObjectHandle> roots;
+    for (SceneObject* o : scene.roots_)
+        roots.push_back(o->handle());
+    auto resolve = [](ObjectHandle h) { return static_cast<SceneObject*>(Object::Resolve(h)); };
     // Every object's disable hooks run before any destroy hook.
-    for (SceneObject* o : roots) {
-        if (!IsAlive(o)) continue;
+    for (ObjectHandle h : roots) {
+        SceneObject* o = resolve(h);
+        if (o == nullptr) continue;
         ForEachInHierarchy(*o, [this](SceneObject& x) {
             for (size_t i = 0; i < x.components_.size(); ++i) {
                 StopAllRoutines(*x.components_[i]);
@@ -193,8 +198,8 @@ void Engine::UnloadSceneNow(Scene& scene) {
             }
         });
     }
-    for (SceneObject* o : roots) {
-        if (IsAlive(o)) DestroySceneObjectNow(*o);
+    for (ObjectHandle h : roots) {
+        if (SceneObject* o = resolve(h)) DestroySceneObjectNow(*o);
     }
     // Objects that a destroy hook created in this scene go too.
     while (!scene.roots_.empty()) {

@@ -21,7 +21,20 @@ void Door::Reflect(engine::TypeBuilder<Door>& t) {
         .Field("spawn", &Door::spawn);
 }
 
+void Lamp::Reflect(engine::TypeBuilder<Lamp>& t) {
+    t.Method("SetLit", &Lamp::SetLit)
+        .Method("SetLevel", &Lamp::SetLevel)
+        .Method("Blink", &Lamp::Blink)
+        .Method("Follow", &Lamp::Follow);
+}
+
+void Switch::Reflect(engine::TypeBuilder<Switch>& t) {
+    t.Field("onFlip", &Switch::onFlip);
+}
+
 namespace {
+const engine::TypeRegistrar<Lamp> lampRegistrar("TestLamp");
+const engine::TypeRegistrar<Switch> switchRegistrar("TestSwitch");
 const engine::TypeRegistrar<LootTable> lootRegistrar("TestLootTable");
 const engine::TypeRegistrar<Hinge> hingeRegistrar("TestHinge");
 const engine::TypeRegistrar<Door> doorRegistrar("TestDoor");

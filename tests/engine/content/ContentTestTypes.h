@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/EventList.h"
 #include "engine/content/Template.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Ref.h"
@@ -38,6 +39,26 @@ public:
     bool hingeAtAwake = false;
     void Awake() override { hingeAtAwake = static_cast<bool>(hinge); }
     static void Reflect(engine::TypeBuilder<Door>& t);
+};
+
+// The receiving end of authored event lists.
+class Lamp : public engine::Component {
+public:
+    bool lit = false;
+    float level = 0.0f;
+    int blinks = 0;
+    engine::Transform* followed = nullptr;
+    void SetLit(bool v) { lit = v; }
+    void SetLevel(float v) { level = v; }
+    void Blink() { ++blinks; }
+    void Follow(engine::Transform* t) { followed = t; }
+    static void Reflect(engine::TypeBuilder<Lamp>& t);
+};
+
+class Switch : public engine::Component {
+public:
+    engine::EventList onFlip;
+    static void Reflect(engine::TypeBuilder<Switch>& t);
 };
 
 }  // namespace vexa::test::content
