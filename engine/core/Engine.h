@@ -190,6 +190,7 @@ private:
     void FinishRoutine(detail::RoutineRecord& r);
     void CompactRoutines();
     void UnloadSceneNow(Scene& scene);
+    std::shared_ptr<AsyncOperation> Refused(std::shared_ptr<AsyncOperation> op, std::string error);
     void Register(Component& c);
     void Unregister(Component& c);
 

@@ -141,17 +141,24 @@ Scene* Engine::dontDestroyOnLoadScene() {
     return ddolScene_;
 }
 
+// An operation refused at once: done and failed, never left hanging.
+std::shared_ptr<AsyncOperation> Engine::Refused(std::shared_ptr<AsyncOperation> op, std::string error) {
+    op->failed_ = true;
+    op->done_ = true;
+    op->error_ = std::move(error);
+    Log::Error(op->error_);
+    op->completed.Raise(*op);
+    return op;
+}
+
 std::shared_ptr<AsyncOperation> Engine::QueueLoad(const std::string& name, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
     op->allowFrame_ = Time::frameCount();
     if (SceneManager::BuildIndexOf(name) < 0) {
-        op->failed_ = true;
-        op->done_ = true;
-        op->error_ = "Scene '" + name + "' cannot be loaded: it is not in the build list (content/build.json).";
-        Log::Error(op->error_);
-        SceneManager::sceneLoadFailed.Raise(name, op->error_);
-        op->completed.Raise(*op);
-        return op;
+        const std::string error =
+            "Scene '" + name + "' cannot be loaded: it is not in the build list (content/build.json).";
+        SceneManager::sceneLoadFailed.Raise(name, error);
+        return Refused(op, error);
     }
     SceneRequest req;
     req.name = name;
@@ -165,12 +172,7 @@ std::shared_ptr<AsyncOperation> Engine::QueueLoad(const std::string& name, LoadS
 std::shared_ptr<AsyncOperation> Engine::QueueUnload(Scene* scene) {
     auto op = std::make_shared<AsyncOperation>();
     if (scene == nullptr || !scene->isLoaded() || scene == ddolScene_) {
-        op->failed_ = true;
-        op->done_ = true;
-        op->error_ = "Unload refused: the scene is not loaded.";
-        Log::Error(op->error_);
-        op->completed.Raise(*op);
-        return op;
+        return Refused(op, "Unload refused: the scene is not loaded.");
     }
     SceneRequest req;
     req.unload = true;

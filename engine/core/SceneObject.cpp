@@ -90,13 +90,7 @@ void SceneObject::RefreshActive() {
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    const bool before = activeInHierarchy_;
-    RefreshActive();
-    if (!before && activeInHierarchy_) {
-        Engine::Get().RunActivation(*this);
-    } else if (before && !activeInHierarchy_) {
-        Engine::Get().RunDeactivation(*this);
-    }
+    HierarchyChanged(activeInHierarchy_);
 }
 
 void SceneObject::HierarchyChanged(bool wasActiveInHierarchy) {

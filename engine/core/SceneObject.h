@@ -50,7 +50,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->destroyRequested()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr) return t;
         }
         return nullptr;
     }
@@ -58,7 +58,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->destroyRequested()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr) out.push_back(t);
         }
         return out;
     }

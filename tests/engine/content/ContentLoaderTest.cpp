@@ -1,17 +1,12 @@
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
 
 #include "engine/content/Assets.h"
-#include "engine/content/ContentRoot.h"
-#include "engine/content/ContentSceneSource.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "tests/engine/content/ContentTestTypes.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ContentFixture.h"
 #include "tests/support/HookRecorder.h"
 
 namespace {
@@ -23,38 +18,11 @@ using vexa::test::content::Door;
 using vexa::test::content::Hinge;
 using vexa::test::content::LootTable;
 
-class ContentLoaderTest : public vexa::test::EngineFixture {
+class ContentLoaderTest : public vexa::test::ContentFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        root_ = std::filesystem::temp_directory_path() /
-                ("vexa-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        previousRoot_ = engine::ContentRoot::path();
-        engine::ContentRoot::Set(root_);
-        SceneManager::SetSource(std::make_shared<engine::ContentSceneSource>());
+        ContentFixture::SetUp();
         Write("assets/loot.json", R"({"type": "TestLootTable", "fields": {"amounts": [5, 10]}})");
-    }
-    void TearDown() override {
-        SceneManager::SetSource(nullptr);
-        SceneManager::SetBuildList({});
-        engine::ContentRoot::Set(previousRoot_);
-        std::filesystem::remove_all(root_);
-        EngineFixture::TearDown();
-    }
-    void Write(const std::string& path, const std::string& text) {
-        auto file = root_ / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-    // Loads a scene file through the scene manager; returns the operation once it is done.
-    std::shared_ptr<engine::AsyncOperation> LoadScene(const std::string& name, const std::string& text) {
-        Write("scenes/" + name + ".json", text);
-        SceneManager::SetBuildList({name});
-        auto op = SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
-        Tick();
-        return op;
     }
     static SceneObject* Named(engine::Scene* s, const std::string& name) {
         for (auto* o : s->GetRootObjects()) {
@@ -63,9 +31,6 @@ protected:
         }
         return nullptr;
     }
-
-    std::filesystem::path root_;
-    std::filesystem::path previousRoot_;
 };
 
 TEST_F(ContentLoaderTest, ASceneIsBuiltWholeBeforeAnyHookRuns) {

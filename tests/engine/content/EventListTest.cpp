@@ -1,14 +1,9 @@
 #include "engine/content/EventList.h"
 
-#include <filesystem>
-#include <fstream>
-
-#include "engine/content/ContentRoot.h"
-#include "engine/content/ContentSceneSource.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "tests/engine/content/ContentTestTypes.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ContentFixture.h"
 
 namespace {
 
@@ -17,35 +12,18 @@ using engine::SceneObject;
 using vexa::test::content::Lamp;
 using vexa::test::content::Switch;
 
-class EventListTest : public vexa::test::EngineFixture {
+class EventListTest : public vexa::test::ContentFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        root_ = std::filesystem::temp_directory_path() / "vexa-eventlist-test";
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "scenes");
-        previous_ = engine::ContentRoot::path();
-        engine::ContentRoot::Set(root_);
-        SceneManager::SetSource(std::make_shared<engine::ContentSceneSource>());
-        SceneManager::SetBuildList({"Room"});
-    }
-    void TearDown() override {
-        SceneManager::SetSource(nullptr);
-        engine::ContentRoot::Set(previous_);
-        std::filesystem::remove_all(root_);
-        EngineFixture::TearDown();
-    }
     std::shared_ptr<engine::AsyncOperation> Load(const std::string& calls) {
-        std::ofstream(root_ / "scenes" / "Room.json") << R"({"objects": [
+        return LoadScene("Room",
+                         R"({"objects": [
             {"id": 1, "name": "Switch", "components": [{"type": "TestSwitch", "fields": {"onFlip": )" +
-                                                             calls + R"(}}]},
+                             calls +
+                             R"(}}]},
             {"id": 2, "name": "Lamp", "parent": 1, "components": [{"type": "TestLamp"}]},
-            {"id": 3, "name": "Pole"}]})";
-        auto op = SceneManager::LoadSceneAsync("Room");
-        Tick();
-        return op;
+            {"id": 3, "name": "Pole"}]})",
+                         engine::LoadSceneMode::Single);
     }
-    std::filesystem::path root_, previous_;
 };
 
 TEST_F(EventListTest, AuthoredCallsReachTheirMethodsWithTheirArguments) {

@@ -1,0 +1,29 @@
+// An engine fixture with a content root of its own in a temp folder, read through the content scene source.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "tests/support/EngineFixture.h"
+
+namespace vexa::test {
+
+class ContentFixture : public EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Writes a content file ("scenes/x.json") under the fixture's root.
+    void Write(const std::string& contentPath, const std::string& text);
+    // Writes scenes/NAME.json, makes it the build list and loads it; returns the operation after one frame.
+    std::shared_ptr<engine::AsyncOperation> LoadScene(const std::string& name, const std::string& text,
+                                                      engine::LoadSceneMode mode = engine::LoadSceneMode::Additive);
+
+    std::filesystem::path root_;
+
+private:
+    std::filesystem::path previousRoot_;
+};
+
+}  // namespace vexa::test
