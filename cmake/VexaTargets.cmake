@@ -15,10 +15,16 @@ if(VEXA_SANITIZE)
 endif()
 
 # vexa_library(<target> <folder> [DEPS ...]): a static library of every source under <folder>.
-# Types register themselves through static registrars, so consumers link it whole (vexa_link_whole).
+# Types register themselves through static registrars, so executables link the project's libraries whole
+# (vexa_link_whole); the libraries name only outside packages as DEPS, never each other.
+set(VEXA_EMPTY_SOURCE "${CMAKE_BINARY_DIR}/vexa_empty.cpp")
+file(WRITE "${VEXA_EMPTY_SOURCE}" "// A library whose folder has no sources yet.\n")
 function(vexa_library target folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  if(NOT sources)
+    set(sources "${VEXA_EMPTY_SOURCE}")
+  endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC vexa_options ${ARG_DEPS})
