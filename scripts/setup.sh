@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   nlohmann-json3-dev libsqlite3-dev libglm-dev libgmp-dev libexpected-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang-format libgmp-dev
+  clang-format
 )
 
 missing=()
