@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build clang pkg-config
   nlohmann-json3-dev libsqlite3-dev libglm-dev libgmp-dev libexpected-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-format

@@ -13,6 +13,7 @@ struct AppState {
     std::filesystem::path dataPath;
     bool quitRequested = false;
     bool focused = true;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
 AppState& State() {
@@ -61,6 +62,13 @@ void Application::RaisePause(bool paused) {
 
 bool Application::isFocused() {
     return State().focused;
+}
+
+NetworkReachability Application::internetReachability() {
+    return State().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability reachability) {
+    State().reachability = reachability;
 }
 
 void Application::ResetForTests() {

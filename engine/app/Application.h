@@ -8,6 +8,12 @@
 
 namespace engine {
 
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
+
 class Application {
 public:
     static std::string version();  // from the build
@@ -27,6 +33,10 @@ public:
     static bool isFocused();
     static Event<bool> focusChanged;
     static Event<bool> pauseChanged;
+
+    // What the device reports of its connection; headless runs report a local network, tests set it.
+    static NetworkReachability internetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
 
     static void ResetForTests();
 };

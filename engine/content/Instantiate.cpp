@@ -33,9 +33,11 @@ SceneObject* CloneTree(const SceneObject& src, Transform* parent, ReferenceMap& 
     map.Add(st, dst->transform());
     for (const auto& c : src.components()) {
         if (c.get() == &st) continue;
-        const TypeInfo* type = TypeRegistry::TypeOf(*c);
-        if (type == nullptr || type->cppType() != std::type_index(typeid(*c)) || !type->canCreate()) {
-            Log::Error("Instantiate: a component of '" + src.name() + "' (" + TypeRegistry::DisplayName(typeid(*c)) +
+        const Component& component = *c;
+        const TypeInfo* type = TypeRegistry::TypeOf(component);
+        if (type == nullptr || type->cppType() != std::type_index(typeid(component)) || !type->canCreate()) {
+            Log::Error("Instantiate: a component of '" + src.name() + "' (" +
+                           TypeRegistry::DisplayName(typeid(component)) +
                            ") is not a registered type and is left out of the clone",
                        &src);
             continue;

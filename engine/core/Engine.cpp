@@ -11,9 +11,11 @@
 
 namespace engine {
 
+// Never destroyed: the objects it owns at exit are left to the process's end rather than torn down after the
+// statics their destructors might touch.
 Engine& Engine::Get() {
-    static Engine engine;
-    return engine;
+    static Engine* engine = new Engine;
+    return *engine;
 }
 
 Engine::Engine() {
@@ -85,7 +87,7 @@ void Engine::Frame() {
     Systems::Run(FramePhase::Input);
     // 5. Starts and Update.
     RunStartPass();
-    update_.ForEach([this](Component* c) {
+    update_.ForEach([](Component* c) {
         if (c->started_) SafeCall(c, "Update", [c] { c->Update(); });
     });
     // 6. Routines and invokes.
@@ -95,7 +97,7 @@ void Engine::Frame() {
     Systems::Run(FramePhase::Tweens);
     Systems::Run(FramePhase::Agents);
     // 9. LateUpdate.
-    lateUpdate_.ForEach([this](Component* c) {
+    lateUpdate_.ForEach([](Component* c) {
         if (c->started_) SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
     });
     // 10. Render. 11. End-of-frame routines.
@@ -111,7 +113,7 @@ void Engine::RunFixedStep() {
     t.inFixed = true;
     ++fixedStepCount_;
     RunStartPass();
-    fixedUpdate_.ForEach([this](Component* c) {
+    fixedUpdate_.ForEach([](Component* c) {
         if (c->started_) SafeCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     });
     ++routinePassDepth_;
@@ -309,7 +311,7 @@ void Engine::DestroySceneObjectNow(SceneObject& root) {
             RunDeactivation(*o.components_[i]);
         }
     });
-    ForEachInHierarchy(root, [this](SceneObject& o) {
+    ForEachInHierarchy(root, [](SceneObject& o) {
         o.activeInHierarchy_ = false;
         for (size_t i = 0; i < o.components_.size(); ++i) {
             Component& c = *o.components_[i];
@@ -351,21 +353,21 @@ void Engine::Start() {
 void Engine::Quit() {
     if (quitting_) return;
     quitting_ = true;
-    appHooks_.ForEach([this](Component* c) {
+    appHooks_.ForEach([](Component* c) {
         if (c->hookMask_ & detail::kHookQuit) SafeCall(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
     });
     quitRequested.Raise();
 }
 
 void Engine::RaiseFocus(bool focused) {
-    appHooks_.ForEach([this, focused](Component* c) {
+    appHooks_.ForEach([focused](Component* c) {
         if (c->hookMask_ & detail::kHookFocus)
             SafeCall(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
     });
 }
 
 void Engine::RaisePause(bool paused) {
-    appHooks_.ForEach([this, paused](Component* c) {
+    appHooks_.ForEach([paused](Component* c) {
         if (c->hookMask_ & detail::kHookPause)
             SafeCall(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     });

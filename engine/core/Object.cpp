@@ -19,9 +19,10 @@ struct SlotTable {
     int nextInstanceId = 1;
 };
 
+// Never destroyed: objects still alive at exit release their slots after other statics are gone.
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    static SlotTable* table = new SlotTable;
+    return *table;
 }
 
 }  // namespace

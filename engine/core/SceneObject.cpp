@@ -155,6 +155,16 @@ void SceneObject::DontDestroyOnLoad(Object* object) {
     o->AddToRoots(target);
 }
 
+void ForEachLoadedRoot(const std::function<bool(SceneObject&)>& visit) {
+    std::vector<Scene*> scenes = Engine::Get().loadedScenes();
+    scenes.push_back(Engine::Get().dontDestroyOnLoadScene());
+    for (Scene* s : scenes) {
+        for (SceneObject* root : std::vector<SceneObject*>(s->GetRootObjects())) {
+            if (!visit(*root)) return;
+        }
+    }
+}
+
 void SceneObject::DestroyNow() {
     Engine::Get().DestroySceneObjectNow(*this);
 }

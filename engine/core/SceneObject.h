@@ -1,6 +1,7 @@
 // An object in a scene: name, active flags, layer, tag, a Transform and its components.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +145,31 @@ T* SceneObject::GetComponentInParent(bool includeInactive) const {
         if (T* c = o.GetComponent<T>()) return c;
     }
     return nullptr;
+}
+
+// Every loaded scene, then the survive-loads scene, roots in order, each hierarchy depth first.
+void ForEachLoadedRoot(const std::function<bool(SceneObject&)>& visit);
+
+// The first component of type T in the loaded scenes (inactive ones too when asked).
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    T* found = nullptr;
+    ForEachLoadedRoot([&](SceneObject& root) {
+        found = root.GetComponentInChildren<T>(includeInactive);
+        return found == nullptr;
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    ForEachLoadedRoot([&](SceneObject& root) {
+        for (T* t : root.GetComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
+        return true;
+    });
+    return out;
 }
 
 template <class T>

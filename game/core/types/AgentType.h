@@ -1,0 +1,57 @@
+// `AgentType`: unit kinds; values from 100 on are the player's minions (friendly), the others but Undefined are
+// enemies; stored in saves, databases and spawners. They are fixed because stored data relies on them.
+#pragma once
+
+namespace vexa {
+
+enum class AgentType : int {
+    Undefined = -1,
+    HumanAxe = 0,
+    HumanBow = 1,
+    HumanKnife = 2,
+    HumanSpear = 3,
+    CrocodileRider = 4,
+    Bomber = 5,
+    Blowdart = 6,
+    StationaryMachineGunner = 7,
+    CrocodileArtillery = 8,
+    GardenerMinion = 9,
+    HumanSwampAxe = 10,
+    HumanSwampTree = 11,
+    StationaryBombTower = 12,
+    HumanShotgun = 13,
+    StationaryHumanShotgun = 14,
+    Boar = 15,
+    HumanFarmSpikyBat = 16,
+    HumanFarmSledgehammer = 17,
+    StationaryEvilFlower = 18,
+    Rooster = 19,
+    MiniFlower = 20,
+    StationaryHumanSlingshot = 21,
+    StationaryTruckMachineGunner = 22,
+    HumanCrowbar = 23,
+    HumanNailgun = 24,
+    HumanNailFists = 25,
+    HumanWarehouseBomber = 26,
+    VehicleJigsawBot = 27,
+    HumanIceBomber = 28,
+    HumanSewerMicrowave = 29,
+    HumanSewerElectricPipe = 30,
+    HumanSewerCrowbar = 31,
+    HumanSewerBarefist = 32,
+    Crocodile = 50,
+    KeyKeeper = 51,
+    Molotov = 52,
+    Welder = 53,
+    Gardener = 54,
+    RaidSwampMutant = 55,
+    FarmPigBoss = 56,
+    EvilFlower = 57,
+    Tractor = 58,
+    VexaMelee = 100,
+    VexaRanged = 101,
+    Heavy = 102,
+    VexaTricer = 103,
+};
+
+}  // namespace vexa

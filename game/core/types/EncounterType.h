@@ -1,0 +1,57 @@
+// `EncounterType`: the raid encounters; stored in the raid save record and in quests.
+// They are fixed because stored data relies on them.
+#pragma once
+
+namespace vexa {
+
+enum class EncounterType : int {
+    Example = 0,
+    SwampGang = 1,
+    GPJeep = 2,
+    MetalGate = 3,
+    VillageGang = 4,
+    GateGang = 5,
+    BigGate = 6,
+    WoodenTowers = 7,
+    MutantGhoul = 8,
+    CrocArtillery = 9,
+    TreeTower = 10,
+    JeepBoss = 11,
+    VillageCenterEntrance = 12,
+    ShadyCornerGang = 13,
+    VillageCrowd = 14,
+    WalkingTrees = 15,
+    GhoulArmy = 16,
+    FortressTower = 17,
+    ShamanGate = 18,
+    ShamanBoss = 19,
+    ShadyCornerBlocker = 20,
+    FarmTruckBlocker = 21,
+    FarmPickupBlocker = 22,
+    CrashedPlaneDefenders = 23,
+    CrashedPlaneBarricade = 24,
+    FarmPigsty = 25,
+    StrangeGhouls = 26,
+    EvilFlower = 27,
+    RottenFence = 28,
+    StrangeGates = 29,
+    FeedlotBlocker = 30,
+    FeedlotGhouls = 31,
+    TrainWagon = 32,
+    TrainWagonSquad = 33,
+    TrainWagonGuns = 34,
+    ElectricGateRunicBlocker = 35,
+    TrailerParkGuns = 36,
+    TrailerParkEntranceBlocker = 37,
+    TrailerParkSquad = 38,
+    LazerGateRunicBlocker = 39,
+    IceGateRunicBlocker = 40,
+    TractorGate = 41,
+    FestivalGunners = 42,
+    FestivalBlocker = 43,
+    FestivalSquad = 44,
+    TractorBoss = 45,
+    BiohazardBackyard = 46,
+};
+
+}  // namespace vexa

@@ -1,0 +1,24 @@
+#include "game/progression/save/AchievementSave.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace vexa {
+
+int AchievementSave::GetAchievement(AchievementType type) const {
+    auto it = _achievements.find(type);
+    return it != _achievements.end() ? it->second : 0;
+}
+
+void AchievementSave::AddAchievement(AchievementType type, int value) {
+    _achievements[type] += value;
+}
+
+void AchievementSave::Reflect(engine::TypeBuilder<AchievementSave>& t) {
+    t.Field("_achievements", &AchievementSave::_achievements);
+}
+
+namespace {
+const engine::TypeRegistrar<AchievementSave> registrar("AchievementSave");
+}
+
+}  // namespace vexa

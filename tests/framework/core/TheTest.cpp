@@ -1,0 +1,78 @@
+#include "framework/core/The.h"
+
+#include "engine/core/SceneObject.h"
+#include "framework/core/IPublisher.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/FakePublisher.h"
+
+namespace {
+
+using vexa::The;
+
+class FrameworkProvider : public vexa::IServiceProvider {
+public:
+    std::int64_t stamp = 100;
+    vexa::UIManager* UIManager() const override { return nullptr; }
+    vexa::CoreSceneManager* CoreSceneManager() const override { return nullptr; }
+    vexa::BaseCameraManager* BaseCameraManager() const override { return nullptr; }
+    vexa::IGameSettings* GameSettings() const override { return nullptr; }
+    std::int64_t LocalTimestamp() const override { return stamp; }
+    std::int64_t ServerTimestamp() const override { return stamp + 1; }
+};
+
+// A game-scene provider that is a component, as the game manager is.
+class GameProvider : public engine::Component, public FrameworkProvider, public vexa::IVexaServicesProvider {
+public:
+    vexa::ILevelServices* Level() const override { return reinterpret_cast<vexa::ILevelServices*>(0x10); }
+    vexa::ICloudSaveService* CloudSaveService() const override { return nullptr; }
+    vexa::GameResources* Resources() const override { return nullptr; }
+    vexa::PoolSystem* PoolSystem() const override { return nullptr; }
+    vexa::UIOffscreenPointersManager* PointersManager() const override {
+        return reinterpret_cast<vexa::UIOffscreenPointersManager*>(0x20);
+    }
+    vexa::FloatingUITextManager* FloatingUITextManager() const override { return nullptr; }
+    vexa::FloatingWorldTextsManager* FloatingWorldTextsManager() const override { return nullptr; }
+};
+
+using TheTest = vexa::test::EngineFixture;
+
+TEST_F(TheTest, BeforeAnyProviderOnlyPointersManagerAnswers) {
+    EXPECT_EQ(The::PointersManager(), nullptr);
+    EXPECT_FALSE(The::HasServiceProvider());
+    EXPECT_THROW((void)The::UIManager(), vexa::NoServiceProviderError);
+    EXPECT_THROW((void)The::LevelServices(), vexa::NoServiceProviderError);
+}
+
+TEST_F(TheTest, AFrameworkOnlyProviderKeepsTheEarlierGameServices) {
+    auto* game = engine::SceneObject::Create("Game")->AddComponent<GameProvider>();
+    The::Init(game);
+    EXPECT_EQ(The::LocalTimestamp(), 100);
+    FrameworkProvider other;
+    other.stamp = 500;
+    The::Init(&other);
+    EXPECT_EQ(The::LocalTimestamp(), 500);  // seen at once, no caching
+    EXPECT_EQ(The::ServerTimestamp(), 501);
+    EXPECT_EQ(The::LevelServices(), game->Level());
+}
+
+TEST_F(TheTest, ADestroyedProviderIsNeverHandedOut) {
+    auto* game = engine::SceneObject::Create("Game")->AddComponent<GameProvider>();
+    The::Init(game);
+    ASSERT_NE(The::PointersManager(), nullptr);
+    engine::Object::Destroy(&game->sceneObject());
+    Tick();
+    EXPECT_FALSE(The::HasServiceProvider());
+    EXPECT_FALSE(The::HasGameServices());
+    EXPECT_EQ(The::PointersManager(), nullptr);
+    EXPECT_THROW((void)The::LocalTimestamp(), vexa::NoServiceProviderError);
+}
+
+TEST_F(TheTest, PublisherAndServerRecordLiveForTheProcess) {
+    auto publisher = std::make_shared<vexa::test::FakePublisher>();
+    The::SetPublisher(publisher);
+    EXPECT_EQ(The::Publisher(), publisher.get());
+    publisher.reset();
+    EXPECT_NE(The::Publisher(), nullptr);  // the facade keeps it alive
+}
+
+}  // namespace
