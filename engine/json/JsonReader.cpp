@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "engine/json/JsonText.h"
 #include "engine/reflect/RecordSerializer.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
-Result<nlohmann::json> JsonReader::Parse(std::string_view text) {
+Result<nlohmann::json> JsonReader::Parse(std::string_view text, JsonComments comments) {
+    if (JsonText::NestsDeeperThan(text, kMaxDepth))
+        return Fail("not valid JSON: lists and objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
     try {
-        return nlohmann::json::parse(text.begin(), text.end());
+        return nlohmann::json::parse(text.begin(), text.end(), nullptr, true, comments == JsonComments::Ignore);
     } catch (const nlohmann::json::parse_error& e) {
         // Drop the library's "[json.exception.parse_error.101] " prefix; the rest says where and what.
         std::string message = e.what();
@@ -20,19 +23,31 @@ Result<nlohmann::json> JsonReader::Parse(std::string_view text) {
 }
 
 Result<InstancePtr> JsonReader::Read(const TypeInfo& type, std::string_view text, const ReadOptions& options) {
-    if (type.kind() != TypeKind::Record || !type.canCreate())
-        return Fail("cannot make a '" + type.name() + "' to read into");
-    InstancePtr record = type.New();
-    if (auto r = ReadInto(type, record.get(), text, options); !r) return tl::unexpected(r.error());
-    return record;
+    Result<nlohmann::json> root = Parse(text);
+    if (!root) return tl::unexpected(root.error());
+    return ReadDocument(type, *root, options);
 }
 
 Result<void> JsonReader::ReadInto(const TypeInfo& type, void* record, std::string_view text,
                                   const ReadOptions& options) {
     Result<nlohmann::json> root = Parse(text);
     if (!root) return tl::unexpected(root.error());
+    return ReadDocumentInto(type, record, *root, options);
+}
+
+Result<InstancePtr> JsonReader::ReadDocument(const TypeInfo& type, const nlohmann::json& root,
+                                             const ReadOptions& options) {
+    if (type.kind() != TypeKind::Record || !type.canCreate())
+        return Fail("cannot make a '" + type.name() + "' to read into");
+    InstancePtr record = type.New();
+    if (auto r = ReadDocumentInto(type, record.get(), root, options); !r) return tl::unexpected(r.error());
+    return record;
+}
+
+Result<void> JsonReader::ReadDocumentInto(const TypeInfo& type, void* record, const nlohmann::json& root,
+                                          const ReadOptions& options) {
     ReadContext ctx(options);
-    ReadFields(type, record, *root, ctx);
+    ReadFields(type, record, root, ctx);
     if (ctx.failed()) return Fail(ctx.ErrorText());
     return {};
 }

@@ -17,21 +17,25 @@
 
 namespace engine {
 
+enum class JsonComments {
+    Refuse,  // strict JSON: what the forms write
+    Ignore,  // line and block comments are passed over, as in hand-written texts
+};
+
 class JsonReader {
 public:
+    // Texts nested deeper than this are refused before they are parsed: copying and reading documents recurses,
+    // and a downloaded text must not be able to exhaust the stack.
+    static constexpr int kMaxDepth = 256;
+
     // "not valid JSON: parse error at line 1, column 7: ..." on failure.
-    static Result<nlohmann::json> Parse(std::string_view text);
+    static Result<nlohmann::json> Parse(std::string_view text, JsonComments comments = JsonComments::Refuse);
 
     template <class T>
     static Result<T> Read(std::string_view text, const ReadOptions& options = {}) {
-        static_assert(!std::is_base_of_v<Object, T>, "engine objects are read into existing ones: ReadObject");
         Result<nlohmann::json> root = Parse(text);
         if (!root) return tl::unexpected(root.error());
-        ReadContext ctx(options);
-        T value = ValueTraits<T>::Default();
-        if (!root->is_null()) ValueTraits<T>::Read(value, *root, ctx);
-        if (ctx.failed()) return Fail(ctx.ErrorText());
-        return value;
+        return ReadDocument<T>(*root, options);
     }
 
     // Reads into an existing value; a record at the top is filled in place, not made anew.
@@ -39,15 +43,30 @@ public:
     static Result<void> ReadInto(T& value, std::string_view text, const ReadOptions& options = {}) {
         Result<nlohmann::json> root = Parse(text);
         if (!root) return tl::unexpected(root.error());
+        return ReadDocumentInto(value, *root, options);
+    }
+
+    // The same from a parsed document, for readers that parse texts their own way.
+    template <class T>
+    static Result<T> ReadDocument(const nlohmann::json& root, const ReadOptions& options = {}) {
+        static_assert(!std::is_base_of_v<Object, T>, "engine objects are read into existing ones: ReadObject");
+        ReadContext ctx(options);
+        T value = ValueTraits<T>::Default();
+        if (!root.is_null()) ValueTraits<T>::Read(value, root, ctx);
+        if (ctx.failed()) return Fail(ctx.ErrorText());
+        return value;
+    }
+    template <class T>
+    static Result<void> ReadDocumentInto(T& value, const nlohmann::json& root, const ReadOptions& options = {}) {
         ReadContext ctx(options);
         if constexpr (ReflectedRecord<T>) {
             if (const TypeInfo* type = detail::RecordTypeOf<T>()) {
-                ReadFields(*type, &value, *root, ctx);
+                ReadFields(*type, &value, root, ctx);
             } else {
                 detail::FailUnregistered(ctx, typeid(T));
             }
-        } else if (!root->is_null()) {
-            ValueTraits<T>::Read(value, *root, ctx);
+        } else if (!root.is_null()) {
+            ValueTraits<T>::Read(value, root, ctx);
         }
         if (ctx.failed()) return Fail(ctx.ErrorText());
         return {};
@@ -57,6 +76,10 @@ public:
     static Result<InstancePtr> Read(const TypeInfo& type, std::string_view text, const ReadOptions& options = {});
     static Result<void> ReadInto(const TypeInfo& type, void* record, std::string_view text,
                                  const ReadOptions& options = {});
+    static Result<InstancePtr> ReadDocument(const TypeInfo& type, const nlohmann::json& root,
+                                            const ReadOptions& options = {});
+    static Result<void> ReadDocumentInto(const TypeInfo& type, void* record, const nlohmann::json& root,
+                                         const ReadOptions& options = {});
 
     // For the content loader: a parsed document, one context per file that gathers every problem with its place.
     static void ReadFields(const TypeInfo& type, void* record, const nlohmann::json& fields, ReadContext& ctx);

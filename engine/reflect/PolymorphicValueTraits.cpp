@@ -33,7 +33,11 @@ void* ReadPolymorphic(std::type_index declared, const nlohmann::json& in, ReadCo
     }
     const TypeInfo* type = base;
     auto tag = in.find(RecordSerializer::kTypeTag);
-    if (tag != in.end()) {
+    if (ctx.options().typeTags == TypeTags::Ignore) {
+        // The tag is then just an unknown member. A base that cannot be made leaves the value empty: that is the
+        // price of never letting the text choose a type.
+        if (base->kind() != TypeKind::Record || !base->canCreate()) return nullptr;
+    } else if (tag != in.end()) {
         auto scope = ctx.Member(RecordSerializer::kTypeTag);
         if (!tag->is_string()) {
             ctx.Fail("expected a type name");

@@ -1,5 +1,6 @@
 // Value traits of polymorphic inline values: std::unique_ptr/shared_ptr<Base> written as {"$type": "Kind", ...}.
-// The tag must name a registered subtype of Base (or Base itself); text never chooses any other type.
+// The tag must name a registered subtype of Base (or Base itself); text never chooses any other type. Readers of
+// outside texts ignore the tag (TypeTags::Ignore) and make Base itself.
 #pragma once
 
 #include <memory>
@@ -18,7 +19,8 @@ concept PolymorphicRecord = std::is_polymorphic_v<B> && !std::is_base_of_v<Objec
 namespace detail {
 // `self` is the most derived object; `declared` the pointer's Base.
 void WritePolymorphic(const void* self, std::type_index dynamicType, std::type_index declared, WriteContext& ctx);
-// Makes the tagged subtype and reads it; returns it seen as `declared` (owned by the caller), or null on failure.
+// Makes the tagged subtype (or `declared` itself when tags are ignored) and reads it; returns it seen as `declared`
+// (owned by the caller), or null on failure or when tags are ignored and `declared` cannot be made.
 void* ReadPolymorphic(std::type_index declared, const nlohmann::json& in, ReadContext& ctx);
 // A deep copy seen as `declared`, or null (logged) when the type cannot be made.
 void* ClonePolymorphic(const void* self, std::type_index dynamicType, std::type_index declared);

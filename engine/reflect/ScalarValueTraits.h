@@ -1,12 +1,15 @@
 // Value traits of numbers, bool, strings and enums. Enums are written as integers; their names (EnumInfo) are for
-// map keys and tools.
+// map keys, tools and the hand-written texts the tolerant reader takes.
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <system_error>
+#include <typeindex>
 #include <utility>
 
 #include "engine/reflect/ValueTraits.h"
@@ -50,6 +53,30 @@ bool ReadInteger(const nlohmann::json& in, T& out, ReadContext& ctx) {
                          std::to_string(+std::numeric_limits<T>::max()));
     }
     return inRange;
+}
+
+// A registered enum's member named `name`; false after recording why there is none.
+bool EnumValueOfName(std::type_index type, const std::string& name, std::int64_t& out, ReadContext& ctx);
+
+// An enum given as a member name or a text of digits (EnumValues::NamesOrNumbers).
+template <class E>
+void ReadEnumText(E& value, const std::string& text, ReadContext& ctx) {
+    using Underlying = std::underlying_type_t<E>;
+    Underlying raw{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), raw);
+    if (ec == std::errc::result_out_of_range) {
+        FailIntegerRange(ctx, std::to_string(+std::numeric_limits<Underlying>::min()),
+                         std::to_string(+std::numeric_limits<Underlying>::max()));
+        return;
+    }
+    if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) {
+        value = static_cast<E>(raw);
+        return;
+    }
+    std::int64_t named = 0;
+    if (!EnumValueOfName(typeid(E), text, named, ctx)) return;
+    // Registered values came from E itself, so they always fit.
+    value = static_cast<E>(static_cast<Underlying>(named));
 }
 
 template <std::integral T>
@@ -130,6 +157,14 @@ struct ValueTraits<E> : ValueTraitsBase<E> {
     static bool IsDefault(E value) { return static_cast<Underlying>(value) == 0; }
     static void Write(E value, WriteContext& ctx) { detail::WriteInteger(static_cast<Underlying>(value), ctx); }
     static void Read(E& value, const nlohmann::json& in, ReadContext& ctx) {
+        if (ctx.options().enums == EnumValues::NamesOrNumbers && !in.is_number()) {
+            if (in.is_string()) {
+                detail::ReadEnumText(value, in.get_ref<const std::string&>(), ctx);
+            } else {
+                ctx.Fail("expected a member name or an integer");
+            }
+            return;
+        }
         Underlying raw{};
         if (detail::ReadInteger(in, raw, ctx)) value = static_cast<E>(raw);
     }

@@ -56,5 +56,19 @@ TEST(JsonReaderTest, ErrorsNameFileAndObjectWhenTheLoaderSetsThem) {
     EXPECT_EQ(ctx.errors()[0].ToString(), "assets/camp.json: object 7 (Camp): bases[0].level: expected an integer");
 }
 
+TEST(JsonReaderTest, RefusesTextsNestedTooDeep) {
+    // Untyped members are copied recursively: without the limit this text exhausts the stack.
+    const std::string deep = R"({"extra":{"a":)" + std::string(100000, '[') + std::string(100000, ']') + "}}";
+    auto camp = JsonReader::Read<CampSave>(deep);
+    ASSERT_FALSE(camp);
+    EXPECT_EQ(camp.error().message, "not valid JSON: lists and objects nested deeper than 256 levels");
+
+    const int levels = JsonReader::kMaxDepth - 2;  // the record and its map take two
+    auto fits =
+        JsonReader::Read<CampSave>(R"({"extra":{"a":)" + std::string(levels, '[') + std::string(levels, ']') + "}}");
+    ASSERT_TRUE(fits) << fits.error().message;
+    EXPECT_TRUE(fits->extra.at("a").is_array());
+}
+
 }  // namespace
 }  // namespace vexa::test

@@ -45,6 +45,28 @@ void Unrelated::Reflect(engine::TypeBuilder<Unrelated>& t) {
     t.Field("x", &Unrelated::x);
 }
 
+void Effect::Reflect(engine::TypeBuilder<Effect>& t) {
+    t.Field("strength", &Effect::strength);
+}
+
+void BurnEffect::Reflect(engine::TypeBuilder<BurnEffect>& t) {
+    t.Base<Effect>().Field("ticks", &BurnEffect::ticks);
+}
+
+void SpellConfig::Reflect(engine::TypeBuilder<SpellConfig>& t) {
+    t.Field("effect", &SpellConfig::effect).Field("effects", &SpellConfig::effects);
+    t.Field("reward", &SpellConfig::reward);
+}
+
+void OfferConfig::Reflect(engine::TypeBuilder<OfferConfig>& t) {
+    t.Field("name", &OfferConfig::name).Field("type", &OfferConfig::type).Field("price", &OfferConfig::price);
+    t.Field("amount", &OfferConfig::amount).Field("targets", &OfferConfig::targets);
+}
+
+void SaveExport::Reflect(engine::TypeBuilder<SaveExport>& t) {
+    t.Field("map", &SaveExport::map);
+}
+
 void QuestSave::Reflect(engine::TypeBuilder<QuestSave>& t) {
     t.Field("reward", &QuestSave::reward).Field("extras", &QuestSave::extras).Field("shared", &QuestSave::shared);
 }
@@ -74,6 +96,11 @@ const engine::TypeRegistrar<Reward> reward("Reward");
 const engine::TypeRegistrar<CoinReward> coinReward("CoinReward");
 const engine::TypeRegistrar<ItemReward> itemReward("ItemReward");
 const engine::TypeRegistrar<Unrelated> unrelated("Unrelated");
+const engine::TypeRegistrar<Effect> effect("Effect");
+const engine::TypeRegistrar<BurnEffect> burnEffect("BurnEffect");
+const engine::TypeRegistrar<SpellConfig> spellConfig("SpellConfig");
+const engine::TypeRegistrar<OfferConfig> offerConfig("OfferConfig");
+const engine::TypeRegistrar<SaveExport> saveExport("SaveExport");
 const engine::TypeRegistrar<QuestSave> questSave("QuestSave");
 const engine::TypeRegistrar<StatsSave> statsSave("StatsSave");
 

@@ -104,6 +104,45 @@ struct Unrelated {
     static void Reflect(engine::TypeBuilder<Unrelated>& t);
 };
 
+// A polymorphic base that can be made itself: what a reader that ignores type tags builds.
+struct Effect {
+    virtual ~Effect() = default;
+    float strength = 0.0f;
+    static void Reflect(engine::TypeBuilder<Effect>& t);
+};
+
+struct BurnEffect : Effect {
+    int ticks = 0;
+    static void Reflect(engine::TypeBuilder<BurnEffect>& t);
+};
+
+struct SpellConfig {
+    std::unique_ptr<Effect> effect;
+    std::vector<std::unique_ptr<Effect>> effects;
+    std::unique_ptr<Reward> reward;  // abstract: nothing can be built without a tag
+    static void Reflect(engine::TypeBuilder<SpellConfig>& t);
+};
+
+// The shape of a downloaded configuration entry; constructor values differ from the type defaults.
+struct OfferConfig {
+    std::string name = "offer";
+    Rarity type = Rarity::Common;
+    float price = 0.0f;
+    int amount = 1;
+    std::vector<int> targets;
+
+    bool operator==(const OfferConfig&) const = default;
+    static void Reflect(engine::TypeBuilder<OfferConfig>& t);
+};
+
+// The save export: each key's stored text.
+struct SaveExport {
+    std::map<std::string, std::string> map;
+
+    bool operator==(const SaveExport&) const = default;
+    static void Reflect(engine::TypeBuilder<SaveExport>& t);
+};
+
 struct QuestSave {
     std::unique_ptr<Reward> reward;
     std::vector<std::unique_ptr<Reward>> extras;
