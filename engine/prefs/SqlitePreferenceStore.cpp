@@ -148,11 +148,14 @@ tl::expected<SqlitePreferenceStore::Database, SqlitePreferenceStore::OpenError> 
     if ((rc = Prepare(db.get(), "SELECT key, kind, value FROM preferences", layout)) != SQLITE_OK) {
         return tl::unexpected(OpenError{"not a preferences layout: " + ErrorText(db.get(), rc), true});
     }
+    layout.reset();
+    // A write-ahead log: a commit is one append and sync rather than a journal created, synced and removed, so a
+    // save to disk costs about what writing its bytes costs. Still all or nothing per flush.
+    if ((rc = Exec(db.get(), "PRAGMA journal_mode=WAL")) != SQLITE_OK) return failure(rc);
     return db;
 }
 
 Result<std::filesystem::path> SqlitePreferenceStore::MoveAside() const {
-    // No journal to carry along: SQLite has played back or discarded it while finding the file unreadable.
     std::error_code ec;
     for (int n = 1;; ++n) {
         std::filesystem::path backup = path_;
@@ -160,6 +163,15 @@ Result<std::filesystem::path> SqlitePreferenceStore::MoveAside() const {
         if (std::filesystem::exists(backup, ec)) continue;
         std::filesystem::rename(path_, backup, ec);
         if (ec) return Fail("could not rename it to " + backup.string() + ": " + ec.message());
+        // A log left beside the bad file goes with it, so the new file never replays it.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::filesystem::path side = path_;
+            side += suffix;
+            if (!std::filesystem::exists(side, ec)) continue;
+            std::filesystem::path sideBackup = backup;
+            sideBackup += suffix;
+            std::filesystem::rename(side, sideBackup, ec);
+        }
         return backup;
     }
 }

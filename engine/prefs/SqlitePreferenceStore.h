@@ -6,7 +6,7 @@
 //       kind  INTEGER NOT NULL,           -- 0 int, 1 float, 2 string
 //       value                             -- INTEGER for int, REAL for float (NULL for NaN), TEXT for string
 //   )
-// The journal is SQLite's default rollback journal, with PRAGMA synchronous=FULL.
+// The journal is a write-ahead log ("-wal" and "-shm" beside the file), with PRAGMA synchronous=FULL.
 #pragma once
 
 #include <filesystem>

@@ -9,7 +9,10 @@
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/prefs/Preferences.h"
+#include "framework/core/SceneLoader.h"
 
 namespace {
 
@@ -61,6 +64,12 @@ TEST_F(HeadlessRunnerTest, RunsTheStartupSceneAndEndsWithAFlush) {
     EXPECT_NE(out.find("stopped after 120 frames"), std::string::npos) << out;
     EXPECT_EQ(engine::Preferences::flushCount(), 1);
     EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "preferences.db"));
+    // The start-up scene's loader is up, with its overlay hidden while nothing asks for it.
+    vexa::SceneLoader* loader = vexa::SceneLoader::Instance();
+    ASSERT_NE(loader, nullptr);
+    ASSERT_NE(loader->canvas(), nullptr);
+    EXPECT_FALSE(loader->canvas()->sceneObject().activeSelf());
+    EXPECT_EQ(loader->sceneObject().scene(), engine::SceneManager::dontDestroyOnLoadScene());
 }
 
 TEST_F(HeadlessRunnerTest, BadContentEndsWithOneAndSaysWhy) {

@@ -318,7 +318,11 @@ TEST_F(SqlitePreferenceStoreTest, AFolderThatIsNotThereYetFailsFlushesUntilItIs)
     ASSERT_TRUE(Preferences::Flush());
     SqlitePreferenceStore fresh(file);
     EXPECT_EQ(fresh.Load().value(), (PreferenceMap{{"k", string("v")}}));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_ / "later"), {}), 1);
+    // Nothing but the store (and its write-ahead log while it is open).
+    for (const auto& entry : std::filesystem::directory_iterator(folder_ / "later")) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.starts_with(SqlitePreferenceStore::kFileName)) << name;
+    }
 }
 
 // Bytes of a database made by `sql`, for files that are SQLite but not ours.

@@ -1,0 +1,233 @@
+// The save store writing a mid-game save (every record filled as after about an hour of play): SaveAll into the
+// preferences, ForceSaveToDisk onto an SQLite file, and beside them the same bytes written to one file with fsync.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "framework/save/Save.h"
+#include "game/core/save/CinematicsSave.h"
+#include "game/core/save/ConvertersSave.h"
+#include "game/core/save/CurrenciesSave.h"
+#include "game/core/save/GameProgressSave.h"
+#include "game/core/save/GeneralSave.h"
+#include "game/core/save/GeneratorSave.h"
+#include "game/core/save/PlayerSave.h"
+#include "game/core/save/ResourceListSave.h"
+#include "game/core/save/SettingsSave.h"
+#include "game/core/save/SkinSave.h"
+#include "game/core/save/TimeStampSave.h"
+#include "game/core/save/TutorialSave.h"
+#include "game/progression/save/AchievementSave.h"
+#include "game/progression/save/QuestSave.h"
+
+namespace {
+
+using namespace vexa;
+
+constexpr std::int64_t kNow = 1'700'000'000;
+
+void FillBase(SceneSave& scene, int buildings, int objects) {
+    for (int b = 1; b <= buildings; ++b) {
+        BuildingSave& building = scene.GetBuildingSave(static_cast<BuildingType>(b));
+        for (int level = 0; level < 1 + b % 4; ++level)
+            building.IncrementLevel();
+        ActionSave& action = building.GetActionSave("upgrade_" + std::to_string(b));
+        action.SetTimestamp(kNow - 60 * b);
+        action.AddTimeBoost(30);
+        for (int r = 0; r < 3; ++r)
+            action.ModifyPaidResource(r, 25 * (r + 1));
+    }
+    for (int a = 1; a <= 8; ++a)
+        scene.UnlockArea(static_cast<AreaType>(a));
+    for (int o = 0; o < objects; ++o) {
+        UniqueObjectsSave::ObjectData data;
+        data["health"] = 40 + o;
+        data["broken"] = o % 3 == 0;
+        data["position"] = nlohmann::json::array({o * 1.5, 0.0, -o * 0.5});
+        scene.UniqueObjects().Capture("object_" + std::to_string(o), &data);
+    }
+}
+
+void FillMidGame(Save& store) {
+    PlayerSave& player = *store.GetData<PlayerSave>();
+    player.SetBreakPower(6);
+    player.SetGearPower(4);
+    player.SetEvolution(3);
+    player.SetSquadPower(12);
+    for (int t = 0; t < 3; ++t)
+        player.SetAiPower(static_cast<AiPowerType>(t), 2 + t);
+
+    QuestSave& quests = *store.GetData<QuestSave>();
+    for (int q = 0; q < 40; ++q)
+        quests.ClaimQuest("quest_" + std::to_string(q));
+    quests.GetOrCreateQuestProgressSave("quest_40").SetProgress(7);
+
+    CurrenciesSave& currencies = *store.GetData<CurrenciesSave>();
+    for (int c = 0; c <= 24; ++c)
+        currencies.SetCurrencyCount(static_cast<CurrencyType>(c), 100 * c + 7);
+    currencies.SetCurrencyCount(CurrencyType::Energy, 25);
+
+    GeneralSave& general = *store.GetData<GeneralSave>();
+    general.SetAppRated();
+    general.SetIntroShown();
+    general.AddPlayTime(3600);
+
+    GameProgressSave& progress = *store.GetData<GameProgressSave>();
+    VexaBaseSave& base = progress.GetBaseSave();
+    FillBase(base, 19, 60);
+    base.SetNestLevel(4);
+    for (int m = 0; m < 8; ++m) {
+        base.UnlockMinion(static_cast<AgentType>(100 + m));
+        base.GetMinionSave(static_cast<AgentType>(100 + m)).SetLevel(1 + m % 3);
+    }
+    RaidSave& raid = progress.GetRaidSave();
+    FillBase(raid, 6, 30);
+    for (int e = 1; e <= 12; ++e)
+        raid.SetEncounterCompleted(static_cast<EncounterType>(e));
+
+    store.GetData<SettingsSave>()->SetHaptics(false);
+    TutorialSave& tutorials = *store.GetData<TutorialSave>();
+    for (int t = 0; t <= 4; ++t)
+        tutorials.CompleteTutorial(static_cast<TutorialType>(t));
+    store.GetData<GeneratorSave>()->SetMutagenFlowerTimestamp(kNow + 900);
+
+    ConvertersSave& converters = *store.GetData<ConvertersSave>();
+    for (int c = 0; c <= 5; ++c)
+        converters.GetConverterSave(static_cast<ConverterType>(c)).GetConversionSateSave(CurrencyType::Meat).timestamp =
+            kNow - 120 * c;
+
+    store.GetData<ResourceListSave>()->SetIsListExpanded(true);
+    TimeStampSave& stamps = *store.GetData<TimeStampSave>();
+    stamps.SetBreakPowerUpTimestamp(kNow - 300);
+    stamps.SetEnergyGenerationTimestamp(kNow - 45);
+    for (int c = 1; c <= 4; ++c)
+        store.GetData<CinematicsSave>()->SetCinematicShown(static_cast<CinematicType>(c));
+    AchievementSave& achievements = *store.GetData<AchievementSave>();
+    achievements.AddAchievement(AchievementType::Ghouls, 350);
+    achievements.AddAchievement(AchievementType::BreakObjects, 1200);
+    SkinSave& skins = *store.GetData<SkinSave>();
+    skins.SetSkinUnlocked(SkinType::Toxic);
+    skins.SetSkinUnlocked(SkinType::Robot);
+    skins.SelectSkin(SkinType::Toxic);
+}
+
+// One store on an SQLite file in a fresh temporary folder, for the whole program.
+class MidGameSave {
+public:
+    MidGameSave() {
+        std::random_device random;
+        folder_ = std::filesystem::temp_directory_path() / ("vexa-save-bench-" + std::to_string(random()));
+        std::filesystem::create_directories(folder_);
+        engine::Preferences::Open(std::make_unique<engine::SqlitePreferenceStore>(folder_ / "preferences.db"));
+        FillMidGame(Save::Instance());
+        Save::Instance().ForceSaveToDisk();
+        for (const std::string& key : Save::Instance().GetAllKeys())
+            bytes_ += engine::Preferences::GetString(key);
+    }
+    ~MidGameSave() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    // Every record text, as one block.
+    const std::string& bytes() const { return bytes_; }
+    std::filesystem::path File(const char* name) const { return folder_ / name; }
+
+private:
+    std::filesystem::path folder_;
+    std::string bytes_;
+};
+
+MidGameSave& World() {
+    static MidGameSave world;
+    return world;
+}
+
+void BM_SaveAll(benchmark::State& state) {
+    World();
+    Save& store = Save::Instance();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.SaveAll());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(World().bytes().size()));
+    state.counters["save_bytes"] = static_cast<double>(World().bytes().size());
+}
+BENCHMARK(BM_SaveAll);
+
+// What a minute of play changes before an autosave: play time, the wallet, a building's timer and the clocks.
+void PlayAMinute(Save& store, int minute) {
+    store.GetData<GeneralSave>()->AddPlayTime(60);
+    store.GetData<CurrenciesSave>()->ModifyCurrencyCount(CurrencyType::Meat, 3);
+    store.GetData<GameProgressSave>()
+        ->GetBaseSave()
+        .GetBuildingSave(BuildingType::Nest)
+        .GetActionSave("upgrade_6")
+        .SetTimestamp(kNow + minute);
+    store.GetData<TimeStampSave>()->SetEnergyGenerationTimestamp(kNow + minute);
+}
+
+// Every record that holds state changes (the worst case for the flush).
+void ChangeEverything(Save& store, int minute) {
+    PlayAMinute(store, minute);
+    store.GetData<PlayerSave>()->SetSquadPower(minute);
+    store.GetData<QuestSave>()->GetOrCreateQuestProgressSave("quest_40").SetProgress(minute);
+    store.GetData<SettingsSave>()->SetMusic(minute % 2 == 0);
+    store.GetData<TutorialSave>()->CompleteTutorial(static_cast<TutorialType>(minute % 5));
+    store.GetData<GeneratorSave>()->SetMutagenFlowerTimestamp(kNow + minute);
+    store.GetData<ConvertersSave>()
+        ->GetConverterSave(ConverterType::FoodConverter)
+        .GetConversionSateSave(CurrencyType::Meat)
+        .timestamp = kNow + minute;
+    store.GetData<ResourceListSave>()->SetIsListExpanded(minute % 2 == 0);
+    store.GetData<CinematicsSave>()->SetCinematicShown(static_cast<CinematicType>(1 + minute % 4));
+    store.GetData<AchievementSave>()->AddAchievement(AchievementType::BreakObjects, 1);
+    store.GetData<SkinSave>()->SetDontAskToKeepSkin(minute % 2 == 0);
+}
+
+// Arg 0: a minute of play before each save; 1: every record with state changed.
+void BM_ForceSaveToDisk(benchmark::State& state) {
+    World();
+    Save& store = Save::Instance();
+    int minute = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (state.range(0) == 0) {
+            PlayAMinute(store, ++minute);
+        } else {
+            ChangeEverything(store, ++minute);
+        }
+        state.ResumeTiming();
+        if (!store.ForceSaveToDisk()) state.SkipWithError("the flush failed");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(World().bytes().size()));
+}
+BENCHMARK(BM_ForceSaveToDisk)->ArgName("every_record")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The floor for putting those bytes on disk durably: one write and one fsync of one file.
+void BM_FileWriteWithFsync(benchmark::State& state) {
+    const std::string& bytes = World().bytes();
+    const std::string path = World().File("plain.save").string();
+    for (auto _ : state) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::fsync(fd) != 0) {
+            state.SkipWithError("the plain write failed");
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_FileWriteWithFsync)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

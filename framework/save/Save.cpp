@@ -1,0 +1,336 @@
+#include "framework/save/Save.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <set>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
+#include "framework/save/PersistentData.h"
+#include "framework/save/SavableObject.h"
+
+namespace vexa {
+
+namespace {
+
+struct SaveListEntry {
+    std::string_view key;
+    std::string_view type;
+};
+
+// Registration order; the records are found by their registered class names.
+constexpr std::array<SaveListEntry, 16> kSaveList = {{
+    {Save::PlayerSaveKey, "PlayerSave"},
+    {Save::QuestSaveKey, "QuestSave"},
+    {Save::CurrenciesSaveKey, "CurrenciesSave"},
+    {Save::GeneralSaveKey, "GeneralSave"},
+    {Save::GameProgressSaveKey, "GameProgressSave"},
+    {Save::SettingsSaveKey, "SettingsSave"},
+    {Save::TutorialSaveKey, "TutorialSave"},
+    {Save::HuntSaveKey, "HuntSave"},
+    {Save::GeneratorSaveKey, "GeneratorSave"},
+    {Save::ConvertersSaveKey, "ConvertersSave"},
+    {Save::ResourceListSaveKey, "ResourceListSave"},
+    {Save::TimeStampSaveKey, "TimeStampSave"},
+    {Save::CinematicsSaveKey, "CinematicsSave"},
+    {Save::AchievementSaveKey, "AchievementSave"},
+    {Save::SkinSaveKey, "SkinSave"},
+    {Save::CloudSystemSaveKey, "CloudSystemSave"},
+}};
+
+constexpr std::string_view kPlayTimeRecord = "GeneralSave";
+constexpr std::string_view kPlayTimeMethod = "AddPlayTime";
+
+// The play-time mark of a store forgotten by ResetSave, so that its successor does not count those seconds again.
+double carriedLastSaveSeconds = 0.0;
+
+// Table names already reported as unusable: Reset runs at every startup and should not repeat the message.
+std::set<std::string, std::less<>>& ReportedNames() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
+void ResetProcessState();
+
+const bool registered = (engine::ProcessState::RegisterReset([] { ResetProcessState(); }), true);
+
+void KeepNothing(void*) {}
+
+}  // namespace
+
+std::unique_ptr<Save> Save::_instance;
+bool Save::savingDisabled = true;
+
+namespace {
+void ResetProcessState() {
+    Save::ResetSave();
+    carriedLastSaveSeconds = 0.0;
+    Save::savingDisabled = true;
+    ReportedNames().clear();
+}
+}  // namespace
+
+const std::map<std::string_view, std::string_view>& Save::SaveKeys() {
+    static const std::map<std::string_view, std::string_view> keys = {
+        {"PlayerSave", PlayerSaveKey},
+        {"QuestSave", QuestSaveKey},
+        {"CurrenciesSave", CurrenciesSaveKey},
+        {"GeneralSave", GeneralSaveKey},
+        {"GameProgressSave", GameProgressSaveKey},
+        {"SettingsSave", SettingsSaveKey},
+        {"TutorialSave", TutorialSaveKey},
+        {"HuntSave", HuntSaveKey},
+        {"GeneratorSave", GeneratorSaveKey},
+        {"ConvertersSave", ConvertersSaveKey},
+        {"ResourceListSave", ResourceListSaveKey},
+        {"TimeStampSave", TimeStampSaveKey},
+        {"CinematicsSave", CinematicsSaveKey},
+        {"AchievementSave", AchievementSaveKey},
+        {"SkinSave", SkinSaveKey},
+    };
+    return keys;
+}
+
+Save& Save::Instance() {
+    if (_instance == nullptr) {
+        // Published before the first Reset, so that code reaching the store while it loads finds this one (with
+        // saving disabled) instead of making another.
+        _instance.reset(new Save(carriedLastSaveSeconds));
+        _instance->Reset();
+    }
+    return *_instance;
+}
+
+void Save::ResetSave() {
+    if (_instance == nullptr) return;
+    if (_instance->_resetting) {
+        engine::Log::Error("Save::ResetSave was called while the store was loading; the store is kept");
+        return;
+    }
+    carriedLastSaveSeconds = _instance->_lastSaveSeconds;
+    _instance.reset();
+}
+
+Save::~Save() = default;
+
+void Save::Reset() {
+    if (_resetting) {
+        engine::Log::Error("Save::Reset was called while the store was already resetting; ignored");
+        return;
+    }
+    savingDisabled = true;
+    _resetting = true;
+    // Saving must come back on however the load ends: a store that stays disabled drops every later save silently.
+    struct Finish {
+        Save& store;
+        ~Finish() {
+            store._resetting = false;
+            savingDisabled = false;
+        }
+    } finish{*this};
+
+    try {
+        _saves.clear();
+        _cache.clear();
+        _records.clear();
+        ConfigureSaveList();
+        for (ISave* save : _saves) {
+            if (!_cache.emplace(&save->SaveType(), save).second) {
+                engine::Log::Error("Save: two records hold the class " + save->SaveType().name() + "; '" + save->Key() +
+                                   "' is not reachable by its class");
+            }
+        }
+        LoadAll();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Save: resetting the store failed: ") + e.what());
+    } catch (...) {
+        engine::Log::Error("Save: resetting the store failed with an unknown error");
+    }
+}
+
+void Save::ConfigureSaveList() {
+    for (const SaveListEntry& entry : kSaveList) {
+        const engine::TypeInfo* type = engine::TypeRegistry::Find(entry.type);
+        if (type == nullptr || type->kind() != engine::TypeKind::Record || !type->canCreate()) {
+            if (ReportedNames().emplace(entry.type).second) {
+                engine::Log::Error("Save: the record class " + std::string(entry.type) + " of '" +
+                                   std::string(entry.key) +
+                                   (type == nullptr ? "' is not registered" : "' is not a record that can be made") +
+                                   "; the record is left out");
+            }
+            continue;
+        }
+        Add(std::make_unique<SavableObject>(*type, std::string(entry.key), false));
+    }
+}
+
+bool Save::Add(std::unique_ptr<ISave> save) {
+    if (save == nullptr) return false;
+    const bool held = std::any_of(_records.begin(), _records.end(),
+                                  [&](const std::unique_ptr<ISave>& r) { return r.get() == save.get(); });
+    ISave* raw = held ? save.release() : save.get();
+    if (std::find(_saves.begin(), _saves.end(), raw) != _saves.end()) return false;
+    if (std::any_of(_saves.begin(), _saves.end(), [&](const ISave* s) { return s->Key() == raw->Key(); })) {
+        return false;
+    }
+    if (!held) _records.push_back(std::move(save));
+    _saves.push_back(raw);
+    return true;
+}
+
+ISave* Save::GetData(const engine::TypeInfo* type) const {
+    if (type == nullptr) return nullptr;
+    auto it = _cache.find(type);
+    return it != _cache.end() ? it->second : nullptr;
+}
+
+void Save::SaveData(const engine::TypeInfo* type) {
+    if (savingDisabled) return;
+    ISave* save = GetData(type);
+    if (save == nullptr) return;
+    EnsureLoaded(*save);
+    if (save->RawData() != nullptr) SaveAs(save->RawData(), save->Key(), save->SaveType());
+}
+
+engine::Result<void> Save::SaveAll() {
+    const engine::TypeInfo* playTimeRecord = engine::TypeRegistry::Find(kPlayTimeRecord);
+    engine::Result<void> result;
+    // By index: a record's accessor may reach the store while it is being written.
+    for (std::size_t i = 0; i < _saves.size(); ++i) {
+        ISave& save = *_saves[i];
+        // Records whose class could not be made have nothing to write (that was reported when they loaded).
+        if (save.IsOnDemand() || save.RawData() == nullptr) continue;
+        if (playTimeRecord != nullptr && save.SaveType().IsA(*playTimeRecord)) AddPlayTime(save);
+        engine::Result<void> saved = SaveAs(save.RawData(), save.Key(), save.SaveType());
+        if (!saved && result) result = std::move(saved);
+    }
+    return result;
+}
+
+engine::Result<void> Save::ForceSaveToDisk() {
+    if (savingDisabled) return {};
+    engine::Result<void> saved = SaveAll();
+    // The records that were written still go to disk when one of them failed.
+    engine::Result<void> flushed = engine::Preferences::Flush();
+    if (!flushed) return flushed;
+    return saved;
+}
+
+void Save::LoadAll() {
+    for (std::size_t i = 0; i < _saves.size(); ++i) {
+        ISave& save = *_saves[i];
+        if (!save.IsOnDemand()) LoadRecord(save);
+    }
+}
+
+engine::InstancePtr Save::Load(std::string_view key, const engine::TypeInfo& type) {
+    engine::Result<engine::InstancePtr> read = PersistentData::LoadJsonData(key, type);
+    if (read) return std::move(*read);
+    engine::Log::Error("Save: the text under '" + std::string(key) + "' cannot be read as " + type.name() + ": " +
+                       read.error().message);
+    return engine::InstancePtr(nullptr, &KeepNothing);
+}
+
+engine::Result<void> Save::SaveAs(const void* toSave, std::string_view key, const engine::TypeInfo& type) {
+    if (savingDisabled) return {};
+    engine::Result<std::string> text = PersistentData::Serialize(toSave, type);
+    if (!text) {
+        engine::Log::Error("Save: cannot write '" + std::string(key) + "': " + text.error().message);
+        return tl::unexpected(text.error());
+    }
+    // An unchanged text is not set again, so that a flush writes only the records that changed.
+    if (PersistentData::HasKey(key) && PersistentData::GetString(key) == *text) return {};
+    PersistentData::SetString(key, *text);
+    return {};
+}
+
+bool Save::SavesExist() const {
+    return std::all_of(SaveTypes.begin(), SaveTypes.end(),
+                       [&](std::string_view name) { return IsSaveExist(engine::TypeRegistry::Find(name)); });
+}
+
+std::vector<std::string> Save::GetAllKeys() const {
+    std::vector<std::string> keys;
+    keys.reserve(_saves.size());
+    for (const ISave* save : _saves)
+        keys.push_back(save->Key());
+    return keys;
+}
+
+void Save::EnsureLoaded(ISave& save) {
+    if (save.RawData() == nullptr) LoadRecord(save);
+}
+
+void Save::LoadRecord(ISave& save) {
+    try {
+        engine::InstancePtr data(nullptr, &KeepNothing);
+        if (PersistentData::HasKey(save.Key())) {
+            std::string text = PersistentData::GetString(save.Key());
+            engine::Result<engine::InstancePtr> read = PersistentData::Deserialize(text, save.SaveType());
+            if (read) {
+                data = std::move(*read);
+            } else {
+                KeepUnreadable(save, text, read.error().message);
+            }
+        }
+        save.OnLoaded(std::move(data));
+    } catch (const std::exception& e) {
+        engine::Log::Error("Save: the record '" + save.Key() + "' (" + save.SaveType().name() +
+                           ") could not be made: " + e.what());
+    } catch (...) {
+        engine::Log::Error("Save: the record '" + save.Key() + "' (" + save.SaveType().name() +
+                           ") could not be made: an unknown error");
+    }
+}
+
+void Save::KeepUnreadable(const ISave& save, const std::string& text, const std::string& cause) {
+    // Written even while saving is disabled: it overwrites no record, and it is the only copy of that progress once
+    // the record is saved from its defaults.
+    const std::string first = save.Key() + std::string(UnreadableSuffix);
+    std::string slot;
+    for (int i = 1; i <= MaxUnreadableBackups; ++i) {
+        slot = i == 1 ? first : first + "_" + std::to_string(i);
+        if (!PersistentData::HasKey(slot)) break;
+        // Reset runs at every startup: the same text kept before was reported then.
+        if (PersistentData::GetString(slot) == text) return;
+    }
+    PersistentData::SetString(slot, text);
+    engine::Log::Error("Save: the text under '" + save.Key() + "' cannot be read as " + save.SaveType().name() + " (" +
+                       cause + "); it is kept under '" + slot + "' and the record starts from its defaults");
+}
+
+void Save::AddPlayTime(ISave& save) {
+    const engine::MethodInfo* method = save.SaveType().FindMethod(kPlayTimeMethod);
+    if (method == nullptr || method->argument() != engine::ArgumentKind::Int) {
+        if (!_playTimeFailureLogged) {
+            engine::Log::Error("Save: " + save.SaveType().name() +
+                               " must register AddPlayTime as a method taking an int; play time is not counted");
+            _playTimeFailureLogged = true;
+        }
+        return;
+    }
+    const double now = engine::Time::realtimeSinceStartup();
+    // The mark is truncated too, so the additions sum to the whole seconds up to the last save: the fraction left
+    // over now is counted by a later save, never twice.
+    const double elapsed = std::trunc(now - _lastSaveSeconds);
+    const int seconds = static_cast<int>(std::clamp(elapsed, 0.0, double(std::numeric_limits<int>::max())));
+    if (seconds > 0) {
+        void* self = save.SaveType().Upcast(save.RawData(), method->owner());
+        engine::Result<void> added = method->Invoke(self, engine::MethodArgument(seconds));
+        if (!added) {
+            if (!_playTimeFailureLogged) {
+                engine::Log::Error("Save: adding play time failed: " + added.error().message);
+                _playTimeFailureLogged = true;
+            }
+            return;
+        }
+    }
+    _lastSaveSeconds = std::trunc(now);
+}
+
+}  // namespace vexa

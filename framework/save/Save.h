@@ -1,0 +1,152 @@
+// The save store: the one process-wide owner of the game's persistent records. It registers the record kinds in a
+// fixed order, loads each data object from its text under its key (or makes a fresh default one), hands the live
+// objects to game code by class and writes them back to the preference store.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "framework/save/ISave.h"
+
+namespace vexa {
+
+// Record classes are known by their registered names: the game's records live above the framework.
+// Main thread only.
+class Save {
+public:
+    static constexpr std::string_view VersioneerKey = "VERSIONEER_VERSION_DATA_STORE";
+
+    static constexpr std::string_view PlayerSaveKey = "PLAYER_SAVE";
+    static constexpr std::string_view QuestSaveKey = "QUEST_SAVE";
+    static constexpr std::string_view CurrenciesSaveKey = "CURRENCIES_SAVE";
+    static constexpr std::string_view GeneralSaveKey = "GENERAL_SAVE";
+    static constexpr std::string_view GameProgressSaveKey = "GAME_PROGRESS_SAVE";
+    static constexpr std::string_view SettingsSaveKey = "SETTINGS_SAVE";
+    static constexpr std::string_view TutorialSaveKey = "TUTORIAL_SAVE";
+    static constexpr std::string_view HuntSaveKey = "HUNT_SAVE";
+    static constexpr std::string_view GeneratorSaveKey = "GENERATOR_SAVE";
+    static constexpr std::string_view ConvertersSaveKey = "CONVERTERS_SAVE";
+    static constexpr std::string_view ResourceListSaveKey = "RESOURCE_LIST_SAVE";
+    static constexpr std::string_view TimeStampSaveKey = "TIME_STAMP_SAVE";
+    static constexpr std::string_view CinematicsSaveKey = "CINEMATICS_SAVE";
+    static constexpr std::string_view AchievementSaveKey = "ACHIEVEMENTS_SAVE";
+    // Mixed case on purpose: stored saves carry it.
+    static constexpr std::string_view SkinSaveKey = "Skins_SAVE";
+    static constexpr std::string_view CloudSystemSaveKey = "CLOUD_SYSTEM_SAVE";
+
+    // An unreadable record text is kept under its key plus this suffix ("GENERAL_SAVE_UNREADABLE"); later different
+    // unreadable texts of the same record go to "<key>_UNREADABLE_2" ... "_5" (the last slot is then overwritten).
+    static constexpr std::string_view UnreadableSuffix = "_UNREADABLE";
+    static constexpr int MaxUnreadableBackups = 5;
+
+    // The record classes of the cloud copy, in upload order (no CinematicsSave).
+    static constexpr std::array<std::string_view, 15> SaveTypes = {
+        "PlayerSave",       "QuestSave",     "CurrenciesSave",  "GeneralSave",   "GameProgressSave",
+        "SettingsSave",     "TutorialSave",  "HuntSave",        "GeneratorSave", "ConvertersSave",
+        "ResourceListSave", "TimeStampSave", "AchievementSave", "SkinSave",      "CloudSystemSave"};
+    // Record class name to key for the cloud copy: has CinematicsSave, lacks CloudSystemSave.
+    static const std::map<std::string_view, std::string_view>& SaveKeys();
+
+    // True from process start until the end of the first Reset, and again during every Reset; nothing is written
+    // while it is set.
+    static bool savingDisabled;
+
+    // Made on first use, registered and loaded before the first caller gets it. Code that runs during that first
+    // load and reaches the store gets it too, with saving still disabled.
+    static Save& Instance();
+    // Forgets the store; the next Instance makes a new one (the play-time mark carries over).
+    static void ResetSave();
+
+    // Registers and reloads every record. The data objects handed out before are destroyed: fetch them again.
+    void Reset();
+    void ConfigureSaveList();
+    // Refuses a record whose key is already registered (it is destroyed) and one the store already holds (it stays
+    // held by the store; the pointer handed in is released, not deleted).
+    bool Add(std::unique_ptr<ISave> save);
+    // The records in registration order. Emptying it (the cloud download does) stops SaveAll and LoadAll while
+    // GetData keeps answering with the loaded objects until the next Reset.
+    std::vector<ISave*>& Saves() { return _saves; }
+
+    // The live data object of the record registered for T, or null when none is.
+    template <class T>
+    T* GetData() {
+        ISave* save = GetData(engine::TypeRegistry::Find<T>());
+        if (save == nullptr) return nullptr;
+        EnsureLoaded(*save);
+        return save->GetData<T>();
+    }
+    // The record registered for a class, or null.
+    ISave* GetData(const engine::TypeInfo* type) const;
+
+    // Writes the record registered for T (nothing while saving is disabled or when T has no record).
+    template <class T>
+    void SaveData() {
+        SaveData(engine::TypeRegistry::Find<T>());
+    }
+    void SaveData(const engine::TypeInfo* type);
+
+    // Writes every record that is not on demand to the preference store, without flushing it; a record that cannot
+    // be written is logged and the others are still written.
+    engine::Result<void> SaveAll();
+    // SaveAll, then a flush of the preference store (nothing while saving is disabled).
+    engine::Result<void> ForceSaveToDisk();
+    void LoadAll();
+
+    // The object stored under `key` read as `type`; null when the key is absent or its text cannot be read (logged).
+    engine::InstancePtr Load(std::string_view key, const engine::TypeInfo& type);
+    // Writes one object under a key (skipped while saving is disabled; a text equal to the stored one is not set
+    // again). A failure is logged here.
+    engine::Result<void> SaveAs(const void* toSave, std::string_view key, const engine::TypeInfo& type);
+
+    bool IsSaveExist(const engine::TypeInfo* type) const { return GetData(type) != nullptr; }
+    template <class T>
+    bool IsSaveExist() const {
+        return IsSaveExist(engine::TypeRegistry::Find<T>());
+    }
+    // Whether every class of SaveTypes has a record (the cloud download asks before it starts).
+    bool SavesExist() const;
+    std::vector<std::string> GetAllKeys() const;
+
+    // Gives the record registered for T a new data object; the old one is destroyed.
+    template <class T>
+    bool SwitchData(std::unique_ptr<T> dataInstance) {
+        ISave* save = GetData(engine::TypeRegistry::Find<T>());
+        if (save == nullptr || dataInstance == nullptr || save->SaveType().cppType() != typeid(T)) return false;
+        save->OnLoaded(engine::InstancePtr(dataInstance.release(), [](void* p) { delete static_cast<T*>(p); }));
+        return true;
+    }
+
+    ~Save();
+    Save(const Save&) = delete;
+    Save& operator=(const Save&) = delete;
+
+private:
+    explicit Save(double lastSaveSeconds) : _lastSaveSeconds(lastSaveSeconds) {}
+
+    void EnsureLoaded(ISave& save);
+    void LoadRecord(ISave& save);
+    void KeepUnreadable(const ISave& save, const std::string& text, const std::string& cause);
+    void AddPlayTime(ISave& save);
+
+    // Real time since start, in whole seconds, at the last play-time accounting. A double: a float stops holding
+    // every whole second after about 194 days.
+    double _lastSaveSeconds = 0.0;
+    std::vector<ISave*> _saves;
+    std::unordered_map<const engine::TypeInfo*, ISave*> _cache;
+    // Every record added since the last Reset, including those the cloud download dropped from _saves.
+    std::vector<std::unique_ptr<ISave>> _records;
+    bool _resetting = false;
+    bool _playTimeFailureLogged = false;
+
+    static std::unique_ptr<Save> _instance;
+};
+
+}  // namespace vexa
