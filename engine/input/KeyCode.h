@@ -1,0 +1,101 @@
+// The keys the game and its developer tools read; values are contiguous so key states fit in bit sets.
+#pragma once
+
+#include <cstddef>
+
+namespace engine {
+
+enum class KeyCode {
+    None,
+    Backspace,
+    Tab,
+    Return,
+    Escape,  // also the device's back key
+    Space,
+    Delete,
+    Insert,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Minus,
+    Equals,
+    LeftBracket,
+    RightBracket,
+    Backslash,
+    Semicolon,
+    Quote,
+    BackQuote,
+    Comma,
+    Period,
+    Slash,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftAlt,
+    RightAlt,
+    Mouse0,  // mouse buttons read as keys too
+    Mouse1,
+    Mouse2,
+};
+
+inline constexpr std::size_t kKeyCodeCount = static_cast<std::size_t>(KeyCode::Mouse2) + 1;
+
+inline constexpr bool IsValidKeyCode(KeyCode key) {
+    return key != KeyCode::None && static_cast<std::size_t>(key) < kKeyCodeCount;
+}
+
+}  // namespace engine
