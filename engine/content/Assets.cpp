@@ -73,6 +73,7 @@ Result<std::unique_ptr<DataAsset>> ReadAsset(const std::string& path) {
     }
     ContentReferences refs(path, nullptr);
     ReadOptions options = ReadOptions::Populate(Collections::Replace);
+    options.enums = EnumValues::NamesOrNumbers;  // authored content names enum members
     options.resolver = &refs;
     ReadContext ctx(options);
     ctx.SetFile(path);

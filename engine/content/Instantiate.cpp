@@ -9,6 +9,7 @@
 #include "engine/reflect/ReferenceMap.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -22,13 +23,18 @@ struct ComponentPair {
 SceneObject* CloneTree(const SceneObject& src, Transform* parent, ReferenceMap& map,
                        std::vector<ComponentPair>& pairs) {
     // A prototype is never active in its own right; its clone is active as authored.
-    SceneObject* dst = SceneObject::Create(src.name(), parent, src.activeSelf());
+    const Transform& st = src.transform();
+    const auto* sourceRect = dynamic_cast<const RectTransform*>(&st);
+    SceneObject* dst = sourceRect != nullptr ? SceneObject::CreateWithTransform(
+                                                   src.name(), MakeComponent<RectTransform>(), parent, src.activeSelf())
+                                             : SceneObject::Create(src.name(), parent, src.activeSelf());
     dst->SetLayer(src.layer());
     dst->SetTag(src.tag());
-    const Transform& st = src.transform();
     dst->transform().SetLocalPosition(st.localPosition());
     dst->transform().SetLocalRotation(st.localRotation());
     dst->transform().SetLocalScale(st.localScale());
+    // A rect keeps its place relative to its new parent's rect, whatever that parent's size.
+    if (sourceRect != nullptr) static_cast<RectTransform&>(dst->transform()).SetValues(sourceRect->values());
     map.Add(src, *dst);
     map.Add(st, dst->transform());
     for (const auto& c : src.components()) {

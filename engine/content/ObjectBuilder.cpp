@@ -7,6 +7,7 @@
 #include "engine/reflect/RecordSerializer.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -54,8 +55,11 @@ Result<BuiltObjects> ObjectBuilder::Build(const SceneDocument& doc, bool prototy
     BuiltObjects built;
     // Objects in file order, parentless at first, so roots keep the file's order and any object can be a parent.
     for (const auto& spec : doc.objects) {
-        SceneObject* o =
-            prototype ? SceneObject::CreatePrototype(spec.name) : SceneObject::Create(spec.name, nullptr, spec.active);
+        std::unique_ptr<Transform> transform =
+            spec.rect ? std::unique_ptr<Transform>(MakeComponent<RectTransform>()) : MakeComponent<Transform>();
+        SceneObject* o = prototype
+                             ? SceneObject::CreatePrototype(spec.name, nullptr, std::move(transform))
+                             : SceneObject::CreateWithTransform(spec.name, std::move(transform), nullptr, spec.active);
         if (prototype && !spec.active) o->SetActive(false);
         o->SetLayer(spec.layer);
         o->SetTag(spec.tag);
@@ -68,6 +72,7 @@ Result<BuiltObjects> ObjectBuilder::Build(const SceneDocument& doc, bool prototy
         o->transform().SetLocalPosition(spec.position);
         o->transform().SetLocalEulerAngles(spec.rotation);
         o->transform().SetLocalScale(spec.scale);
+        if (spec.rect) static_cast<RectTransform&>(o->transform()).SetValues(*spec.rect);
     }
     // Components, then their fields: a reference may name a component further down the file.
     std::vector<std::pair<const ComponentSpec*, Component*>> made;
@@ -97,6 +102,7 @@ Result<BuiltObjects> ObjectBuilder::Build(const SceneDocument& doc, bool prototy
             const TypeInfo* type = TypeRegistry::Find(cs.type);
             // Fields the file leaves out keep the component's own defaults.
             ReadOptions options = ReadOptions::Populate(Collections::Replace);
+            options.enums = EnumValues::NamesOrNumbers;  // authored content names enum members
             options.resolver = &refs;
             ReadContext ctx(options);
             ctx.SetFile(doc.file);

@@ -20,6 +20,13 @@ Result<Vector3> ReadVector3(const json& v, const std::string& where) {
     return Vector3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
 }
 
+Result<Vector2> ReadVector2(const json& v, const std::string& where) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
+        return Fail(where + ": expected [x, y]");
+    }
+    return Vector2(v[0].get<float>(), v[1].get<float>());
+}
+
 Result<void> CheckMembers(const json& o, std::initializer_list<const char*> allowed, const std::string& where) {
     for (auto& [key, value] : o.items()) {
         bool known = false;
@@ -104,7 +111,8 @@ Result<SceneDocument> SceneDocument::FromJson(const nlohmann::json& doc, const s
         }
         where = out.Where(spec);
         if (auto ok = CheckMembers(
-                o, {"id", "name", "parent", "active", "layer", "tag", "transform", "components", "comment"}, where);
+                o, {"id", "name", "parent", "active", "layer", "tag", "transform", "rect", "components", "comment"},
+                where);
             !ok) {
             return tl::unexpected(ok.error());
         }
@@ -147,6 +155,32 @@ Result<SceneDocument> SceneDocument::FromJson(const nlohmann::json& doc, const s
                     *part.into = *read;
                 }
             }
+        }
+        if (auto r = o.find("rect"); r != o.end()) {
+            const std::string rwhere = where + ", rect";
+            if (!r->is_object()) return Fail(rwhere + ": expected an object");
+            if (auto ok =
+                    CheckMembers(*r, {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"}, rwhere);
+                !ok) {
+                return tl::unexpected(ok.error());
+            }
+            RectValues rect;
+            struct Part {
+                const char* key;
+                Vector2* into;
+            } parts[] = {{"anchorMin", &rect.anchorMin},
+                         {"anchorMax", &rect.anchorMax},
+                         {"pivot", &rect.pivot},
+                         {"anchoredPosition", &rect.anchoredPosition},
+                         {"sizeDelta", &rect.sizeDelta}};
+            for (auto& part : parts) {
+                if (auto v = r->find(part.key); v != r->end()) {
+                    auto read = ReadVector2(*v, rwhere + "." + part.key);
+                    if (!read) return tl::unexpected(read.error());
+                    *part.into = *read;
+                }
+            }
+            spec.rect = rect;
         }
         if (auto cs = o.find("components"); cs != o.end()) {
             if (!cs->is_array()) return Fail(where + ": \"components\" must be a list");

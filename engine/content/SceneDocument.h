@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -28,6 +29,10 @@ struct ObjectSpec {
     Vector3 position{0.0f};
     Vector3 rotation{0.0f};  // Euler degrees
     Vector3 scale{1.0f};
+    // "rect": {"anchorMin": [x, y], "anchorMax": [x, y], "pivot": [x, y], "anchoredPosition": [x, y],
+    // "sizeDelta": [x, y]} makes the transform an interface rect (members left out keep the rect defaults); the
+    // position's x and y then follow from it.
+    std::optional<RectValues> rect;
     std::vector<ComponentSpec> components;
 };
 

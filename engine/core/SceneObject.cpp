@@ -37,19 +37,22 @@ SceneObject* SceneObject::CreateWithTransform(std::string name, std::unique_ptr<
         o->AddToRoots(nullptr);
     }
     o->activeInHierarchy_ = active && !o->prototype_ && (parent == nullptr || parent->sceneObject().activeInHierarchy_);
+    if (parent != nullptr) o->transform_->OnParentChanged(false);
     engine.NoteCreated(*o);
     return o;
 }
 
-SceneObject* SceneObject::CreatePrototype(std::string name, Transform* parent) {
+SceneObject* SceneObject::CreatePrototype(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
     Engine& engine = Engine::Get();
-    auto owned = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), MakeComponent<Transform>()));
+    if (transform == nullptr) transform = MakeComponent<Transform>();
+    auto owned = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), std::move(transform)));
     SceneObject* o = engine.AdoptObject(std::move(owned));
     o->prototype_ = true;
     o->activeInHierarchy_ = false;
     if (parent != nullptr) {
         o->transform_->parent_ = parent;
         parent->children_.push_back(o->transform_);
+        o->transform_->OnParentChanged(false);
     }
     return o;
 }

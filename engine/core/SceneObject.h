@@ -22,7 +22,9 @@ public:
     static SceneObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
                                             Transform* parent = nullptr, bool active = true);
     // A hidden object that templates are cloned from: in no scene, never active, no hooks (engine/content).
-    static SceneObject* CreatePrototype(std::string name, Transform* parent = nullptr);
+    // `transform` gives it a transform of a derived kind; null makes a plain one.
+    static SceneObject* CreatePrototype(std::string name, Transform* parent = nullptr,
+                                        std::unique_ptr<Transform> transform = nullptr);
     ~SceneObject() override;
 
     Transform& transform() const { return *transform_; }

@@ -67,6 +67,9 @@ public:
 
 protected:
     virtual void OnTransformChanged() {}
+    // After the parent changed (SetParent, or creation under a parent), before the change is marked; derived
+    // transforms that keep layout relative to the parent re-read it here.
+    virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 
 private:
     friend class SceneObject;

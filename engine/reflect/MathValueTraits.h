@@ -1,6 +1,6 @@
-// Value traits of the engine's math values: vectors, quaternions, colours, bounds and layer masks. They are atomic
-// values: every component is written ({"x":1.0,"y":0.0}), in name order in the stored form; the whole value is left
-// out of the stored form only when it is all zeros.
+// Value traits of the engine's math values: vectors, quaternions, colours, rects, bounds and layer masks. They are
+// atomic values: every component is written ({"x":1.0,"y":0.0}), in name order in the stored form; the whole value is
+// left out of the stored form only when it is all zeros.
 #pragma once
 
 #include <array>
@@ -133,6 +133,24 @@ struct ValueTraits<Color> : ValueTraitsBase<Color> {
 private:
     static constexpr std::array<detail::ComponentName, 4> Names() {
         return {{{"r", "\"r\":"}, {"g", "\"g\":"}, {"b", "\"b\":"}, {"a", "\"a\":"}}};
+    }
+};
+
+template <>
+struct ValueTraits<Rect> : ValueTraitsBase<Rect> {
+    static constexpr ValueKind kind = ValueKind::Vector;
+    static void Write(const Rect& r, WriteContext& ctx) {
+        detail::WriteComponents(std::array<float, 4>{r.x, r.y, r.width, r.height}, Names(), {3, 2, 0, 1}, ctx);
+    }
+    static void Read(Rect& r, const nlohmann::json& in, ReadContext& ctx) {
+        std::array<float, 4> values{r.x, r.y, r.width, r.height};
+        detail::ReadComponents(values, Names(), in, ctx);
+        r = Rect{values[0], values[1], values[2], values[3]};
+    }
+
+private:
+    static constexpr std::array<detail::ComponentName, 4> Names() {
+        return {{{"x", "\"x\":"}, {"y", "\"y\":"}, {"width", "\"width\":"}, {"height", "\"height\":"}}};
     }
 };
 

@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         MathCase{"Vector3Int", Writes(Vector3Int(1, -2, 3)), R"({"x":1,"y":-2,"z":3})", R"({"x":1,"y":-2,"z":3})"},
         MathCase{"Color", Writes(Color{0.1f, 0.2f, 0.3f, 1.0f}), R"({"a":1.0,"b":0.3,"g":0.2,"r":0.1})",
                  R"({"r":0.1,"g":0.2,"b":0.3,"a":1.0})"},
+        MathCase{"Rect", Writes(Rect{0.5f, 0.0f, 2.0f, 1.0f}), R"({"height":1.0,"width":2.0,"x":0.5,"y":0.0})",
+                 R"({"x":0.5,"y":0.0,"width":2.0,"height":1.0})"},
         MathCase{"LayerMask", Writes(LayerMask{0x101}), "257", "257"}),
     [](const auto& info) { return std::string(info.param.name); });
 
