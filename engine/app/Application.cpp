@@ -14,6 +14,7 @@ struct AppState {
     bool quitRequested = false;
     bool focused = true;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    int targetFrameRate = -1;
 };
 
 AppState& State() {
@@ -69,6 +70,13 @@ NetworkReachability Application::internetReachability() {
 }
 void Application::SetInternetReachability(NetworkReachability reachability) {
     State().reachability = reachability;
+}
+
+int Application::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
 }
 
 void Application::ResetForTests() {

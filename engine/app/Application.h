@@ -38,6 +38,11 @@ public:
     static NetworkReachability internetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
 
+    // Frames per second the game asks for; -1 (the default, and what any value of 0 or below becomes) leaves the pace
+    // to the platform. The headless runner keeps its own virtual pace whatever is asked.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
     static void ResetForTests();
 };
 

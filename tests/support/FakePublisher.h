@@ -13,13 +13,14 @@ public:
     std::string version = "9.9.9";
     bool rewardGranted = true;
     int appVersionReads = 0;
+    bool localNotificationsEnabled = false;
 
     bool Initialized() const override { return initialized; }
     std::string AppVersion() const override {
         ++const_cast<FakePublisher*>(this)->appVersionReads;
         return version;
     }
-    bool IsLocalNotificationEnabled() const override { return false; }
+    bool IsLocalNotificationEnabled() const override { return localNotificationsEnabled; }
     void ShowRewarded(const std::string&, std::function<void(bool)> callback) override {
         if (callback) callback(rewardGranted);
     }

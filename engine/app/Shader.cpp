@@ -1,0 +1,41 @@
+#include "engine/app/Shader.h"
+
+#include <set>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+namespace {
+
+std::set<std::string, std::less<>>& Keywords() {
+    static std::set<std::string, std::less<>> s;
+    return s;
+}
+
+const bool registered = (ProcessState::RegisterReset([] { Shader::ResetForTests(); }), true);
+
+}  // namespace
+
+void Shader::EnableKeyword(std::string_view keyword) {
+    if (keyword.empty()) return;
+    Keywords().emplace(keyword);
+}
+
+void Shader::DisableKeyword(std::string_view keyword) {
+    auto& keywords = Keywords();
+    if (auto it = keywords.find(keyword); it != keywords.end()) keywords.erase(it);
+}
+
+bool Shader::IsKeywordEnabled(std::string_view keyword) {
+    return Keywords().contains(keyword);
+}
+
+std::vector<std::string> Shader::enabledGlobalKeywords() {
+    return {Keywords().begin(), Keywords().end()};
+}
+
+void Shader::ResetForTests() {
+    Keywords().clear();
+}
+
+}  // namespace engine

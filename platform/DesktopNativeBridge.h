@@ -1,0 +1,35 @@
+// The native bridge of a desktop run. It knows the few phone classes the game reads, with the phone's values, and a
+// player view whose haptic calls reach the haptics stand-in; anything else is logged once and answers nothing.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "platform/INativeBridge.h"
+
+namespace platform {
+
+class DesktopNativeBridge : public INativeBridge {
+public:
+    static constexpr const char* HapticFeedbackConstantsClass = "android.view.HapticFeedbackConstants";
+    static constexpr const char* ViewClass = "android.view.View";
+    // The values the phone's haptic feedback constants have.
+    static constexpr int KEYBOARD_TAP = 3;
+    static constexpr int VIRTUAL_KEY = 1;
+    static constexpr int FLAG_IGNORE_GLOBAL_SETTING = 2;
+    static constexpr std::int64_t PlayerViewId = 1;
+
+    NativeValue GetStatic(const std::string& className, const std::string& field) override;
+    NativeValue CallStatic(const std::string& className, const std::string& method, const NativeArgs& args) override;
+    NativeValue Get(const NativeObjectId& object, const std::string& field) override;
+    NativeValue Call(const NativeObjectId& object, const std::string& method, const NativeArgs& args) override;
+    NativeValue PlayerView() override;
+
+private:
+    NativeValue Unknown(const std::string& what);
+
+    // Unknown members already logged, so a call made every frame logs once.
+    std::set<std::string> _logged;
+};
+
+}  // namespace platform
