@@ -1,0 +1,28 @@
+// `BlinkSettingsDatabase`: the blink presets by blink type.
+#pragma once
+
+#include <map>
+
+#include "engine/core/DataAsset.h"
+#include "game/core/config/BlinkSettings.h"
+#include "game/core/types/BlinkType.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace vexa {
+
+class BlinkSettingsDatabase : public engine::DataAsset {
+public:
+    // Null when the type has no preset (blinkers then use their own default).
+    const vexa::BlinkSettings* GetBlinkSettings(BlinkType type) const;
+
+    static void Reflect(engine::TypeBuilder<BlinkSettingsDatabase>& t);
+
+private:
+    std::map<BlinkType, vexa::BlinkSettings> _blinkSettings;
+};
+
+}  // namespace vexa

@@ -1,0 +1,63 @@
+// Helpers of the configuration suites: small assets written into the fixture's content root and loaded the way the
+// game loads them, and a game-scene provider that hands out a pool system and the resources.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/content/Assets.h"
+#include "engine/core/SceneObject.h"
+#include "framework/core/IServiceProvider.h"
+#include "framework/core/IVexaServicesProvider.h"
+#include "framework/core/PoolSystem.h"
+#include "framework/core/The.h"
+#include "game/core/config/GameResources.h"
+#include "tests/support/ContentFixture.h"
+
+namespace vexa::test {
+
+// The game manager's part as far as the configurations need it.
+class ConfigServices : public engine::Component, public IServiceProvider, public IVexaServicesProvider {
+public:
+    vexa::PoolSystem* pools = nullptr;
+    GameResources* resources = nullptr;
+
+    vexa::UIManager* UIManager() const override { return nullptr; }
+    vexa::CoreSceneManager* CoreSceneManager() const override { return nullptr; }
+    vexa::BaseCameraManager* BaseCameraManager() const override { return nullptr; }
+    IGameSettings* GameSettings() const override { return nullptr; }
+    std::int64_t LocalTimestamp() const override { return 0; }
+    std::int64_t ServerTimestamp() const override { return 0; }
+    ILevelServices* Level() const override { return nullptr; }
+    ICloudSaveService* CloudSaveService() const override { return nullptr; }
+    GameResources* Resources() const override { return resources; }
+    vexa::PoolSystem* PoolSystem() const override { return pools; }
+    UIOffscreenPointersManager* PointersManager() const override { return nullptr; }
+    vexa::FloatingUITextManager* FloatingUITextManager() const override { return nullptr; }
+    vexa::FloatingWorldTextsManager* FloatingWorldTextsManager() const override { return nullptr; }
+};
+
+class ConfigFixture : public ContentFixture {
+protected:
+    // Writes the asset and loads it as the game does; null (and a failed test) when it does not load.
+    template <class T>
+    T* LoadAsset(const std::string& contentPath, const std::string& text) {
+        Write(contentPath, text);
+        auto asset = engine::Assets::Load<T>(contentPath);
+        EXPECT_TRUE(asset) << asset.error().message;
+        return asset ? *asset : nullptr;
+    }
+
+    // Registers a provider with a pool system (and the given resources) as the game scene's.
+    ConfigServices& StartGameServices(GameResources* resources = nullptr) {
+        engine::SceneObject* manager = engine::SceneObject::Create("GameManager");
+        auto* services = manager->AddComponent<ConfigServices>();
+        services->pools = engine::SceneObject::Create("PoolSystem")->AddComponent<vexa::PoolSystem>();
+        services->resources = resources;
+        The::Init(services);
+        return *services;
+    }
+};
+
+}  // namespace vexa::test
