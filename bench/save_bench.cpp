@@ -15,6 +15,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "framework/save/Save.h"
+#include "game/core/save/AchievementSave.h"
 #include "game/core/save/CinematicsSave.h"
 #include "game/core/save/ConvertersSave.h"
 #include "game/core/save/CurrenciesSave.h"
@@ -22,13 +23,12 @@
 #include "game/core/save/GeneralSave.h"
 #include "game/core/save/GeneratorSave.h"
 #include "game/core/save/PlayerSave.h"
+#include "game/core/save/QuestSave.h"
 #include "game/core/save/ResourceListSave.h"
 #include "game/core/save/SettingsSave.h"
 #include "game/core/save/SkinSave.h"
 #include "game/core/save/TimeStampSave.h"
 #include "game/core/save/TutorialSave.h"
-#include "game/progression/save/AchievementSave.h"
-#include "game/progression/save/QuestSave.h"
 
 namespace {
 

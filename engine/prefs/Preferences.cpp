@@ -1,6 +1,8 @@
 #include "engine/prefs/Preferences.h"
 
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,7 @@ struct PreferencesState {
     PreferenceMap values;
     PreferenceChanges pending;
     int flushCount = 0;
+    std::set<std::string, std::less<>> setSinceOpen;
 };
 
 PreferencesState& State() {
@@ -27,6 +30,7 @@ void Set(std::string_view key, T value) {
     PreferencesState& s = State();
     s.values.insert_or_assign(std::string(key), PreferenceValue(value));
     s.pending.Set(key, PreferenceValue(std::move(value)));
+    s.setSinceOpen.emplace(key);
 }
 
 template <class T>
@@ -50,6 +54,7 @@ Result<void> Preferences::Open(std::unique_ptr<IPreferenceStore> store) {
     }
     s.store = std::move(store);
     s.pending.Clear();
+    s.setSinceOpen.clear();
     auto loaded = s.store->Load();
     if (!loaded) {
         s.values.clear();
@@ -95,12 +100,25 @@ void Preferences::DeleteKey(std::string_view key) {
     PreferencesState& s = State();
     if (auto it = s.values.find(key); it != s.values.end()) s.values.erase(it);
     s.pending.Delete(key);
+    if (auto it = s.setSinceOpen.find(key); it != s.setSinceOpen.end()) s.setSinceOpen.erase(it);
 }
 
 void Preferences::DeleteAll() {
     PreferencesState& s = State();
     s.values.clear();
     s.pending.DeleteAll();
+    s.setSinceOpen.clear();
+}
+
+std::vector<std::string> Preferences::Keys() {
+    std::vector<std::string> out;
+    for (const auto& [key, value] : State().values)
+        out.push_back(key);
+    return out;
+}
+
+bool Preferences::WasSetSinceOpen(std::string_view key) {
+    return State().setSinceOpen.contains(key);
 }
 
 Result<void> Preferences::Flush() {

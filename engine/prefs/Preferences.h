@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Result.h"
 #include "engine/prefs/IPreferenceStore.h"
@@ -29,6 +30,10 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Every key, in key order.
+    static std::vector<std::string> Keys();
+    // Whether this process set the key since the store was opened (and has not deleted it since).
+    static bool WasSetSinceOpen(std::string_view key);
 
     // Writes every change since the last successful flush in one transaction. A failure is logged here as an error
     // and keeps the changes pending, so the next successful flush writes them.

@@ -59,7 +59,7 @@ TEST_F(HeadlessRunnerTest, RunsTheStartupSceneAndEndsWithAFlush) {
     ASSERT_EQ(Run(options), 0) << err_.str();
     const std::string out = out_.str();
     EXPECT_NE(out.find("vexa: scene __StartupScene loaded (single)"), std::string::npos) << out;
-    EXPECT_NE(out.find("vexa: 1.0 s, frame 60, scene __StartupScene"), std::string::npos) << out;
+    EXPECT_NE(out.find("vexa: 1.0 s, frame 60, scene "), std::string::npos) << out;
     EXPECT_NE(out.find("vexa: 2.0 s, frame 120"), std::string::npos) << out;
     EXPECT_NE(out.find("stopped after 120 frames"), std::string::npos) << out;
     EXPECT_EQ(engine::Preferences::flushCount(), 1);
@@ -70,6 +70,22 @@ TEST_F(HeadlessRunnerTest, RunsTheStartupSceneAndEndsWithAFlush) {
     ASSERT_NE(loader->canvas(), nullptr);
     EXPECT_FALSE(loader->canvas()->sceneObject().activeSelf());
     EXPECT_EQ(loader->sceneObject().scene(), engine::SceneManager::dontDestroyOnLoadScene());
+}
+
+TEST_F(HeadlessRunnerTest, TheIntroShowsOnTheFirstRunAndTheGameSceneOnTheNext) {
+    CommandLine options;
+    options.seconds = 1.0;
+    options.dataDir = dir_ / "data";
+    ASSERT_EQ(Run(options), 0) << err_.str();
+    const std::string first = out_.str();
+    EXPECT_NE(first.find("vexa: scene __IntroCinematic loaded (single)"), std::string::npos) << first;
+    EXPECT_EQ(first.find("__GameManager"), std::string::npos) << first;
+
+    engine::ProcessState::ResetAll();
+    ASSERT_EQ(Run(options), 0) << err_.str();
+    const std::string second = out_.str();
+    EXPECT_EQ(second.find("__IntroCinematic"), std::string::npos) << second;
+    EXPECT_NE(second.find("vexa: scene __GameManager loaded (single)"), std::string::npos) << second;
 }
 
 TEST_F(HeadlessRunnerTest, BadContentEndsWithOneAndSaysWhy) {

@@ -1,4 +1,4 @@
-#include "game/progression/save/AchievementSave.h"
+#include "game/core/save/AchievementSave.h"
 
 #include <gtest/gtest.h>
 

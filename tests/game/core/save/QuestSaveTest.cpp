@@ -1,4 +1,4 @@
-#include "game/progression/save/QuestSave.h"
+#include "game/core/save/QuestSave.h"
 
 #include <gtest/gtest.h>
 

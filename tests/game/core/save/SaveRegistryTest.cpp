@@ -12,7 +12,7 @@
 namespace vexa::test {
 namespace {
 
-TEST(ProgressionSaveRegistryTest, TheStoresSixteenRecordsAreFoundByName) {
+TEST(SaveRegistryTest, TheStoresSixteenRecordsAreFoundByName) {
     const std::vector<std::string> names = {
         "PlayerSave",     "QuestSave",       "CurrenciesSave", "GeneralSave",    "GameProgressSave", "SettingsSave",
         "TutorialSave",   "HuntSave",        "GeneratorSave",  "ConvertersSave", "ResourceListSave", "TimeStampSave",

@@ -8,8 +8,8 @@
 #include "game/core/save/GameProgressSave.h"
 #include "game/core/save/GeneralSave.h"
 #include "game/core/save/PlayerSave.h"
+#include "game/core/save/QuestSave.h"
 #include "game/core/save/SkinSave.h"
-#include "game/progression/save/QuestSave.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

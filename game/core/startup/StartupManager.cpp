@@ -1,0 +1,70 @@
+#include "game/core/startup/StartupManager.h"
+
+#include <memory>
+
+#include "engine/reflect/TypeRegistrar.h"
+#include "framework/core/SceneLoader.h"
+#include "framework/core/The.h"
+#include "framework/device/GameQuality.h"
+#include "framework/save/Save.h"
+#include "game/core/audio/AudioStandIn.h"
+#include "game/core/currencies/Currencies.h"
+#include "game/core/device/SystemRequirementsProvider.h"
+#include "game/core/publishing/NoPublisher.h"
+#include "game/core/save/CurrenciesSave.h"
+#include "game/core/save/GeneralSave.h"
+#include "game/core/save/SettingsSave.h"
+#include "game/core/startup/Migrations.h"
+#include "game/core/startup/Scenes.h"
+#include "game/core/startup/Versioneer.h"
+
+namespace vexa {
+
+void StartupManager::Load() {
+    // The publishing layer's own publisher replaces this placeholder once it is built.
+    The::SetPublisher(std::make_shared<NoPublisher>());
+    The::SetServerRecord(_cloudSaveServerRecord.Get());
+
+    Versioneer::Init();
+    CheckVersionChangesBeforeSaveReset();
+    Save::Instance().Reset();
+    Currencies::Init(Save::Instance().GetData<CurrenciesSave>());
+    CheckVersionChangesAfterSaveReset();
+
+    GameQuality::Init(SystemRequirementsProvider());
+
+    if (const SettingsSave* settings = Save::Instance().GetData<SettingsSave>()) {
+        AudioStandIn::SetSoundVolume(settings->Sounds() ? 1.0f : 0.0f);
+        AudioStandIn::SetMusicVolume(settings->Music() ? 1.0f : 0.0f);
+    }
+
+    if (SceneLoader* loader = SceneLoader::Instance()) loader->LoadScene(SceneToLoad(), 0);
+    // The load above is asynchronous: the record is written before the next scene shows.
+    Versioneer::Complete();
+}
+
+std::string StartupManager::SceneToLoad() {
+    const GeneralSave* general = Save::Instance().GetData<GeneralSave>();
+    return general != nullptr && general->IntroShown() ? Scenes::GameplayScene : Scenes::IntroCinematic;
+}
+
+void StartupManager::CheckVersionChangesBeforeSaveReset() {
+    Versioneer::CheckVersion("1.0.3", &Migrations::DeleteOldPreferences);
+}
+
+void StartupManager::CheckVersionChangesAfterSaveReset() {
+    Versioneer::CheckVersion("1.0.14", &Migrations::MoveHuntEnergy);
+    Versioneer::CheckVersion("1.0.16", &Migrations::FixRaidQuestClaims);
+    Versioneer::CheckVersion("1.0.17", &Migrations::FixEggCount);
+    Versioneer::CheckVersion("1.0.19", &Migrations::MoveMinionStations);
+}
+
+void StartupManager::Reflect(engine::TypeBuilder<StartupManager>& t) {
+    t.Field("_cloudSaveServerRecord", &StartupManager::_cloudSaveServerRecord);
+}
+
+namespace {
+const engine::TypeRegistrar<StartupManager> registrar("StartupManager");
+}
+
+}  // namespace vexa

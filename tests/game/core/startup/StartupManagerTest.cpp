@@ -1,0 +1,170 @@
+#include "game/core/startup/StartupManager.h"
+
+#include <set>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/json/StoredJson.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/Preferences.h"
+#include "framework/core/SceneLoader.h"
+#include "framework/save/Save.h"
+#include "game/core/audio/AudioStandIn.h"
+#include "game/core/currencies/Currencies.h"
+#include "game/core/save/GameProgressSave.h"
+#include "game/core/save/TimeStampSave.h"
+#include "game/core/save/VexaBaseSave.h"
+#include "game/core/startup/Versioneer.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::Preferences;
+using vexa::CurrencyType;
+using vexa::Versioneer;
+
+class NoContent : public engine::ISceneSource {
+    class Empty : public engine::IPreparedScene {
+        bool Build(engine::Scene&, std::string&) override { return true; }
+    };
+
+public:
+    std::unique_ptr<engine::IPreparedScene> Prepare(const std::string&, std::string&) override {
+        return std::make_unique<Empty>();
+    }
+};
+
+const char* const kVersionKey = "VERSIONEER_VERSION_DATA_STORE";
+
+class StartupManagerTest : public vexa::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        vexa::Save::ResetSave();
+        engine::SceneManager::SetBuildList({"__StartupScene", "__IntroCinematic", "__GameManager"});
+        engine::SceneManager::SetSource(std::make_shared<NoContent>());
+    }
+    void TearDown() override {
+        engine::SceneManager::SetSource(nullptr);
+        vexa::Save::ResetSave();
+        EngineFixture::TearDown();
+    }
+    // What an earlier launch left in the store: a previous version (or none), legacy data and a stray key.
+    static engine::PreferenceMap Stored(const char* previous) {
+        engine::PreferenceMap m;
+        if (previous != nullptr) {
+            m[kVersionKey] = std::string(R"({"firstVersion":"1.0.0","previousVersion":")") + previous + "\"}";
+        }
+        m["HUNT_SAVE"] = std::string(R"({"_energy":20,"_energyGenerationTimestamp":123})");
+        m["CURRENCIES_SAVE"] = std::string(R"({"_currencies":{"1000":99}})");
+        m["QUEST_SAVE"] = std::string(R"({"_claimed":["d68b4cb8-d04b-41ae-81d8-6747966d6e5a"]})");
+        m["LEGACY_KEY"] = std::string("old");
+        return m;
+    }
+    // Runs the start-up scene as the game does: the loader, then the manager.
+    void Start(const std::string& appVersion) {
+        Versioneer::SetApplicationVersionForTests(appVersion);
+        engine::SceneObject::Create("SceneLoader")->AddComponent<vexa::SceneLoader>();
+        engine::SceneObject::Create("StartupManager")->AddComponent<vexa::StartupManager>();
+    }
+    static bool HasMinionStationActions() {
+        auto* progress = vexa::Save::Instance().GetData<vexa::GameProgressSave>();
+        auto& buildings = progress->GetBaseSave().BuildingSaves();
+        auto it = buildings.find(vexa::BuildingType::MinionStationBase);
+        return it != buildings.end() && it->second.ActionSaves().contains("86f7e637-13f8-461c-b44a-550c6899171d");
+    }
+};
+
+TEST_F(StartupManagerTest, MigrationsRunOnceForTheVersionsCrossedTable) {
+    struct Case {
+        const char* name;
+        const char* previous;  // null: a first installation
+        const char* app;
+        bool wiped;         // "1.0.3"
+        int energy;         // "1.0.14" sets 20; "1.0.16" clamps 99 to 30
+        int eggRed;         // "1.0.17" counts one claimed egg quest
+        bool minionAction;  // "1.0.19"
+    } cases[] = {
+        {"1.0.15 to 1.0.17", "1.0.15", "1.0.17", false, 30, 1, false},
+        {"same version", "1.0.19", "1.0.19", false, 99, 0, false},
+        {"downgrade", "1.0.19", "1.0.18", false, 99, 0, false},
+        {"from before every migration", "1.0.2", "1.0.19", true, 0, 0, true},
+        {"first installation", nullptr, "1.0.19", true, 0, 0, true},
+        {"1.0.13 to 1.0.14", "1.0.13", "1.0.14", false, 20, 0, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(Preferences::Open(std::make_unique<engine::MemoryPreferenceStore>(Stored(c.previous))));
+        Start(c.app);
+        EXPECT_EQ(Preferences::HasKey("LEGACY_KEY"), !c.wiped);
+        EXPECT_EQ(vexa::Currencies::GetUnreserved(CurrencyType::Energy), c.energy);
+        EXPECT_EQ(vexa::Currencies::GetUnreserved(CurrencyType::EggRed), c.eggRed);
+        EXPECT_EQ(HasMinionStationActions(), c.minionAction);
+        EXPECT_EQ(*Versioneer::data.previousVersion, c.app);
+    }
+}
+
+TEST_F(StartupManagerTest, GoingBackAndForwardAgainDoesNotRunAMigrationTwice) {
+    ASSERT_TRUE(Preferences::Open(std::make_unique<engine::MemoryPreferenceStore>(Stored("1.0.18"))));
+    Start("1.0.19");
+    ASSERT_TRUE(HasMinionStationActions());
+    // The player's progress after the upgrade: a paid action on the minion station.
+    auto* progress = vexa::Save::Instance().GetData<vexa::GameProgressSave>();
+    progress->GetBaseSave()
+        .GetBuildingSave(vexa::BuildingType::MinionStationBase)
+        .GetActionSave("86f7e637-13f8-461c-b44a-550c6899171d")
+        .ModifyPaidResource(0, 40);
+    vexa::Save::Instance().SaveAll();
+    // An older build runs once, then this one again.
+    for (const char* app : {"1.0.18", "1.0.19"}) {
+        vexa::Save::ResetSave();
+        Start(app);
+    }
+    progress = vexa::Save::Instance().GetData<vexa::GameProgressSave>();
+    EXPECT_EQ(progress->GetBaseSave()
+                  .GetBuildingSave(vexa::BuildingType::MinionStationBase)
+                  .GetActionSave("86f7e637-13f8-461c-b44a-550c6899171d")
+                  .GetResourcePaidAmount(0),
+              40);
+    EXPECT_EQ(Preferences::GetString(kVersionKey),
+              R"({"firstVersion":"1.0.0","highestVersion":"1.0.19","previousVersion":"1.0.19"})");
+}
+
+TEST_F(StartupManagerTest, AFirstInstallationKeepsWhatThisLaunchWroteAndStartsWithTheIntro) {
+    ASSERT_TRUE(Preferences::Open(std::make_unique<engine::MemoryPreferenceStore>(Stored(nullptr))));
+    Preferences::SetString("korvel_session", "written before the first scene");
+    Start("1.0.19");
+    EXPECT_TRUE(Preferences::HasKey("korvel_session"));
+    EXPECT_FALSE(Preferences::HasKey("LEGACY_KEY"));
+    EXPECT_EQ(vexa::Save::Instance().GetData<vexa::TimeStampSave>()->EnergyGenerationTimestamp(), 0);
+    EXPECT_EQ(vexa::StartupManager::SceneToLoad(), "__IntroCinematic");
+    EXPECT_EQ(Preferences::GetString(kVersionKey),
+              R"({"firstVersion":"1.0.19","highestVersion":"1.0.19","previousVersion":"1.0.19"})");
+    Frames(4);
+    ASSERT_NE(engine::SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "__IntroCinematic");
+}
+
+TEST_F(StartupManagerTest, AnUnreadableVersionRecordRunsNoMigrationAndIsKept) {
+    auto stored = Stored("1.0.2");
+    stored[kVersionKey] = std::string("{not json");
+    ASSERT_TRUE(Preferences::Open(std::make_unique<engine::MemoryPreferenceStore>(stored)));
+    Start("1.0.19");
+    EXPECT_TRUE(Preferences::HasKey("LEGACY_KEY"));
+    EXPECT_EQ(Preferences::GetString(std::string(kVersionKey) + "_UNREADABLE"), "{not json");
+    EXPECT_EQ(vexa::Currencies::GetUnreserved(CurrencyType::Energy), 99);
+}
+
+TEST_F(StartupManagerTest, SoundAndMusicSwitchesReachTheMixer) {
+    engine::PreferenceMap stored = Stored("1.0.19");
+    stored["SETTINGS_SAVE"] = std::string(R"({"_haptics":true,"_music":false,"_sounds":true})");
+    ASSERT_TRUE(Preferences::Open(std::make_unique<engine::MemoryPreferenceStore>(stored)));
+    Start("1.0.19");
+    EXPECT_FLOAT_EQ(vexa::AudioStandIn::SoundVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(vexa::AudioStandIn::MusicVolume(), 0.0f);
+}
+
+}  // namespace
