@@ -1,6 +1,7 @@
 #include "framework/core/The.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "framework/core/IPublisher.h"
 
 namespace vexa {
@@ -30,7 +31,7 @@ struct FacadeState {
     Slot<IVexaServicesProvider> vexaServicesProvider;
     Slot<IServiceProvider> serviceProvider;
     std::shared_ptr<IPublisher> publisher;
-    vexa::ServerRecord* serverRecord = nullptr;
+    engine::Ref<engine::DataAsset> serverRecord;
 };
 
 FacadeState& State() {
@@ -117,11 +118,11 @@ IPublisher* The::Publisher() {
 void The::SetPublisher(std::shared_ptr<IPublisher> publisher) {
     State().publisher = std::move(publisher);
 }
-vexa::ServerRecord* The::ServerRecord() {
-    return State().serverRecord;
+engine::DataAsset* The::ServerRecord() {
+    return State().serverRecord.Get();
 }
-void The::SetServerRecord(vexa::ServerRecord* record) {
-    State().serverRecord = record;
+void The::SetServerRecord(engine::DataAsset* record) {
+    State().serverRecord = engine::Ref<engine::DataAsset>(record);
 }
 
 void The::ResetForTests() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/DataAsset.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/IServiceProvider.h"
@@ -14,7 +15,6 @@
 namespace vexa {
 
 class IPublisher;
-class ServerRecord;
 
 // Reading a forwarding property with no live provider registered.
 class NoServiceProviderError : public std::logic_error {
@@ -51,8 +51,14 @@ public:
     // Set once at start-up and kept for the process.
     static IPublisher* Publisher();
     static void SetPublisher(std::shared_ptr<IPublisher> publisher);
-    static vexa::ServerRecord* ServerRecord();
-    static void SetServerRecord(vexa::ServerRecord* record);
+    // The backend's record is a data asset of the backend code, above this layer: it is kept as an asset and read
+    // back as the caller's type.
+    static engine::DataAsset* ServerRecord();
+    template <class R>
+    static R* ServerRecordAs() {
+        return dynamic_cast<R*>(ServerRecord());
+    }
+    static void SetServerRecord(engine::DataAsset* record);
 
     template <class T>
     static T* Find(bool includeInactive) {
