@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/support/MidGame.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -33,93 +34,8 @@
 namespace {
 
 using namespace vexa;
-
-constexpr std::int64_t kNow = 1'700'000'000;
-
-void FillBase(SceneSave& scene, int buildings, int objects) {
-    for (int b = 1; b <= buildings; ++b) {
-        BuildingSave& building = scene.GetBuildingSave(static_cast<BuildingType>(b));
-        for (int level = 0; level < 1 + b % 4; ++level)
-            building.IncrementLevel();
-        ActionSave& action = building.GetActionSave("upgrade_" + std::to_string(b));
-        action.SetTimestamp(kNow - 60 * b);
-        action.AddTimeBoost(30);
-        for (int r = 0; r < 3; ++r)
-            action.ModifyPaidResource(r, 25 * (r + 1));
-    }
-    for (int a = 1; a <= 8; ++a)
-        scene.UnlockArea(static_cast<AreaType>(a));
-    for (int o = 0; o < objects; ++o) {
-        UniqueObjectsSave::ObjectData data;
-        data["health"] = 40 + o;
-        data["broken"] = o % 3 == 0;
-        data["position"] = nlohmann::json::array({o * 1.5, 0.0, -o * 0.5});
-        scene.UniqueObjects().Capture("object_" + std::to_string(o), &data);
-    }
-}
-
-void FillMidGame(Save& store) {
-    PlayerSave& player = *store.GetData<PlayerSave>();
-    player.SetBreakPower(6);
-    player.SetGearPower(4);
-    player.SetEvolution(3);
-    player.SetSquadPower(12);
-    for (int t = 0; t < 3; ++t)
-        player.SetAiPower(static_cast<AiPowerType>(t), 2 + t);
-
-    QuestSave& quests = *store.GetData<QuestSave>();
-    for (int q = 0; q < 40; ++q)
-        quests.ClaimQuest("quest_" + std::to_string(q));
-    quests.GetOrCreateQuestProgressSave("quest_40").SetProgress(7);
-
-    CurrenciesSave& currencies = *store.GetData<CurrenciesSave>();
-    for (int c = 0; c <= 24; ++c)
-        currencies.SetCurrencyCount(static_cast<CurrencyType>(c), 100 * c + 7);
-    currencies.SetCurrencyCount(CurrencyType::Energy, 25);
-
-    GeneralSave& general = *store.GetData<GeneralSave>();
-    general.SetAppRated();
-    general.SetIntroShown();
-    general.AddPlayTime(3600);
-
-    GameProgressSave& progress = *store.GetData<GameProgressSave>();
-    VexaBaseSave& base = progress.GetBaseSave();
-    FillBase(base, 19, 60);
-    base.SetNestLevel(4);
-    for (int m = 0; m < 8; ++m) {
-        base.UnlockMinion(static_cast<AgentType>(100 + m));
-        base.GetMinionSave(static_cast<AgentType>(100 + m)).SetLevel(1 + m % 3);
-    }
-    RaidSave& raid = progress.GetRaidSave();
-    FillBase(raid, 6, 30);
-    for (int e = 1; e <= 12; ++e)
-        raid.SetEncounterCompleted(static_cast<EncounterType>(e));
-
-    store.GetData<SettingsSave>()->SetHaptics(false);
-    TutorialSave& tutorials = *store.GetData<TutorialSave>();
-    for (int t = 0; t <= 4; ++t)
-        tutorials.CompleteTutorial(static_cast<TutorialType>(t));
-    store.GetData<GeneratorSave>()->SetMutagenFlowerTimestamp(kNow + 900);
-
-    ConvertersSave& converters = *store.GetData<ConvertersSave>();
-    for (int c = 0; c <= 5; ++c)
-        converters.GetConverterSave(static_cast<ConverterType>(c)).GetConversionSateSave(CurrencyType::Meat).timestamp =
-            kNow - 120 * c;
-
-    store.GetData<ResourceListSave>()->SetIsListExpanded(true);
-    TimeStampSave& stamps = *store.GetData<TimeStampSave>();
-    stamps.SetBreakPowerUpTimestamp(kNow - 300);
-    stamps.SetEnergyGenerationTimestamp(kNow - 45);
-    for (int c = 1; c <= 4; ++c)
-        store.GetData<CinematicsSave>()->SetCinematicShown(static_cast<CinematicType>(c));
-    AchievementSave& achievements = *store.GetData<AchievementSave>();
-    achievements.AddAchievement(AchievementType::Ghouls, 350);
-    achievements.AddAchievement(AchievementType::BreakObjects, 1200);
-    SkinSave& skins = *store.GetData<SkinSave>();
-    skins.SetSkinUnlocked(SkinType::Toxic);
-    skins.SetSkinUnlocked(SkinType::Robot);
-    skins.SelectSkin(SkinType::Toxic);
-}
+using vexa::bench::FillMidGame;
+using vexa::bench::kNow;
 
 // One store on an SQLite file in a fresh temporary folder, for the whole program.
 class MidGameSave {
