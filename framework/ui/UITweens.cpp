@@ -1,0 +1,28 @@
+#include "framework/ui/UITweens.h"
+
+#include "engine/core/Ref.h"
+#include "engine/tween/Tweens.h"
+
+namespace vexa {
+
+engine::Tween UITweens::Fade(engine::CanvasGroup& group, float alpha, float duration) {
+    const engine::Ref<engine::CanvasGroup> g(group);
+    return engine::Tweens::To([g] { return g.Get() != nullptr ? g.Get()->alpha() : 0.0f; },
+                              [g](float a) {
+                                  if (engine::CanvasGroup* target = g.Get()) target->SetAlpha(a);
+                              },
+                              alpha, duration)
+        .SetTarget(&group);
+}
+
+engine::Tween UITweens::Fade(engine::Graphic& graphic, float alpha, float duration) {
+    const engine::Ref<engine::Graphic> g(graphic);
+    return engine::Tweens::To([g] { return g.Get() != nullptr ? g.Get()->alpha() : 0.0f; },
+                              [g](float a) {
+                                  if (engine::Graphic* target = g.Get()) target->SetAlpha(a);
+                              },
+                              alpha, duration)
+        .SetTarget(&graphic);
+}
+
+}  // namespace vexa
