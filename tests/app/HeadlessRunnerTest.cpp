@@ -12,7 +12,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/ui/Text.h"
+#include "framework/core/IPublisher.h"
 #include "framework/core/SceneLoader.h"
+#include "framework/core/The.h"
+#include "game/core/ui/VexaSceneLoadingCanvas.h"
 
 namespace {
 
@@ -70,6 +74,25 @@ TEST_F(HeadlessRunnerTest, RunsTheStartupSceneAndEndsWithAFlush) {
     ASSERT_NE(loader->canvas(), nullptr);
     EXPECT_FALSE(loader->canvas()->sceneObject().activeSelf());
     EXPECT_EQ(loader->sceneObject().scene(), engine::SceneManager::dontDestroyOnLoadScene());
+}
+
+TEST_F(HeadlessRunnerTest, TheLoadingScreenShowsTheVersionAndHearsTheLoadEnd) {
+    CommandLine options;
+    options.frames = 120;
+    options.dataDir = dir_ / "data";
+    ASSERT_EQ(Run(options), 0) << err_.str();
+    vexa::SceneLoader* loader = vexa::SceneLoader::Instance();
+    ASSERT_NE(loader, nullptr);
+    auto* canvas = dynamic_cast<vexa::VexaSceneLoadingCanvas*>(loader->canvas());
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(vexa::The::Publisher(), nullptr);
+    const engine::Transform* version = canvas->transform().Find("Version");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->sceneObject().GetComponent<engine::Text>()->text(), "v" + vexa::The::Publisher()->AppVersion());
+    EXPECT_GT(vexa::The::Publisher()->AppVersion().size(), 0u);
+    EXPECT_FLOAT_EQ(canvas->targetTravelProgress(), 1.0f);
+    // It was shown while the scene loaded, so the bar set off toward the reported progress.
+    EXPECT_GT(canvas->travelProgress(), 0.0f);
 }
 
 TEST_F(HeadlessRunnerTest, TheIntroShowsOnTheFirstRunAndTheGameSceneOnTheNext) {
