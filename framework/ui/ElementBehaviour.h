@@ -3,6 +3,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 template <class T>
@@ -16,6 +19,26 @@ public:
     ~ElementBehaviour() override = 0;
 
     static void Reflect(engine::TypeBuilder<ElementBehaviour>& t);
+
+protected:
+    // A show or hide: with `animate`, runs the element's animation and calls `done` at its end (while the element
+    // lives) and returns the animation; without, stops whatever animation of the element is running — an earlier
+    // opposite transition would otherwise undo this one when it ends — and calls `done` now.
+    template <class Self>
+    static engine::Sequence Transition(Self& self, bool animate, engine::Sequence (Self::*create)(),
+                                       void (Self::*done)()) {
+        if (!animate) {
+            engine::Tweens::Kill(&self.transform());
+            (self.*done)();
+            return engine::Sequence();
+        }
+        engine::Sequence animation = (self.*create)();
+        const engine::Ref<Self> ref(&self);
+        animation.OnComplete([ref, done] {
+            if (Self* s = ref.Get()) (s->*done)();
+        });
+        return animation;
+    }
 };
 
 }  // namespace vexa

@@ -28,16 +28,7 @@ void Panel::Deactivate() {
 }
 
 void Panel::Show(bool animate) {
-    if (animate) {
-        const engine::Ref<Panel> self(this);
-        CreateShowAnimation().OnComplete([self] {
-            if (Panel* p = self.Get()) p->OnShown();
-        });
-    } else {
-        // A fade still running from an earlier hide would otherwise end by hiding the panel again.
-        engine::Tweens::Kill(&transform());
-        OnShown();
-    }
+    Transition(*this, animate, &Panel::CreateShowAnimation, &Panel::OnShown);
     if (IAudioProvider* audio = _audioProvider.Get(); audio != nullptr && _muffleSoundsWhileOpen)
         audio->ToggleMuffle(true);
     Sound(true);
@@ -46,16 +37,7 @@ void Panel::Show(bool animate) {
 
 void Panel::Hide(bool animate) {
     Deactivate();
-    if (animate) {
-        const engine::Ref<Panel> self(this);
-        CreateHideAnimation().OnComplete([self] {
-            if (Panel* p = self.Get()) p->OnHidden();
-        });
-    } else {
-        // A show still running would otherwise make the hidden panel interactable when it ends.
-        engine::Tweens::Kill(&transform());
-        OnHidden();
-    }
+    Transition(*this, animate, &Panel::CreateHideAnimation, &Panel::OnHidden);
     if (IAudioProvider* audio = _audioProvider.Get(); audio != nullptr && _muffleSoundsWhileOpen)
         audio->ToggleMuffle(false);
     Sound(false);

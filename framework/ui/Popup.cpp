@@ -33,16 +33,7 @@ void Popup::Deactivate() {
 }
 
 void Popup::Show(bool animate) {
-    if (animate) {
-        const engine::Ref<Popup> self(this);
-        CreateShowAnimation().OnComplete([self] {
-            if (Popup* p = self.Get()) p->OnShown();
-        });
-    } else {
-        // A hide still running would otherwise end by hiding the pop-up again and reporting it closed.
-        engine::Tweens::Kill(&transform());
-        OnShown();
-    }
+    Transition(*this, animate, &Popup::CreateShowAnimation, &Popup::OnShown);
     if (IAudioProvider* audio = _audioProvider.Get(); audio != nullptr && _muffleSoundsWhileOpen)
         audio->ToggleMuffle(true);
     Sound(true);
@@ -51,17 +42,7 @@ void Popup::Show(bool animate) {
 
 void Popup::Hide(bool animate) {
     Deactivate();
-    if (animate) {
-        const engine::Ref<Popup> self(this);
-        _hideAnimation = CreateHideAnimation();
-        _hideAnimation.OnComplete([self] {
-            if (Popup* p = self.Get()) p->OnHidden();
-        });
-    } else {
-        // A show still running would otherwise make the hidden pop-up interactable when it ends.
-        engine::Tweens::Kill(&transform());
-        OnHidden();
-    }
+    _hideAnimation = Transition(*this, animate, &Popup::CreateHideAnimation, &Popup::OnHidden);
     if (IAudioProvider* audio = _audioProvider.Get(); audio != nullptr && _muffleSoundsWhileOpen)
         audio->ToggleMuffle(false);
     Sound(false);
