@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,7 +30,8 @@ protected:
         engine::ProcessState::ResetAll();
         engine::Log::SetConsole(false);
         dir_ = std::filesystem::temp_directory_path() /
-               ("vexa-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("vexa-runner-" + std::to_string(::getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "data");
         previousRoot_ = engine::ContentRoot::path();

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/content/ContentRoot.h"
 #include "engine/content/ContentSceneSource.h"
 
@@ -11,7 +13,7 @@ void ContentFixture::SetUp() {
     EngineFixture::SetUp();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root_ = std::filesystem::temp_directory_path() /
-            ("vexa-content-" + std::string(info->test_suite_name()) + "-" + info->name());
+            ("vexa-content-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
     previousRoot_ = engine::ContentRoot::path();

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <filesystem>
 
 #include "engine/prefs/Preferences.h"
@@ -20,7 +21,10 @@ class SaveStoreRecordsTest : public vexa::test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        folder_ = std::filesystem::temp_directory_path() / "vexa-save-records-test";
+        // One folder per test and process: ctest runs the tests of a suite side by side.
+        folder_ =
+            std::filesystem::temp_directory_path() / ("vexa-save-records-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         Open();
