@@ -5,7 +5,9 @@
 namespace vexa {
 
 void Quest::Reflect(engine::TypeBuilder<Quest>& t) {
-    t.Field("_id", &Quest::_id).Field("_healPlayerOnComplete", &Quest::_healPlayerOnComplete);
+    t.Field("_id", &Quest::_id)
+        .Field("_canExpire", &Quest::_canExpire)
+        .Field("_healPlayerOnComplete", &Quest::_healPlayerOnComplete);
 }
 
 namespace {

@@ -17,11 +17,14 @@ public:
 
     const std::string& Id() const { return _id; }
     bool HealPlayerOnComplete() const { return _healPlayerOnComplete; }
+    // Claimed at start-up once a later quest of the chain is claimed.
+    bool CanExpire() const { return _canExpire; }
 
     static void Reflect(engine::TypeBuilder<Quest>& t);
 
 protected:
     std::string _id;  // unique within its chain; claims and saved progress refer to it
+    bool _canExpire = false;
     bool _healPlayerOnComplete = false;
 };
 

@@ -17,19 +17,21 @@
 
 namespace vexa::test {
 
-// The game manager's part as far as the configurations need it.
+// The game manager's part as far as the configurations (and the suites that borrow it) need it.
 class ConfigServices : public engine::Component, public IServiceProvider, public IVexaServicesProvider {
 public:
     vexa::PoolSystem* pools = nullptr;
     GameResources* resources = nullptr;
+    vexa::UIManager* ui = nullptr;
+    ILevelServices* level = nullptr;
 
-    vexa::UIManager* UIManager() const override { return nullptr; }
+    vexa::UIManager* UIManager() const override { return ui; }
     vexa::CoreSceneManager* CoreSceneManager() const override { return nullptr; }
     vexa::BaseCameraManager* BaseCameraManager() const override { return nullptr; }
     IGameSettings* GameSettings() const override { return nullptr; }
     std::int64_t LocalTimestamp() const override { return 0; }
     std::int64_t ServerTimestamp() const override { return 0; }
-    ILevelServices* Level() const override { return nullptr; }
+    ILevelServices* Level() const override { return level; }
     ICloudSaveService* CloudSaveService() const override { return nullptr; }
     GameResources* Resources() const override { return resources; }
     vexa::PoolSystem* PoolSystem() const override { return pools; }

@@ -1,0 +1,89 @@
+#include "game/progression/quests/QuestManager.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/Engine.h"
+#include "engine/reflect/Reflect.h"
+#include "framework/core/The.h"
+#include "game/core/config/GameResources.h"
+#include "game/core/config/QuestsDatabase.h"
+#include "game/core/save/QuestSave.h"
+
+namespace vexa {
+
+namespace {
+const engine::TypeRegistrar<QuestManager> registrar("QuestManager");
+const bool registered = (engine::ProcessState::RegisterReset([] { QuestManager::ResetForTests(); }), true);
+}  // namespace
+
+engine::Event<QuestProcessor*> QuestManager::QuestStarted;
+engine::Event<QuestProcessor*> QuestManager::QuestProgressed;
+engine::Event<QuestProcessor*> QuestManager::QuestClaimed;
+
+void QuestManager::Init(vexa::Player* player, QuestSave& save) {
+    _player = player;
+    _questSave = &save;
+    ClaimExpiredQuests();
+}
+
+void QuestManager::ClaimExpiredQuests() {
+    const QuestsDatabase* chain = Chain();
+    if (chain == nullptr) return;
+    const int highest = HighestClaimedQuestIndex(*_questSave);
+    const auto& quests = chain->Quests();
+    // A quest at or after the highest claimed one may still be played, so it never expires.
+    for (int i = 0; i < highest && i < static_cast<int>(quests.size()); ++i) {
+        const Quest& quest = *quests[static_cast<size_t>(i)];
+        if (quest.CanExpire() && !_questSave->IsQuestClaimed(quest.Id())) _questSave->ClaimQuest(quest.Id());
+    }
+}
+
+bool QuestManager::IsQuestClaimed(const std::string& questId) const {
+    return _questSave != nullptr && _questSave->IsQuestClaimed(questId);
+}
+
+int QuestManager::ClaimedQuestsCount() const {
+    return _questSave != nullptr ? static_cast<int>(_questSave->ClaimedQuests().size()) : 0;
+}
+
+int QuestManager::QuestsRemainingUntilQuestIndex(int referenceQuestIndex) const {
+    // In 64 bits: a reference index near the int limits must not overflow.
+    const long long remaining = static_cast<long long>(referenceQuestIndex) - ClaimedQuestsCount();
+    return static_cast<int>(std::clamp<long long>(remaining, INT_MIN, INT_MAX));
+}
+
+int QuestManager::HighestClaimedQuestIndex(const QuestSave& questSave) {
+    const QuestsDatabase* chain = Chain();
+    if (chain == nullptr) return -1;
+    const auto& quests = chain->Quests();
+    for (int i = static_cast<int>(quests.size()) - 1; i >= 0; --i) {
+        if (questSave.IsQuestClaimed(quests[static_cast<size_t>(i)]->Id())) return i;
+    }
+    return -1;
+}
+
+std::optional<std::string> QuestManager::GetFirstNotCompletedQuestId() const {
+    const QuestsDatabase* chain = Chain();
+    if (chain == nullptr || _questSave == nullptr) return std::nullopt;
+    for (const auto& quest : chain->Quests()) {
+        if (!_questSave->IsQuestClaimed(quest->Id())) return quest->Id();
+    }
+    return std::nullopt;
+}
+
+const QuestsDatabase* QuestManager::Chain() {
+    if (!The::HasGameServices()) return nullptr;
+    GameResources* resources = The::Resources();
+    return resources != nullptr ? resources->QuestsDatabase() : nullptr;
+}
+
+void QuestManager::ResetForTests() {
+    QuestStarted.Clear();
+    QuestProgressed.Clear();
+    QuestClaimed.Clear();
+}
+
+void QuestManager::Reflect(engine::TypeBuilder<QuestManager>&) {}
+
+}  // namespace vexa
