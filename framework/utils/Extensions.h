@@ -24,6 +24,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/utils/Array2D.h"
+
+namespace engine {
+class RectTransform;
+}
 #include "framework/utils/Random.h"
 #include "framework/utils/Utils.h"
 
@@ -275,6 +279,8 @@ public:
     static void DestroyChildren(engine::Transform& node);
     // The object itself, a component's object, or null.
     static engine::SceneObject* GetSceneObject(engine::Object* object);
+    // The node as an interface rectangle when it is one; null for a plain node or none.
+    static engine::RectTransform* ToRect(engine::Transform* node);
     // The layer of the object and every descendant, depth first.
     static void SetLayerRecursively(engine::SceneObject& object, int layer);
     template <class T>

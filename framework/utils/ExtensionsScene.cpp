@@ -1,5 +1,6 @@
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/utils/Extensions.h"
 
 namespace vexa {
@@ -57,6 +58,10 @@ engine::SceneObject* Extensions::GetSceneObject(engine::Object* object) {
     if (auto* sceneObject = dynamic_cast<engine::SceneObject*>(object)) return sceneObject;
     if (auto* component = dynamic_cast<engine::Component*>(object)) return &component->sceneObject();
     return nullptr;
+}
+
+engine::RectTransform* Extensions::ToRect(engine::Transform* node) {
+    return node != nullptr ? engine::RectTransform::Of(node) : nullptr;
 }
 
 void Extensions::SetLayerRecursively(engine::SceneObject& object, int layer) {

@@ -18,8 +18,6 @@ std::optional<Remote::PackList> Remote::_currencyAdRewardConfig;
 std::optional<Remote::PackList> Remote::_lootBoxConfigs;
 std::optional<Remote::PackList> Remote::_lootBoxRewardAmount;
 std::optional<std::vector<PriceInGems>> Remote::_currencyPricesInGems;
-std::function<int()> Remote::_claimedQuestsCount;
-bool Remote::_claimedQuestsCountMissingLogged = false;
 
 void Remote::TimerMultiplierByClaimedQuests::Reflect(engine::TypeBuilder<TimerMultiplierByClaimedQuests>& t) {
     t.Field("claimedQuests", &TimerMultiplierByClaimedQuests::claimedQuests)
@@ -83,8 +81,6 @@ void Remote::ResetForTests() {
     _lootBoxConfigs.reset();
     _lootBoxRewardAmount.reset();
     _currencyPricesInGems.reset();
-    _claimedQuestsCount = nullptr;
-    _claimedQuestsCountMissingLogged = false;
 }
 
 }  // namespace vexa

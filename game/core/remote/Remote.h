@@ -2,7 +2,6 @@
 // lists and JSON texts parsed (and mostly cached for the run), and the rewarded-ad placement ids.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,12 +95,10 @@ public:
     static int MaxNestLevel() { return Config().maxNestLevel; }
     static int MinionSpawnDuration() { return Config().minionSpawnDuration; }
     static int MutagenGeneratorCooldown() { return Config().mutagenCooldown; }
-    // The multiplier of the last entry whose threshold the claimed-quest count has reached; 1 without one. Parsed
-    // on every call.
+    // The multiplier of the last entry whose threshold the claimed-quest count of the quest record has reached; 1
+    // without one. Parsed on every call.
     static float GetBuildingActionTimerMultiplier();
     static float GetBuildingActionTimerMultiplier(int claimedQuests);
-    // The claimed-quest count of the quest record; the quest layer sits above this one and installs it.
-    static void SetClaimedQuestsCountSource(std::function<int()> source);
     static float ConverterTimerMultiplier() { return Config().converterTimerMultiplier; }
     static bool UseAlternativeBreakPowerUpgradeRequirements() {
         return Config().useAlternativeBreakPowerUpgradeRequirements != 0;
@@ -180,8 +177,6 @@ private:
     static std::optional<PackList> _lootBoxConfigs;
     static std::optional<PackList> _lootBoxRewardAmount;
     static std::optional<std::vector<PriceInGems>> _currencyPricesInGems;
-    static std::function<int()> _claimedQuestsCount;
-    static bool _claimedQuestsCountMissingLogged;
 };
 
 }  // namespace vexa

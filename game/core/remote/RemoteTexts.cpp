@@ -1,7 +1,8 @@
 // Remote: the values parsed on every call (timer multiplier, raid quest ids, achievements, skin rewards).
-#include "engine/core/Log.h"
+#include "framework/save/Save.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/remote/RemoteValueReader.h"
+#include "game/core/save/QuestSave.h"
 
 namespace vexa {
 namespace {
@@ -25,23 +26,11 @@ engine::Result<void> CheckMultipliers(const std::vector<Remote::TimerMultiplierB
 
 }  // namespace
 
-void Remote::SetClaimedQuestsCountSource(std::function<int()> source) {
-    _claimedQuestsCount = std::move(source);
-}
-
 float Remote::GetBuildingActionTimerMultiplier() {
-    // Nothing to choose from: the count is not needed (and an unset source is not worth a warning).
+    // Nothing to choose from: the record need not be read.
     if (Trim(Config().buildingActionTimerMultiplierByClaimedQuests).empty()) return 1.0f;
-    if (!_claimedQuestsCount) {
-        if (!_claimedQuestsCountMissingLogged) {
-            _claimedQuestsCountMissingLogged = true;
-            engine::Log::Warning(
-                "Remote: no claimed-quest count source is installed (Remote::SetClaimedQuestsCountSource); building "
-                "timer multipliers are chosen as if no quest were claimed.");
-        }
-        return GetBuildingActionTimerMultiplier(0);
-    }
-    return GetBuildingActionTimerMultiplier(_claimedQuestsCount());
+    const QuestSave* quests = Save::Instance().GetData<QuestSave>();
+    return GetBuildingActionTimerMultiplier(quests != nullptr ? static_cast<int>(quests->ClaimedQuests().size()) : 0);
 }
 
 float Remote::GetBuildingActionTimerMultiplier(int claimedQuests) {

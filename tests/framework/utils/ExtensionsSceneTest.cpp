@@ -6,6 +6,7 @@
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/utils/Extensions.h"
 #include "tests/support/EngineFixture.h"
 
@@ -148,6 +149,14 @@ TEST_F(ExtensionsSceneTest, CornerVisibilityCountsCornersOnTheScreen) {
     EXPECT_TRUE(Extensions::IsVisibleFrom(half, *camera));
     EXPECT_FALSE(Extensions::IsFullyVisibleFrom(half, *camera));
     EXPECT_FALSE(Extensions::IsVisibleFrom(outside, *camera));
+}
+
+TEST_F(ExtensionsSceneTest, ToRectGivesTheInterfaceRectangleOfARectNodeOnly) {
+    engine::RectTransform* rect = engine::RectTransform::Create("Panel");
+    SceneObject* plain = Make("Model");
+    EXPECT_EQ(Extensions::ToRect(rect), rect);
+    EXPECT_EQ(Extensions::ToRect(&plain->transform()), nullptr);
+    EXPECT_EQ(Extensions::ToRect(nullptr), nullptr);
 }
 
 }  // namespace

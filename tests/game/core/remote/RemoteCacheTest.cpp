@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/save/Save.h"
+#include "game/core/save/QuestSave.h"
 #include "tests/game/core/remote/RemoteTesting.h"
 
 namespace vexa::test {
@@ -174,26 +176,24 @@ TEST_F(RemoteCacheTest, AnEveryCallTextWarnsOncePerBadText) {
     }
 }
 
-TEST_F(RemoteCacheTest, TheMultiplierCountsQuestsThroughTheInstalledSource) {
+// The count is the quest record's, read at each call: claims made since the last call count at once.
+TEST_F(RemoteCacheTest, TheMultiplierCountsTheClaimsOfTheQuestRecord) {
+    Save::ResetSave();
+    EXPECT_EQ(Remote::GetBuildingActionTimerMultiplier(), 1.0f);  // nothing to choose from
+
     Fill("buildingActionTimerMultiplierByClaimedQuests",
-         R"([{"claimedQuests": 0, "multiplier": 0.5}, {"claimedQuests": 10, "multiplier": 0.25}])");
-    int claimed = 5;
-    Remote::SetClaimedQuestsCountSource([&claimed] { return claimed; });
+         R"([{"claimedQuests": 1, "multiplier": 0.5}, {"claimedQuests": 10, "multiplier": 0.25}])");
+    QuestSave* quests = Save::Instance().GetData<QuestSave>();
+    ASSERT_NE(quests, nullptr);
+    EXPECT_EQ(Remote::GetBuildingActionTimerMultiplier(), 1.0f);  // no claim yet: below the first entry
+    for (int i = 0; i < 5; ++i)
+        quests->ClaimQuest("q" + std::to_string(i));
     EXPECT_EQ(Remote::GetBuildingActionTimerMultiplier(), 0.5f);
-    claimed = 10;
+    for (int i = 5; i < 10; ++i)
+        quests->ClaimQuest("q" + std::to_string(i));
     EXPECT_EQ(Remote::GetBuildingActionTimerMultiplier(), 0.25f);
     EXPECT_EQ(CountLogged(engine::LogType::Warning), 0);
-}
-
-TEST_F(RemoteCacheTest, WithoutACountSourceTheMultiplierCountsNoQuestAndSaysSoOnce) {
-    EXPECT_EQ(Remote::GetBuildingActionTimerMultiplier(), 1.0f);
-    EXPECT_EQ(CountLogged(engine::LogType::Warning), 0);  // nothing to choose from, nothing to count
-
-    Fill("buildingActionTimerMultiplierByClaimedQuests",
-         R"([{"claimedQuests": 0, "multiplier": 0.5}, {"claimedQuests": 1, "multiplier": 0.25}])");
-    EXPECT_EQ(Remote::GetBuildingActionTimerMultiplier(), 0.5f);
-    EXPECT_EQ(Remote::GetBuildingActionTimerMultiplier(), 0.5f);
-    EXPECT_EQ(CountLogged(engine::LogType::Warning), 1);
+    Save::ResetSave();
 }
 
 }  // namespace
