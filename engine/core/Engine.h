@@ -9,9 +9,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Boot.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -241,21 +243,6 @@ private:
         std::int64_t requestFrame = 0;
     };
     std::deque<SceneRequest> sceneRequests_;
-};
-
-// Boot hooks: run by Engine::Start before the first scene loads.
-class Boot {
-public:
-    static void Register(std::string name, std::function<void()> hook);
-    static void RunAll();
-    static const std::vector<std::string>& names();
-};
-
-// A reset hub for process-wide statics: modules register a reset, tests call ResetAll.
-class ProcessState {
-public:
-    static void RegisterReset(std::function<void()> reset);
-    static void ResetAll();
 };
 
 }  // namespace engine
