@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "game/core/startup/Versioneer.h"
+#include "game/flow/startup/Versioneer.h"
 
 namespace {
 

@@ -14,25 +14,59 @@ if(VEXA_SANITIZE)
   target_link_options(vexa_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# vexa_library(<target> <folder> [DEPS ...]): a static library of every source under <folder>.
-# Types register themselves through static registrars, so executables link the project's libraries whole
-# (vexa_link_whole); the libraries name only outside packages as DEPS, never each other.
+# The folder graph of cmake/layers.txt: VEXA_LAYERS (folders, bottom first), VEXA_LINKS_<folder> (the folders it
+# links) and vexa_layer_target(<out> <folder>) (its library's name: game/core -> vexa_game_core).
+function(vexa_layer_target out folder)
+  string(REPLACE "/" "_" name "${folder}")
+  set(${out} "vexa_${name}" PARENT_SCOPE)
+endfunction()
+
+file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/layers.txt" vexa_layer_lines)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/cmake/layers.txt")
+set(VEXA_LAYERS "")
+foreach(line IN LISTS vexa_layer_lines)
+  string(REGEX REPLACE "#.*" "" line "${line}")
+  if(NOT line MATCHES "^[ \t]*([^: \t]+)[ \t]*:(.*)$")
+    continue()
+  endif()
+  set(folder "${CMAKE_MATCH_1}")
+  string(STRIP "${CMAKE_MATCH_2}" links)
+  separate_arguments(links UNIX_COMMAND "${links}")
+  list(APPEND VEXA_LAYERS "${folder}")
+  set(VEXA_LINKS_${folder} ${links})
+endforeach()
+
+# Types register themselves through static registrars and static libraries drop unreferenced objects, so every
+# link between the project's libraries keeps the whole archive.
+function(vexa_link_whole target)
+  foreach(lib IN LISTS ARGN)
+    target_link_libraries(${target} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  endforeach()
+endfunction()
+
+# vexa_layer_library(<folder> [SOURCES ...] [DEPS ...]): the folder's static library (every source under it unless
+# SOURCES are given), linked to the libraries of the folders it links in the graph and to outside packages (DEPS).
 set(VEXA_EMPTY_SOURCE "${CMAKE_BINARY_DIR}/vexa_empty.cpp")
 file(WRITE "${VEXA_EMPTY_SOURCE}" "// A library whose folder has no sources yet.\n")
-function(vexa_library target folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+function(vexa_layer_library folder)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT folder IN_LIST VEXA_LAYERS)
+    message(FATAL_ERROR "${folder} is not a folder of cmake/layers.txt")
+  endif()
+  vexa_layer_target(target "${folder}")
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  endif()
   if(NOT sources)
     set(sources "${VEXA_EMPTY_SOURCE}")
   endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC vexa_options ${ARG_DEPS})
-endfunction()
-
-# Links libraries whole so that static registrars in otherwise unreferenced objects are kept.
-function(vexa_link_whole target)
-  foreach(lib IN LISTS ARGN)
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  foreach(linked IN LISTS VEXA_LINKS_${folder})
+    vexa_layer_target(dep "${linked}")
+    vexa_link_whole(${target} ${dep})
   endforeach()
 endfunction()

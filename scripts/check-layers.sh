@@ -1,11 +1,147 @@
 #!/usr/bin/env bash
-# Dependencies point downwards only: the engine and the platform layer never include game-side headers.
+# Dependencies point downwards only. Reads the folder graph in cmake/layers.txt (the one CMake links by), refuses a
+# table that could form a cycle, and checks that every quoted project include of every source reaches only its own
+# folder or a folder its links reach. tests/F/ may use what F may, plus tests/support/; bench/ may use everything.
+# Usage: check-layers.sh [ROOT] (default: this repository).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bad=$(grep -rn -E '#include\s*[<"](framework|game|audio|publishing|backend|app)/' engine platform 2>/dev/null || true)
-bad_framework=$(grep -rn -E '#include\s*[<"](game|audio|publishing|backend|app)/' framework 2>/dev/null || true)
-if [ -n "$bad$bad_framework" ]; then
-  echo "layer rule broken: a lower layer includes a higher one" >&2
-  printf '%s\n' "$bad" "$bad_framework" | sed '/^$/d' >&2
+root=${1:-"$(cd "$(dirname "$0")/.." && pwd)"}
+cd "$root"
+table=cmake/layers.txt
+
+fail=0
+problem() {
+  echo "layers: $*" >&2
+  fail=1
+}
+
+declare -A reach=()  # folder -> " its own name and every folder its links reach "
+folders=()
+lineno=0
+while IFS= read -r line || [ -n "$line" ]; do
+  lineno=$((lineno + 1))
+  line=${line%%#*}
+  [ -z "${line//[[:space:]]/}" ] && continue
+  if [[ "$line" != *:* ]]; then
+    problem "$table:$lineno: expected 'FOLDER: LINKS...'"
+    continue
+  fi
+  folder=$(echo "${line%%:*}" | tr -d '[:space:]')
+  set -f
+  deps=(${line#*:})
+  set +f
+  closure=" $folder "
+  for dep in "${deps[@]}"; do
+    if [ -z "${reach[$dep]+set}" ]; then
+      problem "$table:$lineno: $folder links $dep, which is not on an earlier line (a cycle or an unknown folder)"
+      continue
+    fi
+    for f in ${reach[$dep]}; do
+      [[ "$closure" == *" $f "* ]] || closure+="$f "
+    done
+  done
+  if [ -n "${reach[$folder]+set}" ]; then
+    problem "$table:$lineno: $folder is listed twice"
+    continue
+  fi
+  reach[$folder]=$closure
+  folders+=("$folder")
+done <"$table"
+
+# Top-level names that the graph, the tests and the benchmarks may include from.
+declare -A project_roots=([tests]=1 [bench]=1)
+for f in "${folders[@]}"; do project_roots[${f%%/*}]=1; done
+
+# The graph folder that owns a path (the longest listed folder it lies in, or nothing), into $owned.
+owned=""
+owner() {
+  local path=$1
+  owned=""
+  for f in "${folders[@]}"; do
+    if [[ "$path" == "$f/"* && ${#f} -gt ${#owned} ]]; then owned=$f; fi
+  done
+}
+
+# Every folder of source holding code must be in the graph.
+for top in */; do
+  top=${top%/}
+  [ -n "${project_roots[$top]+set}" ] && continue
+  case $top in build | cmake | content | scripts) continue ;; esac
+  if find "$top" -name '*.cpp' -o -name '*.h' | grep -q .; then
+    problem "$top/ holds code but is not a folder of $table"
+  fi
+done
+for top in "${!project_roots[@]}"; do
+  [ -d "$top" ] || continue
+  case $top in tests | bench) continue ;; esac
+  if [ -z "${reach[$top]+set}" ]; then
+    for sub in "$top"/*/; do
+      sub=${sub%/}
+      [ -d "$sub" ] || continue
+      find "$sub" -name '*.cpp' -o -name '*.h' | grep -q . || continue
+      owner "$sub/x"
+      [ -n "$owned" ] || problem "$sub/ holds code but is not a folder of $table"
+    done
+  fi
+done
+
+# What a source may include, into $allowed: the folders its own folder reaches, as " a b c ".
+allowed_for() {
+  local file=$1
+  case $file in
+    bench/*) allowed=' *ANY* ' ;;
+    tests/support/*) allowed="${reach[framework]:-} tests/support " ;;
+    tests/*)
+      owner "${file#tests/}"
+      if [ -z "$owned" ]; then allowed=' *NONE* '; else allowed="${reach[$owned]} tests/support "; fi
+      ;;
+    *)
+      owner "$file"
+      if [ -z "$owned" ]; then allowed=' *NONE* '; else allowed=${reach[$owned]}; fi
+      ;;
+  esac
+}
+
+scan=()
+for top in "${!project_roots[@]}"; do [ -d "$top" ] && scan+=("$top"); done
+declare -A allowed_cache=()
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  rest=${hit#*:}
+  num=${rest%%:*}
+  target=${rest#*:}
+  target=${target#*\"}
+  target=${target%%\"*}
+  [[ "$target" == */* ]] || continue
+  [ -n "${project_roots[${target%%/*}]+set}" ] || continue
+  if [ -z "${allowed_cache[$file]+set}" ]; then
+    allowed_for "$file"
+    allowed_cache[$file]=$allowed
+  fi
+  allowed=${allowed_cache[$file]}
+  [[ "$allowed" == *" *ANY* "* ]] && continue
+  if [[ "$allowed" == *" *NONE* "* ]]; then
+    problem "$file: lies in no folder of $table"
+    allowed_cache[$file]=" *ANY* "  # reported once per file
+    continue
+  fi
+  if [[ "$target" == tests/support/* ]]; then
+    [[ "$allowed" == *" tests/support "* ]] && continue
+    problem "$file:$num: includes $target, a test fixture, outside tests/"
+    continue
+  fi
+  # A test helper of another suite counts as that suite's folder.
+  owner "${target#tests/}"
+  to=$owned
+  if [ -z "$to" ]; then
+    problem "$file:$num: includes $target, which lies in no folder of $table"
+    continue
+  fi
+  [[ "$allowed" == *" $to "* ]] && continue
+  owner "${file#tests/}"
+  problem "$file:$num: includes $target, but $owned does not link $to (see $table)"
+done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${scan[@]}" || true)
+
+if [ "$fail" != 0 ]; then
+  echo "layer rule broken: see $table for what each folder may use" >&2
   exit 1
 fi

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer, checks the layer rule and the format,
-# runs every test suite and a short headless run of the game.
+# Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer, checks the layer rule (and that the check
+# still catches breaks) and the format, runs every test suite and a short headless run of the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/check-layers.sh
+bash scripts/check-layers-test.sh
 bash scripts/check-format.sh
 cmake --preset test >/dev/null
 cmake --build --preset test

@@ -12,8 +12,8 @@
 #include "engine/core/Boot.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
-#include "engine/core/Routine.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 
 namespace engine {

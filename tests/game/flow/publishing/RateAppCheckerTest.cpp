@@ -1,6 +1,6 @@
 // The rate prompt: offered once, at the first claim that reaches the remote threshold, and never to a player whose
 // record says it was offered.
-#include "game/core/publishing/RateAppChecker.h"
+#include "game/flow/publishing/RateAppChecker.h"
 
 #include <gtest/gtest.h>
 

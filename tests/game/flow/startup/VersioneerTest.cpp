@@ -1,4 +1,4 @@
-#include "game/core/startup/Versioneer.h"
+#include "game/flow/startup/Versioneer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/startup/StartupManager.h"
+#include "game/flow/startup/StartupManager.h"
 
 #include <set>
 #include <string>
@@ -15,7 +15,7 @@
 #include "game/core/save/GameProgressSave.h"
 #include "game/core/save/TimeStampSave.h"
 #include "game/core/save/VexaBaseSave.h"
-#include "game/core/startup/Versioneer.h"
+#include "game/flow/startup/Versioneer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/publishing/RateAppChecker.h"
+#include "game/flow/publishing/RateAppChecker.h"
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistrar.h"

@@ -1,4 +1,4 @@
-#include "game/core/startup/IntroSceneManager.h"
+#include "game/flow/startup/IntroSceneManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistrar.h"
@@ -6,7 +6,7 @@
 #include "framework/save/Save.h"
 #include "game/core/audio/AudioStandIn.h"
 #include "game/core/save/GeneralSave.h"
-#include "game/core/startup/Scenes.h"
+#include "game/flow/startup/Scenes.h"
 
 namespace vexa {
 

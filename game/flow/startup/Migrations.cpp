@@ -1,4 +1,4 @@
-#include "game/core/startup/Migrations.h"
+#include "game/flow/startup/Migrations.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/core/startup/StartupManager.h"
+#include "game/flow/startup/StartupManager.h"
 
 #include <memory>
 
@@ -14,9 +14,9 @@
 #include "game/core/save/CurrenciesSave.h"
 #include "game/core/save/GeneralSave.h"
 #include "game/core/save/SettingsSave.h"
-#include "game/core/startup/Migrations.h"
-#include "game/core/startup/Scenes.h"
-#include "game/core/startup/Versioneer.h"
+#include "game/flow/startup/Migrations.h"
+#include "game/flow/startup/Scenes.h"
+#include "game/flow/startup/Versioneer.h"
 
 namespace vexa {
 
