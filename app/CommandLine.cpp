@@ -6,11 +6,15 @@
 namespace vexa {
 namespace {
 
-engine::Result<double> PositiveNumber(const std::string& flag, const std::string& text) {
+// Far beyond any run, and small enough that its frame count is a whole number the runner can count to.
+constexpr double kMostSeconds = 1e15;
+
+engine::Result<double> PositiveSeconds(const std::string& flag, const std::string& text) {
     double value = 0.0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0.0) {
-        return engine::Fail(flag + " needs a positive number, got \"" + text + "\"");
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0.0 ||
+        value > kMostSeconds) {
+        return engine::Fail(flag + " needs a positive number of at most 1e15, got \"" + text + "\"");
     }
     return value;
 }
@@ -49,7 +53,7 @@ engine::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& a
         } else if (a == "--seconds") {
             auto v = value();
             if (!v) return tl::unexpected(v.error());
-            auto n = PositiveNumber(a, *v);
+            auto n = PositiveSeconds(a, *v);
             if (!n) return tl::unexpected(n.error());
             out.seconds = *n;
         } else if (a == "--frames") {

@@ -54,9 +54,17 @@ bool HeadlessRunner::Prepare() {
         return false;
     }
     engine::Application::SetDataPath(*dataDir);
-    // An unreadable store is logged, kept under a backup name and replaced by an empty one: play goes on.
-    (void)engine::Preferences::Open(
+    // An unreadable store is logged, kept under a backup name and replaced by an empty one: play goes on. A store
+    // that is there but cannot be read now (locked by another copy of the game, no permission) is left alone, and
+    // the game does not start: playing on would be a new player's session that can never be saved.
+    auto opened = engine::Preferences::Open(
         std::make_unique<engine::SqlitePreferenceStore>(*dataDir / engine::SqlitePreferenceStore::kFileName));
+    if (!opened && engine::Preferences::refusesWrites()) {
+        failure_ = "the saved progress cannot be read (" + opened.error().message +
+                   "); nothing was changed. Close any other copy of the game and check the data folder's "
+                   "permissions, then start again.";
+        return false;
+    }
 
     engine::ContentRoot::Set(engine::ContentRoot::Resolve(options_.contentDir));
     auto build = engine::BuildSettings::Load(engine::ContentRoot::File("build.json"));

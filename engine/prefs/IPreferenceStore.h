@@ -13,8 +13,8 @@ class IPreferenceStore {
 public:
     virtual ~IPreferenceStore() = default;
 
-    // Every stored entry. On an error the caller starts empty; the store stays ready for Apply (a store whose file
-    // was unreadable has already moved it aside, so a later Apply never writes over it).
+    // Every stored entry. On an error the caller starts empty; the store stays ready for Apply when nothing can be
+    // lost by it (a file that was unreadable has already been moved aside), and otherwise refuses every Apply.
     virtual Result<PreferenceMap> Load() = 0;
 
     // Applies the changes in one transaction: either all of them are stored or none is. The error names the
@@ -23,6 +23,9 @@ public:
 
     // Where the entries are kept, for messages (a file path, or "memory").
     virtual std::string location() const = 0;
+
+    // Whether the store holds entries it could not load, so that it refuses to be written for the rest of the session.
+    virtual bool refusesWrites() const { return false; }
 };
 
 }  // namespace engine

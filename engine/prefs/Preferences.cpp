@@ -147,6 +147,10 @@ std::string Preferences::location() {
     return State().store->location();
 }
 
+bool Preferences::refusesWrites() {
+    return State().store->refusesWrites();
+}
+
 void Preferences::DiscardPendingForTests() {
     PreferencesState& s = State();
     s.pending.Clear();

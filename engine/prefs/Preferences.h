@@ -45,6 +45,9 @@ public:
     static bool hasPendingChanges();
     // Where the entries are kept, for messages.
     static std::string location();
+    // Whether the store could not be read at Open and so refuses every flush of this session (nothing it holds is
+    // ever written over by a session that never saw it).
+    static bool refusesWrites();
 
     // Forgets what was not flushed and reloads from the store, as a crash and restart would.
     static void DiscardPendingForTests();

@@ -97,7 +97,8 @@ void SqlitePreferenceStore::Closer::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path) : path_(std::move(path)) {}
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, int busyTimeoutMs)
+    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
@@ -107,6 +108,8 @@ tl::expected<SqlitePreferenceStore::Database, SqlitePreferenceStore::OpenError> 
     int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(raw);
     if (rc != SQLITE_OK) return tl::unexpected(OpenError{ErrorText(db.get(), rc)});
+    // Another process (a second copy of the game, a backup tool) may hold the file for a moment.
+    sqlite3_busy_timeout(db.get(), busyTimeoutMs_);
 
     auto failure = [&](int code) { return tl::unexpected(OpenError{ErrorText(db.get(), code), IsUnreadable(code)}); };
     if ((rc = Exec(db.get(), "PRAGMA synchronous=FULL")) != SQLITE_OK) return failure(rc);
@@ -198,6 +201,16 @@ Result<void> SqlitePreferenceStore::EnsureOpen() {
 }
 
 Result<PreferenceMap> SqlitePreferenceStore::Load() {
+    auto loaded = LoadEntries();
+    if (!loaded && db_ == nullptr) {
+        std::error_code ec;
+        // Nothing there yet (a folder still to be made) holds nothing to lose; anything else might.
+        if (std::filesystem::exists(path_, ec) || ec) refusal_ = loaded.error().message;
+    }
+    return loaded;
+}
+
+Result<PreferenceMap> SqlitePreferenceStore::LoadEntries() {
     if (auto open = EnsureOpen(); !open) return tl::unexpected(open.error());
 
     Statement select;
@@ -214,13 +227,22 @@ Result<PreferenceMap> SqlitePreferenceStore::Load() {
         }
     }
     if (rc != SQLITE_DONE) {
-        return Fail("Could not read preferences file " + path_.string() + ": " + ErrorText(db_.get(), rc));
+        Result<PreferenceMap> failed =
+            Fail("Could not read preferences file " + path_.string() + ": " + ErrorText(db_.get(), rc));
+        db_.reset();
+        return failed;
     }
     return entries;
 }
 
 Result<void> SqlitePreferenceStore::Apply(const PreferenceChanges& changes) {
     const int failAfter = std::exchange(failAfterStatements_, -1);
+    if (!refusal_.empty()) {
+        return Fail("Not writing preferences to " + path_.string() +
+                    ": the file could not be read when it was opened, and this session would write over what it "
+                    "holds (" +
+                    refusal_ + ")");
+    }
     if (auto open = EnsureOpen(); !open) return open;
     sqlite3* db = db_.get();
 

@@ -25,18 +25,24 @@ public:
     static constexpr const char* kFileName = "preferences.db";
     static constexpr int kSchemaVersion = 1;
 
+    // How long a statement waits for another process's lock on the file before it fails.
+    static constexpr int kDefaultBusyTimeoutMs = 3000;
+
     // Nothing is opened until the first Load or Apply.
-    explicit SqlitePreferenceStore(std::filesystem::path path);
+    explicit SqlitePreferenceStore(std::filesystem::path path, int busyTimeoutMs = kDefaultBusyTimeoutMs);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
     // A file that is not a preferences file of ours (not a database, damaged, another program's database, a newer
     // layout) is renamed to "<name>.corrupt-<n>" beside it, never deleted; the store then starts on a new empty file
-    // and Load reports what happened. Rows it cannot read are skipped with a warning.
+    // and Load reports what happened. Rows it cannot read are skipped with a warning. A file that is there but cannot
+    // be read for another cause (locked past the busy timeout, no permission, an I/O error) is left as it is, and
+    // every later Apply refuses to write to it: a session that never saw its entries must not write over them.
     Result<PreferenceMap> Load() override;
     Result<void> Apply(const PreferenceChanges& changes) override;
     std::string location() const override { return path_.string(); }
+    bool refusesWrites() const override { return !refusal_.empty(); }
 
     const std::filesystem::path& path() const { return path_; }
 
@@ -55,11 +61,15 @@ private:
     };
 
     Result<void> EnsureOpen();
+    Result<PreferenceMap> LoadEntries();
     tl::expected<Database, OpenError> OpenFile() const;
     Result<std::filesystem::path> MoveAside() const;
 
     std::filesystem::path path_;
+    int busyTimeoutMs_;
     Database db_;
+    // Why writes are refused for the rest of the session (empty while they are not).
+    std::string refusal_;
     int failAfterStatements_ = -1;
 };
 

@@ -29,6 +29,8 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAClearMessage) {
         {{"--frames", "12x"}, "positive whole number"},
         {{"--seconds", "-1"}, "--seconds needs a positive number"},
         {{"--seconds", "nan"}, "positive number"},
+        {{"--seconds", "1e300"}, "--seconds needs a positive number of at most 1e15, got \"1e300\""},
+        {{"--seconds", "2e15"}, "at most 1e15"},
         {{"--seconds", "1", "--frames", "2"}, "not both"},
         {{"--data-dir", "--frames"}, "--data-dir needs a value"},
         {{"--window"}, "unknown argument \"--window\""},

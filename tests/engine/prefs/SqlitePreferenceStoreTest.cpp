@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/prefs/AtomicFile.h"
@@ -423,3 +425,68 @@ TEST_F(SqlitePreferenceStoreTest, UnflushedChangesNeverReachTheFile) {
 }
 
 }  // namespace
+
+// Another process's connection that holds the file locked until Release (readers wait on it too).
+class ForeignLock {
+public:
+    explicit ForeignLock(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        Exec("PRAGMA locking_mode=EXCLUSIVE");
+        Exec("BEGIN EXCLUSIVE");
+        Exec("INSERT OR REPLACE INTO preferences (key, kind, value) VALUES ('lock', 0, 1)");
+    }
+    ~ForeignLock() { Release(); }
+    void Release() {
+        if (db_ == nullptr) return;
+        Exec("ROLLBACK");
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    void Exec(const char* sql) {
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+    }
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(SqlitePreferenceStoreTest, AFileLockedForAMomentIsWaitedForAndRead) {
+    Seed(kSeed);
+    Preferences::ResetForTests();
+    auto lock = std::make_unique<ForeignLock>(File());
+    std::thread release([&lock] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        lock->Release();
+    });
+    auto store = std::make_unique<SqlitePreferenceStore>(File(), 10'000);
+    auto opened = Preferences::Open(std::move(store));
+    release.join();
+    ASSERT_TRUE(opened) << opened.error().message;
+    EXPECT_FALSE(Preferences::refusesWrites());
+    EXPECT_EQ(Preferences::GetString("b"), "x");
+    Preferences::SetInt("a", 7);
+    ASSERT_TRUE(Preferences::Flush());
+    EXPECT_EQ(ReadBack().at("a"), PreferenceValue(7));
+}
+
+// A session that could not read the store plays as a new player; its flush must never replace the real progress.
+TEST_F(SqlitePreferenceStoreTest, AFileStillLockedAfterTheWaitIsNeverWrittenOverByTheSession) {
+    Seed(kSeed);
+    Preferences::ResetForTests();
+    ForeignLock lock(File());
+    auto opened = Preferences::Open(std::make_unique<SqlitePreferenceStore>(File(), 50));
+    ASSERT_FALSE(opened);
+    EXPECT_TRUE(Contains(opened.error().message, "locked")) << opened.error().message;
+    EXPECT_TRUE(Preferences::refusesWrites());
+    lock.Release();
+
+    Preferences::SetString("b", "a new player's record");
+    auto flushed = Preferences::Flush();
+    ASSERT_FALSE(flushed);
+    EXPECT_TRUE(Contains(flushed.error().message, "could not be read when it was opened")) << flushed.error().message;
+    EXPECT_EQ(ReadBack(), kSeed);
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+        EXPECT_FALSE(Contains(entry.path().filename().string(), "corrupt")) << entry.path();
+}
