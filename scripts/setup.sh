@@ -3,10 +3,10 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build clang pkg-config
+  cmake ninja-build clang libclang-rt-14-dev pkg-config
   nlohmann-json3-dev libsqlite3-dev libglm-dev libgmp-dev libexpected-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang-format
+  clang-format sqlite3 jq
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer, checks the layer rule (and that the check
-# still catches breaks) and the format, runs every test suite and a short headless run of the game.
+# still catches breaks) and the format, runs every test suite, the kill test (hundreds of SIGKILLs during play, the
+# store checked after each) and a short headless run of the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,4 +11,5 @@ bash scripts/check-format.sh
 cmake --preset test >/dev/null
 cmake --build --preset test
 ctest --preset test
+bash scripts/kill-test.sh build/test/app/vexa 300
 ./build/test/app/vexa --frames 60 --data-dir "$(mktemp -d)"
