@@ -2,6 +2,9 @@
 
 add_library(vexa_options INTERFACE)
 target_compile_options(vexa_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(VEXA_FUZZ)
+  target_compile_options(vexa_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 # GCC 12 reports -Wrestrict for `"text" + std::string` when optimising: a known false positive inside libstdc++.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(vexa_options INTERFACE -Wno-restrict)

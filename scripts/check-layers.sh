@@ -88,7 +88,7 @@ done
 allowed_for() {
   local file=$1
   case $file in
-    bench/*) allowed=' *ANY* ' ;;
+    bench/* | tests/fuzz/*) allowed=' *ANY* ' ;;
     tests/support/*) allowed="${reach[framework]:-} tests/support " ;;
     tests/*)
       owner "${file#tests/}"
