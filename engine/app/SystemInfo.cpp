@@ -6,7 +6,10 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/app/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/DeviceId.h"
 
 namespace engine {
 namespace {
@@ -15,6 +18,7 @@ struct SystemInfoState {
     std::optional<int> systemMemory;  // empty until read or set
     int graphicsMemory = SystemInfo::kDefaultGraphicsMemoryMB;
     std::string graphicsDeviceName{SystemInfo::kDefaultGraphicsDeviceName};
+    std::string deviceId;  // empty until read
 };
 
 SystemInfoState& State() {
@@ -42,6 +46,20 @@ int SystemInfo::systemMemorySize() {
     SystemInfoState& s = State();
     if (!s.systemMemory) s.systemMemory = ReadSystemMemory();
     return *s.systemMemory;
+}
+
+const std::string& SystemInfo::deviceUniqueIdentifier() {
+    SystemInfoState& s = State();
+    if (s.deviceId.empty()) {
+        auto id = DeviceId::Get(Application::dataPath());
+        if (id) {
+            s.deviceId = std::move(*id);
+        } else {
+            Log::Error("The device id cannot be kept in " + Application::dataPath().string() + ": " +
+                       id.error().message);
+        }
+    }
+    return s.deviceId;
 }
 
 int SystemInfo::graphicsMemorySize() {

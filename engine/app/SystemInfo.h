@@ -1,5 +1,5 @@
-// What the device reports of itself: memory and graphics chip. On Linux the system memory comes from /proc/meminfo;
-// the graphics values are fixed stand-ins for a mid-range phone. Tests and the runner can set each one.
+// What the device reports of itself: its id, memory and graphics chip. On Linux the system memory comes from
+// /proc/meminfo; the graphics values are fixed stand-ins for a mid-range phone. Tests and the runner can set each one.
 #pragma once
 
 #include <optional>
@@ -19,6 +19,11 @@ public:
     static int systemMemorySize();
     static int graphicsMemorySize();
     static const std::string& graphicsDeviceName();
+
+    // This installation's id: the data folder's "device-id" file, made there the first time it is asked for and
+    // kept for the run. Empty (and logged) while the folder cannot keep one, so an id that would change at the next
+    // start is never handed out; a later call tries again.
+    static const std::string& deviceUniqueIdentifier();
 
     // Negative sizes are refused.
     static void SetSystemMemorySize(int megabytes);

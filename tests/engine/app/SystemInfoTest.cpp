@@ -1,7 +1,13 @@
 #include "engine/app/SystemInfo.h"
 
-#include <optional>
+#include <unistd.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/prefs/DeviceId.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -59,6 +65,33 @@ TEST_F(SystemInfoTest, SetValuesWinUntilResetAndNegativeSizesAreRefused) {
     EXPECT_EQ(SystemInfo::systemMemorySize(), measured);
     EXPECT_EQ(SystemInfo::graphicsMemorySize(), SystemInfo::kDefaultGraphicsMemoryMB);
     EXPECT_EQ(SystemInfo::graphicsDeviceName(), SystemInfo::kDefaultGraphicsDeviceName);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SystemInfoTest, TheDeviceIdIsMadeInTheDataFolderOnFirstUseAndKeptAcrossRuns) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vexa-device-id-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::Application::SetDataPath(folder);
+    EXPECT_FALSE(std::filesystem::exists(folder / engine::DeviceId::kFileName));
+
+    const std::string id = SystemInfo::deviceUniqueIdentifier();
+    EXPECT_TRUE(engine::DeviceId::IsWellFormed(id)) << id;
+    EXPECT_TRUE(std::filesystem::exists(folder / engine::DeviceId::kFileName));
+
+    SystemInfo::ResetForTests();  // the next start of the game
+    EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
+
+    // A folder that cannot hold the file hands out no id rather than one that changes every start.
+    SystemInfo::ResetForTests();
+    engine::Application::SetDataPath(folder / engine::DeviceId::kFileName / "below-a-file");
+    EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), "");
+    EXPECT_EQ(CountLogged(engine::LogType::Error), 1);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
