@@ -214,12 +214,15 @@ Result<SceneDocument> SceneDocument::FromJson(const nlohmann::json& doc, const s
     std::map<int, std::optional<int>> parentOf;
     for (auto& o : out.objects)
         parentOf[o.id] = o.parent;
+    // Every parent is checked before any chain is walked, so a walk only meets ids that are in the file.
     for (auto& o : out.objects) {
-        if (o.parent && !parentOf.count(*o.parent)) {
+        if (o.parent && !parentOf.contains(*o.parent)) {
             return Fail(out.Where(o) + ": parent " + std::to_string(*o.parent) + " is not in the file");
         }
+    }
+    for (auto& o : out.objects) {
         std::set<int> seen{o.id};
-        for (auto p = o.parent; p; p = parentOf[*p]) {
+        for (auto p = o.parent; p; p = parentOf.at(*p)) {
             if (!seen.insert(*p).second) return Fail(out.Where(o) + ": its parents form a loop");
         }
     }

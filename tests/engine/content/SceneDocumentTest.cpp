@@ -24,6 +24,7 @@ TEST(SceneDocumentTest, BadFilesAreRefusedWithTheirPlace) {
         {R"({"objects": [{"id": 1}, {"id": 1}]})", "objects[1]: id 1 is used twice"},
         {R"({"objects": [{"id": 3, "name": "Door", "parent": 9}]})", "object 3 (Door): parent 9 is not in the file"},
         {R"({"objects": [{"id": 1, "parent": 2}, {"id": 2, "parent": 1}]})", "object 1: its parents form a loop"},
+        {R"({"objects": [{"id": 1, "parent": 2}, {"id": 2, "parent": 9}]})", "object 2: parent 9 is not in the file"},
         {R"({"objects": [{"id": 1, "layer": 40}]})", "object 1: \"layer\" must be within 0..31"},
         {R"({"objects": [{"id": 1, "layer": "Nowhere"}]})", "object 1: unknown layer \"Nowhere\""},
         {R"({"objects": [{"id": 1, "transform": {"position": [1, 2]}}]})",
