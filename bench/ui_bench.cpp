@@ -129,6 +129,31 @@ void PointerTap(benchmark::State& state) {
 }
 BENCHMARK(PointerTap)->Unit(benchmark::kMicrosecond);
 
+// A whole frame of the engine with N root canvases on screen (each with a scaler and a nested canvas three levels
+// down, nothing changing), to compare with the same frame without them (N = 0).
+void FrameWithCanvases(benchmark::State& state) {
+    engine::ProcessState::ResetAll();
+    engine::Engine::Get().CreateScene("Bench", -1);
+    engine::Screen::SetResolution(1080, 1920);
+    for (int i = 0; i < state.range(0); ++i) {
+        RectTransform* root = RectTransform::Create("Canvas" + std::to_string(i));
+        root->sceneObject().AddComponent<engine::Canvas>();
+        root->sceneObject().AddComponent<engine::CanvasScaler>()->SetUiScaleMode(
+            engine::ScaleMode::ScaleWithScreenSize);
+        RectTransform* parent = root;
+        for (int depth = 0; depth < 3; ++depth) {
+            parent = RectTransform::Create("Level" + std::to_string(depth), parent);
+            parent->sceneObject().AddComponent<engine::Image>();
+        }
+        parent->sceneObject().AddComponent<engine::Canvas>();
+    }
+    engine::Engine::Get().TickFrames(2);
+    for (auto _ : state)
+        engine::Engine::Get().Tick(1.0 / 60.0);
+    state.counters["canvases"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(FrameWithCanvases)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -10,6 +10,10 @@ namespace engine {
 
 class Transform : public Component {
 public:
+    Transform() = default;
+    // Whether this is an interface rect (RectTransform), known without a type lookup.
+    bool isRect() const { return isRect_; }
+
     bool IsBehaviour() const override { return false; }
 
     Transform* parent() const { return parent_; }
@@ -66,6 +70,9 @@ public:
     void SetHasChanged(bool v) { hasChanged_ = v; }
 
 protected:
+    struct RectKind {};
+    explicit Transform(RectKind) : isRect_(true) {}
+
     virtual void OnTransformChanged() {}
     // After the parent changed (SetParent, or creation under a parent), before the change is marked; derived
     // transforms that keep layout relative to the parent re-read it here.
@@ -83,6 +90,7 @@ private:
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};
     bool hasChanged_ = true;
+    bool isRect_ = false;
 };
 
 }  // namespace engine

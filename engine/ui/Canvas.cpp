@@ -54,6 +54,15 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
+bool Canvas::HasActiveCanvasAbove() const {
+    // Above an active canvas every canvas that is enabled is active too, so the registry knows them all.
+    for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
+        const UiNodeRegistry::Node* node = UiNodeRegistry::Find(t->sceneObject());
+        if (node != nullptr && !node->canvas.IsNull()) return true;
+    }
+    return false;
+}
+
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
     for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
@@ -114,7 +123,8 @@ void Canvas::UpdateRootRect() {
     }
     if (renderMode_ == RenderMode::WorldSpace) return;  // placed and sized as authored
     const Vector2 pixels = pixelSize();
-    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler != nullptr && scaler->enabled()) {
+    const UiNodeRegistry::Node* node = UiNodeRegistry::Find(sceneObject());
+    if (const CanvasScaler* scaler = node != nullptr ? node->scaler.Get() : nullptr) {
         const float factor = scaler->ComputeScaleFactor(pixels);
         if (Usable(factor)) scaleFactor_ = factor;
     }
@@ -149,7 +159,7 @@ void Canvas::ForceUpdateCanvases() {
     if (s.updating) return;
     s.updating = true;
     for (Canvas* c : ActiveCanvases()) {
-        if (c->isRootCanvas()) c->UpdateRootRect();
+        if (!c->HasActiveCanvasAbove()) c->UpdateRootRect();
     }
     LayoutRebuilder::ProcessDirty();
     s.updating = false;

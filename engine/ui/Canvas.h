@@ -60,6 +60,8 @@ public:
     static void ResetForTests();
 
 private:
+    // The frame's form of !isRootCanvas() for an active canvas: registry lookups, no component search.
+    bool HasActiveCanvasAbove() const;
     void UpdateRootRect();
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

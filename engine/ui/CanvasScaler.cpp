@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include "engine/ui/UiNodeRegistry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +10,14 @@
 #include "engine/reflect/TypeRegistrar.h"
 
 namespace engine {
+
+void CanvasScaler::OnEnable() {
+    UiNodeRegistry::Add(*this);
+}
+
+void CanvasScaler::OnDisable() {
+    UiNodeRegistry::Remove(*this);
+}
 
 float CanvasScaler::ComputeScaleFactor(const Vector2& pixels) const {
     float factor = 1.0f;

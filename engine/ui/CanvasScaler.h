@@ -29,6 +29,11 @@ public:
 
     static void Reflect(TypeBuilder<CanvasScaler>& t);
 
+protected:
+    // Its canvas finds it through the interface registry while it is enabled, without searching its components.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     ScaleMode uiScaleMode_ = ScaleMode::ConstantPixelSize;
     float scaleFactor_ = 1.0f;

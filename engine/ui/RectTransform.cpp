@@ -17,10 +17,9 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent, bool a
 }
 
 RectTransform* RectTransform::Of(Transform* transform) {
-    if (transform == nullptr) return nullptr;
-    // Layout asks this of every node many times; an exact type match spares the full cast.
-    if (typeid(*transform) == typeid(RectTransform)) return static_cast<RectTransform*>(transform);
-    return dynamic_cast<RectTransform*>(transform);
+    // Layout and the canvases ask this of every node every frame: a flag, not a type lookup.
+    if (transform == nullptr || !transform->isRect()) return nullptr;
+    return static_cast<RectTransform*>(transform);
 }
 
 RectTransform* RectTransform::Of(const Transform& transform) {

@@ -15,6 +15,7 @@ class SceneObject;
 
 class RectTransform : public Transform {
 public:
+    RectTransform() : Transform(RectKind{}) {}
     // A new object whose transform is a rect, placed at once under `parent`'s rect.
     static RectTransform* Create(std::string name, Transform* parent = nullptr, bool active = true);
     // The node's rect, or null when its transform is a plain one.

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 
@@ -37,7 +38,8 @@ void DropIfEmpty(const SceneObject& o) {
     auto it = Nodes().find(&o);
     if (it == Nodes().end()) return;
     const UiNodeRegistry::Node& n = it->second;
-    if (n.graphics.empty() && n.groups.empty() && n.canvas.IsNull() && n.masks <= 0) Nodes().erase(it);
+    if (n.graphics.empty() && n.groups.empty() && n.canvas.IsNull() && n.scaler.IsNull() && n.masks <= 0)
+        Nodes().erase(it);
 }
 
 [[maybe_unused]] const bool registered = (ProcessState::RegisterReset(UiNodeRegistry::ResetForTests), true);
@@ -71,6 +73,17 @@ void UiNodeRegistry::Remove(Canvas& c) {
         it->second.canvas.Reset();
     }
     DropIfEmpty(c.sceneObject());
+}
+
+void UiNodeRegistry::Add(CanvasScaler& s) {
+    Nodes()[&s.sceneObject()].scaler = Ref<CanvasScaler>(&s);
+}
+
+void UiNodeRegistry::Remove(CanvasScaler& s) {
+    if (auto it = Nodes().find(&s.sceneObject()); it != Nodes().end() && it->second.scaler == &s) {
+        it->second.scaler.Reset();
+    }
+    DropIfEmpty(s.sceneObject());
 }
 
 void UiNodeRegistry::Add(RectMask2D& m) {

@@ -10,6 +10,7 @@ namespace engine {
 
 class Canvas;
 class CanvasGroup;
+class CanvasScaler;
 class Graphic;
 class RectMask2D;
 class SceneObject;
@@ -20,6 +21,7 @@ public:
         std::vector<Ref<Graphic>> graphics;  // in the order they were enabled
         std::vector<Ref<CanvasGroup>> groups;
         Ref<Canvas> canvas;
+        Ref<CanvasScaler> scaler;
         int masks = 0;
     };
 
@@ -29,6 +31,8 @@ public:
     static void Remove(CanvasGroup& g);
     static void Add(Canvas& c);
     static void Remove(Canvas& c);
+    static void Add(CanvasScaler& s);
+    static void Remove(CanvasScaler& s);
     static void Add(RectMask2D& m);
     static void Remove(RectMask2D& m);
 

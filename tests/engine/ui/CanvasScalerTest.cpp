@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "engine/app/Screen.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -60,6 +63,42 @@ TEST_F(CanvasScalerTest, AScaleFactorOfZeroNeverReachesTheCanvas) {
     canvas->SetScaleFactor(std::nanf(""));
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.0f);
     EXPECT_TRUE(std::isfinite(canvas->rectTransform()->rect().width));
+}
+
+// The canvas finds its scaler without searching its components each frame; adding, disabling and destroying the
+// scaler must still reach it at the next update, and only a root canvas is scaled.
+TEST_F(CanvasScalerTest, TheCanvasFollowsItsScalerAsItComesAndGoes) {
+    engine::Screen::SetResolution(2000, 1000);
+    engine::Canvas* canvas = MakeCanvas();
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.0f);
+
+    auto* scaler = canvas->sceneObject().AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(Vector2(1000, 2000));
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
+
+    scaler->SetEnabled(false);
+    scaler->SetReferenceResolution(Vector2(500, 2000));
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
+    scaler->SetEnabled(true);
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 4.0f);
+
+    // A canvas under another is not a root: its own scaler is not its to use.
+    engine::RectTransform* inner = engine::RectTransform::Create("Inner", canvas->rectTransform());
+    auto* nested = inner->sceneObject().AddComponent<engine::Canvas>();
+    auto* nestedScaler = inner->sceneObject().AddComponent<CanvasScaler>();
+    nestedScaler->SetScaleFactor(3.0f);
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(nested->scaleFactor(), 1.0f);
+
+    engine::Object::Destroy(scaler);
+    engine::Engine::Get().Tick(1.0 / 60.0);
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 4.0f);  // no scaler: the factor stays as it was
 }
 
 }  // namespace
