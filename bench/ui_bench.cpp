@@ -34,7 +34,7 @@ struct Tree {
 
 Tree BuildTree() {
     engine::ProcessState::ResetAll();
-    engine::Engine::Get().CreateScene("Bench", -1);
+    engine::Engine::Get().scenes().CreateScene("Bench", -1);
     engine::Screen::SetResolution(1080, 1920);
     Tree tree;
     tree.root = RectTransform::Create("Canvas");

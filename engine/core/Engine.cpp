@@ -50,7 +50,6 @@ void Engine::TickFrames(int count, double seconds) {
 
 void Engine::Frame() {
     Time::State& t = Time::state();
-    inFrame_ = true;
     const double now = clock_->Now();
     double dt = std::max(0.0, now - lastClock_);
     lastClock_ = now;
@@ -62,7 +61,7 @@ void Engine::Frame() {
     t.time += scaled;
 
     // 1. Scene loads and unloads.
-    ProcessSceneRequests();
+    scenes_.Process();
     // 2. The main-thread inbox.
     MainThread::Drain();
     Systems::Run(FramePhase::Inbox);
@@ -91,8 +90,8 @@ void Engine::Frame() {
         if (c->started_) SafeCall(c, "Update", [c] { c->Update(); });
     });
     // 6. Routines and invokes.
-    ProcessRoutines();
-    ProcessInvokes();
+    routines_.ProcessFrame();
+    invokes_.Process();
     // 7. Tweens. 8. Paths and behaviour trees.
     Systems::Run(FramePhase::Tweens);
     Systems::Run(FramePhase::Agents);
@@ -102,28 +101,20 @@ void Engine::Frame() {
     });
     // 10. Render. 11. End-of-frame routines.
     Systems::Run(FramePhase::Render);
-    ProcessEndOfFrame();
+    routines_.ProcessEndOfFrame();
     // 12. Deferred destruction: the one point where objects are freed.
-    ProcessDestroys();
-    inFrame_ = false;
+    destroys_.Process();
 }
 
 void Engine::RunFixedStep() {
     Time::State& t = Time::state();
     t.inFixed = true;
-    ++fixedStepCount_;
+    routines_.BeginFixedStep();
     RunStartPass();
     fixedUpdate_.ForEach([](Component* c) {
         if (c->started_) SafeCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     });
-    ++routinePassDepth_;
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        auto& r = *routines_[i];
-        if (r.finished || r.running || r.wait != detail::WaitKind::FixedStep) continue;
-        if (r.frame < fixedStepCount_) Resume(r);
-    }
-    --routinePassDepth_;
-    CompactRoutines();
+    routines_.ProcessFixedStep();
     Systems::Run(FramePhase::FixedStep);
     t.inFixed = false;
 }
@@ -204,7 +195,7 @@ void Engine::RunDeactivation(SceneObject& root) {
         if (o.activeInHierarchy_) return;
         for (size_t i = 0; i < o.components_.size(); ++i) {
             Component& c = *o.components_[i];
-            StopAllRoutines(c);
+            routines_.StopAll(c);
             RunDeactivation(c);
         }
     });
@@ -253,36 +244,6 @@ SceneObject* Engine::AdoptObject(std::unique_ptr<SceneObject> object) {
 
 // ---- destruction -----------------------------------------------------------------------------------------------
 
-void Engine::RequestDestroy(Object* object, float delay) {
-    if (delay > 0.0f) {
-        timedDestroy_.push_back({object->handle(), Time::time() + static_cast<double>(delay)});
-        return;
-    }
-    if (object->destroyRequested_) return;
-    object->destroyRequested_ = true;
-    pendingDestroy_.push_back(object->handle());
-}
-
-void Engine::ProcessDestroys() {
-    const double now = Time::time();
-    for (auto it = timedDestroy_.begin(); it != timedDestroy_.end();) {
-        if (it->due <= now) {
-            if (Object* o = Object::Resolve(it->handle)) RequestDestroy(o, 0.0f);
-            it = timedDestroy_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    // Destroy hooks may destroy more: keep going until nothing is pending.
-    for (int guard = 0; guard < 64 && !pendingDestroy_.empty(); ++guard) {
-        auto batch = std::move(pendingDestroy_);
-        pendingDestroy_.clear();
-        for (ObjectHandle h : batch) {
-            if (Object* o = Object::Resolve(h)) o->DestroyNow();
-        }
-    }
-}
-
 void Engine::DestroyComponentNow(Component& c) {
     SceneObject& owner = *c.owner_;
     if (&c == owner.transform_) {
@@ -290,14 +251,14 @@ void Engine::DestroyComponentNow(Component& c) {
         c.destroyRequested_ = false;
         return;
     }
-    StopAllRoutines(c);
+    routines_.StopAll(c);
     RunDeactivation(c);
     if (c.awoken_ && !c.destroyedHooksRan_) {
         c.destroyedHooksRan_ = true;
         SafeCall(&c, "OnDestroy", [&c] { c.OnDestroy(); });
     }
     Unregister(c);
-    CancelInvoke(c, nullptr);
+    invokes_.Cancel(c, nullptr);
     auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
@@ -307,7 +268,7 @@ void Engine::DestroySceneObjectNow(SceneObject& root) {
     // Disable hooks for the whole tree first, then destroy hooks, then free.
     ForEachInHierarchy(root, [this](SceneObject& o) {
         for (size_t i = 0; i < o.components_.size(); ++i) {
-            StopAllRoutines(*o.components_[i]);
+            routines_.StopAll(*o.components_[i]);
             RunDeactivation(*o.components_[i]);
         }
     });
@@ -327,9 +288,9 @@ void Engine::DestroySceneObjectNow(SceneObject& root) {
     ForEachInHierarchy(root, [&order](SceneObject& o) { order.push_back(&o); });
     for (SceneObject* o : order) {
         for (auto& c : o->components_) {
-            StopAllRoutines(*c);
+            routines_.StopAll(*c);
             Unregister(*c);
-            CancelInvoke(*c, nullptr);
+            invokes_.Cancel(*c, nullptr);
         }
     }
     if (root.transform_->parent_ != nullptr)
@@ -377,20 +338,14 @@ void Engine::RaisePause(bool paused) {
 
 void Engine::ResetForTests() {
     // Free every object without running hooks: tests start from nothing.
-    for (auto& r : routines_) {
-        if (r->handle && !r->running) r->handle.destroy();
-        r->handle = {};
-    }
-    routines_.clear();
-    routineById_.clear();
-    invokes_.clear();
+    routines_.Reset();
+    invokes_.Reset();
     update_.Clear();
     lateUpdate_.Clear();
     fixedUpdate_.Clear();
     appHooks_.Clear();
     pendingStart_.clear();
-    pendingDestroy_.clear();
-    timedDestroy_.clear();
+    destroys_.Reset();
     batchCreated_.clear();
     batchDepth_ = 0;
     for (auto& [raw, obj] : objects_) {
@@ -398,20 +353,10 @@ void Engine::ResetForTests() {
         obj->transform_->parent_ = nullptr;
     }
     objects_.clear();
-    sceneRequests_.clear();
-    loaded_.clear();
-    allScenes_.clear();
-    activeScene_ = nullptr;
-    ddolScene_ = nullptr;
-    buildingScene_ = nullptr;
+    scenes_.Reset();
     quitting_ = false;
     quitRequested.Clear();
     fixedAccumulator_ = 0.0;
-    fixedStepCount_ = 0;
-    SceneManager::sceneLoaded.Clear();
-    SceneManager::sceneUnloaded.Clear();
-    SceneManager::sceneLoadFailed.Clear();
-    SceneManager::activeSceneChanged.Clear();
     Time::state() = Time::State{};
     Configure(EngineConfig{});
     MainThread::ResetForTests();

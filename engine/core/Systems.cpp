@@ -1,8 +1,9 @@
+#include "engine/core/Systems.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
