@@ -60,13 +60,18 @@ void Engine::Frame() {
     t.unscaledTime += dt;
     t.time += scaled;
 
-    // 1. Scene loads and unloads.
-    scenes_.Process();
-    // 2. The main-thread inbox.
-    MainThread::Drain();
-    Systems::Run(FramePhase::Inbox);
+    // The phases in their fixed order; each runs its slots in rank order.
+    for (int p = 0; p < kFramePhaseCount; ++p) {
+        const auto phase = static_cast<FramePhase>(p);
+        if (phase == FramePhase::FixedStep)
+            RunFixedSteps(scaled);
+        else
+            RunPhase(phase);
+    }
+}
 
-    // 3. Fixed steps from the accumulated scaled time.
+void Engine::RunFixedSteps(double scaled) {
+    Time::State& t = Time::state();
     fixedAccumulator_ += scaled;
     int steps = 0;
     const double step = static_cast<double>(t.fixedDeltaTime);
@@ -81,42 +86,65 @@ void Engine::Frame() {
         RunFixedStep();
     }
     if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
+}
 
-    // 4. Input.
-    Systems::Run(FramePhase::Input);
-    // 5. Starts and Update.
-    RunStartPass();
-    update_.ForEach([](Component* c) {
-        if (c->started_) SafeCall(c, "Update", [c] { c->Update(); });
-    });
-    // 6. Routines and invokes.
-    routines_.ProcessFrame();
-    invokes_.Process();
-    // 7. Tweens. 8. Paths and behaviour trees.
-    Systems::Run(FramePhase::Tweens);
-    Systems::Run(FramePhase::Agents);
-    // 9. LateUpdate.
-    lateUpdate_.ForEach([](Component* c) {
-        if (c->started_) SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
-    });
-    // 10. Render. 11. End-of-frame routines.
-    Systems::Run(FramePhase::Render);
-    routines_.ProcessEndOfFrame();
-    // 12. Deferred destruction: the one point where objects are freed.
-    destroys_.Process();
+void Engine::RunPhase(FramePhase phase) {
+    Systems::Run(phase, [this](FrameSlot step) { RunEngineStep(step); });
 }
 
 void Engine::RunFixedStep() {
     Time::State& t = Time::state();
     t.inFixed = true;
     routines_.BeginFixedStep();
-    RunStartPass();
-    fixedUpdate_.ForEach([](Component* c) {
-        if (c->started_) SafeCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    });
-    routines_.ProcessFixedStep();
-    Systems::Run(FramePhase::FixedStep);
+    RunPhase(FramePhase::FixedStep);
     t.inFixed = false;
+}
+
+void Engine::RunEngineStep(FrameSlot step) {
+    switch (step) {
+        case FrameSlot::SceneRequests:
+            scenes_.Process();
+            break;
+        case FrameSlot::MainThreadInbox:
+            MainThread::Drain();
+            break;
+        case FrameSlot::FixedStarts:
+        case FrameSlot::Starts:
+            RunStartPass();
+            break;
+        case FrameSlot::FixedUpdate:
+            fixedUpdate_.ForEach([](Component* c) {
+                if (c->started_) SafeCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+            });
+            break;
+        case FrameSlot::FixedRoutines:
+            routines_.ProcessFixedStep();
+            break;
+        case FrameSlot::Update:
+            update_.ForEach([](Component* c) {
+                if (c->started_) SafeCall(c, "Update", [c] { c->Update(); });
+            });
+            break;
+        case FrameSlot::Routines:
+            routines_.ProcessFrame();
+            break;
+        case FrameSlot::Invokes:
+            invokes_.Process();
+            break;
+        case FrameSlot::LateUpdate:
+            lateUpdate_.ForEach([](Component* c) {
+                if (c->started_) SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
+            });
+            break;
+        case FrameSlot::EndOfFrameRoutines:
+            routines_.ProcessEndOfFrame();
+            break;
+        case FrameSlot::DeferredDestroy:
+            destroys_.Process();
+            break;
+        default:
+            break;  // a system's slot
+    }
 }
 
 void Engine::RunStartPass() {

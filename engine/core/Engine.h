@@ -89,7 +89,12 @@ private:
 
     // The virtual clock when one is configured, else null.
     VirtualClock* virtualClock() const;
+    void RunPhase(FramePhase phase);
+    // Zero to kMaxFixedStepsPerFrame steps from the scaled time accumulated.
+    void RunFixedSteps(double scaled);
     void RunFixedStep();
+    // The engine's own slots of the frame (the others hold systems).
+    void RunEngineStep(FrameSlot step);
     void RunStartPass();
     void Register(Component& c);
     void Unregister(Component& c);
