@@ -23,7 +23,7 @@ public:
 void FrameWithUpdates(benchmark::State& state) {
     engine::ProcessState::ResetAll();
     engine::Engine& e = engine::Engine::Get();
-    e.CreateScene("Bench", -1);
+    e.scenes().CreateScene("Bench", -1);
     const int total = 10000;
     const int ticking = static_cast<int>(state.range(0));
     for (int i = 0; i < total; ++i) {

@@ -46,7 +46,7 @@ const engine::TypeRegistrar<Label> labelRegistrar("BenchLabel");
 void InstantiateAndDestroy(benchmark::State& state) {
     engine::ProcessState::ResetAll();
     engine::Engine& e = engine::Engine::Get();
-    e.CreateScene("Bench", -1);
+    e.scenes().CreateScene("Bench", -1);
     engine::SceneObject* root = engine::SceneObject::CreatePrototype("Root");
     std::vector<engine::SceneObject*> parts{root};
     for (int i = 0; i < 4; ++i)

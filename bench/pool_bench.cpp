@@ -27,7 +27,7 @@ struct World {
 
 World Setup() {
     engine::ProcessState::ResetAll();
-    engine::Engine::Get().CreateScene("Bench", -1);
+    engine::Engine::Get().scenes().CreateScene("Bench", -1);
     World w;
     w.pools = engine::SceneObject::Create("Pools")->AddComponent<vexa::PoolSystem>();
     auto* root = engine::SceneObject::CreatePrototype("Shard");

@@ -50,7 +50,7 @@ void Populate(Scene& scene) {
 void FrameWith10kTweens(benchmark::State& state) {
     engine::ProcessState::ResetAll();
     engine::Engine& e = engine::Engine::Get();
-    e.CreateScene("Bench", -1);
+    e.scenes().CreateScene("Bench", -1);
     Scene scene;
     Populate(scene);
     e.Tick(1.0 / 60.0);  // starts: start values are read once
@@ -70,7 +70,7 @@ BENCHMARK(FrameWith10kTweens)->Unit(benchmark::kMicrosecond);
 void FrameWithoutTweens(benchmark::State& state) {
     engine::ProcessState::ResetAll();
     engine::Engine& e = engine::Engine::Get();
-    e.CreateScene("Bench", -1);
+    e.scenes().CreateScene("Bench", -1);
     for (int i = 0; i < kVectors; ++i)
         engine::SceneObject::Create("Mover");
     e.Tick(1.0 / 60.0);

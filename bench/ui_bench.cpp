@@ -34,7 +34,7 @@ struct Tree {
 
 Tree BuildTree() {
     engine::ProcessState::ResetAll();
-    engine::Engine::Get().CreateScene("Bench", -1);
+    engine::Engine::Get().scenes().CreateScene("Bench", -1);
     engine::Screen::SetResolution(1080, 1920);
     Tree tree;
     tree.root = RectTransform::Create("Canvas");
@@ -133,7 +133,7 @@ BENCHMARK(PointerTap)->Unit(benchmark::kMicrosecond);
 // down, nothing changing), to compare with the same frame without them (N = 0).
 void FrameWithCanvases(benchmark::State& state) {
     engine::ProcessState::ResetAll();
-    engine::Engine::Get().CreateScene("Bench", -1);
+    engine::Engine::Get().scenes().CreateScene("Bench", -1);
     engine::Screen::SetResolution(1080, 1920);
     for (int i = 0; i < state.range(0); ++i) {
         RectTransform* root = RectTransform::Create("Canvas" + std::to_string(i));

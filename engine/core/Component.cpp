@@ -28,29 +28,29 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    return Engine::Get().StartRoutine(*this, std::move(routine));
+    return Engine::Get().routines().Start(*this, std::move(routine));
 }
 void Component::StopRoutine(RoutineHandle routine) {
-    Engine::Get().StopRoutine(*this, routine);
+    Engine::Get().routines().Stop(*this, routine);
 }
 void Component::StopAllRoutines() {
-    Engine::Get().StopAllRoutines(*this);
+    Engine::Get().routines().StopAll(*this);
 }
 
 void Component::AddInvoke(std::string key, std::function<void()> call, float delay, float interval) {
-    Engine::Get().AddInvoke(*this, std::move(key), std::move(call), delay, interval);
+    Engine::Get().invokes().Add(*this, std::move(key), std::move(call), delay, interval);
 }
 void Component::CancelInvokeKey(const std::string& key) {
-    Engine::Get().CancelInvoke(*this, &key);
+    Engine::Get().invokes().Cancel(*this, &key);
 }
 bool Component::IsInvokingKey(const std::string& key) const {
-    return Engine::Get().IsInvoking(*this, &key);
+    return Engine::Get().invokes().IsInvoking(*this, &key);
 }
 void Component::CancelInvoke() {
-    Engine::Get().CancelInvoke(*this, nullptr);
+    Engine::Get().invokes().Cancel(*this, nullptr);
 }
 bool Component::IsInvoking() const {
-    return Engine::Get().IsInvoking(*this, nullptr);
+    return Engine::Get().invokes().IsInvoking(*this, nullptr);
 }
 
 void Component::DestroyNow() {

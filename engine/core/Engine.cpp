@@ -50,7 +50,6 @@ void Engine::TickFrames(int count, double seconds) {
 
 void Engine::Frame() {
     Time::State& t = Time::state();
-    inFrame_ = true;
     const double now = clock_->Now();
     double dt = std::max(0.0, now - lastClock_);
     lastClock_ = now;
@@ -61,13 +60,18 @@ void Engine::Frame() {
     t.unscaledTime += dt;
     t.time += scaled;
 
-    // 1. Scene loads and unloads.
-    ProcessSceneRequests();
-    // 2. The main-thread inbox.
-    MainThread::Drain();
-    Systems::Run(FramePhase::Inbox);
+    // The phases in their fixed order; each runs its slots in rank order.
+    for (int p = 0; p < kFramePhaseCount; ++p) {
+        const auto phase = static_cast<FramePhase>(p);
+        if (phase == FramePhase::FixedStep)
+            RunFixedSteps(scaled);
+        else
+            RunPhase(phase);
+    }
+}
 
-    // 3. Fixed steps from the accumulated scaled time.
+void Engine::RunFixedSteps(double scaled) {
+    Time::State& t = Time::state();
     fixedAccumulator_ += scaled;
     int steps = 0;
     const double step = static_cast<double>(t.fixedDeltaTime);
@@ -82,50 +86,65 @@ void Engine::Frame() {
         RunFixedStep();
     }
     if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
+}
 
-    // 4. Input.
-    Systems::Run(FramePhase::Input);
-    // 5. Starts and Update.
-    RunStartPass();
-    update_.ForEach([](Component* c) {
-        if (c->started_) SafeCall(c, "Update", [c] { c->Update(); });
-    });
-    // 6. Routines and invokes.
-    ProcessRoutines();
-    ProcessInvokes();
-    // 7. Tweens. 8. Paths and behaviour trees.
-    Systems::Run(FramePhase::Tweens);
-    Systems::Run(FramePhase::Agents);
-    // 9. LateUpdate.
-    lateUpdate_.ForEach([](Component* c) {
-        if (c->started_) SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
-    });
-    // 10. Render. 11. End-of-frame routines.
-    Systems::Run(FramePhase::Render);
-    ProcessEndOfFrame();
-    // 12. Deferred destruction: the one point where objects are freed.
-    ProcessDestroys();
-    inFrame_ = false;
+void Engine::RunPhase(FramePhase phase) {
+    Systems::Run(phase, [this](FrameSlot step) { RunEngineStep(step); });
 }
 
 void Engine::RunFixedStep() {
     Time::State& t = Time::state();
     t.inFixed = true;
-    ++fixedStepCount_;
-    RunStartPass();
-    fixedUpdate_.ForEach([](Component* c) {
-        if (c->started_) SafeCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    });
-    ++routinePassDepth_;
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        auto& r = *routines_[i];
-        if (r.finished || r.running || r.wait != detail::WaitKind::FixedStep) continue;
-        if (r.frame < fixedStepCount_) Resume(r);
-    }
-    --routinePassDepth_;
-    CompactRoutines();
-    Systems::Run(FramePhase::FixedStep);
+    routines_.BeginFixedStep();
+    RunPhase(FramePhase::FixedStep);
     t.inFixed = false;
+}
+
+void Engine::RunEngineStep(FrameSlot step) {
+    switch (step) {
+        case FrameSlot::SceneRequests:
+            scenes_.Process();
+            break;
+        case FrameSlot::MainThreadInbox:
+            MainThread::Drain();
+            break;
+        case FrameSlot::FixedStarts:
+        case FrameSlot::Starts:
+            RunStartPass();
+            break;
+        case FrameSlot::FixedUpdate:
+            fixedUpdate_.ForEach([](Component* c) {
+                if (c->started_) SafeCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+            });
+            break;
+        case FrameSlot::FixedRoutines:
+            routines_.ProcessFixedStep();
+            break;
+        case FrameSlot::Update:
+            update_.ForEach([](Component* c) {
+                if (c->started_) SafeCall(c, "Update", [c] { c->Update(); });
+            });
+            break;
+        case FrameSlot::Routines:
+            routines_.ProcessFrame();
+            break;
+        case FrameSlot::Invokes:
+            invokes_.Process();
+            break;
+        case FrameSlot::LateUpdate:
+            lateUpdate_.ForEach([](Component* c) {
+                if (c->started_) SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
+            });
+            break;
+        case FrameSlot::EndOfFrameRoutines:
+            routines_.ProcessEndOfFrame();
+            break;
+        case FrameSlot::DeferredDestroy:
+            destroys_.Process();
+            break;
+        default:
+            break;  // a system's slot
+    }
 }
 
 void Engine::RunStartPass() {
@@ -204,7 +223,7 @@ void Engine::RunDeactivation(SceneObject& root) {
         if (o.activeInHierarchy_) return;
         for (size_t i = 0; i < o.components_.size(); ++i) {
             Component& c = *o.components_[i];
-            StopAllRoutines(c);
+            routines_.StopAll(c);
             RunDeactivation(c);
         }
     });
@@ -253,36 +272,6 @@ SceneObject* Engine::AdoptObject(std::unique_ptr<SceneObject> object) {
 
 // ---- destruction -----------------------------------------------------------------------------------------------
 
-void Engine::RequestDestroy(Object* object, float delay) {
-    if (delay > 0.0f) {
-        timedDestroy_.push_back({object->handle(), Time::time() + static_cast<double>(delay)});
-        return;
-    }
-    if (object->destroyRequested_) return;
-    object->destroyRequested_ = true;
-    pendingDestroy_.push_back(object->handle());
-}
-
-void Engine::ProcessDestroys() {
-    const double now = Time::time();
-    for (auto it = timedDestroy_.begin(); it != timedDestroy_.end();) {
-        if (it->due <= now) {
-            if (Object* o = Object::Resolve(it->handle)) RequestDestroy(o, 0.0f);
-            it = timedDestroy_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    // Destroy hooks may destroy more: keep going until nothing is pending.
-    for (int guard = 0; guard < 64 && !pendingDestroy_.empty(); ++guard) {
-        auto batch = std::move(pendingDestroy_);
-        pendingDestroy_.clear();
-        for (ObjectHandle h : batch) {
-            if (Object* o = Object::Resolve(h)) o->DestroyNow();
-        }
-    }
-}
-
 void Engine::DestroyComponentNow(Component& c) {
     SceneObject& owner = *c.owner_;
     if (&c == owner.transform_) {
@@ -290,14 +279,14 @@ void Engine::DestroyComponentNow(Component& c) {
         c.destroyRequested_ = false;
         return;
     }
-    StopAllRoutines(c);
+    routines_.StopAll(c);
     RunDeactivation(c);
     if (c.awoken_ && !c.destroyedHooksRan_) {
         c.destroyedHooksRan_ = true;
         SafeCall(&c, "OnDestroy", [&c] { c.OnDestroy(); });
     }
     Unregister(c);
-    CancelInvoke(c, nullptr);
+    invokes_.Cancel(c, nullptr);
     auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
@@ -307,7 +296,7 @@ void Engine::DestroySceneObjectNow(SceneObject& root) {
     // Disable hooks for the whole tree first, then destroy hooks, then free.
     ForEachInHierarchy(root, [this](SceneObject& o) {
         for (size_t i = 0; i < o.components_.size(); ++i) {
-            StopAllRoutines(*o.components_[i]);
+            routines_.StopAll(*o.components_[i]);
             RunDeactivation(*o.components_[i]);
         }
     });
@@ -327,9 +316,9 @@ void Engine::DestroySceneObjectNow(SceneObject& root) {
     ForEachInHierarchy(root, [&order](SceneObject& o) { order.push_back(&o); });
     for (SceneObject* o : order) {
         for (auto& c : o->components_) {
-            StopAllRoutines(*c);
+            routines_.StopAll(*c);
             Unregister(*c);
-            CancelInvoke(*c, nullptr);
+            invokes_.Cancel(*c, nullptr);
         }
     }
     if (root.transform_->parent_ != nullptr)
@@ -377,20 +366,14 @@ void Engine::RaisePause(bool paused) {
 
 void Engine::ResetForTests() {
     // Free every object without running hooks: tests start from nothing.
-    for (auto& r : routines_) {
-        if (r->handle && !r->running) r->handle.destroy();
-        r->handle = {};
-    }
-    routines_.clear();
-    routineById_.clear();
-    invokes_.clear();
+    routines_.Reset();
+    invokes_.Reset();
     update_.Clear();
     lateUpdate_.Clear();
     fixedUpdate_.Clear();
     appHooks_.Clear();
     pendingStart_.clear();
-    pendingDestroy_.clear();
-    timedDestroy_.clear();
+    destroys_.Reset();
     batchCreated_.clear();
     batchDepth_ = 0;
     for (auto& [raw, obj] : objects_) {
@@ -398,20 +381,10 @@ void Engine::ResetForTests() {
         obj->transform_->parent_ = nullptr;
     }
     objects_.clear();
-    sceneRequests_.clear();
-    loaded_.clear();
-    allScenes_.clear();
-    activeScene_ = nullptr;
-    ddolScene_ = nullptr;
-    buildingScene_ = nullptr;
+    scenes_.Reset();
     quitting_ = false;
     quitRequested.Clear();
     fixedAccumulator_ = 0.0;
-    fixedStepCount_ = 0;
-    SceneManager::sceneLoaded.Clear();
-    SceneManager::sceneUnloaded.Clear();
-    SceneManager::sceneLoadFailed.Clear();
-    SceneManager::activeSceneChanged.Clear();
     Time::state() = Time::State{};
     Configure(EngineConfig{});
     MainThread::ResetForTests();

@@ -1,6 +1,8 @@
+#include "engine/core/HookList.h"
+
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Component.h"
 
 namespace engine::detail {
 

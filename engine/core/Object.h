@@ -42,6 +42,7 @@ protected:
     // Runs the destruction of this kind of object at the end-of-frame destroy point.
     virtual void DestroyNow();
     friend class Engine;
+    friend class DestroyQueue;
 
 private:
     std::string name_;

@@ -25,7 +25,7 @@ public:
 
 private:
     friend class SceneObject;
-    friend class Engine;
+    friend class SceneQueue;
     friend class SceneManager;
     std::string name_;
     int buildIndex_ = -1;
@@ -48,7 +48,7 @@ public:
     Event<AsyncOperation&> completed;
 
 private:
-    friend class Engine;
+    friend class SceneQueue;
     friend class SceneManager;
     float progress_ = 0.0f;
     bool done_ = false;
@@ -103,6 +103,10 @@ public:
     // A load that could not be done: the scene's name and what went wrong.
     static Event<const std::string&, const std::string&> sceneLoadFailed;
     static Event<Scene*, Scene*> activeSceneChanged;
+
+private:
+    friend class SceneQueue;
+    static ISceneSource* source();
 };
 
 }  // namespace engine

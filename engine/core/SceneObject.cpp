@@ -136,8 +136,8 @@ void SceneObject::RemoveFromRoots() {
 void SceneObject::AddToRoots(Scene* scene) {
     if (prototype_) return;
     Engine& engine = Engine::Get();
-    if (scene == nullptr) scene = engine.sceneForNewObjects();
-    if (scene == nullptr) scene = engine.CreateScene("Untitled", -1);
+    if (scene == nullptr) scene = engine.scenes().sceneForNewObjects();
+    if (scene == nullptr) scene = engine.scenes().CreateScene("Untitled", -1);
     rootScene_ = scene;
     scene->roots_.push_back(this);
 }
@@ -152,15 +152,15 @@ void SceneObject::DontDestroyOnLoad(Object* object) {
         Log::Warning("DontDestroyOnLoad only works for root objects; '" + o->name() + "' has a parent.", o);
         return;
     }
-    Scene* target = Engine::Get().dontDestroyOnLoadScene();
+    Scene* target = Engine::Get().scenes().dontDestroyOnLoadScene();
     if (o->rootScene_ == target) return;
     o->RemoveFromRoots();
     o->AddToRoots(target);
 }
 
 void ForEachLoadedRoot(const std::function<bool(SceneObject&)>& visit) {
-    std::vector<Scene*> scenes = Engine::Get().loadedScenes();
-    scenes.push_back(Engine::Get().dontDestroyOnLoadScene());
+    std::vector<Scene*> scenes = Engine::Get().scenes().loadedScenes();
+    scenes.push_back(Engine::Get().scenes().dontDestroyOnLoadScene());
     for (Scene* s : scenes) {
         for (SceneObject* root : std::vector<SceneObject*>(s->GetRootObjects())) {
             if (!visit(*root)) return;

@@ -96,8 +96,8 @@ void RunFixedStep() {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    Systems::Add(FramePhase::Inbox, "Task delays", RunInbox);
-    Systems::Add(FramePhase::FixedStep, "Task fixed steps", RunFixedStep);
+    Systems::Add(FrameSlot::TaskDelays, "Task delays", RunInbox);
+    Systems::Add(FrameSlot::TaskFixedSteps, "Task fixed steps", RunFixedStep);
     ProcessState::RegisterReset(TaskScheduler::ResetForTests);
     return true;
 }();

@@ -184,7 +184,7 @@ Event<const Finger&> Input::OnFingerTap;
 Event<const Gesture&> Input::OnGesture;
 
 const bool Input::registered_ = [] {
-    Systems::Add(FramePhase::Input, "Input", &Input::RunInputPhase);
+    Systems::Add(FrameSlot::Input, "Input", &Input::RunInputPhase);
     ProcessState::RegisterReset(&Input::ResetForTests);
     return true;
 }();

@@ -29,8 +29,8 @@ TweenManager::TweenManager() : slots_(1), random_(kRandomSeed) {}
 TweenManager& TweenManager::Get() {
     static TweenManager* manager = [] {
         auto* m = new TweenManager;
-        Systems::Add(FramePhase::Tweens, "tweens", [m] { m->Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
-        Systems::Add(FramePhase::FixedStep, "tweens (fixed step)", [m] { m->UpdateFixed(Time::fixedDeltaTime()); });
+        Systems::Add(FrameSlot::Tweens, "tweens", [m] { m->Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+        Systems::Add(FrameSlot::FixedTweens, "tweens (fixed step)", [m] { m->UpdateFixed(Time::fixedDeltaTime()); });
         ProcessState::RegisterReset([m] { m->Reset(); });
         return m;
     }();

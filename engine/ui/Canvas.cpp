@@ -212,7 +212,7 @@ const TypeRegistrar<Canvas> registrar("Canvas");
 [[maybe_unused]] const bool registered = [] {
     ProcessState::RegisterReset(Canvas::ResetForTests);
     // After LateUpdate, as a renderer would before drawing: sizes and layout settle once per frame.
-    Systems::Add(FramePhase::Render, "Interface canvases", Canvas::ForceUpdateCanvases);
+    Systems::Add(FrameSlot::Canvases, "Interface canvases", Canvas::ForceUpdateCanvases);
     return true;
 }();
 }  // namespace

@@ -7,7 +7,7 @@ void EngineFixture::SetUp() {
     clock_ = std::make_shared<engine::VirtualClock>();
     wallClock_ = std::make_shared<engine::FakeWallClock>();
     engine::Engine::Get().Configure({clock_, wallClock_});
-    engine::Engine::Get().CreateScene("TestScene", -1);
+    engine::Engine::Get().scenes().CreateScene("TestScene", -1);
     engine::Log::SetConsole(false);
     listener_ = engine::Log::AddListener([this](std::string_view m, std::string_view, engine::LogType t) {
         log_.push_back({std::string(m), t});

@@ -133,7 +133,7 @@ TEST_F(LifecycleTest, HookOrderTable) {
 }
 
 TEST_F(LifecycleTest, UnloadingASceneDisablesEverythingBeforeDestroyingAnything) {
-    engine::Scene* scene = Engine::Get().CreateScene("Other", -1);
+    engine::Scene* scene = Engine::Get().scenes().CreateScene("Other", -1);
     auto* a = SceneObject::Create("A");
     Recorder(a, "A");
     auto* b = SceneObject::Create("B");

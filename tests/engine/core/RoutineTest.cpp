@@ -229,7 +229,7 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingTheObjectStopsItsRoutines) {
     object->SetActive(false);
     EXPECT_TRUE(*freedA);
     object->SetActive(true);
-    EXPECT_EQ(engine::Engine::Get().runningRoutines(), 0u);
+    EXPECT_EQ(engine::Engine::Get().routines().runningCount(), 0u);
 
     auto freedB = std::make_shared<bool>(false);
     host->StartRoutine(Forever(freedB));
@@ -266,7 +266,7 @@ TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndIsLogged) {
     Tick();
     Tick();
     EXPECT_EQ(CountLogged(engine::LogType::Exception), 1);
-    EXPECT_EQ(engine::Engine::Get().runningRoutines(), 0u);
+    EXPECT_EQ(engine::Engine::Get().routines().runningCount(), 0u);
 }
 
 Routine StopsItself(vexa::test::HookRecorder* self, std::shared_ptr<bool> freed) {

@@ -259,7 +259,7 @@ TEST_F(InputTest, AProcessResetLeavesNothingBehind) {
     engine::ProcessState::ResetAll();
     clock_ = std::make_shared<engine::VirtualClock>();
     engine::Engine::Get().Configure({clock_, wallClock_});
-    engine::Engine::Get().CreateScene("Again", -1);
+    engine::Engine::Get().scenes().CreateScene("Again", -1);
 
     EXPECT_FALSE(Input::GetKey(KeyCode::R));
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::R));
