@@ -5,11 +5,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "bench/support/MidGame.h"
 #include "engine/core/Log.h"
@@ -127,6 +130,30 @@ void BM_ForceSaveToDisk(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(World().bytes().size()));
 }
 BENCHMARK(BM_ForceSaveToDisk)->ArgName("every_record")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The spread of single flushes after a minute of play each: the median, the 99th percentile and the worst of 2,000
+// (a checkpoint of the log inside a flush shows up here).
+void BM_ForceSaveToDiskPercentiles(benchmark::State& state) {
+    World();
+    Save& store = Save::Instance();
+    int minute = 100'000;
+    for (auto _ : state) {
+        std::vector<double> micros;
+        micros.reserve(2000);
+        for (int i = 0; i < 2000; ++i) {
+            PlayAMinute(store, ++minute);
+            const auto start = std::chrono::steady_clock::now();
+            if (!store.ForceSaveToDisk()) state.SkipWithError("the flush failed");
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(micros.begin(), micros.end());
+        state.counters["p50_us"] = micros[micros.size() / 2];
+        state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+        state.counters["max_us"] = micros.back();
+    }
+}
+BENCHMARK(BM_ForceSaveToDiskPercentiles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The floor for putting those bytes on disk durably: one write and one fsync of one file.
 void BM_FileWriteWithFsync(benchmark::State& state) {

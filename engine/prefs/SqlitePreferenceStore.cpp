@@ -2,11 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -93,6 +97,75 @@ std::optional<PreferenceValue> ReadValue(sqlite3_stmt* statement) {
 
 }  // namespace
 
+struct SqlitePreferenceStore::Statements {
+    Statement clear, upsert, remove, begin, commit;
+};
+
+// Folds the write-ahead log back into the file on a thread of its own, through a connection of its own, so a flush
+// never pays for it. A passive checkpoint never blocks the game's writes; what it leaves waits for the next one.
+class SqlitePreferenceStore::Checkpointer {
+public:
+    Checkpointer(std::filesystem::path path, int busyTimeoutMs)
+        : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {}
+    ~Checkpointer() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void Request() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            requested_ = true;
+            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        }
+        wake_.notify_all();
+    }
+
+    int WaitForCompleted(int count) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait_for(lock, std::chrono::seconds(5), [&] { return completed_ >= count; });
+        return completed_;
+    }
+
+private:
+    void Run() {
+        sqlite3* raw = nullptr;
+        const int opened = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        Database db(raw);
+        if (opened == SQLITE_OK) {
+            sqlite3_busy_timeout(db.get(), busyTimeoutMs_);
+            // A connection learns the file is in log mode at its first read; a checkpoint before that does nothing.
+            Exec(db.get(), "SELECT count(*) FROM sqlite_master");
+        }
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stop_ || requested_; });
+            if (stop_) return;
+            requested_ = false;
+            lock.unlock();
+            // A failure here loses nothing: the log stays whole and the next request tries again.
+            if (opened == SQLITE_OK)
+                sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+            ++completed_;
+            done_.notify_all();
+        }
+    }
+
+    std::filesystem::path path_;
+    int busyTimeoutMs_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    bool requested_ = false;
+    bool stop_ = false;
+    int completed_ = 0;
+    std::thread thread_;
+};
+
 void SqlitePreferenceStore::Closer::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
 }
@@ -100,7 +173,15 @@ void SqlitePreferenceStore::Closer::operator()(sqlite3* db) const {
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, int busyTimeoutMs)
     : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    // The worker's connection first, so that closing the game's (the last one) checkpoints and removes the log.
+    checkpointer_.reset();
+    statements_.reset();
+}
+
+int SqlitePreferenceStore::WaitForCheckpointsForTests(int count) {
+    return checkpointer_ ? checkpointer_->WaitForCompleted(count) : 0;
+}
 
 tl::expected<SqlitePreferenceStore::Database, SqlitePreferenceStore::OpenError> SqlitePreferenceStore::OpenFile()
     const {
@@ -155,6 +236,8 @@ tl::expected<SqlitePreferenceStore::Database, SqlitePreferenceStore::OpenError> 
     // A write-ahead log: a commit is one append and sync rather than a journal created, synced and removed, so a
     // save to disk costs about what writing its bytes costs. Still all or nothing per flush.
     if ((rc = Exec(db.get(), "PRAGMA journal_mode=WAL")) != SQLITE_OK) return failure(rc);
+    // The checkpointer does this off the save path.
+    if ((rc = Exec(db.get(), "PRAGMA wal_autocheckpoint=0")) != SQLITE_OK) return failure(rc);
     return db;
 }
 
@@ -179,11 +262,29 @@ Result<std::filesystem::path> SqlitePreferenceStore::MoveAside() const {
     }
 }
 
+void SqlitePreferenceStore::Adopt(Database db) {
+    db_ = std::move(db);
+    walPages_ = 0;
+    sqlite3_wal_hook(
+        db_.get(),
+        [](void* self, sqlite3*, const char*, int pages) {
+            static_cast<SqlitePreferenceStore*>(self)->walPages_ = pages;
+            return SQLITE_OK;
+        },
+        this);
+}
+
+void SqlitePreferenceStore::RequestCheckpointIfDue() {
+    if (walPages_ < kCheckpointPages) return;
+    if (!checkpointer_) checkpointer_ = std::make_unique<Checkpointer>(path_, busyTimeoutMs_);
+    checkpointer_->Request();
+}
+
 Result<void> SqlitePreferenceStore::EnsureOpen() {
     if (db_) return {};
     auto opened = OpenFile();
     if (opened) {
-        db_ = std::move(*opened);
+        Adopt(std::move(*opened));
         return {};
     }
     if (!opened.error().unreadable) {
@@ -196,7 +297,7 @@ Result<void> SqlitePreferenceStore::EnsureOpen() {
     message += "; kept it as " + backup->string() + " and started empty";
     auto fresh = OpenFile();
     if (!fresh) return Fail(message + ", but a new file could not be made: " + fresh.error().cause);
-    db_ = std::move(*fresh);
+    Adopt(std::move(*fresh));
     return Fail(message);
 }
 
@@ -229,6 +330,8 @@ Result<PreferenceMap> SqlitePreferenceStore::LoadEntries() {
     if (rc != SQLITE_DONE) {
         Result<PreferenceMap> failed =
             Fail("Could not read preferences file " + path_.string() + ": " + ErrorText(db_.get(), rc));
+        select.reset();
+        statements_.reset();
         db_.reset();
         return failed;
     }
@@ -264,27 +367,42 @@ Result<void> SqlitePreferenceStore::Apply(const PreferenceChanges& changes) {
         return Fail("Could not flush preferences to " + path_.string() + ": " + cause + "; nothing was written");
     };
 
-    if (int rc = Exec(db, "BEGIN IMMEDIATE"); rc != SQLITE_OK) {
+    if (!statements_) {
+        auto prepared = std::make_unique<Statements>();
+        const int results[] = {
+            Prepare(db, "DELETE FROM preferences", prepared->clear),
+            Prepare(db, "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)", prepared->upsert),
+            Prepare(db, "DELETE FROM preferences WHERE key = ?1", prepared->remove),
+            Prepare(db, "BEGIN IMMEDIATE", prepared->begin),
+            Prepare(db, "COMMIT", prepared->commit),
+        };
+        for (int rc : results) {
+            if (rc != SQLITE_OK) {
+                cause = ErrorText(db, rc);
+                return Fail("Could not flush preferences to " + path_.string() + ": " + cause +
+                            "; nothing was written");
+            }
+        }
+        statements_ = std::move(prepared);
+    }
+    Statements& st = *statements_;
+    for (sqlite3_stmt* statement :
+         {st.clear.get(), st.upsert.get(), st.remove.get(), st.begin.get(), st.commit.get()}) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    if (int rc = sqlite3_step(st.begin.get()); rc != SQLITE_DONE) {
         cause = ErrorText(db, rc);
         return failed();
     }
-    Statement clear, upsert, remove, commit;
-    const int prepared[] = {
-        Prepare(db, "DELETE FROM preferences", clear),
-        Prepare(db, "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)", upsert),
-        Prepare(db, "DELETE FROM preferences WHERE key = ?1", remove),
-        Prepare(db, "COMMIT", commit),
-    };
-    for (int rc : prepared) {
-        if (rc != SQLITE_OK) {
-            cause = ErrorText(db, rc);
-            return failed();
-        }
-    }
+    sqlite3_stmt* clear = st.clear.get();
+    sqlite3_stmt* upsert = st.upsert.get();
+    sqlite3_stmt* remove = st.remove.get();
+    sqlite3_stmt* commit = st.commit.get();
 
-    if (changes.deleteAll() && !run(clear.get())) return failed();
+    if (changes.deleteAll() && !run(clear)) return failed();
     for (const auto& [key, value] : changes.keys()) {
-        sqlite3_stmt* statement = value ? upsert.get() : remove.get();
+        sqlite3_stmt* statement = value ? upsert : remove;
         sqlite3_reset(statement);
         int rc = BindText(statement, 1, key);
         if (rc == SQLITE_OK && value) rc = BindValue(statement, *value);
@@ -294,7 +412,8 @@ Result<void> SqlitePreferenceStore::Apply(const PreferenceChanges& changes) {
         }
         if (!run(statement)) return failed();
     }
-    if (!run(commit.get())) return failed();
+    if (!run(commit)) return failed();
+    RequestCheckpointIfDue();
     return {};
 }
 

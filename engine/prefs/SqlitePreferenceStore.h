@@ -6,7 +6,9 @@
 //       kind  INTEGER NOT NULL,           -- 0 int, 1 float, 2 string
 //       value                             -- INTEGER for int, REAL for float (NULL for NaN), TEXT for string
 //   )
-// The journal is a write-ahead log ("-wal" and "-shm" beside the file), with PRAGMA synchronous=FULL.
+// The journal is a write-ahead log ("-wal" and "-shm" beside the file), with PRAGMA synchronous=FULL. Folding the
+// log back into the file (a checkpoint) never happens inside a flush: a worker thread with a connection of its own
+// does it once the log has grown past kCheckpointPages, and closing the store does the rest.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +29,8 @@ public:
 
     // How long a statement waits for another process's lock on the file before it fails.
     static constexpr int kDefaultBusyTimeoutMs = 3000;
+    // Pages of write-ahead log after which the worker folds it back into the file.
+    static constexpr int kCheckpointPages = 1000;
 
     // Nothing is opened until the first Load or Apply.
     explicit SqlitePreferenceStore(std::filesystem::path path, int busyTimeoutMs = kDefaultBusyTimeoutMs);
@@ -49,6 +53,8 @@ public:
     // Makes the next Apply fail once `statements` statements have run inside its transaction (COMMIT counts as
     // one), as a full disk or an I/O error would half-way through.
     void FailAfterStatementsForTests(int statements) { failAfterStatements_ = statements; }
+    // Checkpoints the worker has finished; waits (really, up to a few seconds) until there are at least `count`.
+    int WaitForCheckpointsForTests(int count);
 
 private:
     struct Closer {
@@ -60,7 +66,12 @@ private:
         bool unreadable = false;  // the file is there but is not a store of ours
     };
 
+    struct Statements;
+    class Checkpointer;
+
     Result<void> EnsureOpen();
+    void Adopt(Database db);
+    void RequestCheckpointIfDue();
     Result<PreferenceMap> LoadEntries();
     tl::expected<Database, OpenError> OpenFile() const;
     Result<std::filesystem::path> MoveAside() const;
@@ -68,6 +79,10 @@ private:
     std::filesystem::path path_;
     int busyTimeoutMs_;
     Database db_;
+    // Prepared once per connection; finalised before it closes.
+    std::unique_ptr<Statements> statements_;
+    std::unique_ptr<Checkpointer> checkpointer_;
+    int walPages_ = 0;  // the log's size after the last commit
     // Why writes are refused for the rest of the session (empty while they are not).
     std::string refusal_;
     int failAfterStatements_ = -1;

@@ -490,3 +490,33 @@ TEST_F(SqlitePreferenceStoreTest, AFileStillLockedAfterTheWaitIsNeverWrittenOver
     for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
         EXPECT_FALSE(Contains(entry.path().filename().string(), "corrupt")) << entry.path();
 }
+
+namespace {
+
+// A flush only appends to the log; folding the log into the file happens on the worker, once the log is long.
+TEST_F(SqlitePreferenceStoreTest, TheLogIsFoldedIntoTheFileOffTheFlushOnceItIsLong) {
+    SqlitePreferenceStore* store = OpenFile();
+    ASSERT_TRUE(Preferences::Flush());
+    const auto fileBefore = std::filesystem::file_size(File());
+    const string big(64 * 1024, 'x');
+    int flushes = 0;
+    // Well short of the checkpoint size: the file itself is untouched by the flushes.
+    for (; flushes < 10; ++flushes) {
+        Preferences::SetString("record", big + std::to_string(flushes));
+        ASSERT_TRUE(Preferences::Flush());
+    }
+    EXPECT_EQ(std::filesystem::file_size(File()), fileBefore);
+    EXPECT_EQ(store->WaitForCheckpointsForTests(0), 0);
+
+    // Past it: the worker folds the log in, and what it moved is what the last flush wrote.
+    const int pagesPerFlush = 17;  // 64 KiB of text in 4 KiB pages, and the page of the row
+    for (; flushes < 10 + SqlitePreferenceStore::kCheckpointPages / pagesPerFlush + 2; ++flushes) {
+        Preferences::SetString("record", big + std::to_string(flushes));
+        ASSERT_TRUE(Preferences::Flush());
+    }
+    EXPECT_GE(store->WaitForCheckpointsForTests(1), 1);
+    EXPECT_GE(std::filesystem::file_size(File()), fileBefore + big.size());
+    EXPECT_EQ(ReadBack().at("record"), PreferenceValue(big + std::to_string(flushes - 1)));
+}
+
+}  // namespace
