@@ -1,6 +1,6 @@
 #include "platform/Haptics.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "platform/DesktopHaptics.h"
 
 namespace platform {
@@ -11,7 +11,7 @@ std::shared_ptr<IHaptics>& Slot() {
     return haptics;
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { Haptics::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { Haptics::ResetForTests(); }};
 
 }  // namespace
 

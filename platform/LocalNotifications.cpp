@@ -1,6 +1,6 @@
 #include "platform/LocalNotifications.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "platform/DesktopLocalNotifications.h"
 
 namespace platform {
@@ -11,7 +11,7 @@ std::shared_ptr<ILocalNotifications>& Slot() {
     return notifications;
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { LocalNotifications::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { LocalNotifications::ResetForTests(); }};
 
 }  // namespace
 

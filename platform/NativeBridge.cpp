@@ -1,6 +1,6 @@
 #include "platform/NativeBridge.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "platform/DesktopNativeBridge.h"
 
 namespace platform {
@@ -11,7 +11,7 @@ std::shared_ptr<INativeBridge>& Slot() {
     return bridge;
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { NativeBridge::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { NativeBridge::ResetForTests(); }};
 
 }  // namespace
 

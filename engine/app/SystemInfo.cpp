@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -22,7 +22,7 @@ SystemInfoState& State() {
     return s;
 }
 
-const bool registered = (ProcessState::RegisterReset([] { SystemInfo::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { SystemInfo::ResetForTests(); }};
 
 int ReadSystemMemory() {
     std::ifstream file("/proc/meminfo");

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyNames.h"
 #include "engine/input/KeyboardState.h"
@@ -185,9 +186,12 @@ Event<const Gesture&> Input::OnGesture;
 
 const bool Input::registered_ = [] {
     Systems::Add(FramePhase::Input, "Input", &Input::RunInputPhase);
-    ProcessState::RegisterReset(&Input::ResetForTests);
     return true;
 }();
+
+namespace {
+const engine::ProcessReset reset{[] { Input::ResetForTests(); }};
+}  // namespace
 
 void Input::RunInputPhase() {
     InputState& s = State();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/Time.h"
 #include "engine/tween/SequenceCore.h"
@@ -21,6 +22,8 @@ constexpr std::uint32_t kRandomSeed = 0x7EE5u;
     return true;
 }();
 
+const engine::ProcessReset reset{[] { TweenManager::Get().Reset(); }};
+
 }  // namespace
 
 TweenManager::TweenManager() : slots_(1), random_(kRandomSeed) {}
@@ -31,7 +34,6 @@ TweenManager& TweenManager::Get() {
         auto* m = new TweenManager;
         Systems::Add(FramePhase::Tweens, "tweens", [m] { m->Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
         Systems::Add(FramePhase::FixedStep, "tweens (fixed step)", [m] { m->UpdateFixed(Time::fixedDeltaTime()); });
-        ProcessState::RegisterReset([m] { m->Reset(); });
         return m;
     }();
     return *manager;

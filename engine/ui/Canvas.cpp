@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "engine/ui/CanvasScaler.h"
@@ -199,8 +200,8 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
 
 namespace {
 const TypeRegistrar<Canvas> registrar("Canvas");
+const engine::ProcessReset reset{[] { Canvas::ResetForTests(); }};
 [[maybe_unused]] const bool registered = [] {
-    ProcessState::RegisterReset(Canvas::ResetForTests);
     // After LateUpdate, as a renderer would before drawing: sizes and layout settle once per frame.
     Systems::Add(FramePhase::Render, "Interface canvases", Canvas::ForceUpdateCanvases);
     return true;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutGroup.h"
@@ -199,7 +199,7 @@ void LayoutRebuilder::ResetForTests() {
 }
 
 namespace {
-[[maybe_unused]] const bool registered = (ProcessState::RegisterReset(LayoutRebuilder::ResetForTests), true);
+const engine::ProcessReset reset{[] { LayoutRebuilder::ResetForTests(); }};
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "framework/core/SceneLoader.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistrar.h"
@@ -90,7 +90,7 @@ void SceneLoader::Reflect(engine::TypeBuilder<SceneLoader>& t) {
 
 namespace {
 const engine::TypeRegistrar<SceneLoader> registrar("SceneLoader");
-const bool registered = (engine::ProcessState::RegisterReset([] { SceneLoader::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { SceneLoader::ResetForTests(); }};
 }  // namespace
 
 }  // namespace vexa

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/app/Application.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 
 namespace vexa {
@@ -21,7 +21,7 @@ ServerTimeState& State() {
     return s;
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { ServerTime::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { ServerTime::ResetForTests(); }};
 
 }  // namespace
 

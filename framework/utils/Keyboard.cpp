@@ -1,6 +1,6 @@
 #include "framework/utils/Keyboard.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 
 namespace vexa {
 namespace {
@@ -16,7 +16,7 @@ std::shared_ptr<IKeyboard>& Current() {
     return keyboard;
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { Keyboard::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { Keyboard::ResetForTests(); }};
 
 }  // namespace
 
