@@ -11,13 +11,11 @@
 namespace vexa {
 
 void SceneLoader::Awake() {
-    SceneLoader* current = _instance.Get();
-    if (current != nullptr && current != this) {
+    if (!_instance.Claim(this)) {
         // A reloaded start-up scene brings a second loader: the first one keeps its count and canvas.
         engine::Object::Destroy(&sceneObject());
         return;
     }
-    _instance = engine::Ref<SceneLoader>(this);
     engine::SceneObject::DontDestroyOnLoad(&sceneObject());
 }
 

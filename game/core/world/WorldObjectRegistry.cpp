@@ -14,7 +14,7 @@ engine::Event<std::type_index, engine::Component*> WorldObjectRegistry::ObjectRe
 engine::Event<engine::Component*> WorldObjectRegistry::ObjectLockerRegistered;
 
 void WorldObjectRegistry::Awake() {
-    _instance = engine::Ref<WorldObjectRegistry>(this);
+    _instance.Replace(this);
 }
 
 void WorldObjectRegistry::OnDestroy() {
