@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cstdint>
 #include <fstream>
-#include <limits>
 #include <sstream>
 
 #include "engine/core/ProcessState.h"
+#include "engine/core/Saturating.h"
 
 namespace engine {
 namespace {
@@ -90,8 +90,7 @@ std::optional<int> SystemInfo::ParseMemInfo(std::string_view text) {
         // The kernel always writes kB; any other unit means the text is not what we think it is.
         if (!unit.empty() && unit != "kB") return std::nullopt;
         const std::uint64_t megabytes = kilobytes / 1024;
-        constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-        return static_cast<int>(megabytes > kMax ? kMax : megabytes);
+        return Saturating::Narrow<int>(megabytes);
     }
     return std::nullopt;
 }
