@@ -5,7 +5,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -36,7 +35,6 @@ struct InputState {
     std::function<bool(Vector2)> overInterface;
     Vector2 mousePosition{0.0f};
     bool simulateMouseFinger = true;
-    std::unordered_set<std::string> warned;
 };
 
 InputState& State() {
@@ -44,8 +42,9 @@ InputState& State() {
     return s;
 }
 
+// Each message once: the input phase runs every frame and a faulty source repeats itself.
 void WarnOnce(const std::string& message) {
-    if (State().warned.insert(message).second) Log::Warning(message);
+    Log::WarningOnce(message, message);
 }
 
 bool Finite(Vector2 v) {

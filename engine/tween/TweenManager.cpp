@@ -209,8 +209,8 @@ bool TweenManager::Nest(SequenceCore& sequence, TweenCore& child, double at) {
     if (owned->updateType == UpdateType::Fixed) --fixedCount_;
     if (owned->Endless()) {
         owned->loops = 1;
-        WarnOnce(
-            Warning::EndlessInSequence,
+        Log::WarningOnce(
+            "Tweens: endless tween in a sequence",
             "A tween with endless loops was put in a sequence, where it runs one loop; loop the sequence instead.");
     }
     sequence.Place(std::move(owned), at);
@@ -246,13 +246,6 @@ int TweenManager::ActiveCount() const {
                                           [](const auto& core) { return core != nullptr && !core->killed; }));
 }
 
-void TweenManager::WarnOnce(Warning warning, std::string_view message) {
-    const auto bit = static_cast<std::uint32_t>(warning);
-    if ((warned_ & bit) != 0) return;
-    warned_ |= bit;
-    Log::Warning(message);
-}
-
 void TweenManager::Tidy() {
     if (passes_ > 0 || !untidy_) return;
     untidy_ = false;
@@ -285,7 +278,6 @@ void TweenManager::Reset() {
     passes_ = 0;
     untidy_ = false;
     fixedCount_ = 0;
-    warned_ = 0;
     random_.seed(kRandomSeed);
 }
 

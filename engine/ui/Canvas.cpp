@@ -104,13 +104,11 @@ RectTransform* Canvas::rectTransform() const {
 void Canvas::UpdateRootRect() {
     RectTransform* rect = rectTransform();
     if (rect == nullptr) {
-        if (!warnedNoRect_) {
-            warnedNoRect_ = true;
-            Log::Warning("Canvas '" + sceneObject().name() +
+        Log::WarningOnce("Canvas: no RectTransform",
+                         "Canvas '" + sceneObject().name() +
                              "' is on an object without a RectTransform, so nothing on it is laid out or hit; make "
                              "the object with RectTransform::Create or give it a \"rect\" in content.",
                          this);
-        }
         return;
     }
     if (renderMode_ == RenderMode::WorldSpace) return;  // placed and sized as authored
