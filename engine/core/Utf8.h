@@ -30,6 +30,10 @@ public:
     // A value with no UTF-8 form (a surrogate, past U+10FFFF) is written as U+FFFD.
     static void Append(std::string& out, char32_t c);
 
+    // The two halves of a UTF-16 surrogate pair.
+    static constexpr bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+    static constexpr bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
     // Code points past U+FFFF become surrogate pairs.
     static std::u16string ToUtf16(std::string_view text, Surrogates surrogates = Surrogates::Refuse);
     // A pair becomes its code point; a lone surrogate becomes U+FFFD.

@@ -3,23 +3,15 @@
 #include "framework/utils/Utils.h"
 
 namespace vexa {
-namespace {
 
-bool IsHigh(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLow(char16_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-}  // namespace
+using engine::Utf8;
 
 bool Utils::NeedEscape(std::u16string_view text, size_t i) {
     if (i >= text.size()) return false;
     const char16_t c = text[i];
     if (engine::JsonEscape::Required(c)) return true;
-    if (IsLow(c)) return i == 0 || !IsHigh(text[i - 1]);
-    if (IsHigh(c)) return i + 1 >= text.size() || !IsLow(text[i + 1]);
+    if (Utf8::IsLowSurrogate(c)) return i == 0 || !Utf8::IsHighSurrogate(text[i - 1]);
+    if (Utf8::IsHighSurrogate(c)) return i + 1 >= text.size() || !Utf8::IsLowSurrogate(text[i + 1]);
     if (c == 0x2028 || c == 0x2029) return true;
     return c == u'/' && i > 0 && text[i - 1] == u'<';
 }
@@ -41,7 +33,6 @@ std::u16string Utils::EscapeString(std::u16string_view text) {
 // Encoded lone surrogates are read as such so that they are escaped; after escaping none is left, so every unit or
 // pair maps back to valid UTF-8.
 std::string Utils::EscapeString(std::string_view text) {
-    using engine::Utf8;
     return Utf8::FromUtf16(EscapeString(std::u16string_view(Utf8::ToUtf16(text, Utf8::Surrogates::Keep))));
 }
 
