@@ -1,6 +1,7 @@
 // The save store writing a mid-game save (every record filled as after about an hour of play): SaveAll into the
 // preferences, ForceSaveToDisk onto an SQLite file, and beside them the same bytes written to one file with fsync.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,12 +13,14 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "bench/support/MidGame.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "framework/save/PersistentData.h"
 #include "framework/save/Save.h"
 #include "game/core/save/AchievementSave.h"
 #include "game/core/save/CinematicsSave.h"
@@ -154,6 +157,34 @@ void BM_ForceSaveToDiskPercentiles(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ForceSaveToDiskPercentiles)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Reading every mid-game record back from its stored text, as a start-up does, beside nlohmann-json's own parse of
+// the same texts (the floor: the stored form is read through that parser).
+void BM_ReadRecords(benchmark::State& state) {
+    World();
+    std::vector<std::pair<std::string, const engine::TypeInfo*>> texts;
+    for (ISave* save : Save::Instance().Saves())
+        texts.emplace_back(engine::Preferences::GetString(save->Key()), &save->SaveType());
+    for (auto _ : state) {
+        for (const auto& [text, type] : texts)
+            benchmark::DoNotOptimize(PersistentData::Deserialize(text, *type));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(World().bytes().size()));
+}
+BENCHMARK(BM_ReadRecords)->Unit(benchmark::kMicrosecond);
+
+void BM_NlohmannParseRecords(benchmark::State& state) {
+    World();
+    std::vector<std::string> texts;
+    for (ISave* save : Save::Instance().Saves())
+        texts.push_back(engine::Preferences::GetString(save->Key()));
+    for (auto _ : state) {
+        for (const std::string& text : texts)
+            benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(World().bytes().size()));
+}
+BENCHMARK(BM_NlohmannParseRecords)->Unit(benchmark::kMicrosecond);
 
 // The floor for putting those bytes on disk durably: one write and one fsync of one file.
 void BM_FileWriteWithFsync(benchmark::State& state) {

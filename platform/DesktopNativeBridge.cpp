@@ -38,8 +38,8 @@ NativeValue DesktopNativeBridge::PlayerView() {
 }
 
 NativeValue DesktopNativeBridge::Unknown(const std::string& what) {
-    if (_logged.insert(what).second)
-        engine::Log::Warning("Native bridge: no desktop stand-in for the " + what + "; it answers nothing.");
+    engine::Log::WarningOnce("Native bridge: " + what,
+                             "Native bridge: no desktop stand-in for the " + what + "; it answers nothing.");
     return std::monostate{};
 }
 

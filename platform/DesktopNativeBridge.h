@@ -2,7 +2,6 @@
 // player view whose haptic calls reach the haptics stand-in; anything else is logged once and answers nothing.
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "platform/INativeBridge.h"
@@ -26,10 +25,8 @@ public:
     NativeValue PlayerView() override;
 
 private:
-    NativeValue Unknown(const std::string& what);
-
-    // Unknown members already logged, so a call made every frame logs once.
-    std::set<std::string> _logged;
+    // Logged once for each member, so a call made every frame logs once.
+    static NativeValue Unknown(const std::string& what);
 };
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 
 namespace platform {
@@ -13,7 +13,7 @@ std::optional<int>& FixedOffset() {
     return offset;
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { DeviceClock::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { DeviceClock::ResetForTests(); }};
 
 }  // namespace
 

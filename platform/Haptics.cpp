@@ -1,31 +1,28 @@
 #include "platform/Haptics.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "platform/DesktopHaptics.h"
+#include "platform/ServiceSlot.h"
 
 namespace platform {
 namespace {
 
-std::shared_ptr<IHaptics>& Slot() {
-    static std::shared_ptr<IHaptics> haptics;
-    return haptics;
-}
+constinit ServiceSlot<IHaptics, DesktopHaptics> slot;
 
-const bool registered = (engine::ProcessState::RegisterReset([] { Haptics::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { Haptics::ResetForTests(); }};
 
 }  // namespace
 
 IHaptics& Haptics::Get() {
-    if (Slot() == nullptr) Slot() = std::make_shared<DesktopHaptics>();
-    return *Slot();
+    return slot.Get();
 }
 
 void Haptics::Set(std::shared_ptr<IHaptics> haptics) {
-    Slot() = std::move(haptics);
+    slot.Install(std::move(haptics));
 }
 
 void Haptics::ResetForTests() {
-    Slot().reset();
+    slot.Reset();
 }
 
 }  // namespace platform

@@ -1,31 +1,28 @@
 #include "platform/LocalNotifications.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "platform/DesktopLocalNotifications.h"
+#include "platform/ServiceSlot.h"
 
 namespace platform {
 namespace {
 
-std::shared_ptr<ILocalNotifications>& Slot() {
-    static std::shared_ptr<ILocalNotifications> notifications;
-    return notifications;
-}
+constinit ServiceSlot<ILocalNotifications, DesktopLocalNotifications> slot;
 
-const bool registered = (engine::ProcessState::RegisterReset([] { LocalNotifications::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { LocalNotifications::ResetForTests(); }};
 
 }  // namespace
 
 ILocalNotifications& LocalNotifications::Get() {
-    if (Slot() == nullptr) Slot() = std::make_shared<DesktopLocalNotifications>();
-    return *Slot();
+    return slot.Get();
 }
 
 void LocalNotifications::Set(std::shared_ptr<ILocalNotifications> notifications) {
-    Slot() = std::move(notifications);
+    slot.Install(std::move(notifications));
 }
 
 void LocalNotifications::ResetForTests() {
-    Slot().reset();
+    slot.Reset();
 }
 
 }  // namespace platform

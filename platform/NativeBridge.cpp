@@ -1,31 +1,28 @@
 #include "platform/NativeBridge.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "platform/DesktopNativeBridge.h"
+#include "platform/ServiceSlot.h"
 
 namespace platform {
 namespace {
 
-std::shared_ptr<INativeBridge>& Slot() {
-    static std::shared_ptr<INativeBridge> bridge;
-    return bridge;
-}
+constinit ServiceSlot<INativeBridge, DesktopNativeBridge> slot;
 
-const bool registered = (engine::ProcessState::RegisterReset([] { NativeBridge::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { NativeBridge::ResetForTests(); }};
 
 }  // namespace
 
 INativeBridge& NativeBridge::Get() {
-    if (Slot() == nullptr) Slot() = std::make_shared<DesktopNativeBridge>();
-    return *Slot();
+    return slot.Get();
 }
 
 void NativeBridge::Set(std::shared_ptr<INativeBridge> bridge) {
-    Slot() = std::move(bridge);
+    slot.Install(std::move(bridge));
 }
 
 void NativeBridge::ResetForTests() {
-    Slot().reset();
+    slot.Reset();
 }
 
 }  // namespace platform

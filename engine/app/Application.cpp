@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 
 #ifndef VEXA_VERSION
 #define VEXA_VERSION "0.0.0"
@@ -22,7 +23,7 @@ AppState& State() {
     return s;
 }
 
-const bool registered = (ProcessState::RegisterReset([] { Application::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { Application::ResetForTests(); }};
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -19,7 +19,7 @@ QualityState& State() {
     return s;
 }
 
-const bool registered = (ProcessState::RegisterReset([] { QualitySettings::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { QualitySettings::ResetForTests(); }};
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "engine/app/Screen.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,7 @@ ScreenState& State() {
     return s;
 }
 
-const bool registered = (ProcessState::RegisterReset([] { Screen::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { Screen::ResetForTests(); }};
 
 }  // namespace
 

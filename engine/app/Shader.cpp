@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -12,7 +12,7 @@ std::set<std::string, std::less<>>& Keywords() {
     return s;
 }
 
-const bool registered = (ProcessState::RegisterReset([] { Shader::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { Shader::ResetForTests(); }};
 
 }  // namespace
 

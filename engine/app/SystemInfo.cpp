@@ -3,12 +3,12 @@
 #include <charconv>
 #include <cstdint>
 #include <fstream>
-#include <limits>
 #include <sstream>
 
 #include "engine/app/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Saturating.h"
 #include "engine/prefs/DeviceId.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ SystemInfoState& State() {
     return s;
 }
 
-const bool registered = (ProcessState::RegisterReset([] { SystemInfo::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { SystemInfo::ResetForTests(); }};
 
 int ReadSystemMemory() {
     std::ifstream file("/proc/meminfo");
@@ -108,8 +108,7 @@ std::optional<int> SystemInfo::ParseMemInfo(std::string_view text) {
         // The kernel always writes kB; any other unit means the text is not what we think it is.
         if (!unit.empty() && unit != "kB") return std::nullopt;
         const std::uint64_t megabytes = kilobytes / 1024;
-        constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-        return static_cast<int>(megabytes > kMax ? kMax : megabytes);
+        return Saturating::Narrow<int>(megabytes);
     }
     return std::nullopt;
 }

@@ -7,7 +7,7 @@
 #include "engine/content/ObjectBuilder.h"
 #include "engine/content/SceneDocument.h"
 #include "engine/content/Template.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/ReadContext.h"
 #include "engine/reflect/RecordSerializer.h"
@@ -27,7 +27,7 @@ AssetState& State() {
     return s;
 }
 
-const bool registered = (ProcessState::RegisterReset([] { Assets::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { Assets::ResetForTests(); }};
 
 // Marks a path as loading for the span of one load.
 class LoadingScope {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
+#include "engine/json/JsonReader.h"
 
 namespace engine {
 
@@ -20,8 +21,9 @@ Result<BuildSettings> BuildSettings::Load(const std::filesystem::path& file) {
 }
 
 Result<BuildSettings> BuildSettings::Parse(const std::string& text, const std::string& fileName) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false, true);
-    if (doc.is_discarded()) return Fail(fileName + ": not valid JSON");
+    Result<nlohmann::json> parsed = JsonReader::Parse(text, JsonComments::Ignore);
+    if (!parsed) return Fail(fileName + ": " + parsed.error().message);
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object()) return Fail(fileName + ": the top level must be an object");
     BuildSettings out;
     auto scenes = doc.find("scenes");

@@ -7,6 +7,7 @@
 
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Layers.h"
+#include "engine/json/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -40,17 +41,8 @@ Result<void> CheckMembers(const json& o, std::initializer_list<const char*> allo
 }  // namespace
 
 Result<nlohmann::json> ParseContentJson(const std::string& text, const std::string& file) {
-    json doc = json::parse(text, nullptr, false, true);
-    if (doc.is_discarded()) {
-        // Parse again to get the parser's own account of where it broke.
-        try {
-            json strict = json::parse(text, nullptr, true, true);
-            (void)strict;
-        } catch (const json::parse_error& e) {
-            return Fail(file + ": not valid JSON: " + e.what());
-        }
-        return Fail(file + ": not valid JSON");
-    }
+    Result<json> doc = JsonReader::Parse(text, JsonComments::Ignore);
+    if (!doc) return Fail(file + ": " + doc.error().message);
     return doc;
 }
 

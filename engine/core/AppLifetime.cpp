@@ -4,6 +4,7 @@
 
 #include "engine/core/CancellationTokenSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -18,11 +19,8 @@ Lifetime& TheLifetime() {
     return lifetime;
 }
 
-[[maybe_unused]] const bool registered = [] {
-    // The engine's reset has cleared the quit event already; the next ExitToken() subscribes again.
-    ProcessState::RegisterReset([] { TheLifetime() = Lifetime{}; });
-    return true;
-}();
+// The engine's reset has cleared the quit event already; the next ExitToken() subscribes again.
+const engine::ProcessReset reset{[] { TheLifetime() = Lifetime{}; }};
 
 }  // namespace
 

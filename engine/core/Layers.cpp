@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -56,7 +56,7 @@ void Layers::ResetForTests() {
 }
 
 namespace {
-const bool registered = (ProcessState::RegisterReset([] { Layers::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { Layers::ResetForTests(); }};
 }
 
 }  // namespace engine

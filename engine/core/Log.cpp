@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/Object.h"
 
@@ -18,12 +20,17 @@ struct LogState {
     bool console = true;
     int nextKey = 1;
     std::map<int, LogListener> listeners;
-    int depth = 0;  // a listener that logs must not recurse forever
+    int depth = 0;                               // a listener that logs must not recurse forever
+    std::set<std::pair<std::string, int>> once;  // (key, instance id of the context or 0)
 };
 
 LogState& State() {
     static LogState state;
     return state;
+}
+
+bool FirstTime(std::string_view key, const Object* context) {
+    return State().once.emplace(std::string(key), context != nullptr ? context->GetInstanceID() : 0).second;
 }
 
 std::string Demangle(const char* name) {
@@ -81,6 +88,18 @@ void Log::Error(std::string_view message, const Object* context) {
     Write(LogType::Error, message, context);
 }
 
+bool Log::WarningOnce(std::string_view key, std::string_view message, const Object* context) {
+    if (!FirstTime(key, context)) return false;
+    Write(LogType::Warning, message, context);
+    return true;
+}
+
+bool Log::ErrorOnce(std::string_view key, std::string_view message, const Object* context) {
+    if (!FirstTime(key, context)) return false;
+    Write(LogType::Error, message, context);
+    return true;
+}
+
 void Log::Exception(const std::exception& e, const Object* context) {
     Write(LogType::Exception, Demangle(typeid(e).name()) + ": " + e.what(), context);
 }
@@ -126,6 +145,7 @@ void Log::ResetForTests() {
     s.filter = LogType::Debug;
     s.listeners.clear();
     s.depth = 0;
+    s.once.clear();
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// The engine's log: levels, a level filter, a listener hub and capture for tests.
+// The engine's log: levels, a level filter, messages written once per key, a listener hub and capture for tests.
 #pragma once
 
 #include <exception>
@@ -25,6 +25,12 @@ public:
     static void Exception(const std::exception& e, const Object* context = nullptr);
     static void Exception(std::exception_ptr e, const Object* context = nullptr);
     static void Write(LogType type, std::string_view message, const Object* context = nullptr);
+
+    // For faults a caller would otherwise report every frame: the first call for `key` (and for `context`, when
+    // there is one, so each object says it once) writes the message, later ones are dropped, until the log is
+    // reset. Returns whether this call was the first.
+    static bool WarningOnce(std::string_view key, std::string_view message, const Object* context = nullptr);
+    static bool ErrorOnce(std::string_view key, std::string_view message, const Object* context = nullptr);
 
     // Messages below the filter are dropped before they reach listeners or the console.
     static void SetFilter(LogType minimum);

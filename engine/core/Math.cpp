@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfenv>
 
+#include "engine/core/Saturating.h"
+
 namespace engine {
 
 void Bounds::Encapsulate(const Vector3& point) {
@@ -24,20 +26,13 @@ bool Bounds::Contains(const Vector3& p) const {
 
 namespace math {
 
+// The default rounding mode is half to even.
 int RoundToInt(float value) {
-    if (std::isnan(value)) return 0;
-    double r = std::nearbyint(static_cast<double>(value));  // the default rounding mode is half to even
-    r = std::clamp(r, static_cast<double>(std::numeric_limits<int>::min()),
-                   static_cast<double>(std::numeric_limits<int>::max()));
-    return static_cast<int>(r);
+    return Saturating::Narrow<int>(std::nearbyint(static_cast<double>(value)));
 }
 
 std::int64_t RoundToInt64(double value) {
-    if (std::isnan(value)) return 0;
-    double r = std::nearbyint(value);
-    if (r >= 9.2233720368547758e18) return std::numeric_limits<std::int64_t>::max();
-    if (r <= -9.2233720368547758e18) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(r);
+    return Saturating::Narrow<std::int64_t>(std::nearbyint(value));
 }
 
 Quaternion Euler(const Vector3& degrees) {

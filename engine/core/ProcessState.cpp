@@ -19,6 +19,10 @@ void ProcessState::RegisterReset(std::function<void()> reset) {
     Resets().push_back(std::move(reset));
 }
 
+ProcessReset::ProcessReset(std::function<void()> reset) {
+    ProcessState::RegisterReset(std::move(reset));
+}
+
 void ProcessState::ResetAll() {
     Engine::Get().ResetForTests();
     for (auto& r : Resets())

@@ -8,16 +8,19 @@ namespace engine {
 
 class ProcessState {
 public:
-    static void RegisterReset(std::function<void()> reset);
     // Resets the engine first, then every registered module in registration order, then the log.
     static void ResetAll();
+
+private:
+    friend class ProcessReset;
+    static void RegisterReset(std::function<void()> reset);
 };
 
 // The one way a module registers its reset: a namespace-scope object in its source file,
 //   const engine::ProcessReset reset{[] { Keyboard::ResetForTests(); }};
 class ProcessReset {
 public:
-    explicit ProcessReset(std::function<void()> reset) { ProcessState::RegisterReset(std::move(reset)); }
+    explicit ProcessReset(std::function<void()> reset);
 };
 
 }  // namespace engine

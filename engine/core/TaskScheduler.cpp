@@ -5,6 +5,7 @@
 
 #include "engine/core/CancellationState.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/TaskCompletionSource.h"
 #include "engine/core/Time.h"
 
@@ -98,9 +99,10 @@ void RunFixedStep() {
 [[maybe_unused]] const bool registered = [] {
     Systems::Add(FrameSlot::TaskDelays, "Task delays", RunInbox);
     Systems::Add(FrameSlot::TaskFixedSteps, "Task fixed steps", RunFixedStep);
-    ProcessState::RegisterReset(TaskScheduler::ResetForTests);
     return true;
 }();
+
+const engine::ProcessReset reset{[] { TaskScheduler::ResetForTests(); }};
 
 }  // namespace
 

@@ -5,10 +5,10 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyNames.h"
 #include "engine/input/KeyboardState.h"
@@ -35,7 +35,6 @@ struct InputState {
     std::function<bool(Vector2)> overInterface;
     Vector2 mousePosition{0.0f};
     bool simulateMouseFinger = true;
-    std::unordered_set<std::string> warned;
 };
 
 InputState& State() {
@@ -43,8 +42,9 @@ InputState& State() {
     return s;
 }
 
+// Each message once: the input phase runs every frame and a faulty source repeats itself.
 void WarnOnce(const std::string& message) {
-    if (State().warned.insert(message).second) Log::Warning(message);
+    Log::WarningOnce(message, message);
 }
 
 bool Finite(Vector2 v) {
@@ -185,9 +185,12 @@ Event<const Gesture&> Input::OnGesture;
 
 const bool Input::registered_ = [] {
     Systems::Add(FrameSlot::Input, "Input", &Input::RunInputPhase);
-    ProcessState::RegisterReset(&Input::ResetForTests);
     return true;
 }();
+
+namespace {
+const engine::ProcessReset reset{[] { Input::ResetForTests(); }};
+}  // namespace
 
 void Input::RunInputPhase() {
     InputState& s = State();

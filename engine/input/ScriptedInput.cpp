@@ -9,9 +9,8 @@ namespace engine {
 
 std::int64_t ScriptedInput::DueFrame(int delayFrames) const {
     if (delayFrames < 0) {
-        if (!warnedDelay_)
-            Log::Warning("ScriptedInput: a negative delay was taken as 0; queue input for the next frame or later.");
-        warnedDelay_ = true;
+        Log::WarningOnce("ScriptedInput: negative delay",
+                         "ScriptedInput: a negative delay was taken as 0; queue input for the next frame or later.");
         delayFrames = 0;
     }
     // The current frame's input phase may already have run, so the next frame is the earliest sure one.

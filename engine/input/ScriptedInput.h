@@ -61,7 +61,6 @@ private:
     std::unordered_map<std::int64_t, Vector2> lastPoint_;  // where the script last put each contact
     std::int64_t nextTouch_ = 0;
     Vector2 mousePoint_{0.0f};
-    mutable bool warnedDelay_ = false;
     // What the polled events hold down, for Clear.
     std::vector<KeyCode> heldKeys_;
     std::vector<int> heldButtons_;

@@ -11,10 +11,14 @@ namespace engine {
 Result<nlohmann::json> JsonReader::Parse(std::string_view text, JsonComments comments) {
     if (JsonText::NestsDeeperThan(text, kMaxDepth))
         return Fail("not valid JSON: lists and objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    // The parser takes a NUL byte for the end of the text and would pass over whatever follows it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        return Fail("not valid JSON: a NUL byte at offset " + std::to_string(nul));
     try {
         return nlohmann::json::parse(text.begin(), text.end(), nullptr, true, comments == JsonComments::Ignore);
-    } catch (const nlohmann::json::parse_error& e) {
-        // Drop the library's "[json.exception.parse_error.101] " prefix; the rest says where and what.
+    } catch (const nlohmann::json::exception& e) {
+        // Not only parse errors: a number too large for a double is an out-of-range error, and nothing the library
+        // throws may get past this. Drop its "[json.exception.parse_error.101] " prefix; the rest says where and what.
         std::string message = e.what();
         if (auto end = message.find("] "); message.starts_with("[json.exception") && end != std::string::npos)
             message.erase(0, end + 2);

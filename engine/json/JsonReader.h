@@ -28,7 +28,8 @@ public:
     // and a downloaded text must not be able to exhaust the stack.
     static constexpr int kMaxDepth = 256;
 
-    // "not valid JSON: parse error at line 1, column 7: ..." on failure.
+    // The one entry for JSON text from outside: every error of the parser comes back as a failure, never as an
+    // exception ("not valid JSON: parse error at line 1, column 7: ...").
     static Result<nlohmann::json> Parse(std::string_view text, JsonComments comments = JsonComments::Refuse);
 
     template <class T>

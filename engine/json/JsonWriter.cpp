@@ -3,34 +3,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
+#include "engine/json/JsonEscape.h"
+
 namespace engine {
 namespace {
-
-// Length of the valid UTF-8 sequence at `s[i]`, or 0 when the bytes there are not one.
-std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    std::size_t length = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        length = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        length = 3;
-        if (b0 == 0xE0) lo = 0xA0;  // overlong
-        if (b0 == 0xED) hi = 0x9F;  // surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        length = 4;
-        if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > s.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if (k == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return 0;
-    }
-    return length;
-}
 
 // Readers of other languages tell floats from integers by the point, so an integral float keeps one.
 void AppendNumberText(std::string& out, const char* begin, const char* end) {
@@ -160,54 +137,26 @@ void JsonWriter::Value(const nlohmann::json& value) {
 }
 
 void JsonWriter::AppendQuoted(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
     out.push_back('"');
     std::size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            const std::size_t n = Utf8SequenceLength(text, i);
-            if (n == 0) {
-                out.append("\xEF\xBF\xBD");
-                ++i;
+        if (c < 0x80) {
+            if (JsonEscape::Required(c)) {
+                JsonEscape::Append(out, c);
             } else {
-                out.append(text.substr(i, n));
-                i += n;
+                out.push_back(static_cast<char>(c));
             }
+            ++i;
             continue;
         }
-        switch (c) {
-            case '"':
-                out.append("\\\"");
-                break;
-            case '\\':
-                out.append("\\\\");
-                break;
-            case '\b':
-                out.append("\\b");
-                break;
-            case '\f':
-                out.append("\\f");
-                break;
-            case '\n':
-                out.append("\\n");
-                break;
-            case '\r':
-                out.append("\\r");
-                break;
-            case '\t':
-                out.append("\\t");
-                break;
-            default:
-                if (c < 0x20) {
-                    out.append("\\u00");
-                    out.push_back(kHex[c >> 4]);
-                    out.push_back(kHex[c & 0xF]);
-                } else {
-                    out.push_back(static_cast<char>(c));
-                }
+        const Utf8::CodePoint point = Utf8::At(text, i);
+        if (point.valid) {
+            out.append(text.substr(i, point.length));
+        } else {
+            Utf8::Append(out, Utf8::kReplacement);
         }
-        ++i;
+        i += point.length;
     }
     out.push_back('"');
 }

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -131,8 +131,7 @@ void SetAtomicWriteFaultForTests(AtomicWriteFault fault) {
 }
 
 namespace {
-const bool registered =
-    (ProcessState::RegisterReset([] { SetAtomicWriteFaultForTests(AtomicWriteFault::None); }), true);
+const engine::ProcessReset reset{[] { SetAtomicWriteFaultForTests(AtomicWriteFault::None); }};
 }
 
 }  // namespace engine

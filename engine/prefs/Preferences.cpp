@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PreferenceChanges.h"
 
@@ -163,7 +163,7 @@ void Preferences::ResetForTests() {
 }
 
 namespace {
-const bool registered = (ProcessState::RegisterReset([] { Preferences::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { Preferences::ResetForTests(); }};
 }
 
 }  // namespace engine

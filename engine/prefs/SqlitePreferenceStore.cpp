@@ -80,7 +80,7 @@ std::optional<PreferenceValue> ReadValue(sqlite3_stmt* statement) {
         case kInt: {
             if (type != SQLITE_INTEGER) return std::nullopt;
             const sqlite3_int64 v = sqlite3_column_int64(statement, 2);
-            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+            if (!std::in_range<int>(v)) return std::nullopt;
             return PreferenceValue(static_cast<int>(v));
         }
         case kFloat:

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenManager.h"
@@ -16,7 +17,6 @@ namespace {
 using detail::TweenCallback;
 using detail::TweenCore;
 using detail::TweenManager;
-using Warning = TweenManager::Warning;
 
 TweenCallback Wrap(std::function<void()> callback) {
     if (!callback) return nullptr;
@@ -32,9 +32,9 @@ TweenCore* Tween::Core() const {
 TweenCore* Tween::Settable() const {
     TweenCore* core = Core();
     if (core == nullptr && key_.generation != 0) {
-        TweenManager::Get().WarnOnce(Warning::Inactive,
-                                     "A setting was given to a tween that is no longer active (killed, or completed "
-                                     "with auto-kill on); keep a reusable tween with SetAutoKill(false).");
+        Log::WarningOnce("Tweens: inactive tween",
+                         "A setting was given to a tween that is no longer active (killed, or completed "
+                         "with auto-kill on); keep a reusable tween with SetAutoKill(false).");
     }
     return core;
 }
@@ -42,9 +42,9 @@ TweenCore* Tween::Settable() const {
 TweenCore* Tween::Controllable() const {
     TweenCore* core = Core();
     if (core != nullptr && core->parent != nullptr) {
-        TweenManager::Get().WarnOnce(Warning::Nested,
-                                     "A tween inside a sequence was played, paused, restarted, completed or killed on "
-                                     "its own; control the sequence instead.");
+        Log::WarningOnce("Tweens: nested tween controlled",
+                         "A tween inside a sequence was played, paused, restarted, completed or killed on "
+                         "its own; control the sequence instead.");
         return nullptr;
     }
     return core;
@@ -88,9 +88,9 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     TweenCore* core = Settable();
     if (core == nullptr) return *this;
     if (core->parent != nullptr) {
-        TweenManager::Get().WarnOnce(Warning::NestedLayout,
-                                     "The loops or delay of a tween inside a sequence cannot change; set them "
-                                     "before putting it in the sequence.");
+        Log::WarningOnce("Tweens: nested tween layout",
+                         "The loops or delay of a tween inside a sequence cannot change; set them "
+                         "before putting it in the sequence.");
         return *this;
     }
     core->loops = loops == 0 ? 1 : std::max(loops, -1);
@@ -102,9 +102,9 @@ Tween& Tween::SetDelay(float seconds) {
     TweenCore* core = Settable();
     if (core == nullptr) return *this;
     if (core->parent != nullptr) {
-        TweenManager::Get().WarnOnce(Warning::NestedLayout,
-                                     "The loops or delay of a tween inside a sequence cannot change; set them "
-                                     "before putting it in the sequence.");
+        Log::WarningOnce("Tweens: nested tween layout",
+                         "The loops or delay of a tween inside a sequence cannot change; set them "
+                         "before putting it in the sequence.");
         return *this;
     }
     core->delay = std::isfinite(seconds) ? std::max(0.0, static_cast<double>(seconds)) : 0.0;
@@ -139,9 +139,9 @@ Tween& Tween::SetRelative(bool relative) {
     TweenCore* core = Settable();
     if (core == nullptr) return *this;
     if (core->valuesReady || core->started) {
-        TweenManager::Get().WarnOnce(Warning::FromAfterStart,
-                                     "SetRelative came after the tween's values were set (by From, or by running); "
-                                     "call it first.");
+        Log::WarningOnce("Tweens: From after start",
+                         "SetRelative came after the tween's values were set (by From, or by running); "
+                         "call it first.");
         return *this;
     }
     core->relative = relative;
@@ -152,16 +152,16 @@ Tween& Tween::SetFromValue(const detail::TweenValue* value, bool relative) {
     TweenCore* core = Settable();
     if (core == nullptr) return *this;
     if (core->started || core->valuesReady) {
-        TweenManager::Get().WarnOnce(Warning::FromAfterStart,
-                                     "From came after the tween's values were set (by an earlier From, or by "
-                                     "running); call it once, in the frame the tween is made.");
+        Log::WarningOnce("Tweens: From after start",
+                         "From came after the tween's values were set (by an earlier From, or by "
+                         "running); call it once, in the frame the tween is made.");
         return *this;
     }
     if (!core->SetFrom(value, relative) && !core->lost) {
-        TweenManager::Get().WarnOnce(Warning::FromUnsupported,
-                                     "From does not fit this tween: sequences, punches, shakes and calls have no "
-                                     "start value, and the value's type must match the tween's (a scalar suits "
-                                     "vectors).");
+        Log::WarningOnce("Tweens: From unsupported",
+                         "From does not fit this tween: sequences, punches, shakes and calls have no "
+                         "start value, and the value's type must match the tween's (a scalar suits "
+                         "vectors).");
     }
     return *this;
 }

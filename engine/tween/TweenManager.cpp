@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/Time.h"
 #include "engine/tween/SequenceCore.h"
@@ -21,6 +22,8 @@ constexpr std::uint32_t kRandomSeed = 0x7EE5u;
     return true;
 }();
 
+const engine::ProcessReset reset{[] { TweenManager::Get().Reset(); }};
+
 }  // namespace
 
 TweenManager::TweenManager() : slots_(1), random_(kRandomSeed) {}
@@ -31,7 +34,6 @@ TweenManager& TweenManager::Get() {
         auto* m = new TweenManager;
         Systems::Add(FrameSlot::Tweens, "tweens", [m] { m->Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
         Systems::Add(FrameSlot::FixedTweens, "tweens (fixed step)", [m] { m->UpdateFixed(Time::fixedDeltaTime()); });
-        ProcessState::RegisterReset([m] { m->Reset(); });
         return m;
     }();
     return *manager;
@@ -207,8 +209,8 @@ bool TweenManager::Nest(SequenceCore& sequence, TweenCore& child, double at) {
     if (owned->updateType == UpdateType::Fixed) --fixedCount_;
     if (owned->Endless()) {
         owned->loops = 1;
-        WarnOnce(
-            Warning::EndlessInSequence,
+        Log::WarningOnce(
+            "Tweens: endless tween in a sequence",
             "A tween with endless loops was put in a sequence, where it runs one loop; loop the sequence instead.");
     }
     sequence.Place(std::move(owned), at);
@@ -244,13 +246,6 @@ int TweenManager::ActiveCount() const {
                                           [](const auto& core) { return core != nullptr && !core->killed; }));
 }
 
-void TweenManager::WarnOnce(Warning warning, std::string_view message) {
-    const auto bit = static_cast<std::uint32_t>(warning);
-    if ((warned_ & bit) != 0) return;
-    warned_ |= bit;
-    Log::Warning(message);
-}
-
 void TweenManager::Tidy() {
     if (passes_ > 0 || !untidy_) return;
     untidy_ = false;
@@ -283,7 +278,6 @@ void TweenManager::Reset() {
     passes_ = 0;
     untidy_ = false;
     fixedCount_ = 0;
-    warned_ = 0;
     random_.seed(kRandomSeed);
 }
 

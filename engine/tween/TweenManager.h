@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <random>
-#include <string_view>
 #include <vector>
 
 #include "engine/tween/TweenCore.h"
@@ -46,17 +45,6 @@ public:
     int ActiveCount() const;
 
     std::mt19937& random() { return random_; }
-    enum class Warning : std::uint32_t {
-        Inactive = 1u << 0,
-        Nested = 1u << 1,
-        NestedLayout = 1u << 2,
-        EndlessInSequence = 1u << 3,
-        FromUnsupported = 1u << 4,
-        FromAfterStart = 1u << 5,
-    };
-    // Warnings a caller would otherwise repeat every frame are written once per process.
-    void WarnOnce(Warning warning, std::string_view message);
-
     void Reset();
 
 private:
@@ -76,7 +64,6 @@ private:
     int passes_ = 0;  // tween passes under way: nothing is freed meanwhile
     bool untidy_ = false;
     int fixedCount_ = 0;  // the fixed-step pass is skipped while no tween uses it
-    std::uint32_t warned_ = 0;
     std::mt19937 random_;
 };
 

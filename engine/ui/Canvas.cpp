@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "engine/ui/CanvasScaler.h"
@@ -112,13 +113,11 @@ RectTransform* Canvas::rectTransform() const {
 void Canvas::UpdateRootRect() {
     RectTransform* rect = rectTransform();
     if (rect == nullptr) {
-        if (!warnedNoRect_) {
-            warnedNoRect_ = true;
-            Log::Warning("Canvas '" + sceneObject().name() +
+        Log::WarningOnce("Canvas: no RectTransform",
+                         "Canvas '" + sceneObject().name() +
                              "' is on an object without a RectTransform, so nothing on it is laid out or hit; make "
                              "the object with RectTransform::Create or give it a \"rect\" in content.",
                          this);
-        }
         return;
     }
     if (renderMode_ == RenderMode::WorldSpace) return;  // placed and sized as authored
@@ -209,8 +208,8 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
 
 namespace {
 const TypeRegistrar<Canvas> registrar("Canvas");
+const engine::ProcessReset reset{[] { Canvas::ResetForTests(); }};
 [[maybe_unused]] const bool registered = [] {
-    ProcessState::RegisterReset(Canvas::ResetForTests);
     // After LateUpdate, as a renderer would before drawing: sizes and layout settle once per frame.
     Systems::Add(FrameSlot::Canvases, "Interface canvases", Canvas::ForceUpdateCanvases);
     return true;

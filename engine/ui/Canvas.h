@@ -71,7 +71,6 @@ private:
     float planeDistance_ = 100.0f;
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
-    bool warnedNoRect_ = false;
 };
 
 }  // namespace engine

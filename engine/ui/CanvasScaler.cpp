@@ -44,13 +44,11 @@ float CanvasScaler::ComputeScaleFactor(const Vector2& pixels) const {
         factor = 0.0f;
     }
     if (!std::isfinite(factor) || factor <= 0.0f) {
-        if (!warned_) {
-            warned_ = true;
-            Log::Warning("CanvasScaler on '" + sceneObject().name() +
+        Log::WarningOnce("CanvasScaler: no scale factor",
+                         "CanvasScaler on '" + sceneObject().name() +
                              "' cannot give a scale factor (a reference resolution or constant factor of zero?); "
                              "the canvas uses 1.",
                          this);
-        }
         return 1.0f;
     }
     return factor;

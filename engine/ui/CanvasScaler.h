@@ -41,7 +41,6 @@ private:
     ScreenMatchMode screenMatchMode_ = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight_ = 0.0f;
     float referencePixelsPerUnit_ = 100.0f;
-    mutable bool warned_ = false;
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -272,7 +272,7 @@ void EventSystem::Reflect(TypeBuilder<EventSystem>& t) {
 
 namespace {
 const TypeRegistrar<EventSystem> registrar("EventSystem");
-[[maybe_unused]] const bool registered = (ProcessState::RegisterReset(EventSystem::ResetForTests), true);
+const engine::ProcessReset reset{[] { EventSystem::ResetForTests(); }};
 }  // namespace
 
 }  // namespace engine

@@ -97,12 +97,11 @@ void LayoutGroup::SetDirty() {
 
 void LayoutGroup::OnEnable() {
     if (rectTransform() == nullptr) {
-        if (warnedNoRect_) return;
-        warnedNoRect_ = true;
-        Log::Warning("A layout group on '" + sceneObject().name() +
-                         "' has no RectTransform and does nothing; make the object with RectTransform::Create or "
-                         "give it a \"rect\" in content.",
-                     this);
+        Log::WarningOnce("LayoutGroup: no RectTransform",
+                         "A layout group on '" + sceneObject().name() +
+                             "' has no RectTransform and does nothing; make the object with RectTransform::Create or "
+                             "give it a \"rect\" in content.",
+                         this);
         return;
     }
     LayoutRebuilder::RegisterGroup(*this);

@@ -59,7 +59,6 @@ private:
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     Vector2 totalMin_{0.0f}, totalPreferred_{0.0f}, totalFlexible_{0.0f};
     std::vector<int> lastChildren_;
-    bool warnedNoRect_ = false;
 };
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutGroup.h"
@@ -23,7 +23,6 @@ struct RebuildState {
     std::vector<Ref<LayoutGroup>> groups;
     RectTransform* current = nullptr;  // the root being laid out, within one call
     bool processing = false;
-    bool warnedLoop = false;
 };
 
 RebuildState& State() {
@@ -150,12 +149,10 @@ void LayoutRebuilder::ProcessDirty() {
     int pass = 0;
     while (!s.dirty.empty()) {
         if (++pass > kMaxPasses) {
-            if (!s.warnedLoop) {
-                s.warnedLoop = true;
-                Log::Warning(
-                    "Interface layout keeps asking for another pass; a layout controller probably changes a size "
-                    "that another controller sets (a content size fitter under a layout group, say). Remove one.");
-            }
+            Log::WarningOnce(
+                "LayoutRebuilder: endless passes",
+                "Interface layout keeps asking for another pass; a layout controller probably changes a size "
+                "that another controller sets (a content size fitter under a layout group, say). Remove one.");
             s.dirty.clear();
             break;
         }
@@ -199,7 +196,7 @@ void LayoutRebuilder::ResetForTests() {
 }
 
 namespace {
-[[maybe_unused]] const bool registered = (ProcessState::RegisterReset(LayoutRebuilder::ResetForTests), true);
+const engine::ProcessReset reset{[] { LayoutRebuilder::ResetForTests(); }};
 }
 
 }  // namespace engine

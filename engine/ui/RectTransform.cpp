@@ -124,13 +124,11 @@ void RectTransform::SetValues(const RectValues& v) {
     for (const Vector2& p : parts) {
         if (std::isfinite(p.x) && std::isfinite(p.y)) continue;
         // One bad value would spread to every child and every hit test below.
-        if (!warnedNotFinite_) {
-            warnedNotFinite_ = true;
-            Log::Warning("RectTransform '" + sceneObject().name() +
+        Log::WarningOnce("RectTransform: not finite",
+                         "RectTransform '" + sceneObject().name() +
                              "' was given a value that is not a finite number and keeps its old ones; check the "
                              "division or tween that computed it.",
                          this);
-        }
         return;
     }
     const Vector2 oldSize = size();

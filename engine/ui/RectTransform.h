@@ -85,7 +85,6 @@ private:
     RectValues values_;
     Vector2 lastLocal_{0.0f, 0.0f};
     bool applying_ = false;
-    bool warnedNotFinite_ = false;
     // The parent as a rect, found again whenever the parent changes: sizes are read up the chain all the time.
     mutable const Transform* parentSeen_ = nullptr;
     mutable RectTransform* parentRect_ = nullptr;

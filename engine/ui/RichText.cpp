@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -167,65 +169,6 @@ struct Parser {
 
 }  // namespace
 
-std::vector<char32_t> RichText::DecodeUtf8(std::string_view text) {
-    std::vector<char32_t> out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int length = 0;
-        char32_t c = 0;
-        if (b < 0x80) {
-            length = 1;
-            c = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            length = 2;
-            c = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            length = 3;
-            c = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            length = 4;
-            c = b & 0x07;
-        }
-        bool ok = length > 0 && i + static_cast<size_t>(length) <= text.size();
-        for (int k = 1; ok && k < length; ++k) {
-            const auto cont = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            ok = (cont & 0xC0) == 0x80;
-            c = (c << 6) | (cont & 0x3F);
-        }
-        // Overlong forms, surrogates and values past the last code point are malformed too.
-        static const char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-        ok = ok && c >= kMinimum[length] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += static_cast<size_t>(length);
-    }
-    return out;
-}
-
-void RichText::AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 bool RichText::ParseColor(std::string_view value, Color& out) {
     if (value.empty()) return false;
     if (value.front() == '#') {
@@ -275,7 +218,7 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
 }
 
 std::vector<TextGlyph> RichText::Parse(std::string_view text, float fontSize, bool richText) {
-    const std::vector<char32_t> cps = DecodeUtf8(text);
+    const std::vector<char32_t> cps = Utf8::Decode(text);
     Parser p{fontSize, {}, {}, {}};
     p.glyphs.reserve(cps.size());
     size_t i = 0;
@@ -287,7 +230,7 @@ std::vector<TextGlyph> RichText::Parse(std::string_view text, float fontSize, bo
             if (j < cps.size() && cps[j] == U'>') {
                 std::string tag;
                 for (size_t k = i + 1; k < j; ++k)
-                    AppendUtf8(tag, cps[k]);
+                    Utf8::Append(tag, cps[k]);
                 if (p.Tag(tag)) {
                     i = j + 1;
                     continue;
@@ -303,7 +246,7 @@ std::vector<TextGlyph> RichText::Parse(std::string_view text, float fontSize, bo
 std::string RichText::StripTags(std::string_view text) {
     std::string out;
     for (const TextGlyph& g : Parse(text, 1.0f, true))
-        AppendUtf8(out, g.character);
+        Utf8::Append(out, g.character);
     return out;
 }
 

@@ -32,10 +32,6 @@ public:
     static std::string StripTags(std::string_view text);
     // "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or one of black, blue, green, orange, purple, red, white, yellow.
     static bool ParseColor(std::string_view value, Color& out);
-
-    // UTF-8, one code point per character; a malformed byte reads as U+FFFD.
-    static std::vector<char32_t> DecodeUtf8(std::string_view text);
-    static void AppendUtf8(std::string& out, char32_t c);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Utf8.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "engine/ui/RectTransform.h"
 
@@ -60,7 +61,7 @@ int Text::visibleCharacterCount() const {
 std::string Text::GetParsedText() const {
     std::string out;
     for (const TextGlyph& g : glyphs())
-        RichText::AppendUtf8(out, g.character);
+        Utf8::Append(out, g.character);
     return out;
 }
 
@@ -69,7 +70,7 @@ std::string Text::visibleText() const {
     const auto& all = glyphs();
     const size_t n = static_cast<size_t>(visibleCharacterCount());
     for (size_t i = 0; i < n; ++i)
-        RichText::AppendUtf8(out, all[i].character);
+        Utf8::Append(out, all[i].character);
     return out;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -42,7 +42,7 @@ void DropIfEmpty(const SceneObject& o) {
         Nodes().erase(it);
 }
 
-[[maybe_unused]] const bool registered = (ProcessState::RegisterReset(UiNodeRegistry::ResetForTests), true);
+const engine::ProcessReset reset{[] { UiNodeRegistry::ResetForTests(); }};
 
 }  // namespace
 

@@ -14,12 +14,10 @@ void ObjectInstanceSwapper::HandleSwap(const engine::Ref<engine::Template>& valu
         _target = nullptr;
     } else if (_parent.IsNull()) {
         // Nothing says where the instance belongs: placing it at the scene root would put it out of sight.
-        if (!_warnedNoPlace) {
-            _warnedNoPlace = true;
-            engine::Log::Warning(
-                "ObjectInstanceSwapper has no current instance to replace; set its _target to the object that the "
-                "options replace.");
-        }
+        engine::Log::WarningOnce(
+            "ObjectInstanceSwapper: no place",
+            "ObjectInstanceSwapper has no current instance to replace; set its _target to the object that the "
+            "options replace.");
         return;
     }
     const engine::Template* original = value.Get();

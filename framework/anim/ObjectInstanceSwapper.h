@@ -24,7 +24,6 @@ private:
     // new one.
     engine::Ref<engine::Transform> _parent;
     int _siblingIndex = 0;
-    bool _warnedNoPlace = false;
 };
 
 }  // namespace vexa

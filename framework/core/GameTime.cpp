@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 
 namespace vexa {
 namespace {
 constexpr float kPhysicsStep = 0.02f;
-const bool registered = (engine::ProcessState::RegisterReset([] { GameTime::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { GameTime::ResetForTests(); }};
 }  // namespace
 
 engine::Event<> GameTime::SecondPassed;

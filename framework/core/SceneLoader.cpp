@@ -1,7 +1,7 @@
 #include "framework/core/SceneLoader.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistrar.h"
@@ -11,13 +11,11 @@
 namespace vexa {
 
 void SceneLoader::Awake() {
-    SceneLoader* current = _instance.Get();
-    if (current != nullptr && current != this) {
+    if (!_instance.Claim(this)) {
         // A reloaded start-up scene brings a second loader: the first one keeps its count and canvas.
         engine::Object::Destroy(&sceneObject());
         return;
     }
-    _instance = engine::Ref<SceneLoader>(this);
     engine::SceneObject::DontDestroyOnLoad(&sceneObject());
 }
 
@@ -90,7 +88,7 @@ void SceneLoader::Reflect(engine::TypeBuilder<SceneLoader>& t) {
 
 namespace {
 const engine::TypeRegistrar<SceneLoader> registrar("SceneLoader");
-const bool registered = (engine::ProcessState::RegisterReset([] { SceneLoader::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { SceneLoader::ResetForTests(); }};
 }  // namespace
 
 }  // namespace vexa

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ComponentSlot.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "framework/core/SceneLoadingCanvas.h"
@@ -43,7 +44,8 @@ private:
     void UpdateOverlay();
     static bool PublisherReady();
 
-    static inline engine::Ref<SceneLoader> _instance;
+    // The first loader keeps the slot: a reloaded start-up scene brings a second one, which removes itself.
+    static inline engine::ComponentSlot<SceneLoader> _instance;
     engine::Ref<SceneLoadingCanvas> _sceneLoadingCanvas;
     int _showLoadingOverlayRequests = 0;
 };

@@ -9,6 +9,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 
 namespace vexa {
@@ -42,7 +43,7 @@ double RealNow() {
     return engine::Time::realtimeSinceStartup();
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { ServerTime::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { ServerTime::ResetForTests(); }};
 
 void Failed(ServerTimeState& s) {
     s.inFlight.reset();

@@ -8,7 +8,7 @@
 
 #include <cxxabi.h>
 
-#include "engine/core/Ref.h"
+#include "engine/core/ComponentSlot.h"
 #include "engine/core/SceneObject.h"
 
 namespace vexa {
@@ -19,14 +19,14 @@ public:
     static T* Instance() {
         if (shuttingDown) return nullptr;
         std::lock_guard lock(_lock);
-        if (instance.IsNull()) {
+        if (instance.Get() == nullptr) {
             T* found = engine::FindObjectOfType<T>(true);
             if (found == nullptr) {
                 auto* o = engine::SceneObject::Create(FullTypeName() + " (Singleton)");
                 found = o->AddComponent<T>();
                 engine::SceneObject::DontDestroyOnLoad(o);
             }
-            instance = engine::Ref<T>(found);
+            instance.Replace(found);
         }
         return instance.Get();
     }
@@ -51,7 +51,7 @@ private:
     }
 
     static inline std::mutex _lock;
-    static inline engine::Ref<T> instance;
+    static inline engine::ComponentSlot<T> instance;
 };
 
 }  // namespace vexa

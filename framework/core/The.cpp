@@ -1,6 +1,6 @@
 #include "framework/core/The.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "framework/core/IPublisher.h"
 
@@ -39,7 +39,7 @@ FacadeState& State() {
     return s;
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { The::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { The::ResetForTests(); }};
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistrar.h"
@@ -37,7 +37,7 @@ std::string ToHexRgba(const engine::Color& c) {
     return out;
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { FPSTracker::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { FPSTracker::ResetForTests(); }};
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/QualitySettings.h"
 #include "engine/app/SystemInfo.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/device/ISystemRequirementsProvider.h"
 
@@ -20,7 +20,7 @@ bool IsBadGpu(std::string_view name) {
     return std::find(GameQuality::BAD_GPUS.begin(), GameQuality::BAD_GPUS.end(), name) != GameQuality::BAD_GPUS.end();
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { GameQuality::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { GameQuality::ResetForTests(); }};
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "framework/core/IGameSettings.h"
 #include "framework/core/The.h"
@@ -14,7 +14,7 @@
 namespace vexa {
 namespace {
 
-const bool registered = (engine::ProcessState::RegisterReset([] { HapticFeedback::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { HapticFeedback::ResetForTests(); }};
 
 int ReadConstant(const platform::NativeClass& constants, const std::string& field) {
     const std::optional<int> value = constants.GetStatic<int>(field);

@@ -1,7 +1,6 @@
 #include "framework/device/NotificationManager.h"
 
-#include <limits>
-
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "framework/core/IPublisher.h"
@@ -38,9 +37,7 @@ void NotificationManager::CreateNotification(const std::string& title, const std
     notification.text = body;
     notification.smallIcon = SmallIcon;
     notification.largeIcon = LargeIcon;
-    const std::int64_t now = engine::Time::UnixNow();
-    const std::int64_t latest = std::numeric_limits<std::int64_t>::max();
-    notification.fireTime = platform::DeviceClock::ToLocal(seconds > latest - now ? latest : now + seconds);
+    notification.fireTime = platform::DeviceClock::ToLocal(engine::Saturating::Add(engine::Time::UnixNow(), seconds));
     notifications.SendNotification(notification, channel_id);
 }
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <utility>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/save/PersistentData.h"
@@ -57,7 +57,7 @@ std::set<std::string, std::less<>>& ReportedNames() {
 
 void ResetProcessState();
 
-const bool registered = (engine::ProcessState::RegisterReset([] { ResetProcessState(); }), true);
+const engine::ProcessReset reset{[] { ResetProcessState(); }};
 
 void KeepNothing(void*) {}
 

@@ -1,6 +1,6 @@
 #include "framework/ui/CurrenciesSettingsCopy.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 
 namespace vexa {
 namespace {
@@ -12,7 +12,7 @@ std::shared_ptr<const ICurrenciesSettings>& GameDefaultSlot() {
     return slot;
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { CurrenciesSettingsCopy::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { CurrenciesSettingsCopy::ResetForTests(); }};
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/content/Instantiate.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kToggleDuration = 0.2f;
 
-const bool registered = (engine::ProcessState::RegisterReset([] { UIManager::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { UIManager::ResetForTests(); }};
 
 template <class E>
 bool Holds(const std::vector<std::shared_ptr<E>>& list, const std::shared_ptr<E>& entry) {

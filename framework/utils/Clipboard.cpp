@@ -1,6 +1,6 @@
 #include "framework/utils/Clipboard.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 
 namespace vexa {
 namespace {
@@ -10,7 +10,7 @@ std::string& Text() {
     return text;
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { Clipboard::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { Clipboard::ResetForTests(); }};
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include <limits>
 #include <random>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "framework/utils/Extensions.h"
 
 namespace vexa {
@@ -13,7 +13,7 @@ std::mt19937_64& KeyGenerator() {
     return generator;
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { KeyGenerator().seed(Random::kTestSeed); }), true);
+const engine::ProcessReset reset{[] { KeyGenerator().seed(Random::kTestSeed); }};
 
 }  // namespace
 

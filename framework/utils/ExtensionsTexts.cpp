@@ -1,8 +1,8 @@
 #include <cctype>
 #include <charconv>
-#include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/utils/Clipboard.h"
 #include "framework/utils/Extensions.h"
@@ -33,7 +33,7 @@ std::optional<int> ParseInt(std::string_view part) {
     const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
     if (ec != std::errc{} || ptr != digits.data() + digits.size()) return std::nullopt;
     const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    if (!std::in_range<int>(value)) return std::nullopt;
     return static_cast<int>(value);
 }
 

@@ -1,6 +1,7 @@
 #include "framework/utils/Keyboard.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
+#include "platform/ServiceSlot.h"
 
 namespace vexa {
 namespace {
@@ -11,25 +12,22 @@ public:
     bool GetKeyDown(std::string_view) const override { return false; }
 };
 
-std::shared_ptr<IKeyboard>& Current() {
-    static std::shared_ptr<IKeyboard> keyboard = std::make_shared<HeadlessKeyboard>();
-    return keyboard;
-}
+constinit platform::ServiceSlot<IKeyboard, HeadlessKeyboard> slot;
 
-const bool registered = (engine::ProcessState::RegisterReset([] { Keyboard::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { Keyboard::ResetForTests(); }};
 
 }  // namespace
 
 const IKeyboard& Keyboard::current() {
-    return *Current();
+    return slot.Get();
 }
 
 void Keyboard::Set(std::shared_ptr<IKeyboard> keyboard) {
-    Current() = keyboard != nullptr ? std::move(keyboard) : std::make_shared<HeadlessKeyboard>();
+    slot.Install(std::move(keyboard));
 }
 
 void Keyboard::ResetForTests() {
-    Set(nullptr);
+    slot.Reset();
 }
 
 }  // namespace vexa

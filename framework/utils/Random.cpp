@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 
 namespace vexa {
 namespace {
@@ -22,7 +22,7 @@ std::uint32_t Next() {
     return Source() ? Source()() : static_cast<std::uint32_t>(Generator()());
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { Random::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { Random::ResetForTests(); }};
 
 // 24 random bits spread over [0, 1] so that both ends can be drawn.
 float UnitInclusive() {

@@ -1,7 +1,8 @@
 #include <cmath>
-#include <limits>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "framework/utils/Utils.h"
 
@@ -12,8 +13,7 @@ std::string Utils::TimespanToString(std::chrono::duration<double> span, bool sho
     const double seconds = span.count();
     // Negative and not-a-number spans show nothing, like a span whose parts are all zero.
     if (!(seconds >= 1.0)) return "";
-    const std::int64_t total =
-        seconds >= 9.0e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(seconds);
+    const std::int64_t total = engine::Saturating::Narrow<std::int64_t>(seconds);
     const std::int64_t days = total / 86400;
     const std::int64_t hours = total / 3600 % 24;
     const std::int64_t minutes = total / 60 % 60;
@@ -40,7 +40,7 @@ std::int64_t Utils::GetTimestamp() {
 
 std::int32_t Utils::GetTimestampInt() {
     const std::int64_t now = GetTimestamp();
-    if (now < std::numeric_limits<std::int32_t>::min() || now > std::numeric_limits<std::int32_t>::max())
+    if (!std::in_range<std::int32_t>(now))
         throw std::overflow_error("GetTimestampInt: the time " + std::to_string(now) + " does not fit 32 bits");
     return static_cast<std::int32_t>(now);
 }

@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/tween/Tweens.h"
 
 namespace vexa {
@@ -26,7 +26,7 @@ AudioState& State() {
     return s;
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { AudioStandIn::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { AudioStandIn::ResetForTests(); }};
 
 }  // namespace
 

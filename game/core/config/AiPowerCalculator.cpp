@@ -1,9 +1,8 @@
 #include "game/core/config/AiPowerCalculator.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 
+#include "engine/core/Saturating.h"
 #include "framework/save/Save.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/PlayerSave.h"
@@ -16,9 +15,10 @@ int AiPowerCalculator::GetCurrentAiPower() {
     std::int64_t levels = 0;
     for (AiPowerType type : {AiPowerType::Green, AiPowerType::Purple, AiPowerType::Red, AiPowerType::Yellow})
         levels += player->GetAiLevel(type);
-    // Wide, then saturated: an edited save must not overflow into a negative power.
-    const std::int64_t power = levels * static_cast<std::int64_t>(Remote::AiPowerPerAiLevel());
-    return static_cast<int>(std::clamp<std::int64_t>(power, INT_MIN, INT_MAX));
+    // Saturated: an edited save must not overflow into a negative power.
+    const std::int64_t power =
+        engine::Saturating::Multiply(levels, static_cast<std::int64_t>(Remote::AiPowerPerAiLevel()));
+    return engine::Saturating::Narrow<int>(power);
 }
 
 }  // namespace vexa

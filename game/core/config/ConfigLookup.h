@@ -2,12 +2,12 @@
 // list is read with its index clamped (Extensions::PickClamped), and 1-based levels read the list at level - 1.
 #pragma once
 
-#include <climits>
 #include <cstdint>
 #include <map>
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Saturating.h"
 #include "engine/reflect/EnumInfo.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -43,7 +43,7 @@ public:
         return std::to_string(static_cast<std::int64_t>(value));
     }
     // The list index of a 1-based level (INT_MIN stays the first element, not an overflow).
-    static int LevelIndex(int level) { return level > INT_MIN ? level - 1 : level; }
+    static int LevelIndex(int level) { return engine::Saturating::Subtract(level, 1); }
 };
 
 }  // namespace vexa

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "engine/content/Instantiate.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/core/PoolSystem.h"
 #include "framework/core/The.h"
@@ -15,7 +15,7 @@ std::map<CurrencyType, engine::Ref<engine::SceneObject>> LootDatabase::_generate
 
 namespace {
 
-const bool registered = (engine::ProcessState::RegisterReset([] { LootDatabase::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { LootDatabase::ResetForTests(); }};
 
 engine::Transform* PoolHolder() {
     if (!The::HasGameServices()) return nullptr;

@@ -17,11 +17,9 @@ const SkinData* SkinsDatabase::TryGetSkinByType(SkinType type) const {
 const SkinData& SkinsDatabase::GetDefaultSkin(int index) const {
     if (_defaultSkin.empty()) {
         static const SkinData empty;
-        if (!_missingDefaultReported) {
-            _missingDefaultReported = true;
-            engine::Log::Error("SkinsDatabase " + path() +
-                               " has no default skin; add one per evolution to _defaultSkin.");
-        }
+        engine::Log::ErrorOnce(
+            "SkinsDatabase: no default skin",
+            "SkinsDatabase " + path() + " has no default skin; add one per evolution to _defaultSkin.", this);
         return empty;
     }
     const int last = static_cast<int>(_defaultSkin.size()) - 1;

@@ -27,7 +27,6 @@ public:
 private:
     std::vector<SkinData> _defaultSkin;
     std::vector<SkinData> _skins;
-    mutable bool _missingDefaultReported = false;
 };
 
 }  // namespace vexa

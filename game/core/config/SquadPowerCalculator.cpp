@@ -1,9 +1,9 @@
 #include "game/core/config/SquadPowerCalculator.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
+#include "engine/core/Saturating.h"
 #include "framework/core/The.h"
 #include "framework/save/Save.h"
 #include "game/core/config/GameResources.h"
@@ -20,10 +20,6 @@ GameResources* Resources() {
 VexaBaseSave* BaseSave() {
     GameProgressSave* progress = Save::Instance().GetData<GameProgressSave>();
     return progress != nullptr ? &progress->GetBaseSave() : nullptr;
-}
-
-int Saturated(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
 // The increases of nest level indices 0 to nestLevel - 1. Past the config's end its last entry repeats; that part
@@ -52,7 +48,7 @@ int SquadPowerCalculator::GetCurrentSquadPower() {
     std::int64_t total = NestSquadPower(base->NestLevel());
     for (AgentType type : GameUtils::GetAllFriendlyTypes())
         total += GetMinionSquadPower(type, 0);
-    return Saturated(std::max<std::int64_t>(0, total));
+    return engine::Saturating::Narrow<int>(std::max<std::int64_t>(0, total));
 }
 
 int SquadPowerCalculator::GetMinionSquadPower(AgentType type, int levelOffset) {
@@ -64,7 +60,8 @@ int SquadPowerCalculator::GetMinionSquadPower(AgentType type, int levelOffset) {
     UnitsDatabase* units = resources != nullptr ? resources->UnitsDatabase() : nullptr;
     const MinionInfo* info = units != nullptr ? units->GetMinionInfo(type) : nullptr;
     if (info == nullptr) return 0;
-    return Saturated(static_cast<std::int64_t>(info->SquadPowerIncreasePerLevel()) * (level - 1));
+    return engine::Saturating::Narrow<int>(
+        engine::Saturating::Multiply(static_cast<std::int64_t>(info->SquadPowerIncreasePerLevel()), level - 1));
 }
 
 }  // namespace vexa

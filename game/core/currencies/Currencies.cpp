@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "framework/save/Save.h"
 #include "game/core/save/CurrenciesSave.h"
 
 namespace vexa {
 namespace {
-const bool registered = (engine::ProcessState::RegisterReset([] { Currencies::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { Currencies::ResetForTests(); }};
 }
 
 engine::Event<CurrencyType, int> Currencies::CurrencyModified;

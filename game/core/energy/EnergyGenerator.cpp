@@ -1,8 +1,8 @@
 #include "game/core/energy/EnergyGenerator.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "framework/core/The.h"
 #include "framework/save/Save.h"
@@ -13,27 +13,8 @@
 namespace vexa {
 namespace {
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-
 // Stamps come from a stored text that may hold anything; the arithmetic saturates rather than overflow.
-std::int64_t Subtract(std::int64_t a, std::int64_t b) {
-    std::int64_t out = 0;
-    if (__builtin_sub_overflow(a, b, &out)) return b < 0 ? kMax : kMin;
-    return out;
-}
-
-std::int64_t Add(std::int64_t a, std::int64_t b) {
-    std::int64_t out = 0;
-    if (__builtin_add_overflow(a, b, &out)) return b < 0 ? kMin : kMax;
-    return out;
-}
-
-std::int64_t Multiply(std::int64_t a, std::int64_t b) {
-    std::int64_t out = 0;
-    if (__builtin_mul_overflow(a, b, &out)) return (a < 0) != (b < 0) ? kMin : kMax;
-    return out;
-}
+using engine::Saturating;
 
 }  // namespace
 
@@ -48,13 +29,14 @@ bool EnergyGenerator::IsMaxEnergy() {
 }
 
 std::int64_t EnergyGenerator::TimeUntilNextEnergy() {
-    return Subtract(Add(GenerationTimestamp(), Remote::EnergyGenerationInterval()), ServerTimestamp());
+    return Saturating::Subtract(Saturating::Add(GenerationTimestamp(), Remote::EnergyGenerationInterval()),
+                                ServerTimestamp());
 }
 
 std::int64_t EnergyGenerator::TimeUntilMaxEnergy() {
     if (IsMaxEnergy()) return 0;
     const std::int64_t missing = static_cast<std::int64_t>(Remote::MaxEnergy()) - Energy() - 1;
-    return Add(TimeUntilNextEnergy(), Multiply(missing, Remote::EnergyGenerationInterval()));
+    return Saturating::Add(TimeUntilNextEnergy(), Saturating::Multiply(missing, Remote::EnergyGenerationInterval()));
 }
 
 void EnergyGenerator::ModifyEnergy(int change, const std::string& analyticsSource) {
@@ -106,7 +88,7 @@ void EnergyGenerator::CheckGeneration() {
     // up: the progress reached at the last check is kept, or, with none known (moved while the game was closed),
     // the refill starts again from now.
     if (_lastCheckTimestamp >= 0 && now < _lastCheckTimestamp && stamp <= _lastCheckTimestamp) {
-        stamp = Subtract(now, Subtract(_lastCheckTimestamp, stamp));
+        stamp = Saturating::Subtract(now, Saturating::Subtract(_lastCheckTimestamp, stamp));
         SetGenerationTimestamp(stamp);
     } else if (now < stamp) {
         stamp = now;
@@ -116,14 +98,13 @@ void EnergyGenerator::CheckGeneration() {
 
     const std::int64_t interval = Remote::EnergyGenerationInterval();
     if (interval <= 0) return;
-    const std::int64_t elapsed = Subtract(now, stamp);
+    const std::int64_t elapsed = Saturating::Subtract(now, stamp);
     const std::int64_t points = elapsed / interval;
     if (points <= 0) return;
 
-    ModifyEnergy(static_cast<int>(std::min<std::int64_t>(points, std::numeric_limits<int>::max())),
-                 GeneratedEnergySource);
+    ModifyEnergy(Saturating::Narrow<int>(points), GeneratedEnergySource);
     // The part of an interval already elapsed carries over, so points keep arriving on the same grid.
-    SetGenerationTimestamp(Subtract(now, elapsed % interval));
+    SetGenerationTimestamp(Saturating::Subtract(now, elapsed % interval));
 }
 
 }  // namespace vexa

@@ -1,6 +1,6 @@
 #include "game/core/energy/VexaNotifications.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "game/core/energy/EnergyGenerator.h"
 #include "game/core/remote/Remote.h"
@@ -98,7 +98,7 @@ void VexaNotifications::Reflect(engine::TypeBuilder<VexaNotifications>& t) {
 
 namespace {
 const engine::TypeRegistrar<VexaNotifications> registrar("VexaNotifications");
-const bool registered = (engine::ProcessState::RegisterReset([] { VexaNotifications::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { VexaNotifications::ResetForTests(); }};
 }  // namespace
 
 }  // namespace vexa

@@ -1,6 +1,6 @@
 #include "game/core/remote/Remote.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/json/TolerantJson.h"
 #include "engine/reflect/ReadContext.h"
 #include "engine/reflect/Reflect.h"
@@ -26,7 +26,7 @@ void Remote::TimerMultiplierByClaimedQuests::Reflect(engine::TypeBuilder<TimerMu
 
 namespace {
 const engine::TypeRegistrar<Remote::TimerMultiplierByClaimedQuests> registrar("TimerMultiplierByClaimedQuests");
-const bool registered = (engine::ProcessState::RegisterReset([] { Remote::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { Remote::ResetForTests(); }};
 }  // namespace
 
 RemoteGameConfig& Remote::Config() {

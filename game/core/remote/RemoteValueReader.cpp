@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "framework/utils/Extensions.h"
 
 namespace vexa {
@@ -16,7 +16,7 @@ std::map<std::string, std::string, std::less<>>& Warned() {
     return warned;
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { RemoteValueReader::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { RemoteValueReader::ResetForTests(); }};
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "game/core/world/PointOfInterest.h"
@@ -14,7 +14,7 @@ engine::Event<std::type_index, engine::Component*> WorldObjectRegistry::ObjectRe
 engine::Event<engine::Component*> WorldObjectRegistry::ObjectLockerRegistered;
 
 void WorldObjectRegistry::Awake() {
-    _instance = engine::Ref<WorldObjectRegistry>(this);
+    _instance.Replace(this);
 }
 
 void WorldObjectRegistry::OnDestroy() {
@@ -106,7 +106,7 @@ std::vector<ISavable*> WorldObjectRegistry::GetActiveSavables() const {
 namespace {
 void ReflectRegistry(engine::TypeBuilder<WorldObjectRegistry>&) {}
 const engine::TypeRegistrar<WorldObjectRegistry> registrar("WorldObjectRegistry", &ReflectRegistry);
-const bool registered = (engine::ProcessState::RegisterReset([] { WorldObjectRegistry::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { WorldObjectRegistry::ResetForTests(); }};
 }  // namespace
 
 }  // namespace vexa

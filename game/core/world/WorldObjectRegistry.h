@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/ComponentSlot.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -88,8 +89,8 @@ private:
     std::vector<engine::Component*> Collect(std::type_index type, bool includeChildClasses);
     Entry& EntryFor(std::type_index type);
 
-    static inline engine::Ref<WorldObjectRegistry> _instance;
-    std::vector<Entry> _objects;  // in order of first registration
+    static inline engine::ComponentSlot<WorldObjectRegistry> _instance;  // the newest registry takes it
+    std::vector<Entry> _objects;                                         // in order of first registration
     std::map<UniqueWorldObjectId, engine::Ref<engine::Component>> _breakablesForQuest;
     std::map<PointOfInterestId, engine::Ref<PointOfInterest>> _pointsOfInterest;
     std::vector<engine::Ref<engine::Component>> _objectLockers;

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "engine/app/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/StoredJson.h"
 #include "engine/prefs/Preferences.h"
@@ -28,7 +28,7 @@ const std::string& Text(const std::optional<std::string>& v) {
     return v ? *v : empty;
 }
 
-const bool registered = (engine::ProcessState::RegisterReset([] { Versioneer::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { Versioneer::ResetForTests(); }};
 const engine::TypeRegistrar<Versioneer::Data> registrar("VersioneerData");
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/core/The.h"
 #include "game/core/config/GameResources.h"
@@ -14,7 +14,7 @@ namespace vexa {
 
 namespace {
 const engine::TypeRegistrar<QuestManager> registrar("QuestManager");
-const bool registered = (engine::ProcessState::RegisterReset([] { QuestManager::ResetForTests(); }), true);
+const engine::ProcessReset reset{[] { QuestManager::ResetForTests(); }};
 }  // namespace
 
 engine::Event<QuestProcessor*> QuestManager::QuestStarted;
