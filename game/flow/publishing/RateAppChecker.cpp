@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistrar.h"
-#include "framework/core/The.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/GeneralSave.h"
+#include "game/core/services/The.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/ui/popups/UIRateUsPopup.h"
 
@@ -25,7 +25,7 @@ void RateAppChecker::OnDestroy() {
 }
 
 void RateAppChecker::OnQuestClaimed(QuestProcessor*) {
-    ILevelServices* level = The::HasGameServices() ? The::LevelServices() : nullptr;
+    ILevelServices* level = The::TryLevelServices();
     QuestManager* quests = level != nullptr ? level->QuestManager() : nullptr;
     if (quests == nullptr) {
         if (!_missingQuestManagerLogged) {
@@ -44,7 +44,7 @@ void RateAppChecker::ShowRateUs() {
         Unsubscribe();
         return;
     }
-    UIManager* ui = The::HasServiceProvider() ? The::UIManager() : nullptr;
+    UIManager* ui = The::TryUIManager();
     if (ui == nullptr) {
         // Nothing could show it: keep the offer for a later claim rather than spend it.
         engine::Log::Warning(

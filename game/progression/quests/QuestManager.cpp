@@ -5,10 +5,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/reflect/Reflect.h"
-#include "framework/core/The.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/config/QuestsDatabase.h"
 #include "game/core/save/QuestSave.h"
+#include "game/core/services/The.h"
 
 namespace vexa {
 
@@ -73,8 +73,7 @@ std::optional<std::string> QuestManager::GetFirstNotCompletedQuestId() const {
 }
 
 const QuestsDatabase* QuestManager::Chain() {
-    if (!The::HasGameServices()) return nullptr;
-    GameResources* resources = The::Resources();
+    GameResources* resources = The::TryResources();
     return resources != nullptr ? resources->QuestsDatabase() : nullptr;
 }
 
