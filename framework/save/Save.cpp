@@ -51,6 +51,8 @@ void KeepNothing(void*) {}
 
 std::unique_ptr<Save> Save::_instance;
 bool Save::savingDisabled = true;
+// Never reset: a holder from before a process reset must still see that its object is gone.
+std::uint64_t Save::_dataGeneration = 0;
 
 namespace {
 void ResetProcessState() {
@@ -109,6 +111,7 @@ void Save::ResetSave() {
     }
     carriedLastSaveSeconds = _instance->_lastSaveSeconds;
     _instance.reset();
+    ++_dataGeneration;
 }
 
 Save::~Save() = default;
@@ -126,6 +129,7 @@ void Save::Reset() {
         ~Finish() {
             store._resetting = false;
             savingDisabled = false;
+            ++_dataGeneration;
         }
     } finish{*this};
 
@@ -133,6 +137,9 @@ void Save::Reset() {
         _saves.clear();
         _cache.clear();
         _records.clear();
+        // Once before the records are made again, so that nothing reached while they load keeps a destroyed one,
+        // and once after (in Finish).
+        ++_dataGeneration;
         ConfigureSaveList();
         for (ISave* save : _saves) {
             if (!_cache.emplace(&save->SaveType(), save).second) {

@@ -3,6 +3,7 @@
 // one), hands the live objects to game code by class and writes them back to the preference store.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -49,6 +50,17 @@ public:
     static Save& Instance();
     // Forgets the store; the next Instance makes a new one (the play-time mark carries over).
     static void ResetSave();
+
+    // Moves on whenever data objects handed out before are destroyed (Reset, ResetSave, SwitchData), so that a
+    // holder can tell that it must fetch its record again (RecordRef does).
+    static std::uint64_t DataGeneration() { return _dataGeneration; }
+    // Whether `data` is the live data object of the record the existing store holds for T (no store is made).
+    template <class T>
+    static bool IsLiveData(const T* data) {
+        if (data == nullptr || _instance == nullptr) return false;
+        const ISave* save = _instance->GetData(engine::TypeRegistry::Find<T>());
+        return save != nullptr && save->GetData<T>() == data;
+    }
 
     // Registers and reloads every record. The data objects handed out before are destroyed: fetch them again.
     void Reset();
@@ -109,6 +121,7 @@ public:
         ISave* save = GetData(engine::TypeRegistry::Find<T>());
         if (save == nullptr || dataInstance == nullptr || save->SaveType().cppType() != typeid(T)) return false;
         save->OnLoaded(engine::InstancePtr(dataInstance.release(), [](void* p) { delete static_cast<T*>(p); }));
+        ++_dataGeneration;
         return true;
     }
 
@@ -134,6 +147,7 @@ private:
     bool _resetting = false;
 
     static std::unique_ptr<Save> _instance;
+    static std::uint64_t _dataGeneration;
 };
 
 }  // namespace vexa

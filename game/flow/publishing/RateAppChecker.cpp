@@ -13,10 +13,10 @@
 namespace vexa {
 
 void RateAppChecker::Init(GeneralSave& generalSave) {
-    _generalSave = &generalSave;
+    _generalSave = generalSave;
     // A second game start in the same run must not listen twice.
     Unsubscribe();
-    if (_generalSave->AppRated()) return;
+    if (generalSave.AppRated()) return;
     QuestManager::QuestClaimed.Add(this, &RateAppChecker::OnQuestClaimed);
 }
 
@@ -40,7 +40,9 @@ void RateAppChecker::OnQuestClaimed(QuestProcessor*) {
 }
 
 void RateAppChecker::ShowRateUs() {
-    if (_generalSave->AppRated()) {
+    GeneralSave* general = _generalSave.Get();
+    // A store that no longer holds the record: nothing could remember the offer, so none is made.
+    if (general == nullptr || general->AppRated()) {
         Unsubscribe();
         return;
     }
@@ -52,7 +54,7 @@ void RateAppChecker::ShowRateUs() {
         return;
     }
     // Marked before it shows, so it is never offered twice; the record is stored with the next save.
-    _generalSave->SetAppRated();
+    general->SetAppRated();
     ui->ShowPopup<UIRateUsPopup>();
 }
 

@@ -23,28 +23,31 @@ engine::Event<QuestProcessor*> QuestManager::QuestClaimed;
 
 void QuestManager::Init(vexa::Player* player, QuestSave& save) {
     _player = player;
-    _questSave = &save;
+    _questSave = save;
     ClaimExpiredQuests();
 }
 
 void QuestManager::ClaimExpiredQuests() {
     const QuestsDatabase* chain = Chain();
-    if (chain == nullptr) return;
-    const int highest = HighestClaimedQuestIndex(*_questSave);
+    QuestSave* save = _questSave.Get();
+    if (chain == nullptr || save == nullptr) return;
+    const int highest = HighestClaimedQuestIndex(*save);
     const auto& quests = chain->Quests();
     // A quest at or after the highest claimed one may still be played, so it never expires.
     for (int i = 0; i < highest && i < static_cast<int>(quests.size()); ++i) {
         const Quest& quest = *quests[static_cast<size_t>(i)];
-        if (quest.CanExpire() && !_questSave->IsQuestClaimed(quest.Id())) _questSave->ClaimQuest(quest.Id());
+        if (quest.CanExpire() && !save->IsQuestClaimed(quest.Id())) save->ClaimQuest(quest.Id());
     }
 }
 
 bool QuestManager::IsQuestClaimed(const std::string& questId) const {
-    return _questSave != nullptr && _questSave->IsQuestClaimed(questId);
+    const QuestSave* save = _questSave.Get();
+    return save != nullptr && save->IsQuestClaimed(questId);
 }
 
 int QuestManager::ClaimedQuestsCount() const {
-    return _questSave != nullptr ? static_cast<int>(_questSave->ClaimedQuests().size()) : 0;
+    const QuestSave* save = _questSave.Get();
+    return save != nullptr ? static_cast<int>(save->ClaimedQuests().size()) : 0;
 }
 
 int QuestManager::QuestsRemainingUntilQuestIndex(int referenceQuestIndex) const {
@@ -65,9 +68,10 @@ int QuestManager::HighestClaimedQuestIndex(const QuestSave& questSave) {
 
 std::optional<std::string> QuestManager::GetFirstNotCompletedQuestId() const {
     const QuestsDatabase* chain = Chain();
-    if (chain == nullptr || _questSave == nullptr) return std::nullopt;
+    const QuestSave* save = _questSave.Get();
+    if (chain == nullptr || save == nullptr) return std::nullopt;
     for (const auto& quest : chain->Quests()) {
-        if (!_questSave->IsQuestClaimed(quest->Id())) return quest->Id();
+        if (!save->IsQuestClaimed(quest->Id())) return quest->Id();
     }
     return std::nullopt;
 }

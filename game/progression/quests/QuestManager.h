@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeBuilderFwd.h"
+#include "framework/save/RecordRef.h"
 
 namespace vexa {
 
@@ -24,7 +25,7 @@ public:
     static engine::Event<QuestProcessor*> QuestClaimed;
 
     // Called by the level before its scenes load. Keeps both and claims every expired quest that lies before the
-    // highest claimed one.
+    // highest claimed one. The store's record is followed across the store's reloads.
     void Init(vexa::Player* player, QuestSave& save);
 
     // None until a quest is set up.
@@ -50,7 +51,7 @@ private:
     void ClaimExpiredQuests();
 
     QuestProcessor* _currentQuest = nullptr;
-    QuestSave* _questSave = nullptr;
+    RecordRef<QuestSave> _questSave;
     vexa::Player* _player = nullptr;
 };
 
