@@ -7,6 +7,8 @@
 #include "engine/reflect/Reflect.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/config/QuestsDatabase.h"
+#include "game/core/level/Player.h"
+#include "game/core/level/QuestEvents.h"
 #include "game/core/save/QuestSave.h"
 #include "game/core/services/The.h"
 
@@ -17,9 +19,9 @@ const engine::TypeRegistrar<QuestManager> registrar("QuestManager");
 const bool registered = (engine::ProcessState::RegisterReset([] { QuestManager::ResetForTests(); }), true);
 }  // namespace
 
-engine::Event<QuestProcessor*> QuestManager::QuestStarted;
-engine::Event<QuestProcessor*> QuestManager::QuestProgressed;
-engine::Event<QuestProcessor*> QuestManager::QuestClaimed;
+engine::Event<QuestProcessor*>& QuestManager::QuestStarted = QuestEvents::QuestStarted;
+engine::Event<QuestProcessor*>& QuestManager::QuestProgressed = QuestEvents::QuestProgressed;
+engine::Event<QuestProcessor*>& QuestManager::QuestClaimed = QuestEvents::QuestClaimed;
 
 void QuestManager::Init(vexa::Player* player, QuestSave& save) {
     _player = player;
@@ -82,9 +84,7 @@ const QuestsDatabase* QuestManager::Chain() {
 }
 
 void QuestManager::ResetForTests() {
-    QuestStarted.Clear();
-    QuestProgressed.Clear();
-    QuestClaimed.Clear();
+    QuestEvents::ResetForTests();
 }
 
 void QuestManager::Reflect(engine::TypeBuilder<QuestManager>&) {}

@@ -10,6 +10,8 @@
 
 #include "engine/prefs/Preferences.h"
 #include "framework/save/Save.h"
+#include "game/core/level/Player.h"
+#include "game/core/level/QuestEvents.h"
 #include "game/core/save/QuestSave.h"
 #include "tests/game/core/config/ConfigTesting.h"
 
@@ -119,6 +121,30 @@ TEST_F(QuestManagerTest, QueriesReadTheStoresRecordAgainAfterTheStoreReloads) {
     Save::ResetSave();
     EXPECT_EQ(manager->ClaimedQuestsCount(), 0);
     EXPECT_EQ(manager->GetFirstNotCompletedQuestId(), std::optional<std::string>("q0"));
+}
+
+TEST_F(QuestManagerTest, ThePlayerGivenAtInitReadsAsNoneOnceDestroyed) {
+    auto* player = engine::SceneObject::Create("Player")->AddComponent<Player>();
+    QuestSave save;
+    manager->Init(player, save);
+    EXPECT_EQ(manager->Player(), player);
+
+    engine::Object::Destroy(&player->sceneObject());
+    EXPECT_EQ(manager->Player(), player);  // alive to the end of the frame
+    Frames(1);
+    EXPECT_EQ(manager->Player(), nullptr);
+    EXPECT_EQ(manager->ClaimedQuestsCount(), 0);
+}
+
+// Listeners below this layer subscribe through QuestEvents and must hear what the manager raises.
+TEST_F(QuestManagerTest, TheStaticEventsAreTheCoreEvents) {
+    EXPECT_EQ(&QuestManager::QuestStarted, &QuestEvents::QuestStarted);
+    EXPECT_EQ(&QuestManager::QuestProgressed, &QuestEvents::QuestProgressed);
+    EXPECT_EQ(&QuestManager::QuestClaimed, &QuestEvents::QuestClaimed);
+    int heard = 0;
+    engine::Subscription sub = QuestEvents::QuestClaimed.Subscribe([&](QuestProcessor*) { ++heard; });
+    QuestManager::QuestClaimed.Raise(nullptr);
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(QuestManagerTest, BeforeInitNothingIsClaimed) {
