@@ -1,18 +1,16 @@
 #include "framework/core/CoreBehaviour.h"
 
 #include "framework/core/CoreSceneManager.h"
-#include "framework/core/The.h"
+#include "framework/core/CoreServices.h"
 
 namespace vexa {
 
 void CoreBehaviour::OnEnable() {
-    if (!The::HasServiceProvider()) return;
-    if (CoreSceneManager* m = The::CoreSceneManager()) m->SubscribeForUpdate(this);
+    if (CoreSceneManager* m = CoreServices::TryCoreSceneManager()) m->SubscribeForUpdate(this);
 }
 
 void CoreBehaviour::OnDisable() {
-    if (!The::HasServiceProvider()) return;
-    if (CoreSceneManager* m = The::CoreSceneManager()) m->UnsubscribeForUpdate(this);
+    if (CoreSceneManager* m = CoreServices::TryCoreSceneManager()) m->UnsubscribeForUpdate(this);
 }
 
 }  // namespace vexa

@@ -5,8 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistrar.h"
+#include "framework/core/CoreServices.h"
 #include "framework/core/IPublisher.h"
-#include "framework/core/The.h"
 
 namespace vexa {
 
@@ -44,7 +44,7 @@ void SceneLoader::UpdateOverlay() {
 }
 
 bool SceneLoader::PublisherReady() {
-    IPublisher* p = The::Publisher();
+    IPublisher* p = CoreServices::Publisher();
     return p != nullptr && p->Initialized();
 }
 
@@ -71,7 +71,8 @@ engine::Routine SceneLoader::LoadRoutine(std::string sceneName) {
 
 engine::Routine SceneLoader::VersionLabelRoutine() {
     co_await engine::WaitUntil([] { return PublisherReady(); });
-    if (SceneLoadingCanvas* c = _sceneLoadingCanvas.Get()) c->UpdateBuildVersionLabel(The::Publisher()->AppVersion());
+    if (SceneLoadingCanvas* c = _sceneLoadingCanvas.Get())
+        c->UpdateBuildVersionLabel(CoreServices::Publisher()->AppVersion());
 }
 
 engine::Routine SceneLoader::ProgressRoutine(std::shared_ptr<engine::AsyncOperation> operation) {

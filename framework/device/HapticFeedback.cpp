@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
+#include "framework/core/CoreServices.h"
 #include "framework/core/IGameSettings.h"
-#include "framework/core/The.h"
 #include "platform/NativeBridge.h"
 #include "platform/NativeClass.h"
 
@@ -45,8 +45,7 @@ void HapticFeedback::RefreshHapticSettings() {
 void HapticFeedback::ReadSetting() {
     // Before the game scene registers its services there is no setting to read; it is read again on the next
     // pulse rather than leaving haptics off for the whole run.
-    if (!The::HasServiceProvider()) return;
-    const IGameSettings* settings = The::GameSettings();
+    const IGameSettings* settings = CoreServices::TryGameSettings();
     if (settings == nullptr) return;
     hapticEnabled = settings->IsHapticEnabled();
     hapticSettingsInitialized = true;

@@ -3,8 +3,8 @@
 #include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistrar.h"
+#include "framework/core/CoreServices.h"
 #include "framework/core/IPublisher.h"
-#include "framework/core/The.h"
 #include "platform/DeviceClock.h"
 #include "platform/LocalNotificationTypes.h"
 #include "platform/LocalNotifications.h"
@@ -25,7 +25,7 @@ void NotificationManager::RemoveAllNotifications() {
 }
 
 void NotificationManager::CreateNotification(const std::string& title, const std::string& body, std::int64_t seconds) {
-    const IPublisher* publisher = The::Publisher();
+    const IPublisher* publisher = CoreServices::Publisher();
     const bool allowed = publisher != nullptr && publisher->IsLocalNotificationEnabled();
     if (seconds <= 0 || !allowed || seconds < _minSecondsForNotifications()) return;
 

@@ -11,6 +11,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
+#include "framework/save/IPlayTimeRecord.h"
 #include "framework/save/PersistentData.h"
 #include "framework/save/SavableObject.h"
 
@@ -18,33 +19,18 @@ namespace vexa {
 
 namespace {
 
-struct SaveListEntry {
-    std::string_view key;
-    std::string_view type;
+// The table handed over by UseTable, and the cloud copy's two lists read from it.
+struct TableState {
+    std::span<const SaveTableEntry> table;
+    std::vector<std::string_view> saveTypes;
+    std::map<std::string_view, std::string_view> saveKeys;
 };
 
-// Registration order; the records are found by their registered class names.
-constexpr std::array<SaveListEntry, 16> kSaveList = {{
-    {Save::PlayerSaveKey, "PlayerSave"},
-    {Save::QuestSaveKey, "QuestSave"},
-    {Save::CurrenciesSaveKey, "CurrenciesSave"},
-    {Save::GeneralSaveKey, "GeneralSave"},
-    {Save::GameProgressSaveKey, "GameProgressSave"},
-    {Save::SettingsSaveKey, "SettingsSave"},
-    {Save::TutorialSaveKey, "TutorialSave"},
-    {Save::HuntSaveKey, "HuntSave"},
-    {Save::GeneratorSaveKey, "GeneratorSave"},
-    {Save::ConvertersSaveKey, "ConvertersSave"},
-    {Save::ResourceListSaveKey, "ResourceListSave"},
-    {Save::TimeStampSaveKey, "TimeStampSave"},
-    {Save::CinematicsSaveKey, "CinematicsSave"},
-    {Save::AchievementSaveKey, "AchievementSave"},
-    {Save::SkinSaveKey, "SkinSave"},
-    {Save::CloudSystemSaveKey, "CloudSystemSave"},
-}};
-
-constexpr std::string_view kPlayTimeRecord = "GeneralSave";
-constexpr std::string_view kPlayTimeMethod = "AddPlayTime";
+// Made on first use: the game hands its table over from a static initialiser.
+TableState& Installed() {
+    static TableState state;
+    return state;
+}
 
 // The play-time mark of a store forgotten by ResetSave, so that its successor does not count those seconds again.
 double carriedLastSaveSeconds = 0.0;
@@ -65,6 +51,8 @@ void KeepNothing(void*) {}
 
 std::unique_ptr<Save> Save::_instance;
 bool Save::savingDisabled = true;
+// Never reset: a holder from before a process reset must still see that its object is gone.
+std::uint64_t Save::_dataGeneration = 0;
 
 namespace {
 void ResetProcessState() {
@@ -75,25 +63,34 @@ void ResetProcessState() {
 }
 }  // namespace
 
+bool Save::UseTable(std::span<const SaveTableEntry> table) {
+    if (_instance != nullptr) {
+        engine::Log::Error(
+            "Save::UseTable was called while a store exists; the table is refused (hand it over before the store's "
+            "first use, or after ResetSave)");
+        return false;
+    }
+    TableState& state = Installed();
+    state.table = table;
+    state.saveTypes.clear();
+    state.saveKeys.clear();
+    for (const SaveTableEntry& entry : table) {
+        if (HasCloudList(entry.cloud, CloudLists::SaveTypes)) state.saveTypes.push_back(entry.type);
+        if (HasCloudList(entry.cloud, CloudLists::SaveKeys)) state.saveKeys.emplace(entry.type, entry.key);
+    }
+    return true;
+}
+
+std::span<const SaveTableEntry> Save::Table() {
+    return Installed().table;
+}
+
+const std::vector<std::string_view>& Save::SaveTypes() {
+    return Installed().saveTypes;
+}
+
 const std::map<std::string_view, std::string_view>& Save::SaveKeys() {
-    static const std::map<std::string_view, std::string_view> keys = {
-        {"PlayerSave", PlayerSaveKey},
-        {"QuestSave", QuestSaveKey},
-        {"CurrenciesSave", CurrenciesSaveKey},
-        {"GeneralSave", GeneralSaveKey},
-        {"GameProgressSave", GameProgressSaveKey},
-        {"SettingsSave", SettingsSaveKey},
-        {"TutorialSave", TutorialSaveKey},
-        {"HuntSave", HuntSaveKey},
-        {"GeneratorSave", GeneratorSaveKey},
-        {"ConvertersSave", ConvertersSaveKey},
-        {"ResourceListSave", ResourceListSaveKey},
-        {"TimeStampSave", TimeStampSaveKey},
-        {"CinematicsSave", CinematicsSaveKey},
-        {"AchievementSave", AchievementSaveKey},
-        {"SkinSave", SkinSaveKey},
-    };
-    return keys;
+    return Installed().saveKeys;
 }
 
 Save& Save::Instance() {
@@ -114,6 +111,7 @@ void Save::ResetSave() {
     }
     carriedLastSaveSeconds = _instance->_lastSaveSeconds;
     _instance.reset();
+    ++_dataGeneration;
 }
 
 Save::~Save() = default;
@@ -131,6 +129,7 @@ void Save::Reset() {
         ~Finish() {
             store._resetting = false;
             savingDisabled = false;
+            ++_dataGeneration;
         }
     } finish{*this};
 
@@ -138,6 +137,9 @@ void Save::Reset() {
         _saves.clear();
         _cache.clear();
         _records.clear();
+        // Once before the records are made again, so that nothing reached while they load keeps a destroyed one,
+        // and once after (in Finish).
+        ++_dataGeneration;
         ConfigureSaveList();
         for (ISave* save : _saves) {
             if (!_cache.emplace(&save->SaveType(), save).second) {
@@ -154,7 +156,12 @@ void Save::Reset() {
 }
 
 void Save::ConfigureSaveList() {
-    for (const SaveListEntry& entry : kSaveList) {
+    const std::span<const SaveTableEntry> table = Table();
+    if (table.empty()) {
+        engine::Log::Error("Save: no record table was handed to the store (Save::UseTable); it holds no records");
+        return;
+    }
+    for (const SaveTableEntry& entry : table) {
         const engine::TypeInfo* type = engine::TypeRegistry::Find(entry.type);
         if (type == nullptr || type->kind() != engine::TypeKind::Record || !type->canCreate()) {
             if (ReportedNames().emplace(entry.type).second) {
@@ -198,14 +205,16 @@ void Save::SaveData(const engine::TypeInfo* type) {
 }
 
 engine::Result<void> Save::SaveAll() {
-    const engine::TypeInfo* playTimeRecord = engine::TypeRegistry::Find(kPlayTimeRecord);
+    const engine::TypeInfo* playTimeRecord = engine::TypeRegistry::Find<IPlayTimeRecord>();
     engine::Result<void> result;
     // By index: a record's accessor may reach the store while it is being written.
     for (std::size_t i = 0; i < _saves.size(); ++i) {
         ISave& save = *_saves[i];
         // Records whose class could not be made have nothing to write (that was reported when they loaded).
         if (save.IsOnDemand() || save.RawData() == nullptr) continue;
-        if (playTimeRecord != nullptr && save.SaveType().IsA(*playTimeRecord)) AddPlayTime(save);
+        if (playTimeRecord != nullptr && save.SaveType().IsA(*playTimeRecord)) {
+            AddPlayTime(*static_cast<IPlayTimeRecord*>(save.SaveType().Upcast(save.RawData(), *playTimeRecord)));
+        }
         engine::Result<void> saved = SaveAs(save.RawData(), save.Key(), save.SaveType());
         if (!saved && result) result = std::move(saved);
     }
@@ -250,7 +259,8 @@ engine::Result<void> Save::SaveAs(const void* toSave, std::string_view key, cons
 }
 
 bool Save::SavesExist() const {
-    return std::all_of(SaveTypes.begin(), SaveTypes.end(),
+    const std::vector<std::string_view>& types = SaveTypes();
+    return std::all_of(types.begin(), types.end(),
                        [&](std::string_view name) { return IsSaveExist(engine::TypeRegistry::Find(name)); });
 }
 
@@ -304,32 +314,13 @@ void Save::KeepUnreadable(const ISave& save, const std::string& text, const std:
                        cause + "); it is kept under '" + slot + "' and the record starts from its defaults");
 }
 
-void Save::AddPlayTime(ISave& save) {
-    const engine::MethodInfo* method = save.SaveType().FindMethod(kPlayTimeMethod);
-    if (method == nullptr || method->argument() != engine::ArgumentKind::Int) {
-        if (!_playTimeFailureLogged) {
-            engine::Log::Error("Save: " + save.SaveType().name() +
-                               " must register AddPlayTime as a method taking an int; play time is not counted");
-            _playTimeFailureLogged = true;
-        }
-        return;
-    }
+void Save::AddPlayTime(IPlayTimeRecord& record) {
     const double now = engine::Time::realtimeSinceStartup();
     // The mark is truncated too, so the additions sum to the whole seconds up to the last save: the fraction left
     // over now is counted by a later save, never twice.
     const double elapsed = std::trunc(now - _lastSaveSeconds);
     const int seconds = static_cast<int>(std::clamp(elapsed, 0.0, double(std::numeric_limits<int>::max())));
-    if (seconds > 0) {
-        void* self = save.SaveType().Upcast(save.RawData(), method->owner());
-        engine::Result<void> added = method->Invoke(self, engine::MethodArgument(seconds));
-        if (!added) {
-            if (!_playTimeFailureLogged) {
-                engine::Log::Error("Save: adding play time failed: " + added.error().message);
-                _playTimeFailureLogged = true;
-            }
-            return;
-        }
-    }
+    if (seconds > 0) record.AddPlayTime(seconds);
     _lastSaveSeconds = std::trunc(now);
 }
 

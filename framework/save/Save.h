@@ -1,11 +1,12 @@
-// The save store: the one process-wide owner of the game's persistent records. It registers the record kinds in a
-// fixed order, loads each data object from its text under its key (or makes a fresh default one), hands the live
-// objects to game code by class and writes them back to the preference store.
+// The save store: the one process-wide owner of the game's persistent records. It registers the record kinds of the
+// table the game hands over, in its order, loads each data object from its text under its key (or makes a fresh default
+// one), hands the live objects to game code by class and writes them back to the preference store.
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,44 +16,29 @@
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/save/ISave.h"
+#include "framework/save/SaveTableEntry.h"
 
 namespace vexa {
 
-// Record classes are known by their registered names: the game's records live above the framework.
-// Main thread only.
+class IPlayTimeRecord;
+
+// The records come from the table handed over by UseTable; their classes are known by their registered names, since
+// the game's records live above the framework. Main thread only.
 class Save {
 public:
-    static constexpr std::string_view VersioneerKey = "VERSIONEER_VERSION_DATA_STORE";
-
-    static constexpr std::string_view PlayerSaveKey = "PLAYER_SAVE";
-    static constexpr std::string_view QuestSaveKey = "QUEST_SAVE";
-    static constexpr std::string_view CurrenciesSaveKey = "CURRENCIES_SAVE";
-    static constexpr std::string_view GeneralSaveKey = "GENERAL_SAVE";
-    static constexpr std::string_view GameProgressSaveKey = "GAME_PROGRESS_SAVE";
-    static constexpr std::string_view SettingsSaveKey = "SETTINGS_SAVE";
-    static constexpr std::string_view TutorialSaveKey = "TUTORIAL_SAVE";
-    static constexpr std::string_view HuntSaveKey = "HUNT_SAVE";
-    static constexpr std::string_view GeneratorSaveKey = "GENERATOR_SAVE";
-    static constexpr std::string_view ConvertersSaveKey = "CONVERTERS_SAVE";
-    static constexpr std::string_view ResourceListSaveKey = "RESOURCE_LIST_SAVE";
-    static constexpr std::string_view TimeStampSaveKey = "TIME_STAMP_SAVE";
-    static constexpr std::string_view CinematicsSaveKey = "CINEMATICS_SAVE";
-    static constexpr std::string_view AchievementSaveKey = "ACHIEVEMENTS_SAVE";
-    // Mixed case on purpose: stored saves carry it.
-    static constexpr std::string_view SkinSaveKey = "Skins_SAVE";
-    static constexpr std::string_view CloudSystemSaveKey = "CLOUD_SYSTEM_SAVE";
-
-    // An unreadable record text is kept under its key plus this suffix ("GENERAL_SAVE_UNREADABLE"); later different
+    // An unreadable record text is kept under its key plus this suffix ("<key>_UNREADABLE"); later different
     // unreadable texts of the same record go to "<key>_UNREADABLE_2" ... "_5" (the last slot is then overwritten).
     static constexpr std::string_view UnreadableSuffix = "_UNREADABLE";
     static constexpr int MaxUnreadableBackups = 5;
 
-    // The record classes of the cloud copy, in upload order (no CinematicsSave).
-    static constexpr std::array<std::string_view, 15> SaveTypes = {
-        "PlayerSave",       "QuestSave",     "CurrenciesSave",  "GeneralSave",   "GameProgressSave",
-        "SettingsSave",     "TutorialSave",  "HuntSave",        "GeneratorSave", "ConvertersSave",
-        "ResourceListSave", "TimeStampSave", "AchievementSave", "SkinSave",      "CloudSystemSave"};
-    // Record class name to key for the cloud copy: has CinematicsSave, lacks CloudSystemSave.
+    // The records to register, in registration order. The table must outlive the store; it is handed over before
+    // the store is first made (the game does it when the program starts) and is refused, logged, while a store
+    // exists.
+    static bool UseTable(std::span<const SaveTableEntry> table);
+    static std::span<const SaveTableEntry> Table();
+    // The record classes of the cloud copy, in table order.
+    static const std::vector<std::string_view>& SaveTypes();
+    // Record class name to key for the cloud upload.
     static const std::map<std::string_view, std::string_view>& SaveKeys();
 
     // True from process start until the end of the first Reset, and again during every Reset; nothing is written
@@ -65,8 +51,21 @@ public:
     // Forgets the store; the next Instance makes a new one (the play-time mark carries over).
     static void ResetSave();
 
+    // Moves on whenever data objects handed out before are destroyed (Reset, ResetSave, SwitchData), so that a
+    // holder can tell that it must fetch its record again (RecordRef does).
+    static std::uint64_t DataGeneration() { return _dataGeneration; }
+    // Whether `data` is the live data object of the record the existing store holds for T (no store is made).
+    template <class T>
+    static bool IsLiveData(const T* data) {
+        if (data == nullptr || _instance == nullptr) return false;
+        const ISave* save = _instance->GetData(engine::TypeRegistry::Find<T>());
+        return save != nullptr && save->GetData<T>() == data;
+    }
+
     // Registers and reloads every record. The data objects handed out before are destroyed: fetch them again.
     void Reset();
+    // Registers the records of the table in its order; a class that is not a registered record is reported once and
+    // left out.
     void ConfigureSaveList();
     // Refuses a record whose key is already registered (it is destroyed) and one the store already holds (it stays
     // held by the store; the pointer handed in is released, not deleted).
@@ -94,7 +93,8 @@ public:
     void SaveData(const engine::TypeInfo* type);
 
     // Writes every record that is not on demand to the preference store, without flushing it; a record that cannot
-    // be written is logged and the others are still written.
+    // be written is logged and the others are still written. A record registered as an IPlayTimeRecord is given the
+    // whole seconds played since the last accounting first.
     engine::Result<void> SaveAll();
     // SaveAll, then a flush of the preference store (nothing while saving is disabled).
     engine::Result<void> ForceSaveToDisk();
@@ -121,6 +121,7 @@ public:
         ISave* save = GetData(engine::TypeRegistry::Find<T>());
         if (save == nullptr || dataInstance == nullptr || save->SaveType().cppType() != typeid(T)) return false;
         save->OnLoaded(engine::InstancePtr(dataInstance.release(), [](void* p) { delete static_cast<T*>(p); }));
+        ++_dataGeneration;
         return true;
     }
 
@@ -134,7 +135,7 @@ private:
     void EnsureLoaded(ISave& save);
     void LoadRecord(ISave& save);
     void KeepUnreadable(const ISave& save, const std::string& text, const std::string& cause);
-    void AddPlayTime(ISave& save);
+    void AddPlayTime(IPlayTimeRecord& record);
 
     // Real time since start, in whole seconds, at the last play-time accounting. A double: a float stops holding
     // every whole second after about 194 days.
@@ -144,9 +145,9 @@ private:
     // Every record added since the last Reset, including those the cloud download dropped from _saves.
     std::vector<std::unique_ptr<ISave>> _records;
     bool _resetting = false;
-    bool _playTimeFailureLogged = false;
 
     static std::unique_ptr<Save> _instance;
+    static std::uint64_t _dataGeneration;
 };
 
 }  // namespace vexa

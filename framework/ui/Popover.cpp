@@ -5,7 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/BaseCameraManager.h"
-#include "framework/core/The.h"
+#include "framework/core/CoreServices.h"
 #include "framework/ui/IAudioProvider.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITweens.h"
@@ -122,11 +122,11 @@ void Popover::SetInitialPosition(const engine::Vector3& position) {
 }
 
 UIManager* Popover::Manager() {
-    return The::HasServiceProvider() ? The::UIManager() : nullptr;
+    return CoreServices::TryUIManager();
 }
 
 BaseCameraManager* Popover::CameraManager() {
-    return The::HasServiceProvider() ? The::InternalCameraManager() : nullptr;
+    return CoreServices::TryInternalCameraManager();
 }
 
 void Popover::Reflect(engine::TypeBuilder<Popover>& t) {

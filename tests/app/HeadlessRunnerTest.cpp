@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/IPublisher.h"
 #include "framework/core/SceneLoader.h"
-#include "framework/core/The.h"
+#include "game/core/services/The.h"
 #include "game/core/ui/VexaSceneLoadingCanvas.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/core/ProcessState.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/core/PoolSystem.h"
-#include "framework/core/The.h"
 #include "game/core/config/ConfigLookup.h"
+#include "game/core/services/The.h"
 
 namespace vexa {
 
@@ -18,8 +18,7 @@ namespace {
 const engine::ProcessReset reset{[] { LootDatabase::ResetForTests(); }};
 
 engine::Transform* PoolHolder() {
-    if (!The::HasGameServices()) return nullptr;
-    PoolSystem* pools = The::PoolSystem();
+    PoolSystem* pools = The::TryPoolSystem();
     return pools != nullptr ? &pools->transform() : nullptr;
 }
 

@@ -4,17 +4,17 @@
 #include <cstdint>
 
 #include "engine/core/Saturating.h"
-#include "framework/core/The.h"
 #include "framework/save/Save.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/save/GameProgressSave.h"
+#include "game/core/services/The.h"
 #include "game/core/utils/GameUtils.h"
 
 namespace vexa {
 namespace {
 
 GameResources* Resources() {
-    return The::HasGameServices() ? The::Resources() : nullptr;
+    return The::TryResources();
 }
 
 VexaBaseSave* BaseSave() {

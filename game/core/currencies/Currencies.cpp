@@ -13,7 +13,7 @@ const engine::ProcessReset reset{[] { Currencies::ResetForTests(); }};
 }
 
 engine::Event<CurrencyType, int> Currencies::CurrencyModified;
-CurrenciesSave* Currencies::_currenciesSave = nullptr;
+RecordRef<CurrenciesSave> Currencies::_currenciesSave;
 std::map<CurrencyType, int> Currencies::_reserve;
 
 void Currencies::Init(CurrenciesSave* save) {
@@ -22,7 +22,8 @@ void Currencies::Init(CurrenciesSave* save) {
 }
 
 int Currencies::GetUnreserved(CurrencyType type) {
-    return _currenciesSave != nullptr ? _currenciesSave->Get(type) : 0;
+    const CurrenciesSave* save = _currenciesSave.Get();
+    return save != nullptr ? save->Get(type) : 0;
 }
 
 int Currencies::GetReserve(CurrencyType type) {
@@ -37,22 +38,24 @@ int Currencies::Get(CurrencyType type) {
 }
 
 void Currencies::ModifyCurrency(CurrencyType type, int delta, bool notify) {
-    if (_currenciesSave == nullptr) {
+    CurrenciesSave* save = _currenciesSave.Get();
+    if (save == nullptr) {
         engine::Log::Error("Currencies used before Init; the change is lost.");
         return;
     }
-    _currenciesSave->ModifyCurrencyCount(type, delta);
+    save->ModifyCurrencyCount(type, delta);
     Save();
     if (notify) CurrencyModified.Raise(type, delta);
 }
 
 void Currencies::SetCurrency(CurrencyType type, int value) {
-    if (_currenciesSave == nullptr) {
+    CurrenciesSave* save = _currenciesSave.Get();
+    if (save == nullptr) {
         engine::Log::Error("Currencies used before Init; the change is lost.");
         return;
     }
-    const int previous = _currenciesSave->Get(type);
-    _currenciesSave->SetCurrencyCount(type, value);
+    const int previous = save->Get(type);
+    save->SetCurrencyCount(type, value);
     Save();
     CurrencyModified.Raise(type, value - previous);
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Event.h"
+#include "framework/save/RecordRef.h"
 #include "game/core/types/CurrencyType.h"
 
 namespace vexa {
@@ -16,7 +17,7 @@ public:
     // (type, change of the saved count: 0 when only the reserve moved).
     static engine::Event<CurrencyType, int> CurrencyModified;
 
-    // Keeps the save store's record and starts with an empty reserve.
+    // Keeps the save store's record (followed across the store's reloads) and starts with an empty reserve.
     static void Init(CurrenciesSave* save);
 
     static int GetUnreserved(CurrencyType type);
@@ -35,7 +36,7 @@ public:
     static void ResetForTests();
 
 private:
-    static CurrenciesSave* _currenciesSave;
+    static RecordRef<CurrenciesSave> _currenciesSave;
     static std::map<CurrencyType, int> _reserve;
 };
 

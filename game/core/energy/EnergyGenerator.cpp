@@ -4,11 +4,11 @@
 
 #include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
-#include "framework/core/The.h"
 #include "framework/save/Save.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/TimeStampSave.h"
+#include "game/core/services/The.h"
 
 namespace vexa {
 namespace {
@@ -64,7 +64,7 @@ void EnergyGenerator::SetGenerationTimestamp(std::int64_t timestamp) {
 
 std::int64_t EnergyGenerator::ServerTimestamp() {
     // Start-up code runs before the game scene registers its services; the device clock is the same source.
-    return The::HasServiceProvider() ? The::LocalTimestamp() : engine::Time::UnixNow();
+    return The::TryLocalTimestamp().value_or(engine::Time::UnixNow());
 }
 
 std::int64_t EnergyGenerator::GenerationTimestamp() {

@@ -5,10 +5,10 @@
 namespace vexa {
 
 void GeneralSave::Reflect(engine::TypeBuilder<GeneralSave>& t) {
+    // The base is how the save store, below the game's code, finds the record that counts play time.
+    t.Base<IPlayTimeRecord>();
     t.Field("_appRated", &GeneralSave::_appRated).Field("_introShown", &GeneralSave::_introShown);
     t.Field("_playTime", &GeneralSave::_playTime);
-    // The save store adds play time through this, by name, from below the game's code.
-    t.Method("AddPlayTime", &GeneralSave::AddPlayTime);
 }
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "framework/save/IPlayTimeRecord.h"
+
 namespace engine {
 template <class T>
 class TypeBuilder;
@@ -11,7 +13,7 @@ class TypeBuilder;
 
 namespace vexa {
 
-class GeneralSave {
+class GeneralSave : public IPlayTimeRecord {
 public:
     bool AppRated() const { return _appRated; }
     void SetAppRated() { _appRated = true; }
@@ -19,7 +21,7 @@ public:
     void SetIntroShown() { _introShown = true; }
     std::int64_t PlayTime() const { return _playTime; }
     // Called only by the save store's SaveAll.
-    void AddPlayTime(std::int64_t seconds) { _playTime += seconds; }
+    void AddPlayTime(std::int64_t seconds) override { _playTime += seconds; }
 
     bool operator==(const GeneralSave&) const = default;
     static void Reflect(engine::TypeBuilder<GeneralSave>& t);

@@ -2,21 +2,21 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistrar.h"
-#include "framework/core/The.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/GeneralSave.h"
+#include "game/core/services/The.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/ui/popups/UIRateUsPopup.h"
 
 namespace vexa {
 
 void RateAppChecker::Init(GeneralSave& generalSave) {
-    _generalSave = &generalSave;
+    _generalSave = generalSave;
     // A second game start in the same run must not listen twice.
     Unsubscribe();
-    if (_generalSave->AppRated()) return;
+    if (generalSave.AppRated()) return;
     QuestManager::QuestClaimed.Add(this, &RateAppChecker::OnQuestClaimed);
 }
 
@@ -25,7 +25,7 @@ void RateAppChecker::OnDestroy() {
 }
 
 void RateAppChecker::OnQuestClaimed(QuestProcessor*) {
-    ILevelServices* level = The::HasGameServices() ? The::LevelServices() : nullptr;
+    ILevelServices* level = The::TryLevelServices();
     QuestManager* quests = level != nullptr ? level->QuestManager() : nullptr;
     if (quests == nullptr) {
         if (!_missingQuestManagerLogged) {
@@ -40,11 +40,13 @@ void RateAppChecker::OnQuestClaimed(QuestProcessor*) {
 }
 
 void RateAppChecker::ShowRateUs() {
-    if (_generalSave->AppRated()) {
+    GeneralSave* general = _generalSave.Get();
+    // A store that no longer holds the record: nothing could remember the offer, so none is made.
+    if (general == nullptr || general->AppRated()) {
         Unsubscribe();
         return;
     }
-    UIManager* ui = The::HasServiceProvider() ? The::UIManager() : nullptr;
+    UIManager* ui = The::TryUIManager();
     if (ui == nullptr) {
         // Nothing could show it: keep the offer for a later claim rather than spend it.
         engine::Log::Warning(
@@ -52,7 +54,7 @@ void RateAppChecker::ShowRateUs() {
         return;
     }
     // Marked before it shows, so it is never offered twice; the record is stored with the next save.
-    _generalSave->SetAppRated();
+    general->SetAppRated();
     ui->ShowPopup<UIRateUsPopup>();
 }
 

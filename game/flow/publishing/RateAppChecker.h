@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeBuilderFwd.h"
+#include "framework/save/RecordRef.h"
 
 namespace vexa {
 
@@ -12,7 +13,8 @@ class QuestProcessor;
 
 class RateAppChecker : public engine::Component {
 public:
-    // Called by the game manager when the game starts. A record already rated is never listened for.
+    // Called by the game manager when the game starts. A record already rated is never listened for. The store's
+    // record is followed across the store's reloads.
     void Init(GeneralSave& generalSave);
     void OnDestroy() override;
 
@@ -23,7 +25,7 @@ private:
     void ShowRateUs();
     void Unsubscribe();
 
-    GeneralSave* _generalSave = nullptr;
+    RecordRef<GeneralSave> _generalSave;
     bool _missingQuestManagerLogged = false;
 };
 

@@ -4,7 +4,6 @@
 
 #include "engine/reflect/TypeRegistrar.h"
 #include "framework/core/SceneLoader.h"
-#include "framework/core/The.h"
 #include "framework/device/GameQuality.h"
 #include "framework/save/Save.h"
 #include "game/core/audio/AudioStandIn.h"
@@ -14,6 +13,7 @@
 #include "game/core/save/CurrenciesSave.h"
 #include "game/core/save/GeneralSave.h"
 #include "game/core/save/SettingsSave.h"
+#include "game/core/services/The.h"
 #include "game/flow/startup/Migrations.h"
 #include "game/flow/startup/Scenes.h"
 #include "game/flow/startup/Versioneer.h"

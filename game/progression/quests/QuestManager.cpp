@@ -5,10 +5,12 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/reflect/Reflect.h"
-#include "framework/core/The.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/config/QuestsDatabase.h"
+#include "game/core/level/Player.h"
+#include "game/core/level/QuestEvents.h"
 #include "game/core/save/QuestSave.h"
+#include "game/core/services/The.h"
 
 namespace vexa {
 
@@ -17,34 +19,37 @@ const engine::TypeRegistrar<QuestManager> registrar("QuestManager");
 const engine::ProcessReset reset{[] { QuestManager::ResetForTests(); }};
 }  // namespace
 
-engine::Event<QuestProcessor*> QuestManager::QuestStarted;
-engine::Event<QuestProcessor*> QuestManager::QuestProgressed;
-engine::Event<QuestProcessor*> QuestManager::QuestClaimed;
+engine::Event<QuestProcessor*>& QuestManager::QuestStarted = QuestEvents::QuestStarted;
+engine::Event<QuestProcessor*>& QuestManager::QuestProgressed = QuestEvents::QuestProgressed;
+engine::Event<QuestProcessor*>& QuestManager::QuestClaimed = QuestEvents::QuestClaimed;
 
 void QuestManager::Init(vexa::Player* player, QuestSave& save) {
     _player = player;
-    _questSave = &save;
+    _questSave = save;
     ClaimExpiredQuests();
 }
 
 void QuestManager::ClaimExpiredQuests() {
     const QuestsDatabase* chain = Chain();
-    if (chain == nullptr) return;
-    const int highest = HighestClaimedQuestIndex(*_questSave);
+    QuestSave* save = _questSave.Get();
+    if (chain == nullptr || save == nullptr) return;
+    const int highest = HighestClaimedQuestIndex(*save);
     const auto& quests = chain->Quests();
     // A quest at or after the highest claimed one may still be played, so it never expires.
     for (int i = 0; i < highest && i < static_cast<int>(quests.size()); ++i) {
         const Quest& quest = *quests[static_cast<size_t>(i)];
-        if (quest.CanExpire() && !_questSave->IsQuestClaimed(quest.Id())) _questSave->ClaimQuest(quest.Id());
+        if (quest.CanExpire() && !save->IsQuestClaimed(quest.Id())) save->ClaimQuest(quest.Id());
     }
 }
 
 bool QuestManager::IsQuestClaimed(const std::string& questId) const {
-    return _questSave != nullptr && _questSave->IsQuestClaimed(questId);
+    const QuestSave* save = _questSave.Get();
+    return save != nullptr && save->IsQuestClaimed(questId);
 }
 
 int QuestManager::ClaimedQuestsCount() const {
-    return _questSave != nullptr ? static_cast<int>(_questSave->ClaimedQuests().size()) : 0;
+    const QuestSave* save = _questSave.Get();
+    return save != nullptr ? static_cast<int>(save->ClaimedQuests().size()) : 0;
 }
 
 int QuestManager::QuestsRemainingUntilQuestIndex(int referenceQuestIndex) const {
@@ -65,23 +70,21 @@ int QuestManager::HighestClaimedQuestIndex(const QuestSave& questSave) {
 
 std::optional<std::string> QuestManager::GetFirstNotCompletedQuestId() const {
     const QuestsDatabase* chain = Chain();
-    if (chain == nullptr || _questSave == nullptr) return std::nullopt;
+    const QuestSave* save = _questSave.Get();
+    if (chain == nullptr || save == nullptr) return std::nullopt;
     for (const auto& quest : chain->Quests()) {
-        if (!_questSave->IsQuestClaimed(quest->Id())) return quest->Id();
+        if (!save->IsQuestClaimed(quest->Id())) return quest->Id();
     }
     return std::nullopt;
 }
 
 const QuestsDatabase* QuestManager::Chain() {
-    if (!The::HasGameServices()) return nullptr;
-    GameResources* resources = The::Resources();
+    GameResources* resources = The::TryResources();
     return resources != nullptr ? resources->QuestsDatabase() : nullptr;
 }
 
 void QuestManager::ResetForTests() {
-    QuestStarted.Clear();
-    QuestProgressed.Clear();
-    QuestClaimed.Clear();
+    QuestEvents::ResetForTests();
 }
 
 void QuestManager::Reflect(engine::TypeBuilder<QuestManager>&) {}

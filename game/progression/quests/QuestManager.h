@@ -6,8 +6,10 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeBuilderFwd.h"
+#include "framework/save/RecordRef.h"
 
 namespace vexa {
 
@@ -18,14 +20,18 @@ class QuestsDatabase;
 
 class QuestManager : public engine::Component {
 public:
-    // Static so that listeners need not hold the manager; called in the order they subscribed.
-    static engine::Event<QuestProcessor*> QuestStarted;
-    static engine::Event<QuestProcessor*> QuestProgressed;
-    static engine::Event<QuestProcessor*> QuestClaimed;
+    // Static so that listeners need not hold the manager; called in the order they subscribed. The events live in
+    // game/core (QuestEvents) for the listeners below this layer; these are the same events.
+    static engine::Event<QuestProcessor*>& QuestStarted;
+    static engine::Event<QuestProcessor*>& QuestProgressed;
+    static engine::Event<QuestProcessor*>& QuestClaimed;
 
     // Called by the level before its scenes load. Keeps both and claims every expired quest that lies before the
-    // highest claimed one.
+    // highest claimed one. The store's record is followed across the store's reloads.
     void Init(vexa::Player* player, QuestSave& save);
+
+    // The player given at Init; null once it is destroyed.
+    vexa::Player* Player() const { return _player.Get(); }
 
     // None until a quest is set up.
     QuestProcessor* CurrentQuest() const { return _currentQuest; }
@@ -50,8 +56,8 @@ private:
     void ClaimExpiredQuests();
 
     QuestProcessor* _currentQuest = nullptr;
-    QuestSave* _questSave = nullptr;
-    vexa::Player* _player = nullptr;
+    RecordRef<QuestSave> _questSave;
+    engine::Ref<vexa::Player> _player;
 };
 
 }  // namespace vexa

@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "framework/core/The.h"
+#include "framework/core/CoreServices.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FakePublisher.h"
 
@@ -10,8 +10,8 @@ namespace {
 
 using engine::SceneManager;
 using engine::SceneObject;
+using vexa::CoreServices;
 using vexa::SceneLoader;
-using vexa::The;
 
 class RecordingCanvas : public vexa::SceneLoadingCanvas {
 public:
@@ -44,7 +44,7 @@ protected:
         SceneManager::SetBuildList({"Start", "Game"});
         SceneManager::SetSource(std::make_shared<EmptyScenes>());
         publisher = std::make_shared<vexa::test::FakePublisher>();
-        The::SetPublisher(publisher);
+        CoreServices::SetPublisher(publisher);
         loader = MakeLoader("SceneLoader", &canvas);
     }
     void TearDown() override {

@@ -5,9 +5,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "framework/core/CoreServices.h"
 #include "framework/core/IGameSettings.h"
 #include "framework/core/IServiceProvider.h"
-#include "framework/core/The.h"
 #include "platform/FakeNativeBridge.h"
 #include "platform/Haptics.h"
 #include "platform/NativeBridge.h"
@@ -53,7 +53,7 @@ protected:
     Provider* RegisterProvider(Settings* withSettings) {
         auto* provider = engine::SceneObject::Create("Game")->AddComponent<Provider>();
         provider->settings = withSettings;
-        vexa::The::Init(provider);
+        vexa::CoreServices::Init(provider);
         return provider;
     }
 

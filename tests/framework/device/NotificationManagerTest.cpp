@@ -8,7 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "framework/core/The.h"
+#include "framework/core/CoreServices.h"
 #include "platform/DeviceClock.h"
 #include "platform/LocalNotifications.h"
 #include "platform/RecordingLocalNotifications.h"
@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         platform::LocalNotifications::Set(notifications);
-        vexa::The::SetPublisher(publisher);
+        vexa::CoreServices::SetPublisher(publisher);
         publisher->localNotificationsEnabled = true;
         // Two hours east of UTC, so the fire time shows it is local.
         platform::DeviceClock::SetFixedUtcOffset(2 * 3600);
@@ -81,7 +81,7 @@ TEST_F(NotificationManagerTest, AReminderIsScheduledOnlyWhenAllowedAndFarEnoughA
     for (const auto& c : cases) {
         notifications->scheduled.clear();
         publisher->localNotificationsEnabled = c.enabled;
-        vexa::The::SetPublisher(c.publisherPresent ? publisher : nullptr);
+        vexa::CoreServices::SetPublisher(c.publisherPresent ? publisher : nullptr);
         manager->UseMinimum(c.minimum != 0 ? c.minimum : NotificationManager::DefaultMinSecondsForNotifications);
 
         manager->CreateNotification("Title", "Body", c.seconds);

@@ -72,7 +72,7 @@ TEST_F(SaveStoreTest, FirstStartGivesFreshRecordsAndWritesNothingUntilASave) {
     EXPECT_EQ(player->_unlocked, std::vector<int>{7});
     ASSERT_NE(store.GetData<GameProgressSaveStandIn>(), nullptr);
     EXPECT_EQ(store.GetData<GameProgressSaveStandIn>()->_levels.size(), 1u);
-    for (std::string_view type : Save::SaveTypes)
+    for (std::string_view type : Save::SaveTypes())
         EXPECT_NE(store.GetData(engine::TypeRegistry::Find(type))->RawData(), nullptr) << type;
     EXPECT_TRUE(StoredKeys().empty());
     EXPECT_FALSE(Preferences::hasPendingChanges());
@@ -358,20 +358,17 @@ TEST_F(SaveStoreTest, KeysAndClassTablesAreExact) {
     EXPECT_TRUE(Preferences::HasKey("Skins_SAVE"));
     EXPECT_FALSE(Preferences::HasKey("SKINS_SAVE"));
 
-    EXPECT_EQ(Save::VersioneerKey, "VERSIONEER_VERSION_DATA_STORE");
-    EXPECT_EQ(Save::SkinSaveKey, "Skins_SAVE");
-    EXPECT_EQ(Save::CinematicsSaveKey, "CINEMATICS_SAVE");
-    EXPECT_EQ(Save::SaveTypes.front(), "PlayerSave");
-    EXPECT_EQ(Save::SaveTypes[12], "AchievementSave");
-    EXPECT_EQ(Save::SaveTypes.back(), "CloudSystemSave");
-    EXPECT_EQ(std::count(Save::SaveTypes.begin(), Save::SaveTypes.end(), "CinematicsSave"), 0);
+    EXPECT_EQ(Save::SaveTypes().front(), "PlayerSave");
+    EXPECT_EQ(Save::SaveTypes()[12], "AchievementSave");
+    EXPECT_EQ(Save::SaveTypes().back(), "CloudSystemSave");
+    EXPECT_EQ(std::count(Save::SaveTypes().begin(), Save::SaveTypes().end(), "CinematicsSave"), 0);
 
     const auto& keys = Save::SaveKeys();
     EXPECT_EQ(keys.size(), 15u);
     EXPECT_EQ(keys.at("SkinSave"), "Skins_SAVE");
     EXPECT_EQ(keys.at("CinematicsSave"), "CINEMATICS_SAVE");
     EXPECT_EQ(keys.count("CloudSystemSave"), 0u);
-    for (std::string_view type : Save::SaveTypes) {
+    for (std::string_view type : Save::SaveTypes()) {
         if (type == "CloudSystemSave") continue;
         // The cloud copy uploads each record under its key: it must be the key the record is stored under.
         EXPECT_EQ(store.GetData(engine::TypeRegistry::Find(type))->Key(), keys.at(type)) << type;

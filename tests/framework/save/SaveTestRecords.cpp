@@ -1,8 +1,10 @@
 #include "tests/framework/save/SaveTestRecords.h"
 
+#include <array>
 #include <utility>
 
 #include "engine/reflect/Reflect.h"
+#include "framework/save/Save.h"
 
 namespace vexa::test {
 
@@ -12,8 +14,12 @@ void PlayerSaveStandIn::Reflect(engine::TypeBuilder<PlayerSaveStandIn>& t) {
 }
 
 void GeneralSaveStandIn::Reflect(engine::TypeBuilder<GeneralSaveStandIn>& t) {
+    t.Base<IPlayTimeRecord>();
     t.Field("_appRated", &GeneralSaveStandIn::_appRated).Field("_playTime", &GeneralSaveStandIn::_playTime);
-    t.Method("AddPlayTime", &GeneralSaveStandIn::AddPlayTime);
+}
+
+void PlayClockStandIn::Reflect(engine::TypeBuilder<PlayClockStandIn>& t) {
+    t.Base<IPlayTimeRecord>().Field("_seconds", &PlayClockStandIn::_seconds);
 }
 
 void BaseSaveStandIn::Reflect(engine::TypeBuilder<BaseSaveStandIn>& t) {
@@ -51,6 +57,7 @@ namespace {
 
 const engine::TypeRegistrar<PlayerSaveStandIn> playerSave("PlayerSave");
 const engine::TypeRegistrar<GeneralSaveStandIn> generalSave("GeneralSave");
+const engine::TypeRegistrar<PlayClockStandIn> playClock("SaveTestPlayClock");
 const engine::TypeRegistrar<BaseSaveStandIn> baseSave("SaveTestBase");
 const engine::TypeRegistrar<GameProgressSaveStandIn> gameProgressSave("GameProgressSave");
 const engine::TypeRegistrar<SettingsSaveStandIn> settingsSave("SettingsSave");
@@ -68,6 +75,33 @@ const engine::TypeRegistrar<TableSaveStandIn<11>> cloudSystemSave("CloudSystemSa
 const engine::TypeRegistrar<NotInTheTable> notInTheTable("SaveTestNotInTheTable");
 const engine::TypeRegistrar<DerivedSaveStandIn> derivedSave("SaveTestDerived");
 
+constexpr CloudLists kCloud = CloudLists::Both;
+
+constexpr std::array<SaveTableEntry, 16> kTable = {{
+    {"PLAYER_SAVE", "PlayerSave", kCloud},
+    {"QUEST_SAVE", "QuestSave", kCloud},
+    {"CURRENCIES_SAVE", "CurrenciesSave", kCloud},
+    {"GENERAL_SAVE", "GeneralSave", kCloud},
+    {"GAME_PROGRESS_SAVE", "GameProgressSave", kCloud},
+    {"SETTINGS_SAVE", "SettingsSave", kCloud},
+    {"TUTORIAL_SAVE", "TutorialSave", kCloud},
+    {"HUNT_SAVE", "HuntSave", kCloud},
+    {"GENERATOR_SAVE", "GeneratorSave", kCloud},
+    {"CONVERTERS_SAVE", "ConvertersSave", kCloud},
+    {"RESOURCE_LIST_SAVE", "ResourceListSave", kCloud},
+    {"TIME_STAMP_SAVE", "TimeStampSave", kCloud},
+    {"CINEMATICS_SAVE", "CinematicsSave", CloudLists::SaveKeys},
+    {"ACHIEVEMENTS_SAVE", "AchievementSave", kCloud},
+    {"Skins_SAVE", "SkinSave", kCloud},
+    {"CLOUD_SYSTEM_SAVE", "CloudSystemSave", CloudLists::SaveTypes},
+}};
+
+const bool installed = Save::UseTable(kTable);
+
 }  // namespace
+
+std::span<const SaveTableEntry> TestSaveTable() {
+    return kTable;
+}
 
 }  // namespace vexa::test

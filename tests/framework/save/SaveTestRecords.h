@@ -1,11 +1,16 @@
-// Stand-ins for the game's records, registered under the store's table names so that the store can be tested
-// without the game. "CinematicsSave" is left unregistered on purpose: the store must skip it.
+// Stand-ins for the game's records and the table of them the framework's tests hand to the store (a copy of the
+// game's table in shape: names, keys, order and cloud lists), so that the store can be tested without the game.
+// "CinematicsSave" is left unregistered on purpose: the store must skip it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "framework/save/IPlayTimeRecord.h"
+#include "framework/save/SaveTableEntry.h"
 
 namespace engine {
 template <class T>
@@ -23,13 +28,21 @@ struct PlayerSaveStandIn {
     static void Reflect(engine::TypeBuilder<PlayerSaveStandIn>& t);
 };
 
-// "GeneralSave": takes the play time from the store through its registered method.
-struct GeneralSaveStandIn {
+// "GeneralSave": takes the play time from the store as the game's record does.
+struct GeneralSaveStandIn : IPlayTimeRecord {
     bool _appRated = false;
     std::int64_t _playTime = 0;
-    void AddPlayTime(int seconds) { _playTime += seconds; }
+    void AddPlayTime(std::int64_t seconds) override { _playTime += seconds; }
 
     static void Reflect(engine::TypeBuilder<GeneralSaveStandIn>& t);
+};
+
+// Counts play time under another class name than "GeneralSave": the store must find it by what it implements.
+struct PlayClockStandIn : IPlayTimeRecord {
+    std::int64_t _seconds = 0;
+    void AddPlayTime(std::int64_t seconds) override { _seconds += seconds; }
+
+    static void Reflect(engine::TypeBuilder<PlayClockStandIn>& t);
 };
 
 struct BaseSaveStandIn {
@@ -81,5 +94,8 @@ struct DerivedSaveStandIn : BaseSaveStandIn {
 struct UnregisteredRecord {
     int _value = 0;
 };
+
+// The table every test of this suite starts with; it is handed to the store before main.
+std::span<const SaveTableEntry> TestSaveTable();
 
 }  // namespace vexa::test

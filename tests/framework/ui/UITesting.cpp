@@ -5,7 +5,7 @@
 #include "engine/content/Assets.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "engine/ui/Canvas.h"
-#include "framework/core/The.h"
+#include "framework/core/CoreServices.h"
 
 namespace vexa::test::ui {
 namespace {
@@ -120,7 +120,7 @@ void UIFixture::SetUp() {
                           {PopoverTemplate("HintPopover")});
     services = engine::SceneObject::Create("Services")->AddComponent<FakeServices>();
     services->manager = manager;
-    The::Init(services);
+    CoreServices::Init(services);
     shown_ = UIManager::PopupShown.Subscribe([this](Popup& p) { events.push_back("shown " + p.sceneObject().name()); });
     closed_ =
         UIManager::PopupClosed.Subscribe([this](Popup& p) { events.push_back("closed " + p.sceneObject().name()); });

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "framework/core/The.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/save/QuestSave.h"
+#include "game/core/services/The.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/ui/popups/UIRateUsPopup.h"
 #include "platform/FakeNativeBridge.h"

@@ -9,10 +9,10 @@
 #include "engine/content/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/IServiceProvider.h"
-#include "framework/core/IVexaServicesProvider.h"
 #include "framework/core/PoolSystem.h"
-#include "framework/core/The.h"
 #include "game/core/config/GameResources.h"
+#include "game/core/services/IVexaServicesProvider.h"
+#include "game/core/services/The.h"
 #include "tests/support/ContentFixture.h"
 
 namespace vexa::test {

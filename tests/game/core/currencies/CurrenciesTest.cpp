@@ -1,6 +1,7 @@
 #include "game/core/currencies/Currencies.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,6 +106,33 @@ TEST_F(CurrenciesTest, WithoutInitAChangeIsRefusedAndLogged) {
     EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
                             [](const std::string& m) { return m.find("Currencies used before Init") == 0; }),
               1);
+}
+
+// The wallet keeps the store's record across the store's reloads: a change after one reaches the record the store
+// holds then, never the destroyed one.
+TEST_F(CurrenciesTest, AStoreReloadBetweenTwoChangesReachesTheRecordTheStoreHoldsNow) {
+    struct Case {
+        const char* between;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"Reset", [] { vexa::Save::Instance().Reset(); }},
+        {"ResetSave", [] { vexa::Save::ResetSave(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.between);
+        engine::Preferences::DeleteAll();
+        vexa::Save::ResetSave();
+        Currencies::Init(vexa::Save::Instance().GetData<vexa::CurrenciesSave>());
+
+        Currencies::ModifyCurrency(CurrencyType::Gem, 5);
+        c.act();
+        Currencies::ModifyCurrency(CurrencyType::Gem, 2);
+
+        EXPECT_EQ(Currencies::Get(CurrencyType::Gem), 7);
+        EXPECT_EQ(vexa::Save::Instance().GetData<vexa::CurrenciesSave>()->Get(CurrencyType::Gem), 7);
+        EXPECT_EQ(Stored(), R"({"_currencies":{"12":7}})");
+    }
 }
 
 TEST(CurrenciesSettingsTest, DefaultsAndSortingOverridesShareTheirCurrencies) {

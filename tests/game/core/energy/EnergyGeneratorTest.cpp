@@ -8,12 +8,12 @@
 
 #include "engine/core/SceneObject.h"
 #include "framework/core/IServiceProvider.h"
-#include "framework/core/The.h"
 #include "framework/save/Save.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/CurrenciesSave.h"
 #include "game/core/save/TimeStampSave.h"
+#include "game/core/services/The.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
+#include "framework/save/Save.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/GeneralSave.h"
 #include "tests/game/ui/RateUsFixture.h"
@@ -88,6 +90,33 @@ TEST_F(RateAppCheckerTest, StartingTheGameAgainListensOnceAndADestroyedCheckerNo
     ClaimUntil(17);
     EXPECT_EQ(rateUsShown, 0);
     EXPECT_FALSE(general.AppRated());
+}
+
+// The checker keeps the store's record: a reload between Init and the claim marks the record the store holds then.
+TEST_F(RateAppCheckerTest, AStoreReloadAfterInitMarksTheRecordTheStoreHoldsThen) {
+    struct Case {
+        const char* between;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"Reset", [] { Save::Instance().Reset(); }},
+        {"ResetSave", [] { Save::ResetSave(); }},
+    };
+    SetThreshold(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.between);
+        rateUsShown = 0;
+        Save::ResetSave();
+        checker->Init(*Save::Instance().GetData<GeneralSave>());
+
+        c.act();
+        Claim();
+
+        EXPECT_EQ(rateUsShown, 1);
+        EXPECT_TRUE(Save::Instance().GetData<GeneralSave>()->AppRated());
+        RatePopup()->Hide(false);
+        Frames(30);
+    }
 }
 
 // Without a quest manager or an interface manager nothing can count or show: the offer is kept, not spent.

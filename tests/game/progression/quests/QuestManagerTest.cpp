@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/Preferences.h"
+#include "framework/save/Save.h"
+#include "game/core/level/Player.h"
+#include "game/core/level/QuestEvents.h"
 #include "game/core/save/QuestSave.h"
 #include "tests/game/core/config/ConfigTesting.h"
 
@@ -98,6 +102,49 @@ TEST_F(QuestManagerTest, TheHighestClaimedIndexOfAnyRecord) {
         SCOPED_TRACE(testing::PrintToString(c.claimed));
         EXPECT_EQ(QuestManager::HighestClaimedQuestIndex(Claimed(c.claimed)), c.highest);
     }
+}
+
+// The record given at Init is the store's: after the store reloads, the queries read the record it holds then.
+TEST_F(QuestManagerTest, QueriesReadTheStoresRecordAgainAfterTheStoreReloads) {
+    engine::Preferences::SetString("QUEST_SAVE", R"({"_claimed":["q0"]})");
+    Save::ResetSave();
+    manager->Init(nullptr, *Save::Instance().GetData<QuestSave>());
+    EXPECT_EQ(manager->ClaimedQuestsCount(), 1);
+
+    engine::Preferences::SetString("QUEST_SAVE", R"({"_claimed":["q0","q1","q3"]})");
+    Save::Instance().Reset();
+    EXPECT_EQ(manager->ClaimedQuestsCount(), 3);
+    EXPECT_TRUE(manager->IsQuestClaimed("q3"));
+    EXPECT_EQ(manager->GetFirstNotCompletedQuestId(), std::optional<std::string>("q2"));
+
+    engine::Preferences::SetString("QUEST_SAVE", R"({"_claimed":[]})");
+    Save::ResetSave();
+    EXPECT_EQ(manager->ClaimedQuestsCount(), 0);
+    EXPECT_EQ(manager->GetFirstNotCompletedQuestId(), std::optional<std::string>("q0"));
+}
+
+TEST_F(QuestManagerTest, ThePlayerGivenAtInitReadsAsNoneOnceDestroyed) {
+    auto* player = engine::SceneObject::Create("Player")->AddComponent<Player>();
+    QuestSave save;
+    manager->Init(player, save);
+    EXPECT_EQ(manager->Player(), player);
+
+    engine::Object::Destroy(&player->sceneObject());
+    EXPECT_EQ(manager->Player(), player);  // alive to the end of the frame
+    Frames(1);
+    EXPECT_EQ(manager->Player(), nullptr);
+    EXPECT_EQ(manager->ClaimedQuestsCount(), 0);
+}
+
+// Listeners below this layer subscribe through QuestEvents and must hear what the manager raises.
+TEST_F(QuestManagerTest, TheStaticEventsAreTheCoreEvents) {
+    EXPECT_EQ(&QuestManager::QuestStarted, &QuestEvents::QuestStarted);
+    EXPECT_EQ(&QuestManager::QuestProgressed, &QuestEvents::QuestProgressed);
+    EXPECT_EQ(&QuestManager::QuestClaimed, &QuestEvents::QuestClaimed);
+    int heard = 0;
+    engine::Subscription sub = QuestEvents::QuestClaimed.Subscribe([&](QuestProcessor*) { ++heard; });
+    QuestManager::QuestClaimed.Raise(nullptr);
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(QuestManagerTest, BeforeInitNothingIsClaimed) {

@@ -1,4 +1,7 @@
-#include "framework/core/The.h"
+#include "game/core/services/The.h"
+
+#include <optional>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "framework/core/IPublisher.h"
@@ -73,6 +76,48 @@ TEST_F(TheTest, PublisherAndServerRecordLiveForTheProcess) {
     EXPECT_EQ(The::Publisher(), publisher.get());
     publisher.reset();
     EXPECT_NE(The::Publisher(), nullptr);  // the facade keeps it alive
+}
+
+// Every game service at a distinct made-up address, so that a forwarding mix-up shows.
+class EveryGameService : public GameProvider {
+public:
+    vexa::GameResources* Resources() const override { return reinterpret_cast<vexa::GameResources*>(0x30); }
+    vexa::PoolSystem* PoolSystem() const override { return reinterpret_cast<vexa::PoolSystem*>(0x40); }
+    vexa::FloatingUITextManager* FloatingUITextManager() const override {
+        return reinterpret_cast<vexa::FloatingUITextManager*>(0x50);
+    }
+    vexa::FloatingWorldTextsManager* FloatingWorldTextsManager() const override {
+        return reinterpret_cast<vexa::FloatingWorldTextsManager*>(0x60);
+    }
+};
+
+std::vector<const void*> TryGameServices() {
+    return {The::TryLevelServices(), The::TryResources(), The::TryPoolSystem(), The::TryFloatingUIText(),
+            The::TryFloatingWorldText()};
+}
+
+TEST_F(TheTest, TheGameTryFormsAnswerWhereTheOthersWouldThrow) {
+    const std::vector<const void*> none(5, nullptr);
+    const std::vector<const void*> provided = {reinterpret_cast<const void*>(0x10), reinterpret_cast<const void*>(0x30),
+                                               reinterpret_cast<const void*>(0x40), reinterpret_cast<const void*>(0x50),
+                                               reinterpret_cast<const void*>(0x60)};
+    EXPECT_EQ(TryGameServices(), none);
+    EXPECT_EQ(The::TryUIManager(), nullptr);
+
+    auto* game = engine::SceneObject::Create("Game")->AddComponent<EveryGameService>();
+    The::Init(game);
+    EXPECT_EQ(TryGameServices(), provided);
+    EXPECT_EQ(The::TryLocalTimestamp(), std::optional<std::int64_t>(100));
+    // A framework-only provider keeps the game services, for the Try forms too.
+    FrameworkProvider other;
+    The::Init(&other);
+    EXPECT_EQ(TryGameServices(), provided);
+
+    engine::Object::Destroy(&game->sceneObject());
+    Tick();
+    EXPECT_EQ(TryGameServices(), none);
+    EXPECT_THROW((void)The::Resources(), vexa::NoServiceProviderError);
+    EXPECT_EQ(The::TryLocalTimestamp(), std::optional<std::int64_t>(100));
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
-// The static access point to the running scene's services. It owns none: every property forwards to the provider
-// the game scene's manager registered, and a provider that has been destroyed counts as none.
+// The static access point to the framework services of the running scene. It owns none: every property forwards to
+// the provider the scene's manager registered, and a provider that has been destroyed counts as none. The game's
+// facade, `The`, adds the game's services on top of this one.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/IServiceProvider.h"
-#include "framework/core/IVexaServicesProvider.h"
 
 namespace vexa {
 
@@ -22,11 +23,9 @@ public:
     using std::logic_error::logic_error;
 };
 
-class The {
+class CoreServices {
 public:
     static void Init(IServiceProvider* serviceProvider);
-    // Takes the game services when the provider also offers them; otherwise keeps the ones it had.
-    static void Setup(IServiceProvider* serviceProvider);
 
     // These throw NoServiceProviderError without a live provider (a programming error; hooks log it).
     static vexa::UIManager* UIManager();
@@ -36,17 +35,16 @@ public:
     static std::int64_t LocalTimestamp();
     static std::int64_t ServerTimestamp();
 
-    static GameResources* Resources();
-    static ILevelServices* LevelServices();
-    static vexa::PoolSystem* PoolSystem();
-    static FloatingUITextManager* FloatingUIText();
-    static FloatingWorldTextsManager* FloatingWorldText();
-    // Null without a game services provider.
-    static UIOffscreenPointersManager* PointersManager();
+    // The same for code that may run outside the game scene: null (or no value) without a live provider.
+    static vexa::UIManager* TryUIManager();
+    static IGameSettings* TryGameSettings();
+    static vexa::CoreSceneManager* TryCoreSceneManager();
+    static BaseCameraManager* TryInternalCameraManager();
+    static std::optional<std::int64_t> TryLocalTimestamp();
+    static std::optional<std::int64_t> TryServerTimestamp();
 
-    // Whether a live provider is registered, for code that may run outside the game scene.
+    // Whether a live provider is registered.
     static bool HasServiceProvider();
-    static bool HasGameServices();
 
     // Set once at start-up and kept for the process.
     static IPublisher* Publisher();
@@ -69,7 +67,6 @@ public:
 
 private:
     static IServiceProvider* Provider();
-    static IVexaServicesProvider* GameProvider();
 };
 
 }  // namespace vexa

@@ -1,0 +1,21 @@
+#include "game/core/level/QuestEvents.h"
+
+#include "engine/core/ProcessState.h"
+
+namespace vexa {
+
+namespace {
+const engine::ProcessReset reset{[] { QuestEvents::ResetForTests(); }};
+}
+
+engine::Event<QuestProcessor*> QuestEvents::QuestStarted;
+engine::Event<QuestProcessor*> QuestEvents::QuestProgressed;
+engine::Event<QuestProcessor*> QuestEvents::QuestClaimed;
+
+void QuestEvents::ResetForTests() {
+    QuestStarted.Clear();
+    QuestProgressed.Clear();
+    QuestClaimed.Clear();
+}
+
+}  // namespace vexa
