@@ -4,11 +4,11 @@
 #include <cmath>
 #include <exception>
 #include <limits>
-#include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/save/IPlayTimeRecord.h"
@@ -35,12 +35,6 @@ TableState& Installed() {
 // The play-time mark of a store forgotten by ResetSave, so that its successor does not count those seconds again.
 double carriedLastSaveSeconds = 0.0;
 
-// Table names already reported as unusable: Reset runs at every startup and should not repeat the message.
-std::set<std::string, std::less<>>& ReportedNames() {
-    static std::set<std::string, std::less<>> names;
-    return names;
-}
-
 void ResetProcessState();
 
 const engine::ProcessReset reset{[] { ResetProcessState(); }};
@@ -59,7 +53,6 @@ void ResetProcessState() {
     Save::ResetSave();
     carriedLastSaveSeconds = 0.0;
     Save::savingDisabled = true;
-    ReportedNames().clear();
 }
 }  // namespace
 
@@ -164,12 +157,12 @@ void Save::ConfigureSaveList() {
     for (const SaveTableEntry& entry : table) {
         const engine::TypeInfo* type = engine::TypeRegistry::Find(entry.type);
         if (type == nullptr || type->kind() != engine::TypeKind::Record || !type->canCreate()) {
-            if (ReportedNames().emplace(entry.type).second) {
-                engine::Log::Error("Save: the record class " + std::string(entry.type) + " of '" +
-                                   std::string(entry.key) +
-                                   (type == nullptr ? "' is not registered" : "' is not a record that can be made") +
-                                   "; the record is left out");
-            }
+            // Reset runs at every start-up: the message is said once.
+            engine::Log::ErrorOnce(
+                "Save.unusableRecord." + std::string(entry.type),
+                "Save: the record class " + std::string(entry.type) + " of '" + std::string(entry.key) +
+                    (type == nullptr ? "' is not registered" : "' is not a record that can be made") +
+                    "; the record is left out");
             continue;
         }
         Add(std::make_unique<SavableObject>(*type, std::string(entry.key), false));
@@ -319,7 +312,7 @@ void Save::AddPlayTime(IPlayTimeRecord& record) {
     // The mark is truncated too, so the additions sum to the whole seconds up to the last save: the fraction left
     // over now is counted by a later save, never twice.
     const double elapsed = std::trunc(now - _lastSaveSeconds);
-    const int seconds = static_cast<int>(std::clamp(elapsed, 0.0, double(std::numeric_limits<int>::max())));
+    const int seconds = engine::Saturating::Narrow<int>(std::max(0.0, elapsed));
     if (seconds > 0) record.AddPlayTime(seconds);
     _lastSaveSeconds = std::trunc(now);
 }

@@ -28,12 +28,10 @@ void RateAppChecker::OnQuestClaimed(QuestProcessor*) {
     ILevelServices* level = The::TryLevelServices();
     QuestManager* quests = level != nullptr ? level->QuestManager() : nullptr;
     if (quests == nullptr) {
-        if (!_missingQuestManagerLogged) {
-            _missingQuestManagerLogged = true;
-            engine::Log::Warning(
-                "RateAppChecker: a quest was claimed but the level has no quest manager to count "
-                "claims; the rate prompt waits for a later claim.");
-        }
+        engine::Log::WarningOnce("RateAppChecker.noQuestManager",
+                                 "RateAppChecker: a quest was claimed but the level has no quest manager to count "
+                                 "claims; the rate prompt waits for a later claim.",
+                                 this);
         return;
     }
     if (quests->ClaimedQuestsCount() >= Remote::RateUsAfterQuestIndex()) ShowRateUs();

@@ -26,7 +26,6 @@ private:
     void Unsubscribe();
 
     RecordRef<GeneralSave> _generalSave;
-    bool _missingQuestManagerLogged = false;
 };
 
 }  // namespace vexa

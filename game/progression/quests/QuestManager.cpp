@@ -1,5 +1,7 @@
 #include "game/progression/quests/QuestManager.h"
 
+#include "engine/core/Saturating.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -55,7 +57,7 @@ int QuestManager::ClaimedQuestsCount() const {
 int QuestManager::QuestsRemainingUntilQuestIndex(int referenceQuestIndex) const {
     // In 64 bits: a reference index near the int limits must not overflow.
     const long long remaining = static_cast<long long>(referenceQuestIndex) - ClaimedQuestsCount();
-    return static_cast<int>(std::clamp<long long>(remaining, INT_MIN, INT_MAX));
+    return engine::Saturating::Narrow<int>(remaining);
 }
 
 int QuestManager::HighestClaimedQuestIndex(const QuestSave& questSave) {
