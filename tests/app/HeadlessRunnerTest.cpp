@@ -122,6 +122,10 @@ TEST_F(HeadlessRunnerTest, BadContentEndsWithOneAndSaysWhy) {
         {R"({"scenes": []})", nullptr, "bad content: "},
         {R"({"scenes": ["Start"]})", R"({"objects": [{"id": 1, "components": [{"type": "NoSuchType"}]}]})",
          "bad content: scene Start: Scene 'Start' failed to load: scenes/Start.json, object 1, component NoSuchType"},
+        // A number no double holds is the file's fault, not a crash.
+        {R"({"scenes": ["Start"]})", R"({"objects": [{"id": 1, "transform": {"position": [1e309, 0, 0]}}]})",
+         "bad content: scene Start: Scene 'Start' failed to load: scenes/Start.json: not valid JSON"},
+        {R"({"scenes": ["Start"], "extra": 1e309})", nullptr, "build.json: not valid JSON: number overflow"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(dir_ / "content");

@@ -267,6 +267,20 @@ TEST_F(HostileDataFolderTest, ARecordThatCannotBeReadIsKeptAsideAndTheOthersAreK
     }
 }
 
+// A version record holding a number no double holds used to stop every start in the start-up scene.
+TEST_F(HostileDataFolderTest, AnUnreadableVersionRecordIsKeptAsideAndTheGameStarts) {
+    const fs::path data = PlayedFolder("version");
+    const fs::path db = data / "preferences.db";
+    const std::string broken = R"({"firstVersion":1e309,"highestVersion":"0.1.0","previousVersion":"0.1.0"})";
+    SetRecord(db, "VERSIONEER_VERSION_DATA_STORE", broken);
+    const Outcome run = RunGame(data, 120);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Has(run.output, "scene __GameManager loaded")) << run.output;
+    auto entries = Entries(db);
+    EXPECT_EQ(entries["VERSIONEER_VERSION_DATA_STORE_UNREADABLE"], broken);
+    EXPECT_EQ(entries["GENERAL_SAVE"], kGeneral);
+}
+
 // A record that reads but is far larger than any the game writes still reads, and nothing else is lost.
 TEST_F(HostileDataFolderTest, AHugeRecordThatReadsIsKept) {
     const fs::path data = PlayedFolder("huge");
