@@ -18,6 +18,7 @@
 
 #include "bench/support/MidGame.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonReader.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "framework/save/PersistentData.h"
@@ -172,6 +173,20 @@ void BM_ReadRecords(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(World().bytes().size()));
 }
 BENCHMARK(BM_ReadRecords)->Unit(benchmark::kMicrosecond);
+
+// The strict entry's parse alone (its checks and the library's parse), without reading into records.
+void BM_StrictParseRecords(benchmark::State& state) {
+    World();
+    std::vector<std::string> texts;
+    for (ISave* save : Save::Instance().Saves())
+        texts.push_back(engine::Preferences::GetString(save->Key()));
+    for (auto _ : state) {
+        for (const std::string& text : texts)
+            benchmark::DoNotOptimize(engine::JsonReader::Parse(text));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(World().bytes().size()));
+}
+BENCHMARK(BM_StrictParseRecords)->Unit(benchmark::kMicrosecond);
 
 void BM_NlohmannParseRecords(benchmark::State& state) {
     World();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer, checks the layer rule (and that the check
 # still catches breaks) and the format, runs every test suite, the kill test (hundreds of SIGKILLs during play, the
-# store checked after each) and a short headless run of the game.
+# store checked after each), every fuzz harness for 20 s and a short headless run of the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,4 +12,5 @@ cmake --preset test >/dev/null
 cmake --build --preset test
 ctest --preset test
 bash scripts/kill-test.sh build/test/app/vexa 300
+bash scripts/fuzz.sh 20
 ./build/test/app/vexa --frames 60 --data-dir "$(mktemp -d)"

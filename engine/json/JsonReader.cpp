@@ -9,7 +9,9 @@
 namespace engine {
 
 Result<nlohmann::json> JsonReader::Parse(std::string_view text, JsonComments comments) {
-    if (JsonText::NestsDeeperThan(text, kMaxDepth))
+    const bool deeper = comments == JsonComments::Refuse ? JsonText::NestsDeeperThanStrict(text, kMaxDepth)
+                                                         : JsonText::NestsDeeperThan(text, kMaxDepth);
+    if (deeper)
         return Fail("not valid JSON: lists and objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
     // The parser takes a NUL byte for the end of the text and would pass over whatever follows it.
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
@@ -27,16 +29,22 @@ Result<nlohmann::json> JsonReader::Parse(std::string_view text, JsonComments com
 }
 
 Result<InstancePtr> JsonReader::Read(const TypeInfo& type, std::string_view text, const ReadOptions& options) {
-    Result<nlohmann::json> root = Parse(text);
-    if (!root) return tl::unexpected(root.error());
-    return ReadDocument(type, *root, options);
+    if (type.kind() != TypeKind::Record || !type.canCreate())
+        return Fail("cannot make a '" + type.name() + "' to read into");
+    InstancePtr record = type.New();
+    if (auto r = ReadInto(type, record.get(), text, options); !r) return tl::unexpected(r.error());
+    return record;
 }
 
 Result<void> JsonReader::ReadInto(const TypeInfo& type, void* record, std::string_view text,
                                   const ReadOptions& options) {
     Result<nlohmann::json> root = Parse(text);
     if (!root) return tl::unexpected(root.error());
-    return ReadDocumentInto(type, record, *root, options);
+    ReadContext ctx(options);
+    ctx.ConsumeDocument();  // the parse is this read's own
+    ReadFields(type, record, *root, ctx);
+    if (ctx.failed()) return Fail(ctx.ErrorText());
+    return {};
 }
 
 Result<InstancePtr> JsonReader::ReadDocument(const TypeInfo& type, const nlohmann::json& root,

@@ -1,5 +1,7 @@
 #include "engine/json/JsonText.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -78,6 +80,32 @@ bool JsonText::NestsDeeperThan(std::string_view text, int levels) {
         return next;
     });
     return deeper;
+}
+
+bool JsonText::NestsDeeperThanStrict(std::string_view text, int levels) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    int depth = 0;
+    while (p < end) {
+        const char c = *p++;
+        if (c == '"') {
+            // To the closing quote: one not preceded by an odd run of backslashes.
+            while (true) {
+                const auto* quote = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
+                if (quote == nullptr) return false;
+                const char* back = quote;
+                while (back > p && back[-1] == '\\')
+                    --back;
+                p = quote + 1;
+                if ((quote - back) % 2 == 0) break;
+            }
+        } else if (c == '[' || c == '{') {
+            if (++depth > levels) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 void JsonText::BlankTrailingCommas(std::string& text) {

@@ -14,8 +14,14 @@ public:
     IReferenceResolver* resolver() const { return options_.resolver; }
     bool replacesCollections() const { return options_.collections == Collections::Replace; }
 
+    // The document being read belongs to this read alone and is dropped after it: untyped values may be moved out
+    // of it instead of copied.
+    void ConsumeDocument() { consumes_ = true; }
+    bool consumesDocument() const { return consumes_; }
+
 private:
     ReadOptions options_;
+    bool consumes_ = false;
 };
 
 }  // namespace engine
