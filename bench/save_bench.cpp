@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -43,6 +44,7 @@ namespace {
 using namespace vexa;
 using vexa::bench::FillMidGame;
 using vexa::bench::kNow;
+using vexa::bench::PlayAMinute;
 
 // One store on an SQLite file in a fresh temporary folder, for the whole program.
 class MidGameSave {
@@ -52,7 +54,9 @@ public:
         folder_ = std::filesystem::temp_directory_path() / ("vexa-save-bench-" + std::to_string(random()));
         std::filesystem::create_directories(folder_);
         engine::Preferences::Open(std::make_unique<engine::SqlitePreferenceStore>(folder_ / "preferences.db"));
-        FillMidGame(Save::Instance());
+        // VEXA_SAVE_SCALE=75 grows the saved world to about 500 KB.
+        const char* scale = std::getenv("VEXA_SAVE_SCALE");
+        FillMidGame(Save::Instance(), scale != nullptr ? std::max(1, std::atoi(scale)) : 1);
         Save::Instance().ForceSaveToDisk();
         for (const std::string& key : Save::Instance().GetAllKeys())
             bytes_ += engine::Preferences::GetString(key);
@@ -85,18 +89,6 @@ void BM_SaveAll(benchmark::State& state) {
     state.counters["save_bytes"] = static_cast<double>(World().bytes().size());
 }
 BENCHMARK(BM_SaveAll);
-
-// What a minute of play changes before an autosave: play time, the wallet, a building's timer and the clocks.
-void PlayAMinute(Save& store, int minute) {
-    store.GetData<GeneralSave>()->AddPlayTime(60);
-    store.GetData<CurrenciesSave>()->ModifyCurrencyCount(CurrencyType::Meat, 3);
-    store.GetData<GameProgressSave>()
-        ->GetBaseSave()
-        .GetBuildingSave(BuildingType::Nest)
-        .GetActionSave("upgrade_6")
-        .SetTimestamp(kNow + minute);
-    store.GetData<TimeStampSave>()->SetEnergyGenerationTimestamp(kNow + minute);
-}
 
 // Every record that holds state changes (the worst case for the flush).
 void ChangeEverything(Save& store, int minute) {

@@ -44,7 +44,7 @@ void FillBase(SceneSave& scene, int buildings, int objects) {
 
 }  // namespace
 
-void FillMidGame(Save& store) {
+void FillMidGame(Save& store, int worldScale) {
     PlayerSave& player = *store.GetData<PlayerSave>();
     player.SetBreakPower(6);
     player.SetGearPower(4);
@@ -70,14 +70,14 @@ void FillMidGame(Save& store) {
 
     GameProgressSave& progress = *store.GetData<GameProgressSave>();
     VexaBaseSave& base = progress.GetBaseSave();
-    FillBase(base, 19, 60);
+    FillBase(base, 19, 60 * worldScale);
     base.SetNestLevel(4);
     for (int m = 0; m < 8; ++m) {
         base.UnlockMinion(static_cast<AgentType>(100 + m));
         base.GetMinionSave(static_cast<AgentType>(100 + m)).SetLevel(1 + m % 3);
     }
     RaidSave& raid = progress.GetRaidSave();
-    FillBase(raid, 6, 30);
+    FillBase(raid, 6, 30 * worldScale);
     for (int e = 1; e <= 12; ++e)
         raid.SetEncounterCompleted(static_cast<EncounterType>(e));
 
@@ -105,6 +105,17 @@ void FillMidGame(Save& store) {
     skins.SetSkinUnlocked(SkinType::Toxic);
     skins.SetSkinUnlocked(SkinType::Robot);
     skins.SelectSkin(SkinType::Toxic);
+}
+
+void PlayAMinute(Save& store, int minute) {
+    store.GetData<GeneralSave>()->AddPlayTime(60);
+    store.GetData<CurrenciesSave>()->ModifyCurrencyCount(CurrencyType::Meat, 3);
+    store.GetData<GameProgressSave>()
+        ->GetBaseSave()
+        .GetBuildingSave(BuildingType::Nest)
+        .GetActionSave("upgrade_6")
+        .SetTimestamp(kNow + minute);
+    store.GetData<TimeStampSave>()->SetEnergyGenerationTimestamp(kNow + minute);
 }
 
 }  // namespace vexa::bench
