@@ -143,6 +143,23 @@ TEST_F(CameraBrainTest, ADestroyedLiveCameraHandsOverOnceItIsGone) {
     EXPECT_TRUE(Logged().empty());
 }
 
+TEST_F(CameraBrainTest, TheCameraBlendedFromMayGoAwayMidBlendAndTheBlendEndsFromItsLastPose) {
+    VirtualCamera* a = MakeCamera("A", 10, {0, 0, 0});
+    VirtualCamera* b = MakeCamera("B", 0, {8, 0, 0});
+    Step();
+    b->priority = 20;
+    Step(3);
+    a->transform().SetPosition({0, 8, 0});
+    engine::Object::Destroy(&a->sceneObject());
+    Step(2);  // half way; A is gone at the end of the first of these frames, where it stood at (0, 8, 0)
+    EXPECT_TRUE(brain_->IsBlending());
+    EXPECT_NEAR(glm::distance(shown(), Vector3(4, 4, 0)), 0.0f, kTolerance);
+    Step(4);
+    EXPECT_FALSE(brain_->IsBlending());
+    EXPECT_NEAR(shown().x, 8.0f, kTolerance);
+    EXPECT_TRUE(Logged().empty());
+}
+
 TEST_F(CameraBrainTest, WithEveryCameraDisabledTheCameraStaysAndTheNextOneCutsIn) {
     VirtualCamera* a = MakeCamera("A", 10, {2, 0, 0});
     VirtualCamera* b = MakeCamera("B", 0, {8, 0, 0});
