@@ -56,7 +56,8 @@ enum class FrameSlot : std::uint16_t {
     Animation = detail::SlotRank(FramePhase::Tweens, 20),   // after what routines and tweens moved, before LateUpdate
     NavigationPaths = detail::SlotRank(FramePhase::Agents, 10),
     BehaviourTrees = detail::SlotRank(FramePhase::Agents, 20),
-    LateUpdate = detail::SlotRank(FramePhase::LateUpdate, 10),  // engine
+    LateUpdate = detail::SlotRank(FramePhase::LateUpdate, 10),    // engine
+    CameraBrains = detail::SlotRank(FramePhase::LateUpdate, 20),  // after LateUpdate moved the targets they follow
     Canvases = detail::SlotRank(FramePhase::Render, 10),
     Audio = detail::SlotRank(FramePhase::Render, 20),  // once listeners and sources have their final places
     EndOfFrameRoutines = detail::SlotRank(FramePhase::EndOfFrame, 10),  // engine
@@ -98,6 +99,7 @@ inline constexpr FrameSlotInfo kFrameSlots[] = {
     {FrameSlot::NavigationPaths, "navigation paths", false},
     {FrameSlot::BehaviourTrees, "behaviour-tree ticks", false},
     {FrameSlot::LateUpdate, "LateUpdate", true},
+    {FrameSlot::CameraBrains, "camera brains", false},
     {FrameSlot::Canvases, "canvases", false},
     {FrameSlot::Audio, "audio", false},
     {FrameSlot::EndOfFrameRoutines, "end-of-frame routines", true},

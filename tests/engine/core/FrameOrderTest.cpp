@@ -99,6 +99,7 @@ TEST_F(FrameOrderTest, TheLinkedEngineSystemsSitInTheirSlotsInFrameOrder) {
         {FrameSlot::FixedTweens, "tweens (fixed step)"},
         {FrameSlot::Input, "Input"},
         {FrameSlot::Tweens, "tweens"},
+        {FrameSlot::CameraBrains, "Camera brains"},
         {FrameSlot::Canvases, "Interface canvases"},
     };
     std::vector<std::pair<FrameSlot, std::string>> listed;
