@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<long> frames;     // or a number of frames
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> contentDir;
+    std::optional<std::filesystem::path> input;  // a scripted input timeline (see InputScript.h)
     bool help = false;
 
     static engine::Result<CommandLine> Parse(const std::vector<std::string>& args);

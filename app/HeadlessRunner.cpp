@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
 #include "engine/content/BuildSettings.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/ContentSceneSource.h"
@@ -16,6 +17,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -39,6 +42,14 @@ HeadlessRunner::HeadlessRunner(CommandLine options, std::ostream& out, std::ostr
     : options_(std::move(options)), out_(out), err_(err) {}
 
 int HeadlessRunner::Run() {
+    if (options_.input) {
+        auto script = InputScript::Load(options_.input->string());
+        if (!script) {
+            err_ << "vexa: " << script.error().message << "\n";
+            return 2;
+        }
+        script_ = std::move(*script);
+    }
     if (!Prepare()) {
         err_ << "vexa: " << failure_ << "\n";
         return 1;
@@ -87,7 +98,33 @@ bool HeadlessRunner::Prepare() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     engine::Engine::Get().Start();
+    if (script_) {
+        const engine::Vector2 screen(static_cast<float>(engine::Screen::width()),
+                                     static_cast<float>(engine::Screen::height()));
+        script_->QueueFingers(engine::Input::AddSource<engine::ScriptedInput>(), screen, kFrameSeconds);
+    }
     return true;
+}
+
+void HeadlessRunner::RunScriptSteps() {
+    if (!script_) return;
+    const auto& steps = script_->steps();
+    for (; nextStep_ < steps.size() && InputScript::FrameOf(steps[nextStep_].time, kFrameSeconds) <= frames_;
+         ++nextStep_) {
+        switch (steps[nextStep_].kind) {
+            case InputScript::Kind::FocusLost:
+                engine::Engine::Get().RaiseFocus(false);
+                break;
+            case InputScript::Kind::FocusBack:
+                engine::Engine::Get().RaiseFocus(true);
+                break;
+            case InputScript::Kind::Quit:
+                engine::Application::Quit();
+                break;
+            default:
+                break;  // fingers were queued on the scripted source
+        }
+    }
 }
 
 void HeadlessRunner::Loop() {
@@ -97,6 +134,8 @@ void HeadlessRunner::Loop() {
     if (options_.seconds) limit = std::lround(*options_.seconds / kFrameSeconds);
     auto next = std::chrono::steady_clock::now();
     while (!interrupted && failure_.empty() && !engine::Application::quitRequested() && (!bounded || frames_ < limit)) {
+        RunScriptSteps();
+        if (engine::Application::quitRequested()) break;
         engine.Tick(kFrameSeconds);
         ++frames_;
         if (frames_ % 60 == 0) {
@@ -105,8 +144,11 @@ void HeadlessRunner::Loop() {
                  << engine::Time::frameCount() << ", scene " << SceneName(active) << ", " << engine.objectCount()
                  << " objects\n";
         }
-        if (!bounded) {
-            // Unbounded runs keep real time so they do not spin.
+        // A script's steps play as fast as the frames run; after them an unbounded run keeps real time so it does
+        // not spin.
+        const bool scripted = script_ && !script_->steps().empty() &&
+                              InputScript::FrameOf(script_->steps().back().time, kFrameSeconds) + 8 >= frames_;
+        if (!bounded && !scripted) {
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
         }

@@ -3,14 +3,18 @@
 
 #include <ostream>
 
+#include <optional>
+
 #include "app/CommandLine.h"
+#include "app/InputScript.h"
 
 namespace vexa {
 
 class HeadlessRunner {
 public:
     HeadlessRunner(CommandLine options, std::ostream& out, std::ostream& err);
-    // The process exit code: 0 after an orderly end, 1 for bad content or a failed save.
+    // The process exit code: 0 after an orderly end, 1 for bad content or a failed save, 2 for an input script
+    // that cannot be read.
     int Run();
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -18,6 +22,7 @@ public:
 private:
     bool Prepare();
     void Loop();
+    void RunScriptSteps();
     int Finish();
 
     CommandLine options_;
@@ -25,6 +30,8 @@ private:
     std::ostream& err_;
     std::string failure_;
     long frames_ = 0;
+    std::optional<InputScript> script_;
+    size_t nextStep_ = 0;  // the next focus or quit step of the script
 };
 
 }  // namespace vexa

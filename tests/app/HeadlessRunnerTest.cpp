@@ -113,6 +113,20 @@ TEST_F(HeadlessRunnerTest, TheIntroShowsOnTheFirstRunAndTheGameSceneOnTheNext) {
     EXPECT_NE(second.find("vexa: scene __GameManager loaded (single)"), std::string::npos) << second;
 }
 
+TEST_F(HeadlessRunnerTest, AnInputScriptPlaysItsStepsAndItsQuitEndsTheRun) {
+    CommandLine options;
+    options.dataDir = dir_ / "data";
+    options.input = std::filesystem::path(VEXA_SOURCE_DIR) / "content" / "input" / "walk.txt";
+    ASSERT_EQ(Run(options), 0) << err_.str();
+    EXPECT_NE(out_.str().find("stopped after 360 frames (6.0 s)"), std::string::npos) << out_.str();
+    EXPECT_EQ(engine::Preferences::flushCount(), 1);
+
+    std::ofstream(dir_ / "bad.txt") << "1 stick 0 1\n0.5 quit\n";
+    options.input = dir_ / "bad.txt";
+    EXPECT_EQ(Run(options), 2);
+    EXPECT_NE(err_.str().find("bad.txt:2: the lines must be in time order"), std::string::npos) << err_.str();
+}
+
 TEST_F(HeadlessRunnerTest, BadContentEndsWithOneAndSaysWhy) {
     struct Case {
         const char* build;

@@ -1,0 +1,103 @@
+#include "app/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using vexa::InputScript;
+
+TEST(InputScriptTest, ReadsEveryEventWithItsTime) {
+    auto script = InputScript::Parse(R"(# a comment line
+0.5 stick 0 1   # up
+2 stick -0.6 0.8
+3 release
+
+3.5 tap 540 960
+4 pinch in
+4.5 pinch out
+5 focus lost
+5.5 focus back
+6 quit
+)",
+                                     "walk.txt");
+    ASSERT_TRUE(script) << script.error().message;
+    using K = InputScript::Kind;
+    const std::vector<K> kinds = {K::Stick,    K::Stick,     K::Release,   K::Tap, K::PinchIn,
+                                  K::PinchOut, K::FocusLost, K::FocusBack, K::Quit};
+    ASSERT_EQ(script->steps().size(), kinds.size());
+    for (size_t i = 0; i < kinds.size(); ++i)
+        EXPECT_EQ(script->steps()[i].kind, kinds[i]) << i;
+    EXPECT_DOUBLE_EQ(script->steps()[1].time, 2.0);
+    EXPECT_FLOAT_EQ(script->steps()[1].value.x, -0.6f);
+    EXPECT_EQ(script->steps()[1].line, 3);
+    EXPECT_FLOAT_EQ(script->steps()[3].value.y, 960.0f);
+}
+
+TEST(InputScriptTest, RefusesWhatItCannotPlayNamingTheLine) {
+    struct Bad {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"soon stick 0 1", "walk.txt:1: a time in seconds"},
+        {"-1 release", "walk.txt:1: a time in seconds"},
+        {"1e300 release", "walk.txt:1: a time in seconds"},
+        {"2 release\n1 release", "walk.txt:2: the lines must be in time order"},
+        {"1", "walk.txt:1: an event after the time"},
+        {"1 stick 1", "stick takes two numbers"},
+        {"1 stick 1 1", "walk.txt:1: a stick vector is at most 1 long"},
+        {"1 stick nan 0", "stick takes two numbers"},
+        {"1 tap 10", "tap takes a screen pixel"},
+        {"1 pinch sideways", "unknown event \"pinch sideways\""},
+        {"1 jump", "unknown event \"jump\""},
+        {"1 quit now", "unknown event \"quit now\""},
+    };
+    for (const Bad& c : cases) {
+        auto script = InputScript::Parse(c.text, "walk.txt");
+        ASSERT_FALSE(script) << c.text;
+        EXPECT_NE(script.error().message.find(c.message), std::string::npos) << script.error().message;
+    }
+}
+
+// A held stick is a finger dragged from the screen centre to where the game's joystick reads that vector: a drag of
+// half of a quarter of the screen width is full deflection.
+class InputScriptFingersTest : public vexa::test::EngineFixture {};
+
+TEST_F(InputScriptFingersTest, AStickIsAFingerDraggedFromTheCentre) {
+    auto script = InputScript::Parse("0 stick 0 1\n0.5 stick 0.5 0\n1 release\n", "walk.txt");
+    ASSERT_TRUE(script);
+    auto& input = engine::Input::AddSource<engine::ScriptedInput>();
+    const engine::Vector2 screen(1080, 1920);
+    script->QueueFingers(input, screen, 1.0 / 60.0);
+
+    int downs = 0, ups = 0;
+    engine::Input::OnFingerDown.Add(this, [&](const engine::Finger&) { ++downs; });
+    engine::Input::OnFingerUp.Add(this, [&](const engine::Finger&) { ++ups; });
+    engine::Engine::Get().TickFrames(2);
+    ASSERT_EQ(engine::Input::fingerCount(), 1);
+    const engine::Finger* finger = engine::Input::FindFinger(0);
+    ASSERT_NE(finger, nullptr);
+    const engine::Vector2 start = finger->startScreenPosition;
+    const engine::Vector2 offset = finger->screenPosition - start;
+    // The joystick's reading: 2 x offset / (a quarter of the width).
+    EXPECT_NEAR(2.0f * offset.y / (screen.x * 0.25f), 1.0f, 1e-4f);
+    EXPECT_NEAR(offset.x, 0.0f, 1e-4f);
+
+    engine::Engine::Get().TickFrames(30);
+    const engine::Vector2 half = engine::Input::FindFinger(0)->screenPosition - start;
+    EXPECT_NEAR(2.0f * half.x / (screen.x * 0.25f), 0.5f, 1e-4f);
+    engine::Engine::Get().TickFrames(40);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(engine::Input::fingerCount(), 0);
+    engine::Input::OnFingerDown.Remove(this);
+    engine::Input::OnFingerUp.Remove(this);
+}
+
+}  // namespace
