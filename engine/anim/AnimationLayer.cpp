@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ITransition.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -41,7 +42,12 @@ AnimationState* AnimationLayer::Play(const ITransition& transition, float fadeDu
 }
 
 AnimationState* AnimationLayer::Play(AnimationState& state, float fadeDuration, FadeMode mode) {
-    if (state.layer_ != this) return &state;  // the player only hands out states of their own layer
+    if (state.layer_ != this) {
+        Log::WarningOnce("anim.otherlayer",
+                         "A state plays only on the layer it was made for; play its clip or "
+                         "transition on this layer instead");
+        return &state;
+    }
     state.Play();
     current_ = &state;
     const bool layerOut = weight_ == 0.0f && targetWeight_ == 0.0f;

@@ -84,3 +84,14 @@ TEST_F(AnimationFadeTest, StoppingALayerStopsItsStatesAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimationFadeTest, AStateOfAnotherLayerIsRefusedThere) {
+    engine::AnimationState* attack = player->Layers(2).Play(Clip("Bite", 1.0f));
+    EXPECT_EQ(player->Layers(4).Play(*attack), attack);
+    EXPECT_EQ(player->Layers(4).CurrentState(), nullptr);
+    EXPECT_EQ(CountLogged(engine::LogType::Warning), 1);
+}
+
+}  // namespace
