@@ -52,6 +52,8 @@ public:
 protected:
     // After the time moved, so a mixer can carry its children along.
     virtual void OnTimeChanged() {}
+    // For a length that changed under the state (a mixer's blend): the same point of the pass, no events, no jump.
+    void RescaleTime(float normalized, float length) { time_ = normalized * length; }
 
 private:
     friend class AnimationLayer;

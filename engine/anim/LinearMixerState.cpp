@@ -11,8 +11,11 @@ LinearMixerState::LinearMixerState(const std::vector<AnimationClip*>& clips, con
 }
 
 void LinearMixerState::SetParameter(float value) {
+    // The blend changes the length; the pass goes on from the same normalized time.
+    const float normalized = NormalizedTime();
     parameter_ = value;
     UpdateChildWeights();
+    RescaleTime(normalized, Length());
 }
 
 ClipState* LinearMixerState::GetChild(std::size_t index) const {

@@ -54,6 +54,19 @@ TEST_F(LinearMixerStateTest, ItsChildClipsCanBeInspectedAndFollowItsNormalizedTi
     EXPECT_FLOAT_EQ(mixer->GetChild(1)->Time(), 0.5f);
 }
 
+TEST_F(LinearMixerStateTest, ChangingTheParameterKeepsTheNormalizedTimeSoNoPassIsSkipped) {
+    auto* mixer = dynamic_cast<engine::LinearMixerState*>(player->Play(transition, 0.0f));
+    int passes = 0;
+    mixer->Events().SetOnEnd([&] { ++passes; });
+    Tick(0.5);                  // idle alone: half its 1 s pass
+    mixer->SetParameter(2.0f);  // run alone: 4 s a pass
+    EXPECT_FLOAT_EQ(mixer->NormalizedTime(), 0.5f);
+    EXPECT_FLOAT_EQ(mixer->Time(), 2.0f);
+    Frames(8, 0.25);
+    EXPECT_EQ(passes, 1);
+    EXPECT_FLOAT_EQ(mixer->NormalizedTime(), 1.0f);
+}
+
 TEST_F(LinearMixerStateTest, ReplayingKeepsTheParameterItWasLeftAt) {
     auto* mixer = dynamic_cast<engine::LinearMixerState*>(player->Play(transition, 0.0f));
     mixer->SetParameter(2.0f);
