@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Async.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MainThread.h"
@@ -37,12 +38,17 @@ protected:
     void TearDown() override {
         for (FrameSlot slot : plugged_)
             Systems::Remove(slot);
+        // Linked systems lent their slot to a recorder get it back.
+        for (FrameSlot slot : plugged_)
+            if (slot == FrameSlot::Animation)
+                Systems::Add(FrameSlot::Animation, "animation players", &engine::AnimationPlayer::UpdateAll);
         engine::SceneManager::SetBuildList({});
         TakeJournal();
         EngineFixture::TearDown();
     }
     // A system that notes its slot's name each time it runs.
     void Plug(FrameSlot slot) {
+        if (slot == FrameSlot::Animation) Systems::Remove(slot);  // the animation players lend theirs
         Systems::Add(slot, "recorder", [slot] { Note(engine::NameOf(slot)); });
         plugged_.push_back(slot);
     }
@@ -99,6 +105,7 @@ TEST_F(FrameOrderTest, TheLinkedEngineSystemsSitInTheirSlotsInFrameOrder) {
         {FrameSlot::FixedTweens, "tweens (fixed step)"},
         {FrameSlot::Input, "Input"},
         {FrameSlot::Tweens, "tweens"},
+        {FrameSlot::Animation, "animation players"},
         {FrameSlot::CameraBrains, "Camera brains"},
         {FrameSlot::Canvases, "Interface canvases"},
     };
