@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/nav/Pathfinder.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HookRecorder.h"
@@ -37,16 +38,26 @@ protected:
     void TearDown() override {
         for (FrameSlot slot : plugged_)
             Systems::Remove(slot);
+        if (navigationTaken_)
+            Systems::Add(FrameSlot::NavigationPaths, "navigation paths", &engine::Pathfinder::RunFrame);
         engine::SceneManager::SetBuildList({});
         TakeJournal();
         EngineFixture::TearDown();
     }
     // A system that notes its slot's name each time it runs.
     void Plug(FrameSlot slot) {
+        Free(slot);
         Systems::Add(slot, "recorder", [slot] { Note(engine::NameOf(slot)); });
         plugged_.push_back(slot);
     }
+    // The navigation system is linked into a slot these tests plug: out for the test, back in after it.
+    void Free(FrameSlot slot) {
+        if (slot != FrameSlot::NavigationPaths || navigationTaken_) return;
+        Systems::Remove(slot);
+        navigationTaken_ = true;
+    }
     std::vector<FrameSlot> plugged_;
+    bool navigationTaken_ = false;
 };
 
 TEST_F(FrameOrderTest, SystemsRunInRankOrderWhateverTheOrderTheyJoinedIn) {
@@ -84,6 +95,7 @@ TEST_F(FrameOrderTest, ASlotTakesOneSystemAndNoneOfTheEnginesOwnSteps) {
 }
 
 TEST_F(FrameOrderTest, ASystemThatThrowsIsLoggedAndTheRestOfThePhaseRuns) {
+    Free(FrameSlot::NavigationPaths);
     Systems::Add(FrameSlot::NavigationPaths, "paths", [] { throw std::runtime_error("no mesh"); });
     plugged_.push_back(FrameSlot::NavigationPaths);
     Plug(FrameSlot::BehaviourTrees);
@@ -99,6 +111,7 @@ TEST_F(FrameOrderTest, TheLinkedEngineSystemsSitInTheirSlotsInFrameOrder) {
         {FrameSlot::FixedTweens, "tweens (fixed step)"},
         {FrameSlot::Input, "Input"},
         {FrameSlot::Tweens, "tweens"},
+        {FrameSlot::NavigationPaths, "navigation paths"},
         {FrameSlot::Canvases, "Interface canvases"},
     };
     std::vector<std::pair<FrameSlot, std::string>> listed;
