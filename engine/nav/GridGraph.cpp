@@ -22,6 +22,7 @@ GridGraph::GridGraph(GridGraphSettings settings) : settings_(std::move(settings)
     settings_.depth = std::max(settings_.depth, 1);
     if (!(settings_.nodeSize > 0.0f)) settings_.nodeSize = 1.0f;
     nodes_.resize(static_cast<size_t>(settings_.width) * static_cast<size_t>(settings_.depth));
+    passable_.assign(static_cast<size_t>(settings_.width + 2) * static_cast<size_t>(settings_.depth + 2), 0);
     for (int z = 0; z < settings_.depth; ++z) {
         for (int x = 0; x < settings_.width; ++x)
             nodes_[static_cast<size_t>(IndexOf(x, z))].position = CellCentre(x, z);
@@ -39,7 +40,7 @@ void GridGraph::ScanNode(int index, const INavScanWorld* world) {
     GridNode& n = nodes_[static_cast<size_t>(index)];
     const Vector3 centre = CellCentre(XOf(index), ZOf(index));
     n.position = centre;
-    n.walkable = false;
+    SetWalkable(index, false);
     if (world == nullptr) return;
     const float top = settings_.center.y + settings_.maxHeight;
     const float range = settings_.maxHeight - settings_.minHeight;
@@ -50,7 +51,12 @@ void GridGraph::ScanNode(int index, const INavScanWorld* world) {
     const float half = settings_.nodeSize * settings_.collisionDiameter * 0.5f;
     const float height = std::max(settings_.collisionHeight, 0.0f);
     const Bounds box{{centre.x, *ground + settings_.clearance + height * 0.5f, centre.z}, {half, height * 0.5f, half}};
-    n.walkable = settings_.obstacleMask.value == 0 || !world->CheckBox(box, settings_.obstacleMask);
+    SetWalkable(index, settings_.obstacleMask.value == 0 || !world->CheckBox(box, settings_.obstacleMask));
+}
+
+void GridGraph::SetWalkable(int index, bool walkable) {
+    nodes_[static_cast<size_t>(index)].walkable = walkable;
+    passable_[static_cast<size_t>(PaddedOf(index))] = walkable ? 1 : 0;
 }
 
 void GridGraph::Scan(const INavScanWorld* world) {
@@ -101,14 +107,14 @@ void GridGraph::SetUnwalkable(const Bounds& bounds) {
     if (!CellsIn(bounds, x0, z0, x1, z1)) return;
     for (int z = z0; z <= z1; ++z) {
         for (int x = x0; x <= x1; ++x)
-            nodes_[static_cast<size_t>(IndexOf(x, z))].walkable = false;
+            SetWalkable(IndexOf(x, z), false);
     }
     ++version_;
 }
 
 void GridGraph::SetNode(int index, bool walkable, float height) {
     if (index < 0 || index >= nodeCount()) return;
-    nodes_[static_cast<size_t>(index)].walkable = walkable;
+    SetWalkable(index, walkable);
     nodes_[static_cast<size_t>(index)].position.y = height;
     ++version_;
 }

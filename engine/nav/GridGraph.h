@@ -29,6 +29,13 @@ public:
     // Bumped by every change of a node, so a path computed before it can tell it is stale.
     std::uint64_t version() const { return version_; }
 
+    // Walkability as one byte a node on a grid with a blocked border one node wide, so a search steps to its
+    // neighbours without bounds checks. Node (x, z) is at (z + 1) * paddedWidth() + x + 1.
+    int paddedWidth() const { return settings_.width + 2; }
+    int PaddedOf(int index) const { return (ZOf(index) + 1) * paddedWidth() + XOf(index) + 1; }
+    int IndexOfPadded(int padded) const { return IndexOf(padded % paddedWidth() - 1, padded / paddedWidth() - 1); }
+    const std::vector<std::uint8_t>& passable() const { return passable_; }
+
     // Re-reads every node from the world; a null world leaves every node unwalkable.
     void Scan(const INavScanWorld* world);
     // Re-reads the nodes whose cells overlap the bounds' footprint.
@@ -48,12 +55,14 @@ public:
 private:
     Vector3 CellCentre(int x, int z) const;
     void ScanNode(int index, const INavScanWorld* world);
+    void SetWalkable(int index, bool walkable);
     NearestNode Answer(int index, const Vector3& point) const;
     // The cells overlapping the footprint, as an inclusive index rectangle; false when none do.
     bool CellsIn(const Bounds& bounds, int& x0, int& z0, int& x1, int& z1) const;
 
     GridGraphSettings settings_;
     std::vector<GridNode> nodes_;
+    std::vector<std::uint8_t> passable_;
     std::uint64_t version_ = 0;
 };
 

@@ -21,13 +21,6 @@ constexpr int kDz[8] = {0, 1, 0, -1, 1, 1, -1, -1};
 
 }  // namespace
 
-// The heap keeps the smallest f on top; among equal f the node nearer the goal, then the lower index.
-bool GridPathSearch::After(const Open& a, const Open& b) {
-    if (a.f != b.f) return a.f > b.f;
-    if (a.h != b.h) return a.h > b.h;
-    return a.node > b.node;
-}
-
 void GridPathSearch::Prepare(int nodeCount) {
     const auto n = static_cast<size_t>(nodeCount);
     if (g_.size() != n) {
@@ -43,7 +36,8 @@ void GridPathSearch::Prepare(int nodeCount) {
         std::fill(closed_.begin(), closed_.end(), 0);
         stamp_ = 1;
     }
-    open_.clear();
+    for (auto& bucket : open_)
+        bucket.clear();
 }
 
 void GridPathSearch::Search(const GridGraph& graph, int start, int goal, int maxExpanded, NavPath& path) {
@@ -56,65 +50,74 @@ void GridPathSearch::Search(const GridGraph& graph, int start, int goal, int max
     const int count = graph.nodeCount();
     if (start < 0 || start >= count || goal < 0 || goal >= count) return;
     if (!graph.node(start).walkable || !graph.node(goal).walkable) return;
-    Prepare(count);
+    const std::vector<std::uint8_t>& passable = graph.passable();
+    Prepare(static_cast<int>(passable.size()));
 
-    const int width = graph.width();
-    const int depth = graph.depth();
+    const int pw = graph.paddedWidth();
+    const int offset[8] = {kDx[0] + kDz[0] * pw, kDx[1] + kDz[1] * pw, kDx[2] + kDz[2] * pw, kDx[3] + kDz[3] * pw,
+                           kDx[4] + kDz[4] * pw, kDx[5] + kDz[5] * pw, kDx[6] + kDz[6] * pw, kDx[7] + kDz[7] * pw};
     const int gx = graph.XOf(goal);
     const int gz = graph.ZOf(goal);
-    const auto heuristic = [&](int node) { return Octile(graph.XOf(node) - gx, graph.ZOf(node) - gz); };
-    const auto walkable = [&](int x, int z) {
-        return x >= 0 && x < width && z >= 0 && z < depth && graph.node(graph.IndexOf(x, z)).walkable;
-    };
+    const int from = graph.PaddedOf(start);
+    const int to = graph.PaddedOf(goal);
+    const std::uint8_t* free = passable.data();
+    int* g = g_.data();
+    int* parent = parent_.data();
+    std::uint32_t* seen = seen_.data();
+    std::uint32_t* closed = closed_.data();
+    const std::uint32_t stamp = stamp_;
+    static_assert(2 * kDiagonalCost < kBuckets);
 
-    g_[static_cast<size_t>(start)] = 0;
-    parent_[static_cast<size_t>(start)] = -1;
-    seen_[static_cast<size_t>(start)] = stamp_;
-    const int h0 = heuristic(start);
-    open_.push_back({h0, h0, start});
+    g[from] = 0;
+    parent[from] = -1;
+    seen[from] = stamp;
+    int f = Octile(graph.XOf(start) - gx, graph.ZOf(start) - gz);
+    open_[static_cast<size_t>(f % kBuckets)].push_back(from);
+    size_t openCount = 1;
     int expanded = 0;
     bool reached = false;
-    while (!open_.empty()) {
-        std::pop_heap(open_.begin(), open_.end(), After);
-        const Open top = open_.back();
-        open_.pop_back();
-        const auto current = static_cast<size_t>(top.node);
-        if (closed_[current] == stamp_) continue;  // a stale entry: the node was reached cheaper since
-        if (top.node == goal) {
+    while (openCount > 0) {
+        std::vector<int>* bucket = &open_[static_cast<size_t>(f % kBuckets)];
+        while (bucket->empty()) {
+            ++f;
+            bucket = &open_[static_cast<size_t>(f % kBuckets)];
+        }
+        const int current = bucket->back();
+        bucket->pop_back();
+        --openCount;
+        if (closed[current] == stamp) continue;  // a stale entry: the node was reached cheaper since
+        if (current == to) {
             reached = true;
             break;
         }
         if (expanded >= maxExpanded) break;
-        closed_[current] = stamp_;
+        closed[current] = stamp;
         ++expanded;
-        const int x = graph.XOf(top.node);
-        const int z = graph.ZOf(top.node);
+        const int x = current % pw - 1;
+        const int z = current / pw - 1;
         for (int d = 0; d < 8; ++d) {
-            const int nx = x + kDx[d];
-            const int nz = z + kDz[d];
-            if (!walkable(nx, nz)) continue;
+            const int next = current + offset[d];
+            if (free[next] == 0) continue;  // the border is never free, so this also keeps to the grid
             // A diagonal needs both cells beside it free, so an agent never clips a blocked corner.
-            if (d >= 4 && (!walkable(x + kDx[d], z) || !walkable(x, z + kDz[d]))) continue;
-            const int next = graph.IndexOf(nx, nz);
-            const auto n = static_cast<size_t>(next);
-            if (closed_[n] == stamp_) continue;
-            const int cost = g_[current] + (d >= 4 ? kDiagonalCost : kStraightCost);
-            if (seen_[n] == stamp_ && cost >= g_[n]) continue;
-            seen_[n] = stamp_;
-            g_[n] = cost;
-            parent_[n] = top.node;
-            const int h = heuristic(next);
-            open_.push_back({cost + h, h, next});
-            std::push_heap(open_.begin(), open_.end(), After);
+            if (d >= 4 && (free[current + kDx[d]] == 0 || free[current + kDz[d] * pw] == 0)) continue;
+            if (closed[next] == stamp) continue;
+            const int cost = g[current] + (d >= 4 ? kDiagonalCost : kStraightCost);
+            if (seen[next] == stamp && cost >= g[next]) continue;
+            seen[next] = stamp;
+            g[next] = cost;
+            parent[next] = current;
+            const int nextF = cost + Octile(x + kDx[d] - gx, z + kDz[d] - gz);
+            open_[static_cast<size_t>(nextF % kBuckets)].push_back(next);
+            ++openCount;
         }
     }
     path.expandedNodes = expanded;
     if (!reached) return;
-    for (int n = goal; n >= 0; n = parent_[static_cast<size_t>(n)])
-        path.nodes.push_back(n);
+    for (int n = to; n >= 0; n = parent[n])
+        path.nodes.push_back(graph.IndexOfPadded(n));
     std::reverse(path.nodes.begin(), path.nodes.end());
     path.status = PathStatus::Complete;
-    lastCost_ = g_[static_cast<size_t>(goal)];
+    lastCost_ = g[to];
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // by a fixed order so the same request always gives the same path. Its buffers are kept between searches.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -24,19 +25,17 @@ public:
     int lastCost() const { return lastCost_; }
 
 private:
-    struct Open {
-        int f;
-        int h;
-        int node;
-    };
-    static bool After(const Open& a, const Open& b);
+    // Open nodes in buckets by f. With this consistent heuristic f never falls, and a step raises it by at most
+    // twice the dearest move, so a ring of 32 buckets holds every open f; a bucket is last in, first out, which
+    // among equal f takes the node just reached, the deeper one.
+    static constexpr int kBuckets = 32;
     void Prepare(int nodeCount);
 
     std::vector<int> g_;
     std::vector<int> parent_;
     std::vector<std::uint32_t> seen_;    // the search stamp when the node was first reached
     std::vector<std::uint32_t> closed_;  // the search stamp when the node was expanded
-    std::vector<Open> open_;
+    std::array<std::vector<int>, kBuckets> open_;
     std::uint32_t stamp_ = 0;
     int lastCost_ = 0;
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <queue>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -137,7 +140,8 @@ TEST(GridPathSearchTiesTest, EqualCostPathsResolveTheSameWayEveryTime) {
     NavPath first;
     fresh.Search(grid.graph, grid.start, grid.goal, 1000, first);
     ASSERT_EQ(first.status, PathStatus::Complete);
-    // Among equal totals the node nearer the goal goes first: the diagonals come first, then straight along x.
+    // Among equal totals the node reached last goes first, the deeper one: the diagonals come first, then straight
+    // along x.
     const std::vector<int> expected = {grid.graph.IndexOf(0, 0), grid.graph.IndexOf(1, 1), grid.graph.IndexOf(2, 2),
                                        grid.graph.IndexOf(3, 2), grid.graph.IndexOf(4, 2), grid.graph.IndexOf(5, 2)};
     EXPECT_EQ(CostOf(grid.graph, first.nodes), 58);
@@ -151,6 +155,57 @@ TEST(GridPathSearchTiesTest, EqualCostPathsResolveTheSameWayEveryTime) {
     EXPECT_EQ(other.nodes, first.nodes);
     reused.Search(grid.graph, grid.start, grid.goal, 1000, other);
     EXPECT_EQ(other.nodes, first.nodes);
+}
+
+// Plain Dijkstra over the same moves, as the reference for the cheapest cost.
+int ReferenceCost(const engine::GridGraph& graph, int start, int goal) {
+    std::vector<int> cost(static_cast<size_t>(graph.nodeCount()), -1);
+    using Entry = std::pair<int, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    open.push({0, start});
+    const auto free = [&](int x, int z) {
+        return x >= 0 && z >= 0 && x < graph.width() && z < graph.depth() && graph.node(graph.IndexOf(x, z)).walkable;
+    };
+    while (!open.empty()) {
+        const auto [c, n] = open.top();
+        open.pop();
+        if (cost[static_cast<size_t>(n)] >= 0) continue;
+        cost[static_cast<size_t>(n)] = c;
+        if (n == goal) return c;
+        const int x = graph.XOf(n), z = graph.ZOf(n);
+        for (int dz = -1; dz <= 1; ++dz) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if ((dx == 0 && dz == 0) || !free(x + dx, z + dz)) continue;
+                if (dx != 0 && dz != 0 && (!free(x + dx, z) || !free(x, z + dz))) continue;
+                open.push({c + (dx != 0 && dz != 0 ? 14 : 10), graph.IndexOf(x + dx, z + dz)});
+            }
+        }
+    }
+    return -1;
+}
+
+TEST(GridPathSearchCheapestTest, MatchesAPlainDijkstraOnAClutteredGrid) {
+    engine::GridGraph graph(vexa::test::UnitGrid(40, 30));
+    std::mt19937 random(3);
+    for (int i = 0; i < graph.nodeCount(); ++i)
+        graph.SetNode(i, random() % 100 >= 28, 0.0f);
+    GridPathSearch search;
+    NavPath path;
+    int found = 0;
+    for (int request = 0; request < 60; ++request) {
+        const int a = static_cast<int>(random() % static_cast<unsigned>(graph.nodeCount()));
+        const int b = static_cast<int>(random() % static_cast<unsigned>(graph.nodeCount()));
+        if (!graph.node(a).walkable || !graph.node(b).walkable) continue;
+        search.Search(graph, a, b, 100000, path);
+        const int expected = ReferenceCost(graph, a, b);
+        ASSERT_EQ(path.status == PathStatus::Complete, expected >= 0) << "request " << request;
+        if (expected < 0) continue;
+        ++found;
+        EXPECT_EQ(search.lastCost(), expected) << "request " << request;
+        EXPECT_EQ(CostOf(graph, path.nodes), expected) << "request " << request;
+        ExpectWalkableSteps(graph, path.nodes);
+    }
+    EXPECT_GT(found, 10);
 }
 
 }  // namespace
