@@ -95,7 +95,7 @@ void BM_PathAcrossTheGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_PathAcrossTheGrid)->Unit(benchmark::kMicrosecond);
 
-// The goal sits walled in, so the search expands the whole cap before it gives up.
+// The goal sits walled in, so the search looks everywhere it can reach (up to the cap) before it gives up.
 void BM_HopelessPathHitsTheCap(benchmark::State& state) {
     engine::GridGraph graph = BuildGraph();
     const int gx = kSize - 2, gz = kSize - 2;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
+#include "engine/core/Log.h"
 #include "engine/nav/GridGraph.h"
 
 namespace engine {
@@ -15,9 +17,53 @@ int Octile(int dx, int dz) {
     return GridPathSearch::kDiagonalCost * diagonal + GridPathSearch::kStraightCost * (std::max(dx, dz) - diagonal);
 }
 
-// Straight moves first, then diagonals, each listed once: the order only matters among equal costs.
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
+
+// Straight moves first, then diagonals: the order only matters among equal costs.
 constexpr int kDx[8] = {1, 0, -1, 0, 1, -1, -1, 1};
 constexpr int kDz[8] = {0, 1, 0, -1, 1, 1, -1, -1};
+
+// The walk along one ray of a jump-point search over the padded grid (blocked border, so no bounds checks).
+struct Rays {
+    const std::uint8_t* free;
+    int pw;
+    int goal;
+
+    bool Free(int c) const { return free[c] != 0; }
+
+    // Along x (step = +-1) or z (step = +-pw): the first cell where a side cell opens up behind a wall (a way
+    // round that only this cell gives), or the goal; -1 at a wall. `side` is the step across the ray.
+    int Straight(int c, int step, int side) const {
+        for (;;) {
+            c += step;
+            if (!Free(c)) return -1;
+            if (c == goal) return c;
+            if ((Free(c + side) && !Free(c - step + side)) || (Free(c - side) && !Free(c - step - side))) return c;
+        }
+    }
+
+    // Diagonally: stops where a straight ray from the cell finds something; never squeezes past a corner.
+    int Diagonal(int c, int sx, int sz) const {
+        const int sidesX = pw;  // across a ray along x
+        for (;;) {
+            if (!Free(c + sx) || !Free(c + sz)) return -1;
+            c += sx + sz;
+            if (!Free(c)) return -1;
+            if (c == goal) return c;
+            if (Straight(c, sx, sidesX) >= 0 || Straight(c, sz, 1) >= 0) return c;
+        }
+    }
+
+    // From `c` in direction d (an index into kDx/kDz): the next jump point, or -1.
+    int Jump(int c, int d) const {
+        const int sx = kDx[d];
+        const int sz = kDz[d] * pw;
+        if (sx != 0 && sz != 0) return Diagonal(c, sx, sz);
+        return sx != 0 ? Straight(c, sx, pw) : Straight(c, sz, 1);
+    }
+};
 
 }  // namespace
 
@@ -36,8 +82,7 @@ void GridPathSearch::Prepare(int nodeCount) {
         std::fill(closed_.begin(), closed_.end(), 0);
         stamp_ = 1;
     }
-    for (auto& bucket : open_)
-        bucket.clear();
+    open_.clear();
 }
 
 void GridPathSearch::Search(const GridGraph& graph, int start, int goal, int maxExpanded, NavPath& path) {
@@ -51,40 +96,48 @@ void GridPathSearch::Search(const GridGraph& graph, int start, int goal, int max
     if (start < 0 || start >= count || goal < 0 || goal >= count) return;
     if (!graph.node(start).walkable || !graph.node(goal).walkable) return;
     const std::vector<std::uint8_t>& passable = graph.passable();
+    if (passable.size() >= (size_t{1} << kNodeBits)) {
+        Log::ErrorOnce("nav.graphTooLarge",
+                       "GridPathSearch: a graph of over four million nodes cannot be searched; use larger nodes");
+        return;
+    }
     Prepare(static_cast<int>(passable.size()));
 
     const int pw = graph.paddedWidth();
-    const int offset[8] = {kDx[0] + kDz[0] * pw, kDx[1] + kDz[1] * pw, kDx[2] + kDz[2] * pw, kDx[3] + kDz[3] * pw,
-                           kDx[4] + kDz[4] * pw, kDx[5] + kDz[5] * pw, kDx[6] + kDz[6] * pw, kDx[7] + kDz[7] * pw};
     const int gx = graph.XOf(goal);
     const int gz = graph.ZOf(goal);
     const int from = graph.PaddedOf(start);
     const int to = graph.PaddedOf(goal);
-    const std::uint8_t* free = passable.data();
+    const Rays rays{passable.data(), pw, to};
     int* g = g_.data();
     int* parent = parent_.data();
     std::uint32_t* seen = seen_.data();
     std::uint32_t* closed = closed_.data();
     const std::uint32_t stamp = stamp_;
-    static_assert(2 * kDiagonalCost < kBuckets);
+    constexpr Open kNodeMask = (Open{1} << kNodeBits) - 1;
+    constexpr int kMaxH = (1 << kHBits) - 1;
+    constexpr int kMaxF = (1 << kFBits) - 1;
+    const auto heuristic = [&](int c) {
+        const int h = Octile(c % pw - 1 - gx, c / pw - 1 - gz);
+        return h < kMaxH ? h : kMaxH;
+    };
+    const auto pack = [](int f, int h, int node) {
+        return (static_cast<Open>(f < kMaxF ? f : kMaxF) << (kHBits + kNodeBits)) |
+               (static_cast<Open>(h) << kNodeBits) | static_cast<Open>(node);
+    };
+    const auto later = std::greater<Open>();
 
     g[from] = 0;
     parent[from] = -1;
     seen[from] = stamp;
-    int f = Octile(graph.XOf(start) - gx, graph.ZOf(start) - gz);
-    open_[static_cast<size_t>(f % kBuckets)].push_back(from);
-    size_t openCount = 1;
+    const int h0 = heuristic(from);
+    open_.push_back(pack(h0, h0, from));
     int expanded = 0;
     bool reached = false;
-    while (openCount > 0) {
-        std::vector<int>* bucket = &open_[static_cast<size_t>(f % kBuckets)];
-        while (bucket->empty()) {
-            ++f;
-            bucket = &open_[static_cast<size_t>(f % kBuckets)];
-        }
-        const int current = bucket->back();
-        bucket->pop_back();
-        --openCount;
+    while (!open_.empty()) {
+        std::pop_heap(open_.begin(), open_.end(), later);
+        const int current = static_cast<int>(open_.back() & kNodeMask);
+        open_.pop_back();
         if (closed[current] == stamp) continue;  // a stale entry: the node was reached cheaper since
         if (current == to) {
             reached = true;
@@ -93,28 +146,53 @@ void GridPathSearch::Search(const GridGraph& graph, int start, int goal, int max
         if (expanded >= maxExpanded) break;
         closed[current] = stamp;
         ++expanded;
-        const int x = current % pw - 1;
-        const int z = current / pw - 1;
+        // Only the directions an optimal path through here could take on from the way it came.
+        std::uint8_t directions = 0xFF;
+        if (const int p = parent[current]; p >= 0) {
+            const int px = p % pw, pz = p / pw;
+            const int sx = Sign(current % pw - px);
+            const int sz = Sign(current / pw - pz);
+            directions = 0;
+            for (int d = 0; d < 8; ++d) {
+                if (sx != 0 && sz != 0) {
+                    if ((kDx[d] == sx && kDz[d] == 0) || (kDx[d] == 0 && kDz[d] == sz) ||
+                        (kDx[d] == sx && kDz[d] == sz))
+                        directions |= static_cast<std::uint8_t>(1u << d);
+                } else if (sx != 0) {
+                    // On along x, and the turns round a wall beside: across, and diagonally on.
+                    if ((kDx[d] == sx && kDz[d] == 0) || (kDx[d] == 0 && kDz[d] != 0) || (kDx[d] == sx && kDz[d] != 0))
+                        directions |= static_cast<std::uint8_t>(1u << d);
+                } else {
+                    if ((kDz[d] == sz && kDx[d] == 0) || (kDz[d] == 0 && kDx[d] != 0) || (kDz[d] == sz && kDx[d] != 0))
+                        directions |= static_cast<std::uint8_t>(1u << d);
+                }
+            }
+        }
         for (int d = 0; d < 8; ++d) {
-            const int next = current + offset[d];
-            if (free[next] == 0) continue;  // the border is never free, so this also keeps to the grid
-            // A diagonal needs both cells beside it free, so an agent never clips a blocked corner.
-            if (d >= 4 && (free[current + kDx[d]] == 0 || free[current + kDz[d] * pw] == 0)) continue;
-            if (closed[next] == stamp) continue;
-            const int cost = g[current] + (d >= 4 ? kDiagonalCost : kStraightCost);
+            if ((directions & (1u << d)) == 0) continue;
+            const int next = rays.Jump(current, d);
+            if (next < 0 || closed[next] == stamp) continue;
+            const int cost = g[current] + Octile(next % pw - current % pw, next / pw - current / pw);
             if (seen[next] == stamp && cost >= g[next]) continue;
             seen[next] = stamp;
             g[next] = cost;
             parent[next] = current;
-            const int nextF = cost + Octile(x + kDx[d] - gx, z + kDz[d] - gz);
-            open_[static_cast<size_t>(nextF % kBuckets)].push_back(next);
-            ++openCount;
+            const int h = heuristic(next);
+            open_.push_back(pack(cost + h, h, next));
+            std::push_heap(open_.begin(), open_.end(), later);
         }
     }
     path.expandedNodes = expanded;
     if (!reached) return;
-    for (int n = to; n >= 0; n = parent[n])
+    // Jump points lie on straight or diagonal lines from each other: fill in the cells between.
+    for (int n = to; n >= 0; n = parent[n]) {
+        const int p = parent[n];
         path.nodes.push_back(graph.IndexOfPadded(n));
+        if (p < 0) break;
+        const int step = Sign(p % pw - n % pw) + Sign(p / pw - n / pw) * pw;
+        for (int c = n + step; c != p; c += step)
+            path.nodes.push_back(graph.IndexOfPadded(c));
+    }
     std::reverse(path.nodes.begin(), path.nodes.end());
     path.status = PathStatus::Complete;
     lastCost_ = g[to];

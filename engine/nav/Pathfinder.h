@@ -62,7 +62,7 @@ public:
     std::uint64_t RequestPath(const Vector3& start, const Vector3& end, Ref<Component> owner, PathCallback done);
     void CancelPath(std::uint64_t request);
     int pendingPaths() const { return static_cast<int>(requests_.size()); }
-    // Nodes a search may expand before it gives up: a hopeless request ends there.
+    // Jump points a search may expand before it gives up: a hopeless request on a large graph ends there.
     int maxNodesPerSearch() const { return maxNodesPerSearch_; }
     void SetMaxNodesPerSearch(int nodes) { maxNodesPerSearch_ = nodes < 1 ? 1 : nodes; }
 

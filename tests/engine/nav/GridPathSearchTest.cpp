@@ -114,20 +114,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  false,
                                  0,
                                  12},
-                      SearchCase{"CappedEvenWhenAWayExists", {"S.........G"}, false, 0, 5}),
+                      SearchCase{"CappedEvenWhenAWayExists", {"S.#.G", "..#..", "....."}, false, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GridPathSearchCapTest, AHopelessSearchStopsAtTheCap) {
-    auto grid = ParseGrid({"S.........", "..........", "........##", "........#G"});
+    auto grid = ParseGrid({"S.........", "....#.....", "........##", "........#G"});
     GridPathSearch search;
     NavPath path;
-    search.Search(grid.graph, grid.start, grid.goal, 7, path);
-    EXPECT_EQ(path.status, PathStatus::Failed);
-    EXPECT_EQ(path.expandedNodes, 7);
-    // Uncapped, it explores every reachable node and still fails.
+    // Uncapped, it runs out of places to look and fails.
     search.Search(grid.graph, grid.start, grid.goal, 100000, path);
     EXPECT_EQ(path.status, PathStatus::Failed);
-    EXPECT_EQ(path.expandedNodes, 40 - 4);
+    const int everything = path.expandedNodes;
+    ASSERT_GE(everything, 3);
+    search.Search(grid.graph, grid.start, grid.goal, everything - 1, path);
+    EXPECT_EQ(path.status, PathStatus::Failed);
+    EXPECT_EQ(path.expandedNodes, everything - 1);
 }
 
 // Among equal-cost paths the search always picks the same one, whatever it searched before.
