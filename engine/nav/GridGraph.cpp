@@ -22,7 +22,8 @@ GridGraph::GridGraph(GridGraphSettings settings) : settings_(std::move(settings)
     settings_.depth = std::max(settings_.depth, 1);
     if (!(settings_.nodeSize > 0.0f)) settings_.nodeSize = 1.0f;
     nodes_.resize(static_cast<size_t>(settings_.width) * static_cast<size_t>(settings_.depth));
-    passable_.assign(static_cast<size_t>(settings_.width + 2) * static_cast<size_t>(settings_.depth + 2), 0);
+    passable_.assign(static_cast<size_t>(paddedCount()) + 16, 0);
+    passableAcross_.assign(static_cast<size_t>(paddedCount()) + 16, 0);
     for (int z = 0; z < settings_.depth; ++z) {
         for (int x = 0; x < settings_.width; ++x)
             nodes_[static_cast<size_t>(IndexOf(x, z))].position = CellCentre(x, z);
@@ -57,6 +58,7 @@ void GridGraph::ScanNode(int index, const INavScanWorld* world) {
 void GridGraph::SetWalkable(int index, bool walkable) {
     nodes_[static_cast<size_t>(index)].walkable = walkable;
     passable_[static_cast<size_t>(PaddedOf(index))] = walkable ? 1 : 0;
+    passableAcross_[static_cast<size_t>((XOf(index) + 1) * paddedDepth() + ZOf(index) + 1)] = walkable ? 1 : 0;
 }
 
 void GridGraph::Scan(const INavScanWorld* world) {

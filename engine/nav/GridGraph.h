@@ -34,7 +34,12 @@ public:
     int paddedWidth() const { return settings_.width + 2; }
     int PaddedOf(int index) const { return (ZOf(index) + 1) * paddedWidth() + XOf(index) + 1; }
     int IndexOfPadded(int padded) const { return IndexOf(padded % paddedWidth() - 1, padded / paddedWidth() - 1); }
+    int paddedDepth() const { return settings_.depth + 2; }
+    int paddedCount() const { return paddedWidth() * paddedDepth(); }
+    // Both grids end in a few spare blocked bytes, so a search may read a word at a time near the end.
     const std::vector<std::uint8_t>& passable() const { return passable_; }
+    // The same grid transposed, (x + 1) * paddedDepth() + z + 1, so runs along z read like runs along x.
+    const std::vector<std::uint8_t>& passableAcross() const { return passableAcross_; }
 
     // Re-reads every node from the world; a null world leaves every node unwalkable.
     void Scan(const INavScanWorld* world);
@@ -63,6 +68,7 @@ private:
     GridGraphSettings settings_;
     std::vector<GridNode> nodes_;
     std::vector<std::uint8_t> passable_;
+    std::vector<std::uint8_t> passableAcross_;
     std::uint64_t version_ = 0;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/nav/GridPathSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "engine/core/Log.h"
@@ -9,6 +11,8 @@
 
 namespace engine {
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "the row scans read eight cells a word, lowest first");
 
 int Octile(int dx, int dz) {
     dx = std::abs(dx);
@@ -25,43 +29,88 @@ int Sign(int v) {
 constexpr int kDx[8] = {1, 0, -1, 0, 1, -1, -1, 1};
 constexpr int kDz[8] = {0, 1, 0, -1, 1, 1, -1, -1};
 
-// The walk along one ray of a jump-point search over the padded grid (blocked border, so no bounds checks).
+std::uint64_t Load(const std::uint8_t* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
+
+// Along one row of a padded grid (stride between rows) from `c` by dir = +-1: the first cell where a side cell opens
+// up behind a wall (a way round that only this cell gives), or the goal; -1 at a wall. Eight cells a step where the
+// grid allows, one at a time near its edges.
+int ScanRow(const std::uint8_t* grid, int size, int stride, int c, int dir, int goal) {
+    for (;;) {
+        if (dir > 0 && c + 9 + stride < size) {
+            const int n = c + 1;
+            std::uint64_t stop = ~Load(grid + n) | (Load(grid + n + stride) & ~Load(grid + n + stride - 1)) |
+                                 (Load(grid + n - stride) & ~Load(grid + n - stride - 1));
+            stop &= kLowBits;
+            if (goal >= n && goal < n + 8) stop |= std::uint64_t{1} << (8 * (goal - n));
+            if (stop != 0) {
+                const int cell = n + std::countr_zero(stop) / 8;
+                return grid[cell] != 0 ? cell : -1;
+            }
+            c += 8;
+            continue;
+        }
+        if (dir < 0 && c - 9 - stride >= 0) {
+            const int n = c - 8;
+            std::uint64_t stop = ~Load(grid + n) | (Load(grid + n + stride) & ~Load(grid + n + stride + 1)) |
+                                 (Load(grid + n - stride) & ~Load(grid + n - stride + 1));
+            stop &= kLowBits;
+            if (goal >= n && goal < n + 8) stop |= std::uint64_t{1} << (8 * (goal - n));
+            if (stop != 0) {
+                const int cell = n + (63 - std::countl_zero(stop)) / 8;
+                return grid[cell] != 0 ? cell : -1;
+            }
+            c -= 8;
+            continue;
+        }
+        c += dir;
+        if (grid[c] == 0) return -1;
+        if (c == goal) return c;
+        if ((grid[c + stride] != 0 && grid[c - dir + stride] == 0) ||
+            (grid[c - stride] != 0 && grid[c - dir - stride] == 0))
+            return c;
+    }
+}
+
+// The rays of a jump-point search over the padded grid (blocked border, so no bounds checks).
 struct Rays {
     const std::uint8_t* free;
+    const std::uint8_t* across;
+    int size;
     int pw;
+    int pd;
     int goal;
+    int goalAcross;
 
     bool Free(int c) const { return free[c] != 0; }
-
-    // Along x (step = +-1) or z (step = +-pw): the first cell where a side cell opens up behind a wall (a way
-    // round that only this cell gives), or the goal; -1 at a wall. `side` is the step across the ray.
-    int Straight(int c, int step, int side) const {
-        for (;;) {
-            c += step;
-            if (!Free(c)) return -1;
-            if (c == goal) return c;
-            if ((Free(c + side) && !Free(c - step + side)) || (Free(c - side) && !Free(c - step - side))) return c;
-        }
+    int AlongX(int c, int dir) const { return ScanRow(free, size, pw, c, dir, goal); }
+    int AlongZ(int c, int dir) const {
+        const int t = ScanRow(across, size, pd, (c % pw) * pd + c / pw, dir, goalAcross);
+        return t < 0 ? -1 : (t % pd) * pw + t / pd;
     }
 
     // Diagonally: stops where a straight ray from the cell finds something; never squeezes past a corner.
     int Diagonal(int c, int sx, int sz) const {
-        const int sidesX = pw;  // across a ray along x
         for (;;) {
-            if (!Free(c + sx) || !Free(c + sz)) return -1;
-            c += sx + sz;
+            if (!Free(c + sx) || !Free(c + sz * pw)) return -1;
+            c += sx + sz * pw;
             if (!Free(c)) return -1;
             if (c == goal) return c;
-            if (Straight(c, sx, sidesX) >= 0 || Straight(c, sz, 1) >= 0) return c;
+            if (AlongX(c, sx) >= 0 || AlongZ(c, sz) >= 0) return c;
         }
     }
 
     // From `c` in direction d (an index into kDx/kDz): the next jump point, or -1.
     int Jump(int c, int d) const {
         const int sx = kDx[d];
-        const int sz = kDz[d] * pw;
+        const int sz = kDz[d];
         if (sx != 0 && sz != 0) return Diagonal(c, sx, sz);
-        return sx != 0 ? Straight(c, sx, pw) : Straight(c, sz, 1);
+        return sx != 0 ? AlongX(c, sx) : AlongZ(c, sz);
     }
 };
 
@@ -96,19 +145,21 @@ void GridPathSearch::Search(const GridGraph& graph, int start, int goal, int max
     if (start < 0 || start >= count || goal < 0 || goal >= count) return;
     if (!graph.node(start).walkable || !graph.node(goal).walkable) return;
     const std::vector<std::uint8_t>& passable = graph.passable();
-    if (passable.size() >= (size_t{1} << kNodeBits)) {
+    const int padded = graph.paddedCount();
+    if (padded >= (1 << kNodeBits)) {
         Log::ErrorOnce("nav.graphTooLarge",
                        "GridPathSearch: a graph of over four million nodes cannot be searched; use larger nodes");
         return;
     }
-    Prepare(static_cast<int>(passable.size()));
+    Prepare(padded);
 
     const int pw = graph.paddedWidth();
     const int gx = graph.XOf(goal);
     const int gz = graph.ZOf(goal);
     const int from = graph.PaddedOf(start);
     const int to = graph.PaddedOf(goal);
-    const Rays rays{passable.data(), pw, to};
+    const int pd = graph.paddedDepth();
+    const Rays rays{passable.data(), graph.passableAcross().data(), padded, pw, pd, to, (to % pw) * pd + to / pw};
     int* g = g_.data();
     int* parent = parent_.data();
     std::uint32_t* seen = seen_.data();
