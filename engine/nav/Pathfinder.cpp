@@ -15,6 +15,8 @@ namespace {
 struct NavState {
     ComponentSlot<Pathfinder> active;
     std::shared_ptr<INavScanWorld> world;
+    // Process-wide, so an id kept from a system since destroyed never names another system's request.
+    std::uint64_t nextRequest = 1;
 };
 
 NavState& State() {
@@ -65,6 +67,7 @@ INavScanWorld* Pathfinder::scanWorld() {
 void Pathfinder::ResetForTests() {
     State().active.Reset();
     State().world.reset();
+    State().nextRequest = 1;
 }
 
 void Pathfinder::BuildGraphs() {
@@ -144,7 +147,7 @@ NearestNode Pathfinder::GetNearestWalkable(const Vector3& point) const {
 
 std::uint64_t Pathfinder::RequestPath(const Vector3& start, const Vector3& end, Ref<Component> owner,
                                       PathCallback done) {
-    const std::uint64_t id = nextRequest_++;
+    const std::uint64_t id = State().nextRequest++;
     requests_.push_back({id, start, end, Time::frameCount(), std::move(owner), std::move(done)});
     return id;
 }

@@ -100,7 +100,6 @@ private:
     std::vector<Request> answering_;
     GridPathSearch search_;
     NavPath answer_;
-    std::uint64_t nextRequest_ = 1;
     int maxNodesPerSearch_ = 20000;
     bool built_ = false;
 };
