@@ -68,6 +68,14 @@ void Systems::Remove(FrameSlot slot) {
     Table()[IndexOf(slot)] = System{};
 }
 
+std::optional<Systems::Taken> Systems::Take(FrameSlot slot) {
+    System& s = Table()[IndexOf(slot)];
+    if (!s.run) return std::nullopt;
+    Taken taken{slot, std::move(s.name), std::move(s.run)};
+    s = System{};
+    return taken;
+}
+
 void Systems::Run(FramePhase phase, const std::function<void(FrameSlot)>& engineStep) {
     auto& table = Table();
     const auto p = static_cast<size_t>(phase);

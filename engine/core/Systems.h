@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,14 @@ public:
     static void Add(FrameSlot slot, std::string name, std::function<void()> run);
     // Empties a slot, for tests that plug systems into free slots; never from inside a run.
     static void Remove(FrameSlot slot);
+    struct Taken {
+        FrameSlot slot;
+        std::string name;
+        std::function<void()> run;
+    };
+    // Empties a slot and hands back the system it held (nothing for an empty slot), so a test that lends a linked
+    // module's slot to a recorder can give it back with Add.
+    static std::optional<Taken> Take(FrameSlot slot);
 
     // Runs `phase`'s slots in rank order: the engine's own steps through `engineStep`, the others through their
     // system. An exception a system lets out is logged and the frame goes on.

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Async.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MainThread.h"
@@ -38,21 +37,21 @@ protected:
     void TearDown() override {
         for (FrameSlot slot : plugged_)
             Systems::Remove(slot);
-        // Linked systems lent their slot to a recorder get it back.
-        for (FrameSlot slot : plugged_)
-            if (slot == FrameSlot::Animation)
-                Systems::Add(FrameSlot::Animation, "animation players", &engine::AnimationPlayer::UpdateAll);
+        // Linked modules lent their slot to a recorder get it back.
+        for (auto& taken : lent_)
+            Systems::Add(taken.slot, std::move(taken.name), std::move(taken.run));
         engine::SceneManager::SetBuildList({});
         TakeJournal();
         EngineFixture::TearDown();
     }
     // A system that notes its slot's name each time it runs.
     void Plug(FrameSlot slot) {
-        if (slot == FrameSlot::Animation) Systems::Remove(slot);  // the animation players lend theirs
+        if (auto taken = Systems::Take(slot)) lent_.push_back(std::move(*taken));
         Systems::Add(slot, "recorder", [slot] { Note(engine::NameOf(slot)); });
         plugged_.push_back(slot);
     }
     std::vector<FrameSlot> plugged_;
+    std::vector<Systems::Taken> lent_;  // linked modules' systems, out for the test
 };
 
 TEST_F(FrameOrderTest, SystemsRunInRankOrderWhateverTheOrderTheyJoinedIn) {
@@ -90,6 +89,7 @@ TEST_F(FrameOrderTest, ASlotTakesOneSystemAndNoneOfTheEnginesOwnSteps) {
 }
 
 TEST_F(FrameOrderTest, ASystemThatThrowsIsLoggedAndTheRestOfThePhaseRuns) {
+    if (auto taken = Systems::Take(FrameSlot::NavigationPaths)) lent_.push_back(std::move(*taken));
     Systems::Add(FrameSlot::NavigationPaths, "paths", [] { throw std::runtime_error("no mesh"); });
     plugged_.push_back(FrameSlot::NavigationPaths);
     Plug(FrameSlot::BehaviourTrees);
@@ -106,6 +106,7 @@ TEST_F(FrameOrderTest, TheLinkedEngineSystemsSitInTheirSlotsInFrameOrder) {
         {FrameSlot::Input, "Input"},
         {FrameSlot::Tweens, "tweens"},
         {FrameSlot::Animation, "animation players"},
+        {FrameSlot::NavigationPaths, "navigation paths"},
         {FrameSlot::CameraBrains, "Camera brains"},
         {FrameSlot::Canvases, "Interface canvases"},
     };

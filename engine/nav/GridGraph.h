@@ -1,0 +1,75 @@
+// A named grid of nodes over the ground: scanned from the world, updated over bounds, asked for the nearest node.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/nav/GridGraphSettings.h"
+#include "engine/nav/NavTypes.h"
+
+namespace engine {
+
+class INavScanWorld;
+
+class GridGraph {
+public:
+    // Nodes start unwalkable until the first scan. Sizes below 1 node and node sizes at or below 0 are raised.
+    explicit GridGraph(GridGraphSettings settings);
+
+    const GridGraphSettings& settings() const { return settings_; }
+    const std::string& name() const { return settings_.name; }
+    int width() const { return settings_.width; }
+    int depth() const { return settings_.depth; }
+    int nodeCount() const { return static_cast<int>(nodes_.size()); }
+    const GridNode& node(int index) const { return nodes_[static_cast<size_t>(index)]; }
+    int IndexOf(int x, int z) const { return z * settings_.width + x; }
+    int XOf(int index) const { return index % settings_.width; }
+    int ZOf(int index) const { return index / settings_.width; }
+    // Bumped by every change of a node, so a path computed before it can tell it is stale.
+    std::uint64_t version() const { return version_; }
+
+    // Walkability as one byte a node on a grid with a blocked border one node wide, so a search steps to its
+    // neighbours without bounds checks. Node (x, z) is at (z + 1) * paddedWidth() + x + 1.
+    int paddedWidth() const { return settings_.width + 2; }
+    int PaddedOf(int index) const { return (ZOf(index) + 1) * paddedWidth() + XOf(index) + 1; }
+    int IndexOfPadded(int padded) const { return IndexOf(padded % paddedWidth() - 1, padded / paddedWidth() - 1); }
+    int paddedDepth() const { return settings_.depth + 2; }
+    int paddedCount() const { return paddedWidth() * paddedDepth(); }
+    // Both grids end in a few spare blocked bytes, so a search may read a word at a time near the end.
+    const std::vector<std::uint8_t>& passable() const { return passable_; }
+    // The same grid transposed, (x + 1) * paddedDepth() + z + 1, so runs along z read like runs along x.
+    const std::vector<std::uint8_t>& passableAcross() const { return passableAcross_; }
+
+    // Re-reads every node from the world; a null world leaves every node unwalkable.
+    void Scan(const INavScanWorld* world);
+    // Re-reads the nodes whose cells overlap the bounds' footprint.
+    void UpdateArea(const Bounds& bounds, const INavScanWorld* world);
+    // Marks the nodes whose cells overlap the bounds' footprint unwalkable, until they are read again.
+    void SetUnwalkable(const Bounds& bounds);
+    // Sets one node directly, for authored tweaks and tests.
+    void SetNode(int index, bool walkable, float height);
+
+    // The node whose cell holds the point's footprint, clamped to the grid's edge.
+    NearestNode GetNearest(const Vector3& point) const;
+    // The walkable node closest to the point over the ground plane (ties: the lower index); none when no node is.
+    NearestNode GetNearestWalkable(const Vector3& point) const;
+    // The point of the node's cell closest to `point`, at the node's height.
+    Vector3 ClosestPointOnNode(int index, const Vector3& point) const;
+
+private:
+    Vector3 CellCentre(int x, int z) const;
+    void ScanNode(int index, const INavScanWorld* world);
+    void SetWalkable(int index, bool walkable);
+    NearestNode Answer(int index, const Vector3& point) const;
+    // The cells overlapping the footprint, as an inclusive index rectangle; false when none do.
+    bool CellsIn(const Bounds& bounds, int& x0, int& z0, int& x1, int& z1) const;
+
+    GridGraphSettings settings_;
+    std::vector<GridNode> nodes_;
+    std::vector<std::uint8_t> passable_;
+    std::vector<std::uint8_t> passableAcross_;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace engine
