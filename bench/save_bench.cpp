@@ -151,47 +151,37 @@ void BM_ForceSaveToDiskPercentiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ForceSaveToDiskPercentiles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Reading every mid-game record back from its stored text, as a start-up does, beside nlohmann-json's own parse of
-// the same texts (the floor: the stored form is read through that parser).
-void BM_ReadRecords(benchmark::State& state) {
+// Each record's stored text with its class.
+std::vector<std::pair<std::string, const engine::TypeInfo*>> RecordTexts() {
     World();
     std::vector<std::pair<std::string, const engine::TypeInfo*>> texts;
     for (ISave* save : Save::Instance().Saves())
         texts.emplace_back(engine::Preferences::GetString(save->Key()), &save->SaveType());
-    for (auto _ : state) {
-        for (const auto& [text, type] : texts)
-            benchmark::DoNotOptimize(PersistentData::Deserialize(text, *type));
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(World().bytes().size()));
+    return texts;
 }
-BENCHMARK(BM_ReadRecords)->Unit(benchmark::kMicrosecond);
 
-// The strict entry's parse alone (its checks and the library's parse), without reading into records.
-void BM_StrictParseRecords(benchmark::State& state) {
-    World();
-    std::vector<std::string> texts;
-    for (ISave* save : Save::Instance().Saves())
-        texts.push_back(engine::Preferences::GetString(save->Key()));
+// Runs `read` over every record text per iteration. Arg 0: read back as the record, as a start-up does; 1: the
+// strict entry's parse alone (its checks and the library's parse); 2: nlohmann-json's own parse, the floor.
+void BM_ReadRecords(benchmark::State& state) {
+    const auto texts = RecordTexts();
     for (auto _ : state) {
-        for (const std::string& text : texts)
-            benchmark::DoNotOptimize(engine::JsonReader::Parse(text));
+        for (const auto& [text, type] : texts) {
+            switch (state.range(0)) {
+                case 0:
+                    benchmark::DoNotOptimize(PersistentData::Deserialize(text, *type));
+                    break;
+                case 1:
+                    benchmark::DoNotOptimize(engine::JsonReader::Parse(text));
+                    break;
+                default:
+                    benchmark::DoNotOptimize(nlohmann::json::parse(text));
+                    break;
+            }
+        }
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(World().bytes().size()));
 }
-BENCHMARK(BM_StrictParseRecords)->Unit(benchmark::kMicrosecond);
-
-void BM_NlohmannParseRecords(benchmark::State& state) {
-    World();
-    std::vector<std::string> texts;
-    for (ISave* save : Save::Instance().Saves())
-        texts.push_back(engine::Preferences::GetString(save->Key()));
-    for (auto _ : state) {
-        for (const std::string& text : texts)
-            benchmark::DoNotOptimize(nlohmann::json::parse(text));
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(World().bytes().size()));
-}
-BENCHMARK(BM_NlohmannParseRecords)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadRecords)->ArgName("record_strict_nlohmann")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The floor for putting those bytes on disk durably: one write and one fsync of one file.
 void BM_FileWriteWithFsync(benchmark::State& state) {
