@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HookRecorder.h"
@@ -37,12 +38,16 @@ protected:
     void TearDown() override {
         for (FrameSlot slot : plugged_)
             Systems::Remove(slot);
+        engine::PhysicsWorld::AddSystems();  // back into the slots it lent
         engine::SceneManager::SetBuildList({});
         TakeJournal();
         EngineFixture::TearDown();
     }
-    // A system that notes its slot's name each time it runs.
+    // A system that notes its slot's name each time it runs; a linked module's system lends its slot to it.
     void Plug(FrameSlot slot) {
+        for (const auto& s : Systems::List()) {
+            if (s.slot == slot) Systems::Remove(slot);
+        }
         Systems::Add(slot, "recorder", [slot] { Note(engine::NameOf(slot)); });
         plugged_.push_back(slot);
     }
@@ -97,6 +102,8 @@ TEST_F(FrameOrderTest, TheLinkedEngineSystemsSitInTheirSlotsInFrameOrder) {
         {FrameSlot::TaskDelays, "Task delays"},
         {FrameSlot::TaskFixedSteps, "Task fixed steps"},
         {FrameSlot::FixedTweens, "tweens (fixed step)"},
+        {FrameSlot::PhysicsStep, "physics"},
+        {FrameSlot::PhysicsCallbacks, "physics callbacks"},
         {FrameSlot::Input, "Input"},
         {FrameSlot::Tweens, "tweens"},
         {FrameSlot::Canvases, "Interface canvases"},
