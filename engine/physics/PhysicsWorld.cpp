@@ -98,6 +98,10 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
     std::erase(bodies_, &body);
+    // Its colliders may outlive it; the next step finds their new body.
+    for (Collider* c : colliders_) {
+        if (NativeOf(*c).body == &body) NativeOf(*c).body = nullptr;
+    }
 }
 
 std::unique_ptr<btConvexShape> PhysicsWorld::MakeShape(const ColliderShape& s) {

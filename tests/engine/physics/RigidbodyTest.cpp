@@ -124,5 +124,18 @@ TEST_F(RigidbodyTest, WithoutDetectCollisionsItFallsThrough) {
     EXPECT_TRUE(journal->entries.empty());
 }
 
+TEST_F(RigidbodyTest, AColliderWhoseBodyIsDestroyedStaysStillAndStillTriggers) {
+    engine::SceneObject* zone = MakeSphere("Zone", Vector3(0.0f, 2.0f, 0.0f), 1.0f, 0, true);
+    auto* journal = zone->AddComponent<ContactJournal>();
+    engine::SceneObject* ball = MakeSphere("Ball", Vector3(0.0f, 2.0f, 0.0f), 0.5f);
+    auto* body = ball->AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    Steps(1);
+    engine::Object::Destroy(body);
+    Steps(3);
+    EXPECT_EQ(ball->transform().position(), Vector3(0.0f, 2.0f, 0.0f));
+    EXPECT_EQ(journal->entries, (std::vector<std::string>{"Enter Ball", "Stay Ball", "Stay Ball", "Stay Ball"}));
+}
+
 }  // namespace
 }  // namespace vexa::test
