@@ -57,9 +57,10 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 void PhysicsWorld::ResetForTests() {
-    for (Collider* c : std::vector<Collider*>(colliders_))
-        Remove(*c);
+    for (ColliderNative* n : std::vector<ColliderNative*>(colliders_))
+        Remove(*n->owner);
     bodies_.clear();
+    attached_.clear();
     current_.clear();
     previous_.clear();
     events_.clear();
@@ -71,13 +72,16 @@ void PhysicsWorld::Add(Collider& collider) {
     ColliderNative& n = NativeOf(collider);
     if (n.inWorld) return;
     n.enableCount++;
+    n.owner = &collider;
+    n.transform = &collider.transform();
+    n.id = collider.id();
     n.body = collider.attachedRigidbody();
     Sync(collider);
     world_->addCollisionObject(&n.object);
     n.inWorld = true;
-    auto at = std::lower_bound(colliders_.begin(), colliders_.end(), &collider,
-                               [](const Collider* x, const Collider* y) { return x->id() < y->id(); });
-    colliders_.insert(at, &collider);
+    auto at = std::lower_bound(colliders_.begin(), colliders_.end(), &n,
+                               [](const ColliderNative* x, const ColliderNative* y) { return x->id < y->id; });
+    colliders_.insert(at, &n);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -85,7 +89,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (!n.inWorld) return;
     world_->removeCollisionObject(&n.object);
     n.inWorld = false;
-    std::erase(colliders_, &collider);
+    std::erase(colliders_, &n);
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
@@ -99,8 +103,8 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
     std::erase(bodies_, &body);
     // Its colliders may outlive it; the next step finds their new body.
-    for (Collider* c : colliders_) {
-        if (NativeOf(*c).body == &body) NativeOf(*c).body = nullptr;
+    for (ColliderNative* n : colliders_) {
+        if (n->body == &body) n->body = nullptr;
     }
 }
 
@@ -123,14 +127,32 @@ std::unique_ptr<btConvexShape> PhysicsWorld::MakeShape(const ColliderShape& s) {
 
 void PhysicsWorld::Sync(Collider& c) {
     ColliderNative& n = NativeOf(c);
-    const Transform& t = c.transform();
-    const Vector3 position = t.position();
-    const Quaternion rotation = t.rotation();
-    const Vector3 scale = t.lossyScale();
+    n.owner = &c;
+    n.transform = &c.transform();
+    SyncNative(n);
+}
+
+void PhysicsWorld::SyncNative(ColliderNative& n) {
+    const Transform& t = *n.transform;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    if (t.parent() == nullptr) {
+        // Roots, the common case, compare their local values without any world math.
+        if (!n.dirty && t.localPosition() == n.position && t.localRotation() == n.rotation && t.localScale() == n.scale)
+            return;
+        position = t.localPosition();
+        rotation = t.localRotation();
+        scale = t.localScale();
+    } else {
+        position = t.position();
+        rotation = t.rotation();
+        scale = t.lossyScale();
+        if (!n.dirty && position == n.position && rotation == n.rotation && scale == n.scale) return;
+    }
     const bool rescaled = scale != n.scale;
-    if (!n.dirty && !rescaled && position == n.position && rotation == n.rotation) return;
     if (n.dirty || rescaled || n.shape == nullptr) {
-        n.world = c.WorldShape(glm::abs(scale));
+        n.world = n.owner->WorldShape(glm::abs(scale));
         n.shape = MakeShape(n.world);
         n.object.setCollisionShape(n.shape.get());
         if (n.inWorld && n.object.getBroadphaseHandle() != nullptr) {
@@ -142,14 +164,22 @@ void PhysicsWorld::Sync(Collider& c) {
     n.rotation = rotation;
     n.scale = scale;
     n.dirty = false;
-    n.center = position + rotation * (c.center() * scale);
+    n.center = position + rotation * (n.owner->center() * scale);
     n.object.setWorldTransform(btTransform(ToBt(rotation), ToBt(n.center)));
     if (n.inWorld) Get().world_->updateSingleAabb(&n.object);
 }
 
 void PhysicsWorld::SyncAll() {
-    for (Collider* c : colliders_)
-        Sync(*c);
+    // Runs before every query: the transforms sit apart in memory, so fetch a few ahead.
+    constexpr size_t kAhead = 8;
+    const size_t count = colliders_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            __builtin_prefetch(&colliders_[i + kAhead]->transform->localPosition());
+            if (i + 2 * kAhead < count) __builtin_prefetch(colliders_[i + 2 * kAhead]);
+        }
+        SyncNative(*colliders_[i]);
+    }
 }
 
 bool PhysicsWorld::WantsContact(const Collider& a, const Collider& b) {
@@ -165,8 +195,11 @@ bool PhysicsWorld::WantsContact(const Collider& a, const Collider& b) {
 }
 
 void PhysicsWorld::Step(float dt) {
-    for (Collider* c : colliders_)
-        NativeOf(*c).body = c->attachedRigidbody();
+    attached_.clear();
+    for (ColliderNative* n : colliders_) {
+        n->body = n->owner->attachedRigidbody();
+        if (n->body != nullptr && !n->owner->isTrigger()) attached_.push_back(n);
+    }
     SyncAll();
     for (Rigidbody* body : bodies_) {
         if (body->isKinematic() || !body->isActiveAndEnabled()) continue;
@@ -209,12 +242,12 @@ void PhysicsWorld::ResolveBody(Rigidbody& body) {
     for (int i = 0; i < kPushOutIterations; ++i) {
         btVector3 push(0, 0, 0);
         float deepest = 0.0f;
-        for (Collider* c : colliders_) {
-            if (NativeOf(*c).body != &body || c->isTrigger()) continue;
-            Sync(*c);
+        for (ColliderNative* n : attached_) {
+            if (n->body != &body) continue;
+            SyncNative(*n);
             PushOutCallback cb;
-            cb.self = c;
-            world_->contactTest(&NativeOf(*c).object, cb);
+            cb.self = n->owner;
+            world_->contactTest(&n->object, cb);
             if (cb.depth < deepest) {
                 deepest = cb.depth;
                 push = cb.push;

@@ -76,8 +76,11 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
-    std::vector<Collider*> colliders_;  // by id
-    std::vector<Rigidbody*> bodies_;    // by creation order
+    static void SyncNative(ColliderNative& native);
+
+    std::vector<ColliderNative*> colliders_;  // by id
+    std::vector<ColliderNative*> attached_;   // the non-trigger colliders with a body, for this step
+    std::vector<Rigidbody*> bodies_;          // by creation order
     std::vector<Pair> current_;
     std::vector<Pair> previous_;
     std::vector<std::pair<Pair, Event>> events_;
