@@ -123,6 +123,16 @@ void FixedStepWithMovingBodies(benchmark::State& state) {
 }
 BENCHMARK(FixedStepWithMovingBodies)->Unit(benchmark::kMicrosecond);
 
+// The same frame over the 1,000 colliders with nothing moving: what the world costs a step by itself.
+void FixedStepStaticWorld(benchmark::State& state) {
+    BuildWorld();
+    const double step = engine::Time::fixedDeltaTime();
+    for (auto _ : state)
+        engine::Engine::Get().Tick(step);
+    state.counters["colliders"] = kColliders;
+}
+BENCHMARK(FixedStepStaticWorld)->Unit(benchmark::kMicrosecond);
+
 // The same frame with no collider at all, to separate the engine's own frame from the physics step.
 void EmptyFixedStep(benchmark::State& state) {
     engine::ProcessState::ResetAll();

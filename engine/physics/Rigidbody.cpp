@@ -10,6 +10,10 @@
 
 namespace engine {
 
+Rigidbody::~Rigidbody() {
+    PhysicsWorld::Get().RemoveBody(*this);
+}
+
 void Rigidbody::SetMass(float mass) {
     if (!(mass > 0.0f) || !std::isfinite(mass)) {
         Log::WarningOnce("Rigidbody.mass", "A rigid body's mass must be above 0; the change is ignored.", this);

@@ -15,6 +15,8 @@ enum class ForceMode : std::uint8_t {
 
 class Rigidbody : public Component {
 public:
+    ~Rigidbody() override;
+
     float mass() const { return mass_; }
     void SetMass(float mass);
     bool isKinematic() const { return isKinematic_; }
