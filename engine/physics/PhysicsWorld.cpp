@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include "engine/core/ProcessState.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/SceneObject.h"
@@ -26,6 +28,8 @@ public:
         const Collider* ca = PhysicsWorld::ColliderOf(a);
         const Collider* cb = PhysicsWorld::ColliderOf(b);
         if (ca == nullptr || cb == nullptr) return btCollisionDispatcher::needsCollision(a, b);
+        // Trigger pairs need no contact points: CollectPairs tests them for overlap alone, without EPA.
+        if (ca->isTrigger() || cb->isTrigger()) return false;
         return PhysicsWorld::WantsContact(*ca, *cb);
     }
 };
@@ -282,6 +286,7 @@ void PhysicsWorld::CollectPairs() {
         Collider* b = ColliderOf(m->getBody1());
         if (a == nullptr || b == nullptr || m->getNumContacts() == 0 || !WantsContact(*a, *b)) continue;
         const bool trigger = a->isTrigger() || b->isTrigger();
+        if (trigger) continue;
         int deepest = 0;
         for (int j = 1; j < m->getNumContacts(); ++j) {
             if (m->getContactPoint(j).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = j;
@@ -304,6 +309,32 @@ void PhysicsWorld::CollectPairs() {
         p.enableB = NativeOf(*b).enableCount;
         p.point = point;
         p.normal = normal;
+        current_.push_back(std::move(p));
+    }
+    btBroadphasePairArray& candidates = world_->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < candidates.size(); ++i) {
+        const auto* oa = static_cast<const btCollisionObject*>(candidates[i].m_pProxy0->m_clientObject);
+        const auto* ob = static_cast<const btCollisionObject*>(candidates[i].m_pProxy1->m_clientObject);
+        Collider* a = ColliderOf(oa);
+        Collider* b = ColliderOf(ob);
+        if (a == nullptr || b == nullptr || !(a->isTrigger() || b->isTrigger()) || !WantsContact(*a, *b)) continue;
+        const auto* sa = static_cast<const btConvexShape*>(oa->getCollisionShape());
+        const auto* sb = static_cast<const btConvexShape*>(ob->getCollisionShape());
+        btGjkEpaSolver2::sResults result;
+        // Distance works on the shapes less their margins: separated only when the cores are further apart.
+        const bool separated = btGjkEpaSolver2::Distance(sa, oa->getWorldTransform(), sb, ob->getWorldTransform(),
+                                                         btVector3(1, 0, 0), result) &&
+                               result.distance > sa->getMargin() + sb->getMargin();
+        if (separated) continue;
+        if (b->id() < a->id()) std::swap(a, b);
+        Pair p;
+        p.first = a->id();
+        p.second = b->id();
+        p.trigger = true;
+        p.a = a;
+        p.b = b;
+        p.enableA = NativeOf(*a).enableCount;
+        p.enableB = NativeOf(*b).enableCount;
         current_.push_back(std::move(p));
     }
     std::sort(current_.begin(), current_.end());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
 #include "tests/support/EngineFixture.h"
@@ -147,6 +148,68 @@ TEST_F(TriggerPairTest, AGrownTriggerSeesWhatItNowReaches) {
     Tick(engine::Time::fixedDeltaTime());
     EXPECT_EQ(journal->entries, std::vector<std::string>{"Enter Target"});
 }
+
+}  // namespace
+}  // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+enum class Shape { Sphere, Box, Capsule };
+
+struct EdgeCase {
+    const char* name;
+    Shape trigger;
+    Shape other;
+    float gap;  // between the surfaces along x; below 0 they overlap
+    bool enters;
+};
+
+class TriggerEdgeTest : public EngineFixture, public ::testing::WithParamInterface<EdgeCase> {
+protected:
+    // Every shape reaches 0.5 from its centre along x.
+    static engine::SceneObject* Make(const char* name, Shape shape, float x, bool trigger) {
+        engine::SceneObject* o = engine::SceneObject::Create(name);
+        o->transform().SetPosition(Vector3(x, 0.0f, 0.0f));
+        engine::Collider* c = nullptr;
+        switch (shape) {
+            case Shape::Sphere:
+                c = o->AddComponent<engine::SphereCollider>();
+                break;
+            case Shape::Box:
+                c = o->AddComponent<engine::BoxCollider>();
+                break;
+            case Shape::Capsule:
+                c = o->AddComponent<engine::CapsuleCollider>();
+                break;
+        }
+        c->SetIsTrigger(trigger);
+        return o;
+    }
+};
+
+TEST_P(TriggerEdgeTest, OverlapIsExactAtTheSurfaces) {
+    engine::SceneObject* zone = Make("Zone", GetParam().trigger, 0.0f, true);
+    auto* journal = zone->AddComponent<ContactJournal>();
+    Make("Other", GetParam().other, 1.0f + GetParam().gap, false);
+    Tick(engine::Time::fixedDeltaTime());
+    EXPECT_EQ(journal->entries,
+              GetParam().enters ? std::vector<std::string>{"Enter Other"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TriggerEdgeTest,
+                         ::testing::Values(EdgeCase{"SphereSphereIn", Shape::Sphere, Shape::Sphere, -0.01f, true},
+                                           EdgeCase{"SphereSphereOut", Shape::Sphere, Shape::Sphere, 0.01f, false},
+                                           EdgeCase{"SphereBoxIn", Shape::Sphere, Shape::Box, -0.01f, true},
+                                           EdgeCase{"SphereBoxOut", Shape::Sphere, Shape::Box, 0.01f, false},
+                                           EdgeCase{"BoxBoxIn", Shape::Box, Shape::Box, -0.01f, true},
+                                           EdgeCase{"BoxBoxOut", Shape::Box, Shape::Box, 0.01f, false},
+                                           EdgeCase{"BoxCapsuleIn", Shape::Box, Shape::Capsule, -0.01f, true},
+                                           EdgeCase{"BoxCapsuleOut", Shape::Box, Shape::Capsule, 0.01f, false},
+                                           EdgeCase{"CapsuleSphereIn", Shape::Capsule, Shape::Sphere, -0.01f, true},
+                                           EdgeCase{"CapsuleSphereOut", Shape::Capsule, Shape::Sphere, 0.01f, false},
+                                           EdgeCase{"DeepInside", Shape::Box, Shape::Sphere, -1.0f, true}),
+                         [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vexa::test
