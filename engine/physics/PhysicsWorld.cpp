@@ -285,14 +285,13 @@ void PhysicsWorld::CollectPairs() {
         Collider* a = ColliderOf(m->getBody0());
         Collider* b = ColliderOf(m->getBody1());
         if (a == nullptr || b == nullptr || m->getNumContacts() == 0 || !WantsContact(*a, *b)) continue;
-        const bool trigger = a->isTrigger() || b->isTrigger();
-        if (trigger) continue;
+        if (a->isTrigger() || b->isTrigger()) continue;  // tested below, from the broadphase pairs
         int deepest = 0;
         for (int j = 1; j < m->getNumContacts(); ++j) {
             if (m->getContactPoint(j).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = j;
         }
         const btManifoldPoint& cp = m->getContactPoint(deepest);
-        if (cp.getDistance() > (trigger ? 0.0f : kContactSlop)) continue;
+        if (cp.getDistance() > kContactSlop) continue;
         Vector3 normal = FromBt(cp.m_normalWorldOnB);  // towards body 0
         Vector3 point = FromBt(cp.getPositionWorldOnB());
         if (b->id() < a->id()) {
@@ -302,7 +301,7 @@ void PhysicsWorld::CollectPairs() {
         Pair p;
         p.first = a->id();
         p.second = b->id();
-        p.trigger = trigger;
+        p.trigger = false;
         p.a = a;
         p.b = b;
         p.enableA = NativeOf(*a).enableCount;
