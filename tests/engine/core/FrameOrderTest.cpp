@@ -44,7 +44,7 @@ protected:
         TakeJournal();
         EngineFixture::TearDown();
     }
-    // A system that notes its slot's name each time it runs.
+    // A system that notes its slot's name each time it runs; a linked module's system lends its slot to it.
     void Plug(FrameSlot slot) {
         if (auto taken = Systems::Take(slot)) lent_.push_back(std::move(*taken));
         Systems::Add(slot, "recorder", [slot] { Note(engine::NameOf(slot)); });
@@ -103,6 +103,8 @@ TEST_F(FrameOrderTest, TheLinkedEngineSystemsSitInTheirSlotsInFrameOrder) {
         {FrameSlot::TaskDelays, "Task delays"},
         {FrameSlot::TaskFixedSteps, "Task fixed steps"},
         {FrameSlot::FixedTweens, "tweens (fixed step)"},
+        {FrameSlot::PhysicsStep, "physics"},
+        {FrameSlot::PhysicsCallbacks, "physics callbacks"},
         {FrameSlot::Input, "Input"},
         {FrameSlot::Tweens, "tweens"},
         {FrameSlot::Animation, "animation players"},

@@ -1,0 +1,32 @@
+// The Bullet side of one collider (engine-internal): its collision object, its shape and the pose last synced.
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+struct ColliderNative {
+    // What every sync reads comes first, in one cache line.
+    const Transform* transform = nullptr;  // set when it joins the world
+    Vector3 position{0.0f};
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 scale{0.0f};
+    bool dirty = true;
+    bool inWorld = false;
+    Collider* owner = nullptr;
+    std::uint64_t id = 0;
+    btCollisionObject object;
+    std::unique_ptr<btConvexShape> shape;
+    ColliderShape world;            // the shape's last built size
+    Vector3 center{0.0f};           // its centre in world space
+    Rigidbody* body = nullptr;      // refreshed when added and on each step
+    std::uint32_t enableCount = 0;  // a re-enabled collider is a new trigger partner
+};
+
+}  // namespace engine

@@ -1,0 +1,456 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include "engine/core/ProcessState.h"
+#include "engine/core/SafeCall.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Systems.h"
+#include "engine/core/Time.h"
+#include "engine/physics/ColliderNative.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+// Contacts closer than this still count as touching, so a body resting where it was pushed out stays in contact.
+constexpr float kContactSlop = 0.02f;
+constexpr int kPushOutIterations = 4;
+
+class FilteringDispatcher : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        const Collider* ca = PhysicsWorld::ColliderOf(a);
+        const Collider* cb = PhysicsWorld::ColliderOf(b);
+        if (ca == nullptr || cb == nullptr) return btCollisionDispatcher::needsCollision(a, b);
+        // Trigger pairs need no contact points: CollectPairs tests them for overlap alone, without EPA.
+        if (ca->isTrigger() || cb->isTrigger()) return false;
+        return PhysicsWorld::WantsContact(*ca, *cb);
+    }
+};
+
+bool IsDynamic(const Rigidbody* body) {
+    return body != nullptr && !body->isKinematic();
+}
+
+ColliderNative& NativeOf(const Collider& c) {
+    return PhysicsWorld::NativeOf(c);
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<FilteringDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), config_.get())) {}
+
+ColliderNative& PhysicsWorld::NativeOf(const Collider& c) {
+    return *c.native_;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    // Never freed: colliders destroyed at exit still reach it.
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
+}
+
+void PhysicsWorld::ResetForTests() {
+    for (ColliderNative* n : std::vector<ColliderNative*>(colliders_))
+        Remove(*n->owner);
+    bodies_.clear();
+    attached_.clear();
+    current_.clear();
+    previous_.clear();
+    events_.clear();
+    gravity = Vector3(0.0f, -9.81f, 0.0f);
+    queriesHitTriggers = true;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    ColliderNative& n = NativeOf(collider);
+    if (n.inWorld) return;
+    n.enableCount++;
+    n.owner = &collider;
+    n.transform = &collider.transform();
+    n.id = collider.id();
+    n.body = collider.attachedRigidbody();
+    Sync(collider);
+    world_->addCollisionObject(&n.object);
+    n.inWorld = true;
+    auto at = std::lower_bound(colliders_.begin(), colliders_.end(), &n,
+                               [](const ColliderNative* x, const ColliderNative* y) { return x->id < y->id; });
+    colliders_.insert(at, &n);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    ColliderNative& n = NativeOf(collider);
+    if (!n.inWorld) return;
+    world_->removeCollisionObject(&n.object);
+    n.inWorld = false;
+    std::erase(colliders_, &n);
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) return;
+    auto at = std::lower_bound(bodies_.begin(), bodies_.end(), &body, [](const Rigidbody* x, const Rigidbody* y) {
+        return x->creationOrder() < y->creationOrder();
+    });
+    bodies_.insert(at, &body);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    std::erase(bodies_, &body);
+    // Its colliders may outlive it; the next step finds their new body.
+    for (ColliderNative* n : colliders_) {
+        if (n->body == &body) n->body = nullptr;
+    }
+}
+
+std::unique_ptr<btConvexShape> PhysicsWorld::MakeShape(const ColliderShape& s) {
+    switch (s.kind) {
+        case ColliderShape::Kind::Box:
+            return std::make_unique<btBoxShape>(ToBt(glm::max(s.halfExtents, Vector3(1e-4f))));
+        case ColliderShape::Kind::Sphere:
+            return std::make_unique<btSphereShape>(std::max(s.radius, 1e-4f));
+        case ColliderShape::Kind::Capsule: {
+            const float r = std::max(s.radius, 1e-4f);
+            const float h = std::max(s.height - 2.0f * r, 0.0f);
+            if (s.direction == 0) return std::make_unique<btCapsuleShapeX>(r, h);
+            if (s.direction == 2) return std::make_unique<btCapsuleShapeZ>(r, h);
+            return std::make_unique<btCapsuleShape>(r, h);
+        }
+    }
+    return std::make_unique<btSphereShape>(0.5f);
+}
+
+void PhysicsWorld::Sync(Collider& c) {
+    ColliderNative& n = NativeOf(c);
+    n.owner = &c;
+    n.transform = &c.transform();
+    SyncNative(n);
+}
+
+void PhysicsWorld::SyncNative(ColliderNative& n) {
+    const Transform& t = *n.transform;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    if (t.parent() == nullptr) {
+        // Roots, the common case, compare their local values without any world math.
+        if (!n.dirty && t.localPosition() == n.position && t.localRotation() == n.rotation && t.localScale() == n.scale)
+            return;
+        position = t.localPosition();
+        rotation = t.localRotation();
+        scale = t.localScale();
+    } else {
+        position = t.position();
+        rotation = t.rotation();
+        scale = t.lossyScale();
+        if (!n.dirty && position == n.position && rotation == n.rotation && scale == n.scale) return;
+    }
+    const bool rescaled = scale != n.scale;
+    if (n.dirty || rescaled || n.shape == nullptr) {
+        n.world = n.owner->WorldShape(glm::abs(scale));
+        n.shape = MakeShape(n.world);
+        n.object.setCollisionShape(n.shape.get());
+        if (n.inWorld && n.object.getBroadphaseHandle() != nullptr) {
+            Get().world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+                n.object.getBroadphaseHandle(), Get().dispatcher_.get());
+        }
+    }
+    n.position = position;
+    n.rotation = rotation;
+    n.scale = scale;
+    n.dirty = false;
+    n.center = position + rotation * (n.owner->center() * scale);
+    n.object.setWorldTransform(btTransform(ToBt(rotation), ToBt(n.center)));
+    if (n.inWorld) Get().world_->updateSingleAabb(&n.object);
+}
+
+void PhysicsWorld::SyncAll() {
+    // Runs before every query: the transforms sit apart in memory, so fetch a few ahead.
+    constexpr size_t kAhead = 8;
+    const size_t count = colliders_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            __builtin_prefetch(&colliders_[i + kAhead]->transform->localPosition());
+            if (i + 2 * kAhead < count) __builtin_prefetch(colliders_[i + 2 * kAhead]);
+        }
+        SyncNative(*colliders_[i]);
+    }
+}
+
+bool PhysicsWorld::WantsContact(const Collider& a, const Collider& b) {
+    if (&a.sceneObject() == &b.sceneObject()) return false;
+    const Rigidbody* ra = NativeOf(a).body;
+    const Rigidbody* rb = NativeOf(b).body;
+    if (ra != nullptr && ra == rb) return false;
+    if ((ra != nullptr && !ra->detectCollisions()) || (rb != nullptr && !rb->detectCollisions())) return false;
+    if (a.excludeLayers().Contains(b.sceneObject().layer()) || b.excludeLayers().Contains(a.sceneObject().layer()))
+        return false;
+    if (a.isTrigger() || b.isTrigger()) return true;
+    return IsDynamic(ra) || IsDynamic(rb);
+}
+
+void PhysicsWorld::Step(float dt) {
+    attached_.clear();
+    for (ColliderNative* n : colliders_) {
+        n->body = n->owner->attachedRigidbody();
+        if (n->body != nullptr && !n->owner->isTrigger()) attached_.push_back(n);
+    }
+    SyncAll();
+    for (Rigidbody* body : bodies_) {
+        if (body->isKinematic() || !body->isActiveAndEnabled()) continue;
+        const Vector3 accel = (body->useGravity() ? gravity : Vector3(0.0f)) + body->force_ / body->mass();
+        body->force_ = Vector3(0.0f);
+        body->velocity_ += accel * dt;
+        Transform& t = body->transform();
+        t.SetPosition(t.position() + body->velocity_ * dt);
+        if (body->detectCollisions()) ResolveBody(*body);
+    }
+    SyncAll();
+    world_->performDiscreteCollisionDetection();
+    CollectPairs();
+}
+
+namespace {
+
+// The deepest contact of one collider against the colliders it pushes against.
+struct PushOutCallback : btCollisionWorld::ContactResultCallback {
+    const Collider* self = nullptr;
+    float depth = 0.0f;
+    btVector3 push{0, 0, 0};
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        const bool selfFirst = PhysicsWorld::ColliderOf(w0->getCollisionObject()) == self;
+        const Collider* other = PhysicsWorld::ColliderOf((selfFirst ? w1 : w0)->getCollisionObject());
+        if (other == nullptr || other->isTrigger() || !PhysicsWorld::WantsContact(*self, *other)) return 0;
+        const float d = cp.getDistance();
+        if (d >= depth) return 0;
+        depth = d;
+        // The normal is on the second object, pointing at the first.
+        push = (selfFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB) * -d;
+        return 0;
+    }
+};
+
+}  // namespace
+
+void PhysicsWorld::ResolveBody(Rigidbody& body) {
+    for (int i = 0; i < kPushOutIterations; ++i) {
+        btVector3 push(0, 0, 0);
+        float deepest = 0.0f;
+        for (ColliderNative* n : attached_) {
+            if (n->body != &body) continue;
+            SyncNative(*n);
+            PushOutCallback cb;
+            cb.self = n->owner;
+            world_->contactTest(&n->object, cb);
+            if (cb.depth < deepest) {
+                deepest = cb.depth;
+                push = cb.push;
+            }
+        }
+        if (deepest >= 0.0f) return;
+        Transform& t = body.transform();
+        t.SetPosition(t.position() + FromBt(push));
+        const Vector3 n = math::Normalized(FromBt(push));
+        const float into = glm::dot(body.velocity_, n);
+        if (into < 0.0f) body.velocity_ -= n * into;
+    }
+}
+
+bool PhysicsWorld::Pair::operator<(const Pair& o) const {
+    if (first != o.first) return first < o.first;
+    if (second != o.second) return second < o.second;
+    return trigger < o.trigger;
+}
+
+bool PhysicsWorld::Pair::SameKey(const Pair& o) const {
+    return first == o.first && second == o.second && trigger == o.trigger && enableA == o.enableA &&
+           enableB == o.enableB;
+}
+
+void PhysicsWorld::CollectPairs() {
+    current_.clear();
+    const int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        Collider* a = ColliderOf(m->getBody0());
+        Collider* b = ColliderOf(m->getBody1());
+        if (a == nullptr || b == nullptr || m->getNumContacts() == 0 || !WantsContact(*a, *b)) continue;
+        if (a->isTrigger() || b->isTrigger()) continue;  // tested below, from the broadphase pairs
+        int deepest = 0;
+        for (int j = 1; j < m->getNumContacts(); ++j) {
+            if (m->getContactPoint(j).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = j;
+        }
+        const btManifoldPoint& cp = m->getContactPoint(deepest);
+        if (cp.getDistance() > kContactSlop) continue;
+        Vector3 normal = FromBt(cp.m_normalWorldOnB);  // towards body 0
+        Vector3 point = FromBt(cp.getPositionWorldOnB());
+        if (b->id() < a->id()) {
+            std::swap(a, b);
+            normal = -normal;
+        }
+        Pair p;
+        p.first = a->id();
+        p.second = b->id();
+        p.trigger = false;
+        p.a = a;
+        p.b = b;
+        p.enableA = NativeOf(*a).enableCount;
+        p.enableB = NativeOf(*b).enableCount;
+        p.point = point;
+        p.normal = normal;
+        current_.push_back(std::move(p));
+    }
+    btBroadphasePairArray& candidates = world_->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < candidates.size(); ++i) {
+        const auto* oa = static_cast<const btCollisionObject*>(candidates[i].m_pProxy0->m_clientObject);
+        const auto* ob = static_cast<const btCollisionObject*>(candidates[i].m_pProxy1->m_clientObject);
+        Collider* a = ColliderOf(oa);
+        Collider* b = ColliderOf(ob);
+        if (a == nullptr || b == nullptr || !(a->isTrigger() || b->isTrigger()) || !WantsContact(*a, *b)) continue;
+        const auto* sa = static_cast<const btConvexShape*>(oa->getCollisionShape());
+        const auto* sb = static_cast<const btConvexShape*>(ob->getCollisionShape());
+        btGjkEpaSolver2::sResults result;
+        // Distance works on the shapes less their margins: separated only when the cores are further apart.
+        const bool separated = btGjkEpaSolver2::Distance(sa, oa->getWorldTransform(), sb, ob->getWorldTransform(),
+                                                         btVector3(1, 0, 0), result) &&
+                               result.distance > sa->getMargin() + sb->getMargin();
+        if (separated) continue;
+        if (b->id() < a->id()) std::swap(a, b);
+        Pair p;
+        p.first = a->id();
+        p.second = b->id();
+        p.trigger = true;
+        p.a = a;
+        p.b = b;
+        p.enableA = NativeOf(*a).enableCount;
+        p.enableB = NativeOf(*b).enableCount;
+        current_.push_back(std::move(p));
+    }
+    std::sort(current_.begin(), current_.end());
+}
+
+void PhysicsWorld::DispatchCallbacks() {
+    events_.clear();
+    size_t i = 0;
+    size_t j = 0;
+    auto exits = [this](const Pair& old) {
+        // A side that was disabled, destroyed or re-enabled since gets no exit.
+        Collider* a = old.a.Get();
+        Collider* b = old.b.Get();
+        if (a == nullptr || b == nullptr || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) return;
+        if (NativeOf(*a).enableCount != old.enableA || NativeOf(*b).enableCount != old.enableB) return;
+        events_.emplace_back(old, Event::Exit);
+    };
+    while (i < current_.size() || j < previous_.size()) {
+        if (j == previous_.size() || (i < current_.size() && current_[i] < previous_[j])) {
+            events_.emplace_back(current_[i++], Event::Enter);
+        } else if (i == current_.size() || previous_[j] < current_[i]) {
+            exits(previous_[j++]);
+        } else if (current_[i].SameKey(previous_[j])) {
+            events_.emplace_back(current_[i++], Event::Stay);
+            ++j;
+        } else {
+            exits(previous_[j++]);
+            events_.emplace_back(current_[i++], Event::Enter);
+        }
+    }
+    std::swap(previous_, current_);
+    current_.clear();
+    for (const auto& [pair, event] : events_)
+        Dispatch(pair, event);
+}
+
+namespace {
+
+template <class F>
+void SendTo(Collider& receiver, F&& call) {
+    SceneObject* own = &receiver.sceneObject();
+    Rigidbody* body = NativeOf(receiver).body;
+    SceneObject* bodyObject = body != nullptr && IsAlive(body) ? &body->sceneObject() : nullptr;
+    for (SceneObject* object : {own, bodyObject == own ? nullptr : bodyObject}) {
+        if (object == nullptr) continue;
+        // By index: a hook may add components.
+        for (size_t k = 0; k < object->components().size(); ++k) {
+            Component* c = object->components()[k].get();
+            if (c->IsBehaviour()) SafeCall(c, "a physics callback", [&] { call(*c); });
+        }
+    }
+}
+
+Collision CollisionFor(Collider& other, const Vector3& point, const Vector3& normal, const Rigidbody* self) {
+    Collision collision;
+    collision.collider = &other;
+    collision.rigidbody = NativeOf(other).body;
+    collision.point = point;
+    collision.normal = normal;
+    const Vector3 own = self != nullptr ? self->velocity() : Vector3(0.0f);
+    const Vector3 theirs = collision.rigidbody != nullptr ? collision.rigidbody->velocity() : Vector3(0.0f);
+    collision.relativeVelocity = own - theirs;
+    return collision;
+}
+
+}  // namespace
+
+void PhysicsWorld::Dispatch(const Pair& pair, Event event) {
+    Collider* a = pair.a.Get();
+    Collider* b = pair.b.Get();
+    if (a == nullptr || b == nullptr) return;
+    if (pair.trigger) {
+        for (auto [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
+            if (!IsAlive(self) || !IsAlive(other)) return;
+            SendTo(*self, [&, other = other](Component& c) {
+                if (event == Event::Enter) c.OnTriggerEnter(*other);
+                if (event == Event::Stay) c.OnTriggerStay(*other);
+                if (event == Event::Exit) c.OnTriggerExit(*other);
+            });
+        }
+        return;
+    }
+    if (event == Event::Stay) return;
+    for (auto [self, other, normal] : {std::tuple{a, b, pair.normal}, std::tuple{b, a, -pair.normal}}) {
+        if (!IsAlive(self) || !IsAlive(other)) return;
+        Collision collision = CollisionFor(*other, pair.point, normal, NativeOf(*self).body);
+        SendTo(*self, [&](Component& c) {
+            if (event == Event::Enter) c.OnCollisionEnter(collision);
+            if (event == Event::Exit) c.OnCollisionExit(collision);
+        });
+    }
+}
+
+void PhysicsWorld::AddSystems() {
+    auto held = [](FrameSlot slot) {
+        for (const Systems::Registered& r : Systems::List()) {
+            if (r.slot == slot) return true;
+        }
+        return false;
+    };
+    if (!held(FrameSlot::PhysicsStep)) {
+        Systems::Add(FrameSlot::PhysicsStep, "physics", [] { PhysicsWorld::Get().Step(Time::deltaTime()); });
+    }
+    if (!held(FrameSlot::PhysicsCallbacks)) {
+        Systems::Add(FrameSlot::PhysicsCallbacks, "physics callbacks", [] { PhysicsWorld::Get().DispatchCallbacks(); });
+    }
+}
+
+namespace {
+
+const ProcessReset reset{[] { PhysicsWorld::Get().ResetForTests(); }};
+
+struct Registrar {
+    Registrar() { PhysicsWorld::AddSystems(); }
+};
+const Registrar registrar;
+
+}  // namespace
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+// The Bullet collision world behind the physics components (engine-internal: game code goes through Physics and the
+// components). It syncs colliders to their transforms, steps the bodies and reports triggers and contacts.
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class Rigidbody;
+struct ColliderNative;
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+    void ResetForTests();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+
+    // Brings one collider's shape and pose to its transform (whether or not it is in the world).
+    static void Sync(Collider& collider);
+    void SyncAll();
+
+    void Step(float dt);
+    void DispatchCallbacks();
+    // Puts the step and the callbacks in their frame slots, where they are missing (tests lend the slots out).
+    static void AddSystems();
+
+    btCollisionWorld& world() { return *world_; }
+    // Whether two colliders touch for contacts and triggers (not queries).
+    static bool WantsContact(const Collider& a, const Collider& b);
+    static ColliderNative& NativeOf(const Collider& collider);
+    static Collider* ColliderOf(const btCollisionObject* object) {
+        return static_cast<Collider*>(object->getUserPointer());
+    }
+    static btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+    static Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+    static btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+    static std::unique_ptr<btConvexShape> MakeShape(const ColliderShape& shape);
+
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers = true;
+
+private:
+    struct Pair {
+        std::uint64_t first = 0;
+        std::uint64_t second = 0;
+        bool trigger = false;
+        Ref<Collider> a;
+        Ref<Collider> b;
+        std::uint32_t enableA = 0;
+        std::uint32_t enableB = 0;
+        Vector3 point{0.0f};
+        Vector3 normal{0.0f};  // towards a
+        bool operator<(const Pair& o) const;
+        bool SameKey(const Pair& o) const;
+    };
+    enum class Event : std::uint8_t { Enter, Stay, Exit };
+
+    PhysicsWorld();
+    void ResolveBody(Rigidbody& body);
+    void CollectPairs();
+    void Dispatch(const Pair& pair, Event event);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btCollisionWorld> world_;
+    static void SyncNative(ColliderNative& native);
+
+    std::vector<ColliderNative*> colliders_;  // by id
+    std::vector<ColliderNative*> attached_;   // the non-trigger colliders with a body, for this step
+    std::vector<Rigidbody*> bodies_;          // by creation order
+    std::vector<Pair> current_;
+    std::vector<Pair> previous_;
+    std::vector<std::pair<Pair, Event>> events_;
+};
+
+}  // namespace engine
