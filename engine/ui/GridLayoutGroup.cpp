@@ -1,5 +1,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
+#include "engine/core/Saturating.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -57,7 +59,8 @@ int GridLayoutGroup::CellsThatFit(int axis) const {
     const float step = cellSize_[axis] + spacing_[axis];
     if (step <= 0.0f) return std::numeric_limits<int>::max();
     // The small allowance keeps a cell that fits exactly from being lost to rounding.
-    return std::max(1, static_cast<int>(std::floor((size - padding + spacing_[axis] + 0.001f) / step)));
+    // Saturated: a tiny step over a wide rect gives more cells than an int holds.
+    return std::max(1, Saturating::Narrow<int>(std::floor((size - padding + spacing_[axis] + 0.001f) / step)));
 }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -204,6 +206,20 @@ TEST_F(GridLayoutGroupTest, FillsCellsFromTheStartCornerAndReportsItsHeight) {
         engine::Object::Destroy(&group->sceneObject());
         Tick();
     }
+}
+
+// More cells fit than an int counts: the count saturates instead of overflowing, and the layout stays finite.
+TEST_F(GridLayoutGroupTest, CellsFarSmallerThanTheGroupStillLayOutInOneRow) {
+    RectTransform* group = Group(1e30f, 300);
+    auto* grid = group->sceneObject().AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize(Vector2(1e-20f, 50));
+    grid->SetSpacing(Vector2(0, 5));
+    grid->SetConstraint(engine::GridConstraint::Flexible);
+    RectTransform* cell = Box("Cell", *group, 0, 0, 10, 10);
+    Box("Next", *group, 0, 0, 10, 10);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*group);
+    EXPECT_FLOAT_EQ(grid->preferredHeight(), 50.0f);
+    EXPECT_TRUE(std::isfinite(cell->anchoredPosition().x));
 }
 
 class ContentSizeFitterTest : public LayoutTestBase {};
