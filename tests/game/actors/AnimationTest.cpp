@@ -29,7 +29,7 @@ protected:
     template <class T>
     T* Load(const std::string& path) {
         auto loaded = engine::Assets::Load<T>(path);
-        EXPECT_TRUE(loaded) << loaded.error().message;
+        EXPECT_TRUE(loaded) << (loaded ? "" : loaded.error().message);
         return loaded ? *loaded : nullptr;
     }
     engine::AnimationClip* Clip(const char* name) {
@@ -93,6 +93,15 @@ TEST_F(AnimationTest, EmptyRandomAnimationGivesNoClip) {
     auto* empty = Load<Animation>("assets/anim/empty.json");
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->GetClip(), nullptr);
+}
+
+TEST_F(AnimationTest, AnAnimationThatReachesItselfIsRefusedAtLoad) {
+    // Nested draws recurse, so a loop must never get as far as GetClip.
+    Write("assets/anim/ping.json", R"({"type": "RandomAnimation", "fields": {"_animations": [
+        {"animation": {"asset": "assets/anim/pong.json"}}]}})");
+    Write("assets/anim/pong.json", R"({"type": "RandomAnimation", "fields": {"_animations": [
+        {"animation": {"asset": "assets/anim/single_a.json"}}, {"animation": {"asset": "assets/anim/ping.json"}}]}})");
+    EXPECT_FALSE(engine::Assets::Load<Animation>("assets/anim/ping.json"));
 }
 
 }  // namespace
