@@ -9,7 +9,7 @@
 
 namespace vexa {
 
-AttackIndicator* AttackIndicator::Create(const engine::Template& original, const engine::Vector3& position,
+AttackIndicator* AttackIndicator::Create(engine::Template& original, const engine::Vector3& position,
                                          const engine::Quaternion& rotation, engine::Transform* parent) {
     PoolSystem* pools = The::TryPoolSystem();
     if (pools == nullptr) {
@@ -21,7 +21,7 @@ AttackIndicator* AttackIndicator::Create(const engine::Template& original, const
     indicator->transform().SetParent(parent, true);
     indicator->transform().SetPositionAndRotation(position, rotation);
     indicator->_activeTimer = TimeoutTimer;
-    indicator->_sourceTemplate = engine::Ref<engine::Template>(const_cast<engine::Template*>(&original));
+    indicator->_sourceTemplate = engine::Ref<engine::Template>(&original);
     return indicator;
 }
 

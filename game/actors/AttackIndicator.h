@@ -16,7 +16,7 @@ public:
 
     // An instance from the template's pool, placed in the world and then parented (keeping that placement); null
     // without a pool system or when the template's root has no marker.
-    static AttackIndicator* Create(const engine::Template& original, const engine::Vector3& position,
+    static AttackIndicator* Create(engine::Template& original, const engine::Vector3& position,
                                    const engine::Quaternion& rotation, engine::Transform* parent = nullptr);
     void SetDisappearDelay(float delay) { _activeTimer = delay; }
     float activeTimer() const { return _activeTimer; }
