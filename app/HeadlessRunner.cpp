@@ -49,6 +49,9 @@ int HeadlessRunner::Run() {
             return 2;
         }
         script_ = std::move(*script);
+        // A few frames past the last step, for the fingers it queued to finish.
+        if (!script_->steps().empty())
+            scriptEndFrame_ = InputScript::FrameOf(script_->steps().back().time, kFrameSeconds) + 8;
     }
     if (!Prepare()) {
         err_ << "vexa: " << failure_ << "\n";
@@ -146,8 +149,7 @@ void HeadlessRunner::Loop() {
         }
         // A script's steps play as fast as the frames run; after them an unbounded run keeps real time so it does
         // not spin.
-        const bool scripted = script_ && !script_->steps().empty() &&
-                              InputScript::FrameOf(script_->steps().back().time, kFrameSeconds) + 8 >= frames_;
+        const bool scripted = frames_ <= scriptEndFrame_;
         if (!bounded && !scripted) {
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);

@@ -31,7 +31,8 @@ private:
     std::string failure_;
     long frames_ = 0;
     std::optional<InputScript> script_;
-    size_t nextStep_ = 0;  // the next focus or quit step of the script
+    size_t nextStep_ = 0;       // the next focus or quit step of the script
+    long scriptEndFrame_ = -1;  // frames up to this one run unpaced
 };
 
 }  // namespace vexa

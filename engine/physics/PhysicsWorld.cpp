@@ -277,6 +277,18 @@ bool PhysicsWorld::Pair::SameKey(const Pair& o) const {
            enableB == o.enableB;
 }
 
+PhysicsWorld::Pair& PhysicsWorld::AddPair(Collider& a, Collider& b, bool trigger) {
+    Pair& p = current_.emplace_back();
+    p.first = a.id();
+    p.second = b.id();
+    p.trigger = trigger;
+    p.a = &a;
+    p.b = &b;
+    p.enableA = NativeOf(a).enableCount;
+    p.enableB = NativeOf(b).enableCount;
+    return p;
+}
+
 void PhysicsWorld::CollectPairs() {
     current_.clear();
     const int count = dispatcher_->getNumManifolds();
@@ -298,17 +310,9 @@ void PhysicsWorld::CollectPairs() {
             std::swap(a, b);
             normal = -normal;
         }
-        Pair p;
-        p.first = a->id();
-        p.second = b->id();
-        p.trigger = false;
-        p.a = a;
-        p.b = b;
-        p.enableA = NativeOf(*a).enableCount;
-        p.enableB = NativeOf(*b).enableCount;
+        Pair& p = AddPair(*a, *b, false);
         p.point = point;
         p.normal = normal;
-        current_.push_back(std::move(p));
     }
     btBroadphasePairArray& candidates = world_->getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < candidates.size(); ++i) {
@@ -326,15 +330,7 @@ void PhysicsWorld::CollectPairs() {
                                result.distance > sa->getMargin() + sb->getMargin();
         if (separated) continue;
         if (b->id() < a->id()) std::swap(a, b);
-        Pair p;
-        p.first = a->id();
-        p.second = b->id();
-        p.trigger = true;
-        p.a = a;
-        p.b = b;
-        p.enableA = NativeOf(*a).enableCount;
-        p.enableB = NativeOf(*b).enableCount;
-        current_.push_back(std::move(p));
+        AddPair(*a, *b, true);
     }
     std::sort(current_.begin(), current_.end());
 }

@@ -70,6 +70,8 @@ private:
     PhysicsWorld();
     void ResolveBody(Rigidbody& body);
     void CollectPairs();
+    // A pair of this step, `a` the lower id.
+    Pair& AddPair(Collider& a, Collider& b, bool trigger);
     void Dispatch(const Pair& pair, Event event);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;

@@ -379,8 +379,7 @@ Result<void> SqlitePreferenceStore::Apply(const PreferenceChanges& changes) {
         for (int rc : results) {
             if (rc != SQLITE_OK) {
                 cause = ErrorText(db, rc);
-                return Fail("Could not flush preferences to " + path_.string() + ": " + cause +
-                            "; nothing was written");
+                return failed();
             }
         }
         statements_ = std::move(prepared);

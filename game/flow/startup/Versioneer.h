@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/reflect/TypeBuilderFwd.h"
+#include "game/core/save/VexaSaves.h"
 
 namespace vexa {
 
@@ -22,7 +23,7 @@ public:
         static void Reflect(engine::TypeBuilder<Data>& t);
     };
 
-    static constexpr const char* KEY = "VERSIONEER_VERSION_DATA_STORE";
+    static constexpr const char* KEY = VexaSaves::VersioneerKey.data();
     static Data data;
 
     // Reads the record, or writes a first one (previous version empty, first version this one).

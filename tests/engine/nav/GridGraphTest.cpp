@@ -30,15 +30,7 @@ engine::GridGraphSettings Settings() {
     return s;
 }
 
-std::string Walkable(const GridGraph& graph) {
-    std::string text;
-    for (int z = 0; z < graph.depth(); ++z) {
-        for (int x = 0; x < graph.width(); ++x)
-            text += graph.node(graph.IndexOf(x, z)).walkable ? '.' : '#';
-        text += '/';
-    }
-    return text;
-}
+using vexa::test::Walkable;
 
 struct ScanCase {
     const char* name;

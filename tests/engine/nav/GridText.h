@@ -10,6 +10,17 @@
 
 namespace vexa::test {
 
+// The graph's walkability as rows z = 0, 1, ... of '.' (walkable) and '#', each ended by '/'.
+inline std::string Walkable(const engine::GridGraph& graph) {
+    std::string text;
+    for (int z = 0; z < graph.depth(); ++z) {
+        for (int x = 0; x < graph.width(); ++x)
+            text += graph.node(graph.IndexOf(x, z)).walkable ? '.' : '#';
+        text += '/';
+    }
+    return text;
+}
+
 struct GridText {
     engine::GridGraph graph;
     int start = -1;

@@ -19,15 +19,7 @@ constexpr int kObstacleLayer = 8;
 
 class PhysicsNavScanWorldTest : public vexa::test::EngineFixture {};
 
-std::string Walkable(const engine::GridGraph& graph) {
-    std::string text;
-    for (int z = 0; z < graph.depth(); ++z) {
-        for (int x = 0; x < graph.width(); ++x)
-            text += graph.node(graph.IndexOf(x, z)).walkable ? '.' : '#';
-        text += '/';
-    }
-    return text;
-}
+using vexa::test::Walkable;
 
 // A scan over real colliders: ground where there is a floor, none over a gap, blocked under a wall, and a trigger
 // that blocks nothing.
