@@ -7,9 +7,9 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/reflect/Reflect.h"
+#include "game/actors/player/Player.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/config/QuestsDatabase.h"
-#include "game/core/level/Player.h"
 #include "game/core/level/QuestEvents.h"
 #include "game/core/save/QuestSave.h"
 #include "game/core/services/The.h"

@@ -10,7 +10,7 @@
 
 #include "engine/prefs/Preferences.h"
 #include "framework/save/Save.h"
-#include "game/core/level/Player.h"
+#include "game/actors/player/Player.h"
 #include "game/core/level/QuestEvents.h"
 #include "game/core/save/QuestSave.h"
 #include "tests/game/core/config/ConfigTesting.h"
