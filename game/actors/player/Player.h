@@ -5,6 +5,10 @@
 
 namespace vexa {
 
-class Player : public Unit {};
+class Player : public Unit {
+public:
+    // Freezes the game (time scale 0) while a level-up reveal shows the player, and gives time back after.
+    void ToggleForUpgradeSequence(bool value);
+};
 
 }  // namespace vexa
