@@ -8,7 +8,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/json/TolerantJson.h"
+#include "engine/net/Http.h"
+#include "engine/net/UrlEscape.h"
 #include "engine/prefs/AtomicFile.h"
+#include "framework/utils/Random.h"
+#include "publishing/RemoteConfigResponse.h"
 
 namespace vexa {
 namespace {
@@ -18,6 +23,11 @@ struct State {
     std::vector<KorvelRemoteConfig::AdjustLevelEndTokens> parsedEndTokens;
     std::string statusOfAdsTimeConfig = "default";
     bool gdpr = false;
+    bool debug = false;
+    bool mediation_debugger = false;
+    std::string country;
+    std::string countryCode;
+    bool initialized = false;
 };
 
 State& S() {
@@ -26,6 +36,19 @@ State& S() {
 }
 
 const engine::ProcessReset reset{[] { KorvelRemoteConfig::ResetForTests(); }};
+
+// Why a request gave no text, without the address: addresses are settings and never logged.
+std::string Describe(const engine::HttpResponse& r) {
+    if (r.IsAnswered()) return "the service answered with status " + std::to_string(r.status);
+    return std::string(engine::HttpOutcomeName(r.outcome)) + " (" + r.error + ")";
+}
+
+engine::HttpRequest Get(std::string url, double timeoutSeconds) {
+    engine::HttpRequest request;
+    request.url = std::move(url);
+    request.timeoutSeconds = timeoutSeconds;
+    return request;
+}
 
 char Lower(char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -79,6 +102,80 @@ bool IsFileNameSafe(const std::string& part) {
 
 KorvelRemoteJSONConfig& KorvelRemoteConfig::remoteJsonConfig() {
     return S().remoteJsonConfig;
+}
+
+bool KorvelRemoteConfig::initialized() {
+    return S().initialized;
+}
+const std::string& KorvelRemoteConfig::country() {
+    return S().country;
+}
+const std::string& KorvelRemoteConfig::countryCode() {
+    return S().countryCode;
+}
+bool KorvelRemoteConfig::debug() {
+    return S().debug;
+}
+bool KorvelRemoteConfig::mediation_debugger() {
+    return S().mediation_debugger;
+}
+
+std::string KorvelRemoteConfig::BuildRemoteConfigUrl(const KorvelServiceSettings& settings,
+                                                     const RemoteConfigRequest& r, int requestId) {
+    using engine::UrlEscape;
+    return settings.configBaseUrl + "/configs/version/" + UrlEscape(r.gameId) + "/" + UrlEscape(r.version) +
+           "?request_id=" + std::to_string(requestId) + "&device_idfa=" + UrlEscape(r.deviceIdfa) +
+           "&device_id=" + UrlEscape(r.deviceId) + "&bundle_id=" + UrlEscape(r.bundleId) +
+           "&sdk_version=" + UrlEscape(r.sdkVersion) + "&init_app_ver=" + UrlEscape(r.initAppVersion) +
+           "&init_ts=" + std::to_string(r.initTimestamp) + "&install_store=" + UrlEscape(r.installStore);
+}
+
+engine::Task<void> KorvelRemoteConfig::RemoteConfigRoutine(KorvelServiceSettings settings,
+                                                           RemoteConfigRequest request) {
+    LoadLocalGameConfig(request.gameId, request.version);
+
+    engine::HttpRequest versionRequest = Get(
+        BuildRemoteConfigUrl(settings, request, Random::Range(100000000, 900000000)), settings.requestTimeoutSeconds);
+    versionRequest.headers.push_back({"Authorization", "Bearer " + settings.appToken});
+    const engine::HttpResponse versionAnswer = co_await engine::Http::SendAsync(std::move(versionRequest));
+    std::optional<RemoteConfigResponse> answer;
+    if (!versionAnswer.IsSuccess()) {
+        engine::Log::Warning("[REMOTECONFIG] 1st remote config error: " + Describe(versionAnswer));
+    } else if (engine::Result<RemoteConfigResponse> read =
+                   engine::TolerantJson::Read<RemoteConfigResponse>(versionAnswer.body)) {
+        answer = std::move(*read);
+    }
+    if (!answer || answer->url.empty()) {
+        S().initialized = true;
+        engine::Log::Error("Problem with getting 1st remote config.");
+        co_return;
+    }
+
+    // The document's address comes from the answer and gets no token.
+    const engine::HttpResponse document =
+        co_await engine::Http::SendAsync(Get(answer->url, settings.requestTimeoutSeconds));
+    if (!document.IsSuccess()) {
+        engine::Log::Warning("[REMOTECONFIG] 2nd remote config error: " + Describe(document));
+        S().initialized = true;
+        engine::Log::Error("Problem with getting 2nd remote config.");
+        co_return;
+    }
+
+    State& s = S();
+    if (engine::Result<void> applied = s.remoteJsonConfig.Apply(document.body); !applied) {
+        s.initialized = true;
+        engine::Log::Error("Problem with reading the 2nd remote config: " + applied.error().message);
+        co_return;
+    }
+    s.debug = answer->debug;
+    s.mediation_debugger = answer->mediation_debugger;
+    s.gdpr = answer->gdpr;
+    s.country = answer->country;
+    s.countryCode = answer->country_code;
+    UpdateCountryTimeSettings(s.remoteJsonConfig.ad_config.additional_time_settings, s.country);
+    ParseAdjustLevelEndTokens();
+    EmbedConfig(document.body, request.gameId, request.version);
+    s.initialized = true;
 }
 
 const std::vector<KorvelRemoteConfig::AdjustLevelEndTokens>& KorvelRemoteConfig::GetParsedTokens() {

@@ -2,14 +2,17 @@
 // device from an earlier download, the level-end tokens and the tier overrides of the ad timings.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Task.h"
 #include "publishing/AdsAdditionalSettings.h"
 #include "publishing/IAdsTimeSettings.h"
 #include "publishing/KorvelRemoteJSONConfig.h"
+#include "publishing/KorvelServiceSettings.h"
 
 namespace vexa {
 
@@ -21,6 +24,32 @@ public:
 
         bool operator==(const AdjustLevelEndTokens&) const = default;
     };
+
+    // What the version request tells the service about this installation.
+    struct RemoteConfigRequest {
+        std::string gameId;
+        std::string version;  // the application's, never the remote one
+        std::string deviceIdfa;
+        std::string deviceId;
+        std::string bundleId;
+        std::string sdkVersion;
+        std::string initAppVersion;
+        std::int64_t initTimestamp = 0;
+        std::string installStore;
+    };
+
+    // Applies the stored copy, then asks the service for the document's address and the document, each request
+    // within the settings' time limit; applies and caches the document. Sets initialized on every way it ends.
+    static engine::Task<void> RemoteConfigRoutine(KorvelServiceSettings settings, RemoteConfigRequest request);
+    // The version request's address; every query value is escaped.
+    static std::string BuildRemoteConfigUrl(const KorvelServiceSettings& settings, const RemoteConfigRequest& request,
+                                            int requestId);
+
+    static bool initialized();
+    static const std::string& country();
+    static const std::string& countryCode();
+    static bool debug();
+    static bool mediation_debugger();
 
     // The sections in force; the SDK's start-up presets its game_config to the game's record.
     static KorvelRemoteJSONConfig& remoteJsonConfig();
