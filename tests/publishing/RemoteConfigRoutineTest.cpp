@@ -132,6 +132,8 @@ TEST_F(RemoteConfigRoutineTest, EveryFailureEndsInitialisedOnTheStoredCopyWithou
         {"version not JSON", 200, "<html>", 200, "Problem with getting 1st remote config."},
         {"version without url", 200, R"({"country": "de"})", 200, "Problem with getting 1st remote config."},
         {"document missing", 200, "", 404, "Problem with getting 2nd remote config."},
+        // Whatever the answer names, only http(s) is fetched: never a local file.
+        {"document a file", 200, R"({"url": "file:///etc/hostname"})", 200, "Problem with getting 2nd remote config."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
