@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/TaskCompletionSource.h"
 #include "engine/json/TolerantJson.h"
 #include "engine/net/Http.h"
 #include "engine/net/UrlEscape.h"
@@ -130,14 +131,38 @@ std::string KorvelRemoteConfig::BuildRemoteConfigUrl(const KorvelServiceSettings
            "&init_ts=" + std::to_string(r.initTimestamp) + "&install_store=" + UrlEscape(r.installStore);
 }
 
+// Written with callbacks rather than as a coroutine: clang 14 cannot compile this coroutine under the fuzzer's
+// coverage together with both sanitizers.
 engine::Task<void> KorvelRemoteConfig::RemoteConfigRoutine(KorvelServiceSettings settings,
                                                            RemoteConfigRequest request) {
     LoadLocalGameConfig(request.gameId, request.version);
+    engine::TaskCompletionSource<void> done;
+    engine::Http::Send(VersionRequest(settings, request), [settings, request,
+                                                           done](const engine::HttpResponse& versionAnswer) mutable {
+        const std::optional<RemoteConfigResponse> answer = ReadVersionAnswer(versionAnswer);
+        if (!answer) {
+            done.TrySetResult();
+            return;
+        }
+        // The document's address comes from the answer and gets no token.
+        engine::Http::Send(Get(answer->url, settings.requestTimeoutSeconds),
+                           [answer = *answer, request, done](const engine::HttpResponse& document) mutable {
+                               ApplyDocument(answer, document, request);
+                               done.TrySetResult();
+                           });
+    });
+    return done.Task();
+}
 
+engine::HttpRequest KorvelRemoteConfig::VersionRequest(const KorvelServiceSettings& settings,
+                                                       const RemoteConfigRequest& request) {
     engine::HttpRequest versionRequest = Get(
         BuildRemoteConfigUrl(settings, request, Random::Range(100000000, 900000000)), settings.requestTimeoutSeconds);
     versionRequest.headers.push_back({"Authorization", "Bearer " + settings.appToken});
-    const engine::HttpResponse versionAnswer = co_await engine::Http::SendAsync(std::move(versionRequest));
+    return versionRequest;
+}
+
+std::optional<RemoteConfigResponse> KorvelRemoteConfig::ReadVersionAnswer(const engine::HttpResponse& versionAnswer) {
     std::optional<RemoteConfigResponse> answer;
     if (!versionAnswer.IsSuccess()) {
         engine::Log::Warning("[REMOTECONFIG] 1st remote config error: " + Describe(versionAnswer));
@@ -145,37 +170,33 @@ engine::Task<void> KorvelRemoteConfig::RemoteConfigRoutine(KorvelServiceSettings
                    engine::TolerantJson::Read<RemoteConfigResponse>(versionAnswer.body)) {
         answer = std::move(*read);
     }
-    if (!answer || answer->url.empty()) {
-        S().initialized = true;
-        engine::Log::Error("Problem with getting 1st remote config.");
-        co_return;
-    }
+    if (answer && !answer->url.empty()) return answer;
+    S().initialized = true;
+    engine::Log::Error("Problem with getting 1st remote config.");
+    return std::nullopt;
+}
 
-    // The document's address comes from the answer and gets no token.
-    const engine::HttpResponse document =
-        co_await engine::Http::SendAsync(Get(answer->url, settings.requestTimeoutSeconds));
+void KorvelRemoteConfig::ApplyDocument(const RemoteConfigResponse& answer, const engine::HttpResponse& document,
+                                       const RemoteConfigRequest& request) {
+    State& s = S();
+    s.initialized = true;
     if (!document.IsSuccess()) {
         engine::Log::Warning("[REMOTECONFIG] 2nd remote config error: " + Describe(document));
-        S().initialized = true;
         engine::Log::Error("Problem with getting 2nd remote config.");
-        co_return;
+        return;
     }
-
-    State& s = S();
     if (engine::Result<void> applied = s.remoteJsonConfig.Apply(document.body); !applied) {
-        s.initialized = true;
         engine::Log::Error("Problem with reading the 2nd remote config: " + applied.error().message);
-        co_return;
+        return;
     }
-    s.debug = answer->debug;
-    s.mediation_debugger = answer->mediation_debugger;
-    s.gdpr = answer->gdpr;
-    s.country = answer->country;
-    s.countryCode = answer->country_code;
+    s.debug = answer.debug;
+    s.mediation_debugger = answer.mediation_debugger;
+    s.gdpr = answer.gdpr;
+    s.country = answer.country;
+    s.countryCode = answer.country_code;
     UpdateCountryTimeSettings(s.remoteJsonConfig.ad_config.additional_time_settings, s.country);
     ParseAdjustLevelEndTokens();
     EmbedConfig(document.body, request.gameId, request.version);
-    s.initialized = true;
 }
 
 const std::vector<KorvelRemoteConfig::AdjustLevelEndTokens>& KorvelRemoteConfig::GetParsedTokens() {

@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "engine/core/Task.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
 #include "publishing/AdsAdditionalSettings.h"
 #include "publishing/IAdsTimeSettings.h"
 #include "publishing/KorvelRemoteJSONConfig.h"
 #include "publishing/KorvelServiceSettings.h"
+#include "publishing/RemoteConfigResponse.h"
 
 namespace vexa {
 
@@ -78,6 +81,13 @@ public:
 
 private:
     static void AdsAdditonalTimeSettings(const IAdsTimeSettings& tier);
+    static engine::HttpRequest VersionRequest(const KorvelServiceSettings& settings,
+                                              const RemoteConfigRequest& request);
+    // The answer when it names the document's address; else none, logged, and the routine ends initialised.
+    static std::optional<RemoteConfigResponse> ReadVersionAnswer(const engine::HttpResponse& versionAnswer);
+    // Ends the routine initialised: the document applied and cached, or the failure logged.
+    static void ApplyDocument(const RemoteConfigResponse& answer, const engine::HttpResponse& document,
+                              const RemoteConfigRequest& request);
 };
 
 }  // namespace vexa
