@@ -1,5 +1,5 @@
-// The remote configuration in force for the SDK: the sections of the last document read, the copy stored on the
-// device from an earlier download, the level-end tokens and the tier overrides of the ad timings.
+// The remote configuration in force for the SDK: the routine that downloads it, the sections of the last document
+// read, the copy stored on the device from an earlier download, the level-end tokens and the ad-timing tiers.
 #pragma once
 
 #include <cstdint>
