@@ -1,0 +1,56 @@
+#include "audio/Modules/Core/Audio.h"
+
+#include "audio/Modules/Core/AudioMixerControl.h"
+#include "audio/Modules/Core/AudioResources.h"
+#include "engine/core/ProcessState.h"
+#include "engine/reflect/TypeRegistrar.h"
+
+namespace vexa {
+
+Audio::Audio() = default;
+Audio::~Audio() = default;
+
+IAudioCore* Audio::GetCore() {
+    return Instance();
+}
+
+IAudioMixerControl* Audio::MixerControl() {
+    return LazyLoadModule<IAudioMixerControl>(_mixerControlModule, _mixerControlInitialized, "IAudioMixerControl");
+}
+
+IAudioResources* Audio::Resources() {
+    return LazyLoadModule<IAudioResources>(_resourcesModule, _resourcesInitialized, "IAudioResources");
+}
+
+void Audio::ApplyDebugSettings() {
+    DebugAudio::ShowLogs = debugShowLogs;
+    DebugAudio::ShowWarnings = debugShowWarnings;
+    DebugAudio::ShowErrors = debugShowErrors;
+}
+
+void Audio::Start() {
+    ApplyDebugSettings();
+}
+
+void Audio::SetMixerControlModule(AudioMixerControl* module) {
+    _mixerControlModule = module;
+}
+
+void Audio::SetResourcesModule(AudioResources* module) {
+    _resourcesModule = module;
+}
+
+void Audio::Reflect(engine::TypeBuilder<Audio>& t) {
+    t.Field("_mixerControlModule", &Audio::_mixerControlModule)
+        .Field("_resourcesModule", &Audio::_resourcesModule)
+        .Field("debugShowLogs", &Audio::debugShowLogs)
+        .Field("debugShowWarnings", &Audio::debugShowWarnings)
+        .Field("debugShowErrors", &Audio::debugShowErrors);
+}
+
+namespace {
+const engine::TypeRegistrar<Audio> registrar("Audio");
+const engine::ProcessReset reset{[] { AudioSingleton<Audio>::ResetForTests(); }};
+}  // namespace
+
+}  // namespace vexa
