@@ -1,7 +1,9 @@
 #include "audio/Modules/Core/Audio.h"
 
 #include "audio/Modules/Core/AudioMixerControl.h"
+#include "audio/Modules/Core/AudioPauseManager.h"
 #include "audio/Modules/Core/AudioResources.h"
+#include "audio/Modules/DynamicListener/DynamicListener.h"
 #include "engine/core/ProcessState.h"
 #include "engine/reflect/TypeRegistrar.h"
 
@@ -22,6 +24,14 @@ IAudioResources* Audio::Resources() {
     return LazyLoadModule<IAudioResources>(_resourcesModule, _resourcesInitialized, "IAudioResources");
 }
 
+IDynamicListener* Audio::Listener() {
+    return LazyLoadModule<IDynamicListener>(_listenerModule, _listenerInitialized, "IDynamicListener");
+}
+
+IAudioPauseManager* Audio::PauseManager() {
+    return LazyLoadModule<IAudioPauseManager>(_pauseManagerModule, _pauseManagerInitialized, "IAudioPauseManager");
+}
+
 void Audio::ApplyDebugSettings() {
     DebugAudio::ShowLogs = debugShowLogs;
     DebugAudio::ShowWarnings = debugShowWarnings;
@@ -40,9 +50,19 @@ void Audio::SetResourcesModule(AudioResources* module) {
     _resourcesModule = module;
 }
 
+void Audio::SetListenerModule(DynamicListener* module) {
+    _listenerModule = module;
+}
+
+void Audio::SetPauseManagerModule(AudioPauseManager* module) {
+    _pauseManagerModule = module;
+}
+
 void Audio::Reflect(engine::TypeBuilder<Audio>& t) {
     t.Field("_mixerControlModule", &Audio::_mixerControlModule)
         .Field("_resourcesModule", &Audio::_resourcesModule)
+        .Field("_listenerModule", &Audio::_listenerModule)
+        .Field("_pauseManagerModule", &Audio::_pauseManagerModule)
         .Field("debugShowLogs", &Audio::debugShowLogs)
         .Field("debugShowWarnings", &Audio::debugShowWarnings)
         .Field("debugShowErrors", &Audio::debugShowErrors);

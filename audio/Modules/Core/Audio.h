@@ -14,7 +14,9 @@
 namespace vexa {
 
 class AudioMixerControl;
+class AudioPauseManager;
 class AudioResources;
+class DynamicListener;
 
 class Audio : public AudioSingleton<Audio>, public IAudioCore {
 public:
@@ -25,6 +27,8 @@ public:
 
     IAudioMixerControl* MixerControl() override;
     IAudioResources* Resources() override;
+    IDynamicListener* Listener() override;
+    IAudioPauseManager* PauseManager() override;
 
     bool debugShowLogs = false;
     bool debugShowWarnings = false;
@@ -35,6 +39,8 @@ public:
     // Assigning modules in code, as content does through the fields.
     void SetMixerControlModule(AudioMixerControl* module);
     void SetResourcesModule(AudioResources* module);
+    void SetListenerModule(DynamicListener* module);
+    void SetPauseManagerModule(AudioPauseManager* module);
 
     // The shared lazy start: null (with a warning) for a missing module; the module's start-up on the first read,
     // the flag set only after it returned.
@@ -57,8 +63,12 @@ public:
 private:
     engine::Ref<AudioMixerControl> _mixerControlModule;
     engine::Ref<AudioResources> _resourcesModule;
+    engine::Ref<DynamicListener> _listenerModule;
+    engine::Ref<AudioPauseManager> _pauseManagerModule;
     bool _mixerControlInitialized = false;
     bool _resourcesInitialized = false;
+    bool _listenerInitialized = false;
+    bool _pauseManagerInitialized = false;
 };
 
 }  // namespace vexa

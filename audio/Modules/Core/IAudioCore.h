@@ -5,6 +5,8 @@
 namespace vexa {
 
 class IAudioMixerControl;
+class IDynamicListener;
+class IAudioPauseManager;
 class IAudioResources;
 
 class IAudioCore {
@@ -12,6 +14,8 @@ public:
     virtual ~IAudioCore() = default;
     virtual IAudioMixerControl* MixerControl() = 0;
     virtual IAudioResources* Resources() = 0;
+    virtual IDynamicListener* Listener() = 0;
+    virtual IAudioPauseManager* PauseManager() = 0;
 };
 
 }  // namespace vexa
