@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/ProcessState.h"
+#include "engine/reflect/TypeRegistrar.h"
 
 namespace engine {
 namespace {
@@ -28,6 +28,12 @@ AudioListener* AudioListener::Active() {
         if (l->isActiveAndEnabled()) return l;
     }
     return nullptr;
+}
+
+void AudioListener::Reflect(TypeBuilder<AudioListener>&) {}
+
+namespace {
+const TypeRegistrar<AudioListener> registrar("AudioListener");
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/reflect/TypeBuilderFwd.h"
 
 namespace engine {
 
@@ -12,6 +13,8 @@ public:
 
     // The listener the output hears through; null when none is active and enabled (then the world origin hears).
     static AudioListener* Active();
+
+    static void Reflect(TypeBuilder<AudioListener>& t);
 };
 
 }  // namespace engine

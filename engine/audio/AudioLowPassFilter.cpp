@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/reflect/TypeRegistrar.h"
+
 namespace engine {
 namespace {
 constexpr float kReferenceHz = 5000.0f;
+const TypeRegistrar<AudioLowPassFilter> registrar("AudioLowPassFilter");
+}  // namespace
+
+void AudioLowPassFilter::Reflect(TypeBuilder<AudioLowPassFilter>& t) {
+    t.Field("cutoffFrequency", &AudioLowPassFilter::cutoffFrequency)
+        .Field("lowpassResonanceQ", &AudioLowPassFilter::lowpassResonanceQ);
 }
 
 float AudioLowPassFilter::HighBandGain(float cutoff) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/reflect/TypeBuilderFwd.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ public:
 
     // The output's high-band gain for a cutoff: a first-order roll-off read at the filter's 5 kHz reference.
     static float HighBandGain(float cutoff);
+
+    static void Reflect(TypeBuilder<AudioLowPassFilter>& t);
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/reflect/EnumRegistrar.h"
+#include "engine/reflect/TypeRegistrar.h"
 
 namespace engine {
 namespace {
@@ -37,5 +39,26 @@ AudioReverbZone* AudioReverbZone::Around(const Vector3& listener) {
     }
     return best;
 }
+
+void AudioReverbZone::Reflect(TypeBuilder<AudioReverbZone>& t) {
+    t.Field("minDistance", &AudioReverbZone::minDistance)
+        .Field("maxDistance", &AudioReverbZone::maxDistance)
+        .Field("reverbPreset", &AudioReverbZone::reverbPreset)
+        .Field("room", &AudioReverbZone::room)
+        .Field("roomHF", &AudioReverbZone::roomHF)
+        .Field("decayTime", &AudioReverbZone::decayTime)
+        .Field("decayHFRatio", &AudioReverbZone::decayHFRatio)
+        .Field("reflections", &AudioReverbZone::reflections)
+        .Field("reverb", &AudioReverbZone::reverb)
+        .Field("HFReference", &AudioReverbZone::HFReference)
+        .Field("LFReference", &AudioReverbZone::LFReference);
+}
+
+namespace {
+const EnumRegistrar<AudioReverbPreset> presetRegistrar("AudioReverbPreset", {{"Off", AudioReverbPreset::Off},
+                                                                             {"Generic", AudioReverbPreset::Generic},
+                                                                             {"User", AudioReverbPreset::User}});
+const TypeRegistrar<AudioReverbZone> registrar("AudioReverbZone");
+}  // namespace
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/reflect/TypeBuilderFwd.h"
 
 namespace engine {
 
@@ -33,6 +34,8 @@ public:
     // The enabled zone whose range holds `listener`, the nearest centre first (creation order on ties); null when
     // none.
     static AudioReverbZone* Around(const Vector3& listener);
+
+    static void Reflect(TypeBuilder<AudioReverbZone>& t);
 };
 
 }  // namespace engine

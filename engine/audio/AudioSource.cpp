@@ -12,6 +12,7 @@
 #include "engine/audio/OpenAlExtensions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/TypeRegistrar.h"
 
 namespace engine {
 namespace {
@@ -210,6 +211,10 @@ bool AudioSource::SetTime(float seconds) {
     return SetTimeSamples(static_cast<std::int64_t>(samples));
 }
 
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip_.Get() != nullptr) Play();
+}
+
 void AudioSource::OnDisable() {
     Stop();
 }
@@ -320,6 +325,36 @@ void AudioSource::ApplySettings(unsigned effectSlot) {
     const bool sends = effectSlot != 0 && placed && !bypassReverbZones && reverbZoneMix > 0.0f;
     alSource3i(source_, AL_AUXILIARY_SEND_FILTER, sends ? static_cast<ALint>(effectSlot) : AL_EFFECTSLOT_NULL, 0,
                AL_FILTER_NULL);
+}
+
+void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
+    t.Field("clip", &AudioSource::clip_)
+        .Field("volume", &AudioSource::volume)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("mute", &AudioSource::mute)
+        .Field("loop", &AudioSource::loop)
+        .Field("priority", &AudioSource::priority)
+        .Field("panStereo", &AudioSource::panStereo)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
+        .Field("ignoreListenerVolume", &AudioSource::ignoreListenerVolume)
+        .Field("bypassEffects", &AudioSource::bypassEffects)
+        .Field("bypassListenerEffects", &AudioSource::bypassListenerEffects)
+        .Field("bypassReverbZones", &AudioSource::bypassReverbZones)
+        .Field("reverbZoneMix", &AudioSource::reverbZoneMix)
+        .Field("spatialBlend", &AudioSource::spatialBlend)
+        .Field("spread", &AudioSource::spread)
+        .Field("dopplerLevel", &AudioSource::dopplerLevel)
+        .Field("minDistance", &AudioSource::minDistance)
+        .Field("maxDistance", &AudioSource::maxDistance)
+        .Field("rolloffMode", &AudioSource::rolloffMode)
+        .Field("rolloffCurve", &AudioSource::rolloffCurve)
+        .Field("spatialBlendCurve", &AudioSource::spatialBlendCurve)
+        .Field("spatialize", &AudioSource::spatialize);
+}
+
+namespace {
+const TypeRegistrar<AudioSource> registrar("AudioSource");
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/TypeBuilderFwd.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ public:
     bool loop = false;
     int priority = 128;
     float panStereo = 0.0f;
-    bool playOnAwake = false;
+    bool playOnAwake = false;  // plays whenever the source is enabled
     bool ignoreListenerPause = false;
     bool ignoreListenerVolume = false;
     bool bypassEffects = false;
@@ -70,8 +71,11 @@ public:
     std::int64_t timeSamples() const;
     bool SetTimeSamples(std::int64_t samples);
 
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    static void Reflect(TypeBuilder<AudioSource>& t);
 
     // The output's side: push this frame's settings, start or stop on the exact sample, notice a clip's end.
     void ApplySettings(unsigned effectSlot);
