@@ -2,6 +2,9 @@
 
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioMixerSnapshot.h"
+#include "engine/core/Log.h"
+#include "engine/reflect/EnumRegistrar.h"
+#include "engine/reflect/TypeRegistrar.h"
 
 namespace engine {
 
@@ -62,5 +65,62 @@ AudioMixerSnapshot* AudioMixer::FindSnapshot(const std::string& name) const {
     }
     return nullptr;
 }
+
+void AudioMixer::OnLoaded() {
+    for (const GroupEntry& g : groupEntries_) {
+        AudioMixerGroup* parent = g.parent.empty() ? &master() : FindGroup(g.parent);
+        if (parent == nullptr) {
+            Log::Error(path() + ": group " + g.name + " names an unknown parent " + g.parent + "; it sits under Master",
+                       this);
+            parent = &master();
+        }
+        AddGroup(g.name, parent);
+    }
+    for (const ParameterEntry& p : parameterEntries_) {
+        AudioMixerGroup* group = p.group.empty() ? &master() : FindGroup(p.group);
+        if (group == nullptr || !ExposeParameter(p.name, *group, p.kind)) {
+            Log::Error(path() + ": parameter " + p.name + " names an unknown group or is exposed twice; skipped", this);
+        }
+    }
+    for (const SnapshotEntry& s : snapshotEntries_) {
+        std::map<std::string, float> values;
+        for (const SnapshotValue& v : s.values)
+            values[v.parameter] = v.value;
+        AddSnapshot(s.name, std::move(values));
+    }
+}
+
+void AudioMixer::GroupEntry::Reflect(TypeBuilder<GroupEntry>& t) {
+    t.Field("name", &GroupEntry::name).Field("parent", &GroupEntry::parent);
+}
+
+void AudioMixer::ParameterEntry::Reflect(TypeBuilder<ParameterEntry>& t) {
+    t.Field("name", &ParameterEntry::name).Field("group", &ParameterEntry::group).Field("kind", &ParameterEntry::kind);
+}
+
+void AudioMixer::SnapshotValue::Reflect(TypeBuilder<SnapshotValue>& t) {
+    t.Field("parameter", &SnapshotValue::parameter).Field("value", &SnapshotValue::value);
+}
+
+void AudioMixer::SnapshotEntry::Reflect(TypeBuilder<SnapshotEntry>& t) {
+    t.Field("name", &SnapshotEntry::name).Field("values", &SnapshotEntry::values);
+}
+
+void AudioMixer::Reflect(TypeBuilder<AudioMixer>& t) {
+    t.Field("groups", &AudioMixer::groupEntries_)
+        .Field("exposedParameters", &AudioMixer::parameterEntries_)
+        .Field("snapshots", &AudioMixer::snapshotEntries_);
+}
+
+namespace {
+const EnumRegistrar<AudioMixerParameterKind> kindRegistrar("AudioMixerParameterKind",
+                                                           {{"Volume", AudioMixerParameterKind::Volume},
+                                                            {"Cutoff", AudioMixerParameterKind::Cutoff}});
+const TypeRegistrar<AudioMixer::GroupEntry> groupRegistrar("AudioMixer.GroupEntry");
+const TypeRegistrar<AudioMixer::ParameterEntry> parameterRegistrar("AudioMixer.ParameterEntry");
+const TypeRegistrar<AudioMixer::SnapshotValue> valueRegistrar("AudioMixer.SnapshotValue");
+const TypeRegistrar<AudioMixer::SnapshotEntry> snapshotRegistrar("AudioMixer.SnapshotEntry");
+const TypeRegistrar<AudioMixer> registrar("AudioMixer");
+}  // namespace
 
 }  // namespace engine

@@ -256,7 +256,8 @@ void AudioMixerControl::OnDestroy() {
 }
 
 void AudioMixerControl::Reflect(engine::TypeBuilder<AudioMixerControl>& t) {
-    t.Field("_loadingScreenMuteTimeIn", &AudioMixerControl::_loadingScreenMuteTimeIn)
+    t.Field("_mixer", &AudioMixerControl::_mixer)
+        .Field("_loadingScreenMuteTimeIn", &AudioMixerControl::_loadingScreenMuteTimeIn)
         .Field("_loadingScreenMuteTimeOut", &AudioMixerControl::_loadingScreenMuteTimeOut)
         .Field("AmbienceVolumeWithMusic", &AudioMixerControl::AmbienceVolumeWithMusic)
         .Field("MusicVolumeBump", &AudioMixerControl::MusicVolumeBump)
