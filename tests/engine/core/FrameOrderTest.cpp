@@ -111,6 +111,7 @@ TEST_F(FrameOrderTest, TheLinkedEngineSystemsSitInTheirSlotsInFrameOrder) {
         {FrameSlot::NavigationPaths, "navigation paths"},
         {FrameSlot::CameraBrains, "Camera brains"},
         {FrameSlot::Canvases, "Interface canvases"},
+        {FrameSlot::Audio, "audio output"},
     };
     std::vector<std::pair<FrameSlot, std::string>> listed;
     for (const auto& s : Systems::List())

@@ -1,0 +1,76 @@
+#include "audio/Modules/Core/Audio.h"
+
+#include "audio/Modules/Core/AudioMixerControl.h"
+#include "audio/Modules/Core/AudioPauseManager.h"
+#include "audio/Modules/Core/AudioResources.h"
+#include "audio/Modules/DynamicListener/DynamicListener.h"
+#include "engine/core/ProcessState.h"
+#include "engine/reflect/TypeRegistrar.h"
+
+namespace vexa {
+
+Audio::Audio() = default;
+Audio::~Audio() = default;
+
+IAudioCore* Audio::GetCore() {
+    return Instance();
+}
+
+IAudioMixerControl* Audio::MixerControl() {
+    return LazyLoadModule<IAudioMixerControl>(_mixerControlModule, _mixerControlInitialized, "IAudioMixerControl");
+}
+
+IAudioResources* Audio::Resources() {
+    return LazyLoadModule<IAudioResources>(_resourcesModule, _resourcesInitialized, "IAudioResources");
+}
+
+IDynamicListener* Audio::Listener() {
+    return LazyLoadModule<IDynamicListener>(_listenerModule, _listenerInitialized, "IDynamicListener");
+}
+
+IAudioPauseManager* Audio::PauseManager() {
+    return LazyLoadModule<IAudioPauseManager>(_pauseManagerModule, _pauseManagerInitialized, "IAudioPauseManager");
+}
+
+void Audio::ApplyDebugSettings() {
+    DebugAudio::ShowLogs = debugShowLogs;
+    DebugAudio::ShowWarnings = debugShowWarnings;
+    DebugAudio::ShowErrors = debugShowErrors;
+}
+
+void Audio::Start() {
+    ApplyDebugSettings();
+}
+
+void Audio::SetMixerControlModule(AudioMixerControl* module) {
+    _mixerControlModule = module;
+}
+
+void Audio::SetResourcesModule(AudioResources* module) {
+    _resourcesModule = module;
+}
+
+void Audio::SetListenerModule(DynamicListener* module) {
+    _listenerModule = module;
+}
+
+void Audio::SetPauseManagerModule(AudioPauseManager* module) {
+    _pauseManagerModule = module;
+}
+
+void Audio::Reflect(engine::TypeBuilder<Audio>& t) {
+    t.Field("_mixerControlModule", &Audio::_mixerControlModule)
+        .Field("_resourcesModule", &Audio::_resourcesModule)
+        .Field("_listenerModule", &Audio::_listenerModule)
+        .Field("_pauseManagerModule", &Audio::_pauseManagerModule)
+        .Field("debugShowLogs", &Audio::debugShowLogs)
+        .Field("debugShowWarnings", &Audio::debugShowWarnings)
+        .Field("debugShowErrors", &Audio::debugShowErrors);
+}
+
+namespace {
+const engine::TypeRegistrar<Audio> registrar("Audio");
+const engine::ProcessReset reset{[] { AudioSingleton<Audio>::ResetForTests(); }};
+}  // namespace
+
+}  // namespace vexa

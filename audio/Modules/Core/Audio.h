@@ -1,0 +1,74 @@
+// The audio framework's entry: lives across scene loads, holds the module components and hands each out through its
+// interface, starting it on first use.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "audio/Modules/Core/AudioSingleton.h"
+#include "audio/Modules/Core/DebugAudio.h"
+#include "audio/Modules/Core/IAudioCore.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/TypeBuilderFwd.h"
+
+namespace vexa {
+
+class AudioMixerControl;
+class AudioPauseManager;
+class AudioResources;
+class DynamicListener;
+
+class Audio : public AudioSingleton<Audio>, public IAudioCore {
+public:
+    Audio();
+    ~Audio() override;
+
+    static IAudioCore* GetCore();
+
+    IAudioMixerControl* MixerControl() override;
+    IAudioResources* Resources() override;
+    IDynamicListener* Listener() override;
+    IAudioPauseManager* PauseManager() override;
+
+    bool debugShowLogs = false;
+    bool debugShowWarnings = false;
+    bool debugShowErrors = false;
+    void ApplyDebugSettings();
+    void Start() override;
+
+    // Assigning modules in code, as content does through the fields.
+    void SetMixerControlModule(AudioMixerControl* module);
+    void SetResourcesModule(AudioResources* module);
+    void SetListenerModule(DynamicListener* module);
+    void SetPauseManagerModule(AudioPauseManager* module);
+
+    // The shared lazy start: null (with a warning) for a missing module; the module's start-up on the first read,
+    // the flag set only after it returned.
+    template <class I, class M>
+    static I* LazyLoadModule(const engine::Ref<M>& module, bool& initialized, std::string_view reportedName) {
+        M* m = module.Get();
+        if (m == nullptr) {
+            DebugAudio::LogWarning("The audio module '" + std::string(reportedName) + "' is missing or not assigned.");
+            return nullptr;
+        }
+        if (!initialized) {
+            m->InitializeModule();
+            initialized = true;
+        }
+        return m;
+    }
+
+    static void Reflect(engine::TypeBuilder<Audio>& t);
+
+private:
+    engine::Ref<AudioMixerControl> _mixerControlModule;
+    engine::Ref<AudioResources> _resourcesModule;
+    engine::Ref<DynamicListener> _listenerModule;
+    engine::Ref<AudioPauseManager> _pauseManagerModule;
+    bool _mixerControlInitialized = false;
+    bool _resourcesInitialized = false;
+    bool _listenerInitialized = false;
+    bool _pauseManagerInitialized = false;
+};
+
+}  // namespace vexa

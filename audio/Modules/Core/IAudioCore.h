@@ -1,0 +1,21 @@
+// The audio singleton as game code reads it: one property per module, each starting its module on first read and
+// null when the module is missing.
+#pragma once
+
+namespace vexa {
+
+class IAudioMixerControl;
+class IDynamicListener;
+class IAudioPauseManager;
+class IAudioResources;
+
+class IAudioCore {
+public:
+    virtual ~IAudioCore() = default;
+    virtual IAudioMixerControl* MixerControl() = 0;
+    virtual IAudioResources* Resources() = 0;
+    virtual IDynamicListener* Listener() = 0;
+    virtual IAudioPauseManager* PauseManager() = 0;
+};
+
+}  // namespace vexa
