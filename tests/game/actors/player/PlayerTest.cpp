@@ -1,0 +1,365 @@
+// The player's set-up order, the per-frame gate, the death and revival flows and the upgrade flow's order of
+// effects (save, reveal, refresh on arrival, events, analytics).
+#include "game/actors/player/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/core/Time.h"
+#include "game/actors/AttackInfo.h"
+#include "game/actors/player/AiPowerActivator.h"
+#include "game/actors/player/AnalyticsEvents.h"
+#include "game/actors/player/PlayerAction.h"
+#include "game/actors/player/PlayerAttachments.h"
+#include "game/actors/player/PlayerDeathHandoff.h"
+#include "game/actors/player/PlayerInput.h"
+#include "game/actors/player/PlayerMovementController.h"
+#include "game/actors/player/PlayerPassiveRegeneration.h"
+#include "game/actors/player/PlayerSkinSwitcher.h"
+#include "game/actors/player/PlayerStats.h"
+#include "game/actors/player/PlayerWeaponSwitcher.h"
+#include "game/core/save/PlayerSave.h"
+#include "tests/game/actors/player/PlayerTesting.h"
+
+namespace vexa::test {
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+void Note(const std::string& line) {
+    if (journal != nullptr) journal->push_back(line);
+}
+
+class RecordingSkin : public PlayerSkinSwitcher {
+public:
+    void Init(Player& p) override { Note("skin init, max health " + std::to_string(p.MaxHealth())); }
+    void Evolve(bool animate) override { Note(std::string("skin evolve") + (animate ? " animated" : "")); }
+};
+
+class RecordingAttachments : public PlayerAttachments {
+public:
+    void Init(Player&) override { Note("attachments init"); }
+    void UpdateAttachments(AttachmentType type, bool animate) override {
+        static const char* names[] = {"all", "break", "gear", "ai"};
+        Note(std::string("attachments ") + names[static_cast<int>(type)] + (animate ? " animated" : ""));
+    }
+};
+
+class RecordingWeapons : public PlayerWeaponSwitcher {
+public:
+    void UpdatePlayerWeapons() override { Note("weapons"); }
+};
+
+class RecordingRegeneration : public PlayerPassiveRegeneration {
+public:
+    void Init(Player& p) override { Note("regeneration init, max health " + std::to_string(p.MaxHealth())); }
+};
+
+class RecordingAi : public AiPowerActivator {
+public:
+    void DeactivateAll() override { Note("ai off"); }
+};
+
+class RecordingAction : public PlayerAction {
+public:
+    int Priority() const override { return 5; }
+    void Init(Player& p) override {
+        Note("action init, health " + std::to_string(p.CurrentHealth()) + ", movement " +
+             (p.MovementController()->Animator() != nullptr ? "ready" : "not ready"));
+    }
+    bool IsAvailable() override { return false; }
+    void Perform() override {}
+    bool CanBeInterruptedByHigherPriorityAction() const override { return true; }
+};
+
+class PlayerTest : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        journal = &log;
+        // Evolution 1 improves Health once.
+        Write("assets/evolutions.json", R"({"type": "EvolutionUpgradesConfig", "fields": {"_evolutionPerks": [
+            {"stats": ["Health"]}, {"stats": ["Damage"]}]}})");
+        Write("assets/global.json", R"({"type": "GlobalConfigs", "fields": {
+            "_evolutionUpgrades": {"asset": "assets/evolutions.json"}}})");
+        auto* resources = LoadAsset<GameResources>("assets/resources.json", R"({"type": "GameResources", "fields": {
+            "_globalConfigs": {"asset": "assets/global.json"}}})");
+        StartGameServices(resources);
+    }
+    void TearDown() override {
+        journal = nullptr;
+        PlayerFixture::TearDown();
+    }
+    // A player with recording parts.
+    void MakeRecordedPlayer() {
+        MakePlayer();
+        engine::SceneObject& o = player->sceneObject();
+        o.AddComponent<RecordingSkin>();
+        o.AddComponent<RecordingAttachments>();
+        o.AddComponent<RecordingWeapons>();
+        o.AddComponent<RecordingRegeneration>();
+        o.AddComponent<RecordingAi>();
+        o.AddComponent<RecordingAction>();
+    }
+    // The static events, once per test.
+    void FollowEvents() {
+        Player::Died.Add(this, [] { Note("player died"); });
+        Player::Respawned.Add(this, [] { Note("respawned"); });
+        Player::ActionChanged.Add(this, [](PlayerAction* a) {
+            if (a == nullptr) Note("action none");
+        });
+        Player::EvolutionGained.Add(this, [] { Note("evolution gained"); });
+        Player::BreakPowerGained.Add(this, [] { Note("break power gained"); });
+        Player::GearPowerGained.Add(this, [] { Note("gear power gained"); });
+        Player::AiPowerGained.Add(this, [] { Note("ai power gained"); });
+        Player::StatChanged.Add(this,
+                                [](PlayerStat s) { Note("stat changed " + std::to_string(static_cast<int>(s))); });
+        AnalyticsEvents::PlayerStateLogged.Add(this, [] { Note("log state"); });
+        AnalyticsEvents::PlayerDeathLogged.Add(this, [](const std::string&) { Note("log death"); });
+        PlayerDeathHandoff::PlayerDiedInHunt.Add(this, [] { Note("hunt decides"); });
+    }
+    // Reveals that wait to be let arrive; none when `accept` is false (dropped).
+    void QueueRevealsHere(bool accept = true) {
+        Player::SetLevelUpRevealQueue([this, accept](Player&, bool cancelOthers, std::function<void()> onArrive) {
+            Note(std::string("reveal queued") + (cancelOthers ? " after cancelling" : ""));
+            if (accept) arrivals.push_back(std::move(onArrive));
+            return accept;
+        });
+    }
+    void Kill() { player->TakeDamage(AttackInfo(1000, nullptr)); }
+    engine::AnimationState* Layer0() { return player->AnimationPlayer()->Layers(0).CurrentState(); }
+
+    using Log = std::vector<std::string>;
+    Log log;
+    std::vector<std::function<void()>> arrivals;
+};
+
+TEST_F(PlayerTest, ANewGameReadsTheStartingLevels) {
+    EXPECT_EQ(Player::Evolution(), 1);
+    EXPECT_EQ(Player::EvolutionIndex(), 0);
+    EXPECT_EQ(Player::BreakPowerIndex(), 0);
+    EXPECT_EQ(Player::GearPowerIndex(), -1);
+    EXPECT_EQ(Player::AiPower(), 0);
+}
+
+TEST_F(PlayerTest, InitWiresThePartsInOrderAndEndsWithFullHealth) {
+    Player::PlayerSave()->SetEvolution(2);
+    MakeRecordedPlayer();
+    player->Init();
+    // Stats are counted after the weapons and before the regeneration; the actions come before the movement
+    // controller, and health is filled last.
+    EXPECT_EQ(log, (Log{"skin init, max health 100", "attachments init", "attachments all", "weapons",
+                        "regeneration init, max health 130", "ai off", "action init, health 0, movement not ready"}));
+    EXPECT_TRUE(player->IsInitialized());
+    EXPECT_EQ(player->CurrentHealth(), 130);
+    EXPECT_NE(player->MovementController()->Animator(), nullptr);
+}
+
+TEST_F(PlayerTest, NothingRunsBeforeInitNorWhileInactive) {
+    MakePlayer();
+    PlayerInput::SendInput(engine::Vector2(0.0f, 1.0f));
+    Tick();
+    EXPECT_EQ(player->transform().position(), engine::Vector3(0.0f));
+    player->Init();  // alive, but not yet brought back to the base: inactive
+    PlayerInput::SendInput(engine::Vector2(0.0f, 1.0f));
+    Tick();
+    EXPECT_EQ(player->transform().position(), engine::Vector3(0.0f));
+    EXPECT_EQ(player->GetCurrentAction(), nullptr);
+}
+
+TEST_F(PlayerTest, DeathStopsThePlayerAndPlaysTheDeathClipUntilItsEndHandsOverToTheLevel) {
+    MakePlayer();
+    InitPlayer();
+    Tick();  // idle runs
+    ASSERT_NE(player->GetCurrentAction(), nullptr);
+    FollowEvents();
+    player->Target::Died.Add(this, [](Target&) { Note("target died"); });
+    std::vector<bool> restores;
+    PlayerDeathHandoff::RestorePlayerToBase.Add(this, [&](bool move) {
+        restores.push_back(move);
+        player->Revive();
+    });
+    Kill();
+    EXPECT_EQ(log, (Log{"target died", "action none", "player died", "log death"}));
+    EXPECT_FALSE(player->IsActive());
+    EXPECT_EQ(player->GetCurrentAction(), nullptr);
+    ASSERT_NE(Layer0(), nullptr);
+    EXPECT_EQ(Layer0()->Clip()->path(), "assets/anim/death.json");
+
+    // Dead: no movement, no actions.
+    log.clear();
+    PlayerInput::SendInput(engine::Vector2(0.0f, 1.0f));
+    Frames(60);
+    EXPECT_EQ(player->transform().position(), engine::Vector3(0.0f));
+    EXPECT_TRUE(restores.empty());
+    Frames(31);  // the 1.5 s clip's end
+    EXPECT_EQ(restores, std::vector<bool>{true});
+    EXPECT_EQ(log, Log{"respawned"});
+    EXPECT_TRUE(player->IsViableTarget());
+    EXPECT_EQ(player->CurrentHealth(), 100);
+    Frames(120);
+    EXPECT_EQ(restores.size(), 1u);
+}
+
+TEST_F(PlayerTest, DeathInAHuntLeavesTheDecisionToTheHunt) {
+    MakePlayer();
+    InitPlayer();
+    FollowEvents();
+    PlayerDeathHandoff::huntActive = true;
+    PlayerDeathHandoff::RestorePlayerToBase.Add(this, [](bool) { Note("restore"); });
+    Kill();
+    log.clear();
+    Frames(95);
+    EXPECT_EQ(log, Log{"hunt decides"});
+    EXPECT_FALSE(player->IsViableTarget());
+}
+
+TEST_F(PlayerTest, WithoutALevelToReturnToThePlayerComesBackWhereItFell) {
+    MakePlayer();
+    InitPlayer();
+    player->transform().SetPosition(engine::Vector3(3.0f, 0.0f, 4.0f));
+    Kill();
+    Frames(95);
+    EXPECT_TRUE(player->IsViableTarget());
+    EXPECT_EQ(player->transform().position(), engine::Vector3(3.0f, 0.0f, 4.0f));
+}
+
+TEST_F(PlayerTest, ARevealStartingOnADeadPlayerKeepsTheDeathClipSoTheDeathStillEnds) {
+    MakePlayer();
+    InitPlayer();
+    FollowEvents();
+    Kill();
+    Frames(10);
+    // A reveal queued while alive starts after the death.
+    player->ToggleForUpgradeSequence(true);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(Layer0()->Clip()->path(), "assets/anim/death.json");
+    log.clear();
+    // The clip goes on in real time while the game is frozen.
+    Frames(85);
+    EXPECT_EQ(log, Log{"respawned"});
+    player->ToggleForUpgradeSequence(false);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(PlayerTest, TheUpgradeSequenceOnALivePlayerFreezesTimeAndPlaysTheIdleClipInRealTime) {
+    MakePlayer();
+    InitPlayer();
+    player->ToggleForUpgradeSequence(true);
+    EXPECT_EQ(player->AnimationPlayer()->updateMode, engine::AnimationUpdateMode::UnscaledTime);
+    EXPECT_EQ(Layer0()->Clip()->path(), "assets/anim/idle.json");
+    EXPECT_TRUE(player->BlockingActions());
+    player->ToggleForUpgradeSequence(false);
+    EXPECT_EQ(player->AnimationPlayer()->updateMode, engine::AnimationUpdateMode::Normal);
+    EXPECT_FALSE(player->BlockingActions());
+}
+
+TEST_F(PlayerTest, EachUpgradeSavesShowsItsRevealRefreshesOnArrivalThenRaisesItsEvents) {
+    struct Case {
+        const char* name;
+        std::function<void(Player&)> increase;
+        std::function<int()> level;
+        Log before;   // up to the analytics
+        Log arrival;  // when the reveal arrives
+    };
+    const std::vector<Case> cases = {
+        {"evolution",
+         [](Player& p) { p.IncreaseEvolution(); },
+         [] { return Player::Evolution(); },
+         {"reveal queued after cancelling", "evolution gained", "stat changed 0", "log state"},
+         {"skin evolve animated"}},
+        {"break power",
+         [](Player& p) { p.IncreaseBreakPower(); },
+         [] { return Player::BreakPower(); },
+         {"reveal queued after cancelling", "break power gained", "stat changed 1", "log state"},
+         {"attachments break animated"}},
+        {"gear power",
+         [](Player& p) { p.IncreaseGearPower(); },
+         [] { return Player::GearPower(); },
+         {"reveal queued after cancelling", "gear power gained", "stat changed 2", "log state"},
+         {"attachments gear animated", "weapons"}},
+        {"ai power",
+         [](Player& p) { p.IncreaseAiPower(AiPowerType::Red); },
+         [] { return Player::GetAiPowerLevelByType(AiPowerType::Red); },
+         {"reveal queued", "ai power gained", "stat changed 4", "log state"},
+         {"attachments ai animated"}},
+    };
+    FollowEvents();
+    QueueRevealsHere();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeRecordedPlayer();
+        InitPlayer();
+        const int before = c.level();
+        log.clear();
+        arrivals.clear();
+        c.increase(*player);
+        EXPECT_EQ(c.level(), before + 1);
+        EXPECT_EQ(log, c.before);
+        log.clear();
+        ASSERT_EQ(arrivals.size(), 1u);
+        arrivals[0]();
+        EXPECT_EQ(log, c.arrival);
+        player->sceneObject().SetActive(false);
+    }
+}
+
+TEST_F(PlayerTest, EvolutionCountsTheNewPerksAndRefillsHealthToTheNewMaximum) {
+    MakePlayer();
+    InitPlayer();
+    player->TakeDamage(AttackInfo(60, nullptr));
+    ASSERT_EQ(player->CurrentHealth(), 40);
+    player->IncreaseEvolution();
+    EXPECT_EQ(player->MaxHealth(), 130);
+    EXPECT_EQ(player->CurrentHealth(), 130);
+    EXPECT_EQ(player->Stats()->StatLevel(AgentStatsType::Health), 1);
+    EXPECT_EQ(player->Stats()->StatLevel(AgentStatsType::Damage), 0);
+}
+
+TEST_F(PlayerTest, AnUpgradeThatNoRevealWillShowStillRefreshesTheLooks) {
+    struct Case {
+        const char* name;
+        bool dead;
+        bool revealAccepted;
+    };
+    FollowEvents();
+    for (const Case& c : {Case{"dead", true, true}, Case{"reveal dropped", false, false}}) {
+        SCOPED_TRACE(c.name);
+        MakeRecordedPlayer();
+        InitPlayer();
+        QueueRevealsHere(c.revealAccepted);
+        if (c.dead) Kill();
+        log.clear();
+        arrivals.clear();
+        player->IncreaseGearPower();
+        const Log refresh = {"attachments gear", "weapons", "gear power gained", "stat changed 2", "log state"};
+        if (c.dead) {
+            EXPECT_EQ(log, refresh);
+        } else {
+            Log expected = {"reveal queued after cancelling"};
+            expected.insert(expected.end(), refresh.begin(), refresh.end());
+            EXPECT_EQ(log, expected);
+        }
+        EXPECT_TRUE(arrivals.empty());
+        player->sceneObject().SetActive(false);
+    }
+}
+
+TEST_F(PlayerTest, SquadPowerIsSavedAndAnnouncedOnlyWhenItChanges) {
+    FollowEvents();
+    Player::SquadPowerChanged.Add(this, [] { Note("squad power changed"); });
+    Player::UpdateSquadPower();
+    EXPECT_TRUE(log.empty());
+    Player::PlayerSave()->SetSquadPower(7);
+    Player::UpdateSquadPower();
+    EXPECT_EQ(log, (Log{"squad power changed", "stat changed 3", "log state"}));
+    EXPECT_EQ(Player::SquadPower(), 0);
+}
+
+}  // namespace
+}  // namespace vexa::test
