@@ -48,6 +48,25 @@ Player::RevealQueue& LevelUpRevealQueue() {
 
 const engine::ProcessReset reset{[] { Player::ResetForTests(); }};
 
+// Mutes the tail's or spine's motion influence and puts it back after a second of real time. A reset while a
+// restore is pending keeps the value from before the first one, not the muted 0. The player kills the restores
+// when it goes, so `remembered` outlives them.
+template <class A>
+void MuteMotionForAMoment(A& animator, float& remembered) {
+    if (remembered < 0.0f) remembered = animator.MotionInfluence;
+    animator.MotionInfluence = 0.0f;
+    engine::Tweens::Kill(&animator);
+    engine::Ref<A> ref(&animator);
+    engine::Tweens::DelayedCall(
+        kRestoreInfluenceAfter,
+        [ref, &remembered] {
+            if (A* a = ref.Get()) a->MotionInfluence = remembered;
+            remembered = -1.0f;
+        },
+        true)
+        .SetTarget(&animator);
+}
+
 template <class T>
 T* FindPart(const engine::Component& owner) {
     if (T* part = owner.GetComponent<T>()) return part;
@@ -71,28 +90,31 @@ Player::Player() = default;
 
 Player::~Player() = default;
 
+// Without a save store the levels read as a new game's.
+static const vexa::PlayerSave& SavedOrNew() {
+    static const vexa::PlayerSave fresh;
+    const vexa::PlayerSave* save = Player::PlayerSave();
+    return save != nullptr ? *save : fresh;
+}
+
 vexa::PlayerSave* Player::PlayerSave() {
     return Save::Instance().GetData<vexa::PlayerSave>();
 }
 
 int Player::Evolution() {
-    const vexa::PlayerSave* save = PlayerSave();
-    return save != nullptr ? save->Evolution() : 1;
+    return SavedOrNew().Evolution();
 }
 
 int Player::BreakPower() {
-    const vexa::PlayerSave* save = PlayerSave();
-    return save != nullptr ? save->BreakPower() : 1;
+    return SavedOrNew().BreakPower();
 }
 
 int Player::GearPower() {
-    const vexa::PlayerSave* save = PlayerSave();
-    return save != nullptr ? save->GearPower() : 0;
+    return SavedOrNew().GearPower();
 }
 
 int Player::SquadPower() {
-    const vexa::PlayerSave* save = PlayerSave();
-    return save != nullptr ? save->SquadPower() : 0;
+    return SavedOrNew().SquadPower();
 }
 
 int Player::AiPower() {
@@ -100,8 +122,7 @@ int Player::AiPower() {
 }
 
 int Player::GetAiPowerLevelByType(AiPowerType type) {
-    const vexa::PlayerSave* save = PlayerSave();
-    return save != nullptr ? save->GetAiLevel(type) : 0;
+    return SavedOrNew().GetAiLevel(type);
 }
 
 void Player::SetLevelUpRevealQueue(RevealQueue queue) {
@@ -262,39 +283,14 @@ void Player::ForceLookDirection(engine::Vector3 direction) {
 }
 
 void Player::ResetTail() {
-    engine::TailAnimator* tail = _tail.Get();
-    if (tail == nullptr) return;
-    // A reset while a restore is pending keeps the value from before the first one, not the muted 0.
-    if (_tailInfluence < 0.0f) _tailInfluence = tail->MotionInfluence;
-    tail->MotionInfluence = 0.0f;
-    engine::Tweens::Kill(tail);
-    engine::Ref<engine::TailAnimator> ref(tail);
-    engine::Tweens::DelayedCall(
-        kRestoreInfluenceAfter,
-        [this, ref] {
-            if (engine::TailAnimator* t = ref.Get()) t->MotionInfluence = _tailInfluence;
-            _tailInfluence = -1.0f;
-        },
-        true)
-        .SetTarget(tail);
+    if (engine::TailAnimator* tail = _tail.Get()) MuteMotionForAMoment(*tail, _tailInfluence);
 }
 
 void Player::ResetSpine() {
     engine::SpineAnimator* spine = _spineAnimatior.Get();
     if (spine == nullptr) return;
     spine->ReposeSpine();
-    if (_spineInfluence < 0.0f) _spineInfluence = spine->MotionInfluence;
-    spine->MotionInfluence = 0.0f;
-    engine::Tweens::Kill(spine);
-    engine::Ref<engine::SpineAnimator> ref(spine);
-    engine::Tweens::DelayedCall(
-        kRestoreInfluenceAfter,
-        [this, ref] {
-            if (engine::SpineAnimator* s = ref.Get()) s->MotionInfluence = _spineInfluence;
-            _spineInfluence = -1.0f;
-        },
-        true)
-        .SetTarget(spine);
+    MuteMotionForAMoment(*spine, _spineInfluence);
 }
 
 void Player::Teleport(engine::Vector3 position, engine::Vector3 direction, bool showTeleportEffect) {

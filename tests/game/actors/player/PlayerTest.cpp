@@ -11,6 +11,8 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/AnimationState.h"
+#include "engine/anim/SpineAnimator.h"
+#include "engine/anim/TailAnimator.h"
 #include "engine/core/Time.h"
 #include "game/actors/AttackInfo.h"
 #include "game/actors/player/AiPowerActivator.h"
@@ -348,6 +350,44 @@ TEST_F(PlayerTest, AnUpgradeThatNoRevealWillShowStillRefreshesTheLooks) {
         EXPECT_TRUE(arrivals.empty());
         player->sceneObject().SetActive(false);
     }
+}
+
+TEST_F(PlayerTest, ATeleportMovesThePlayerShowsTheEffectThereAndTurnsTheVisual) {
+    MakePlayer();
+    engine::Transform* effect = player->transform().Find("TeleportEffect");
+    ASSERT_NE(effect, nullptr);
+    InitPlayer();
+    ASSERT_EQ(effect->parent(), nullptr);  // detached at Init
+    Tick();                                // the spine is ready from its first frame
+    player->Teleport(engine::Vector3(0.0f, 0.0f, 10.0f), engine::Vector3(1.0f, 2.0f, 0.0f), true);
+    EXPECT_EQ(player->transform().position(), engine::Vector3(0.0f, 0.0f, 10.0f));
+    EXPECT_EQ(effect->position(), engine::Vector3(0.0f, 0.0f, 10.0f));
+    EXPECT_TRUE(effect->sceneObject().activeSelf());
+    EXPECT_NEAR(effect->forward().z, 1.0f, 1e-4f);  // along its way there
+    EXPECT_EQ(player->MovementController()->TargetDirection(), engine::Vector3(1.0f, 0.0f, 0.0f));
+}
+
+TEST_F(PlayerTest, TwoTeleportsWithinASecondStillGiveTheTailAndSpineTheirMotionBack) {
+    MakePlayer();
+    InitPlayer();
+    Tick();
+    auto* tail = player->Visual()->sceneObject().GetComponent<engine::TailAnimator>();
+    auto* spine = player->Visual()->sceneObject().GetComponent<engine::SpineAnimator>();
+    tail->MotionInfluence = 0.8f;
+    spine->MotionInfluence = 0.6f;
+    player->Teleport(engine::Vector3(1.0f, 0.0f, 0.0f), engine::Vector3(0.0f, 0.0f, 1.0f), false);
+    EXPECT_FLOAT_EQ(tail->MotionInfluence, 0.0f);
+    EXPECT_EQ(spine->reposeCount(), 1);
+    Frames(30);
+    player->Teleport(engine::Vector3(2.0f, 0.0f, 0.0f), engine::Vector3(0.0f, 0.0f, 1.0f), false);
+    Frames(45);
+    // The first restore was replaced; the second is still pending.
+    EXPECT_FLOAT_EQ(tail->MotionInfluence, 0.0f);
+    // Real time: a frozen game does not hold it back.
+    engine::Time::SetTimeScale(0.0f);
+    Frames(20);
+    EXPECT_FLOAT_EQ(tail->MotionInfluence, 0.8f);
+    EXPECT_FLOAT_EQ(spine->MotionInfluence, 0.6f);
 }
 
 TEST_F(PlayerTest, SquadPowerIsSavedAndAnnouncedOnlyWhenItChanges) {

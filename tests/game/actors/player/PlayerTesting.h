@@ -113,12 +113,16 @@ inline Player* PlayerFixture::MakePlayer(int speedStat, const std::string& extra
           "_visual": {"object": 2},
           "_animationPlayer": {"object": 1, "component": "AnimationPlayer"},
           "_deathAnimation": {"asset": "assets/anim/Death.json"},
-          "_idleAnim": {"asset": "assets/anim/Idle.json"}}},
+          "_idleAnim": {"asset": "assets/anim/Idle.json"},
+          "_tail": {"object": 2, "component": "TailAnimator"},
+          "_spineAnimatior": {"object": 2, "component": "SpineAnimator"},
+          "_teleportVisualEffect": {"object": 3}}},
         {"type": "PlayerIdleAction", "fields": {"_idleAnimations": {"asset": "assets/anim/Idle.json"}}},
         {"type": "PlayerAnimationAction"})" +
                                        extraComponents + R"(
       ]},
-      {"id": 2, "name": "Visual", "parent": 1}
+      {"id": 2, "name": "Visual", "parent": 1, "components": [{"type": "TailAnimator"}, {"type": "SpineAnimator"}]},
+      {"id": 3, "name": "TeleportEffect", "parent": 1}
     ]})");
     auto loaded = engine::Assets::LoadTemplate("templates/player.json");
     EXPECT_TRUE(loaded) << loaded.error().message;
