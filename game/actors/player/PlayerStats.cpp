@@ -1,6 +1,11 @@
 #include "game/actors/player/PlayerStats.h"
 
+#include <algorithm>
+
+#include <algorithm>
+
 #include "engine/core/Math.h"
+#include "engine/core/Saturating.h"
 #include "engine/reflect/Reflect.h"
 #include "game/actors/player/Player.h"
 #include "game/core/config/EvolutionUpgradesConfig.h"
@@ -24,9 +29,15 @@ void PlayerStats::UpdatePlayerStats() {
     const EvolutionUpgradesConfig* upgrades = EvolutionUpgrades();
     if (upgrades == nullptr) return;
     const int evoIndex = EvoIndex();
-    for (int i = 0; i < evoIndex; ++i)
+    if (evoIndex <= 0 || upgrades->Count() == 0) return;
+    // Indices past the list repeat its last entry: counted at once, so an edited save cannot loop for ages.
+    const int listed = std::min(evoIndex, upgrades->Count() - 1);
+    for (int i = 0; i < listed; ++i)
         for (AgentStatsType stat : upgrades->GetStatsForEvolutionLevel(i))
             ++_statLevels[stat];
+    const long long repeats = static_cast<long long>(evoIndex) - listed;
+    for (AgentStatsType stat : upgrades->GetStatsForEvolutionLevel(listed))
+        _statLevels[stat] = engine::Saturating::Narrow<int>(_statLevels[stat] + repeats);
 }
 
 int PlayerStats::StatLevel(AgentStatsType type) const {
@@ -39,7 +50,7 @@ float PlayerStats::GetValueFloat(AgentStatsType type, int levelOffset) const {
     if (data == nullptr) return 0.0f;
     const auto it = data->Stats().find(type);
     if (it == data->Stats().end()) return 0.0f;
-    return it->second.GetValue(StatLevel(type) + levelOffset);
+    return it->second.GetValue(engine::Saturating::Narrow<int>(static_cast<long long>(StatLevel(type)) + levelOffset));
 }
 
 int PlayerStats::GetValueInt(AgentStatsType type, int levelOffset) const {

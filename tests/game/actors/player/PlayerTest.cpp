@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -321,6 +322,29 @@ TEST_F(PlayerTest, EvolutionCountsTheNewPerksAndRefillsHealthToTheNewMaximum) {
     EXPECT_EQ(player->CurrentHealth(), 130);
     EXPECT_EQ(player->Stats()->StatLevel(AgentStatsType::Health), 1);
     EXPECT_EQ(player->Stats()->StatLevel(AgentStatsType::Damage), 0);
+}
+
+TEST_F(PlayerTest, EveryEvolutionBelowTheCurrentOneAddsThePerksItLists) {
+    MakePlayer();
+    PlayerStats& stats = *player->sceneObject().GetComponent<PlayerStats>();
+    struct Case {
+        int evolution;
+        int health;
+        int damage;
+    };
+    // Health at index 0, Damage at index 1 (and every index past the list).
+    const std::vector<Case> cases = {{1, 0, 0}, {2, 1, 0}, {3, 1, 1}, {6, 1, 4}, {0, 0, 0}, {INT_MAX, 1, INT_MAX - 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.evolution);
+        Player::PlayerSave()->SetEvolution(c.evolution);
+        stats.UpdatePlayerStats();
+        EXPECT_EQ(stats.StatLevel(AgentStatsType::Health), c.health);
+        EXPECT_EQ(stats.StatLevel(AgentStatsType::Damage), c.damage);
+        // Values read at the perk level clamped into the authored list.
+        EXPECT_EQ(stats.GetValueInt(AgentStatsType::Health, 0), c.health == 0 ? 100 : 130);
+        EXPECT_EQ(stats.GetValueInt(AgentStatsType::Health, 5), 130);
+        EXPECT_EQ(stats.GetValueInt(AgentStatsType::Damage, 0), 0);  // not authored
+    }
 }
 
 TEST_F(PlayerTest, AnUpgradeThatNoRevealWillShowStillRefreshesTheLooks) {
