@@ -1,6 +1,7 @@
 #include "game/actors/player/Player.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/anim/AnimationPlayer.h"
@@ -16,6 +17,8 @@
 #include "engine/tween/Tweens.h"
 #include "framework/save/Save.h"
 #include "game/actors/Animation.h"
+#include "game/actors/camera/CameraManager.h"
+#include "game/actors/camera/LevelUpCameraReveal.h"
 #include "game/actors/player/AiPowerActivator.h"
 #include "game/actors/player/AnalyticsEvents.h"
 #include "game/actors/player/PlayerAction.h"
@@ -29,7 +32,10 @@
 #include "game/actors/player/PlayerWeaponSwitcher.h"
 #include "game/core/config/AiPowerCalculator.h"
 #include "game/core/config/SquadPowerCalculator.h"
+#include "game/core/level/HuntState.h"
+#include "game/core/level/ILevelServices.h"
 #include "game/core/save/PlayerSave.h"
+#include "game/core/services/The.h"
 #include "game/core/types/AgentStatsType.h"
 
 namespace vexa {
@@ -41,10 +47,27 @@ constexpr float kRestoreInfluenceAfter = 1.0f;
 constexpr int kDeathLayer = 0;
 constexpr int kIdleLayer = 0;
 
-Player::RevealQueue& LevelUpRevealQueue() {
-    static Player::RevealQueue queue;
-    return queue;
-}
+// The looks a level-up refreshes: animated when its reveal arrives, or at once without animation when the reveal
+// goes without arriving (dropped by the camera manager, or cancelled by a later one), so the looks always follow
+// the saved level.
+class PendingRefresh {
+public:
+    PendingRefresh(Player& player, std::function<void(bool animate)> refresh)
+        : _player(&player), _refresh(std::move(refresh)) {}
+    ~PendingRefresh() { Run(false); }
+    PendingRefresh(const PendingRefresh&) = delete;
+    PendingRefresh& operator=(const PendingRefresh&) = delete;
+    void Run(bool animate) {
+        if (_done) return;
+        _done = true;
+        if (_player.Get() != nullptr) _refresh(animate);
+    }
+
+private:
+    engine::Ref<Player> _player;
+    std::function<void(bool animate)> _refresh;
+    bool _done = false;
+};
 
 const engine::ProcessReset reset{[] { Player::ResetForTests(); }};
 
@@ -123,10 +146,6 @@ int Player::AiPower() {
 
 int Player::GetAiPowerLevelByType(AiPowerType type) {
     return SavedOrNew().GetAiLevel(type);
-}
-
-void Player::SetLevelUpRevealQueue(RevealQueue queue) {
-    LevelUpRevealQueue() = std::move(queue);
 }
 
 void Player::CollectParts() {
@@ -257,7 +276,7 @@ void Player::OnDeathAnimationEnd() {
             if (engine::AnimationState* state = player->GetState(transition->Clip.Get(), kDeathLayer))
                 state->SetEvents({});
     }
-    if (PlayerDeathHandoff::huntActive) {
+    if (HuntState::huntActive) {
         PlayerDeathHandoff::PlayerDiedInHunt.Raise();
         return;
     }
@@ -342,16 +361,17 @@ void Player::ToggleAiPower(AiPowerType type, bool on) {
 void Player::FinishUpgrade(PlayerStat stat, bool cancelReveals, std::function<void(bool animate)> refresh,
                            engine::Event<>& gained) {
     Save::Instance().SaveAll();
-    bool queued = false;
+    ILevelServices* level = The::TryLevelServices();
+    CameraManager* cameras = level != nullptr ? level->CameraManager() : nullptr;
     // A dead player's level-up waits for no reveal (the evolution refill alone does not bring it back).
-    if (IsViableTarget() && LevelUpRevealQueue()) {
-        engine::Ref<Player> self(this);
-        queued = LevelUpRevealQueue()(*this, cancelReveals, [self, refresh] {
-            if (self.Get() != nullptr) refresh(true);
-        });
+    if (IsViableTarget() && cameras != nullptr) {
+        if (cancelReveals) cameras->CancelReveals();
+        auto pending = std::make_shared<PendingRefresh>(*this, std::move(refresh));
+        cameras->DisplayPointOfInterest(std::make_shared<LevelUpCameraReveal>(
+            *this, [pending] { pending->Run(true); }, LevelUpRevealStay));
+    } else {
+        refresh(false);
     }
-    // No reveal will arrive: the new level must still show.
-    if (!queued) refresh(false);
     gained.Raise();
     StatChanged.Raise(stat);
     AnalyticsEvents::LogPlayerState();
@@ -437,7 +457,6 @@ void Player::ResetForTests() {
     SkinChanged.Clear();
     StatChanged.Clear();
     ActionChanged.Clear();
-    LevelUpRevealQueue() = nullptr;
 }
 
 void Player::Reflect(engine::TypeBuilder<Player>& t) {

@@ -99,11 +99,8 @@ public:
     // Once per frame: movement, turning, then the action selection.
     void UpdateActions();
 
-    // How the upgrade flow shows its level-up: queue a reveal of the player that calls `onArrive` when it gets
-    // there (`cancelOthers` first cancels every reveal playing or queued). It answers false when no reveal was
-    // queued. Until the camera manager is wired, none is.
-    using RevealQueue = std::function<bool(Player& player, bool cancelOthers, std::function<void()> onArrive)>;
-    static void SetLevelUpRevealQueue(RevealQueue queue);
+    // How long a level-up reveal stays on the player, in real seconds.
+    static constexpr float LevelUpRevealStay = 3.0f;
 
     void Update() override;
     void OnDestroy() override;
@@ -117,7 +114,8 @@ protected:
 private:
     void CollectParts();
     void CancelCurrentAction();
-    // Saves, shows the level-up (or refreshes at once when no reveal will arrive), then the events.
+    // Saves, shows the level-up through a camera reveal that refreshes the looks on arrival (or at once, without
+    // animation, when no reveal will arrive), then the events.
     void FinishUpgrade(PlayerStat stat, bool cancelReveals, std::function<void(bool animate)> refresh,
                        engine::Event<>& gained);
     void PlayDeathAnimation();

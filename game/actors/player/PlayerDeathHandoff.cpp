@@ -8,12 +8,10 @@ namespace {
 const engine::ProcessReset reset{[] { PlayerDeathHandoff::ResetForTests(); }};
 }
 
-bool PlayerDeathHandoff::huntActive = false;
 engine::Event<> PlayerDeathHandoff::PlayerDiedInHunt;
 engine::Event<bool> PlayerDeathHandoff::RestorePlayerToBase;
 
 void PlayerDeathHandoff::ResetForTests() {
-    huntActive = false;
     PlayerDiedInHunt.Clear();
     RestorePlayerToBase.Clear();
 }

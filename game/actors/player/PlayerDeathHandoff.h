@@ -1,5 +1,5 @@
 // Where the player's death clip hands over: the hunt manager and the level sit above the actors, so they follow
-// these and keep the hunt flag here.
+// these (the hunt flag itself is HuntState's).
 #pragma once
 
 #include "engine/core/Event.h"
@@ -8,8 +8,6 @@ namespace vexa {
 
 class PlayerDeathHandoff {
 public:
-    // Set by the hunt manager from entering a hunt until leaving it.
-    static bool huntActive;
     // The player died in a hunt: the hunt manager's OnPlayerDeath decides.
     static engine::Event<> PlayerDiedInHunt;
     // The level's RestorePlayerToBase, with whether to move the player to the base spawn point.

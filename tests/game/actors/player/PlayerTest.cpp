@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/anim/TailAnimator.h"
 #include "engine/core/Time.h"
 #include "game/actors/AttackInfo.h"
+#include "game/actors/camera/CameraManager.h"
 #include "game/actors/player/AiPowerActivator.h"
 #include "game/actors/player/AnalyticsEvents.h"
 #include "game/actors/player/PlayerAction.h"
@@ -27,11 +30,18 @@
 #include "game/actors/player/PlayerSkinSwitcher.h"
 #include "game/actors/player/PlayerStats.h"
 #include "game/actors/player/PlayerWeaponSwitcher.h"
+#include "game/core/level/HuntState.h"
 #include "game/core/save/PlayerSave.h"
+#include "tests/game/actors/camera/CameraFixture.h"
 #include "tests/game/actors/player/PlayerTesting.h"
 
 namespace vexa::test {
 namespace {
+
+// The camera suites' rig, as the level scene authors it.
+struct CameraRig : CameraFixture {
+    using CameraFixture::kScene;
+};
 
 std::vector<std::string>* journal = nullptr;
 void Note(const std::string& line) {
@@ -92,9 +102,10 @@ protected:
             "_evolutionUpgrades": {"asset": "assets/evolutions.json"}}})");
         auto* resources = LoadAsset<GameResources>("assets/resources.json", R"({"type": "GameResources", "fields": {
             "_globalConfigs": {"asset": "assets/global.json"}}})");
-        StartGameServices(resources);
+        services = &StartGameServices(resources);
     }
     void TearDown() override {
+        revealSteps.Reset();
         journal = nullptr;
         PlayerFixture::TearDown();
     }
@@ -126,20 +137,41 @@ protected:
         AnalyticsEvents::PlayerDeathLogged.Add(this, [](const std::string&) { Note("log death"); });
         PlayerDeathHandoff::PlayerDiedInHunt.Add(this, [] { Note("hunt decides"); });
     }
-    // Reveals that wait to be let arrive; none when `accept` is false (dropped).
-    void QueueRevealsHere(bool accept = true) {
-        Player::SetLevelUpRevealQueue([this, accept](Player&, bool cancelOthers, std::function<void()> onArrive) {
-            Note(std::string("reveal queued") + (cancelOthers ? " after cancelling" : ""));
-            if (accept) arrivals.push_back(std::move(onArrive));
-            return accept;
+    // The level's camera rig with its camera manager, opened on the player and idle again.
+    void UseCameras() {
+        auto op = LoadScene("Level", CameraRig::kScene);
+        ASSERT_FALSE(op->failed()) << op->error();
+        for (engine::SceneObject* root : op->scene()->GetRootObjects()) {
+            if (root->name() == "Cameras") cameras = root->GetComponent<CameraManager>();
+            if (root->name() == "UI") services->ui = root->GetComponent<VexaUIManager>();
+            if (root->name() == "Target A") targetA = &root->transform();
+        }
+        ASSERT_NE(cameras, nullptr);
+        auto* level = engine::SceneObject::Create("Level")->AddComponent<CameraTestLevel>();
+        level->cameras = engine::Ref<CameraManager>(cameras);
+        services->level = level;
+        revealSteps = cameras->RevealStateChanged.Subscribe([this](CameraRevealState state, engine::Transform* t) {
+            if (player != nullptr && t == &player->transform() && state == CameraRevealState::Arrived)
+                Note("reveal arrived");
         });
+        cameras->Init(*player);
+        Frames(600);
+        ASSERT_FALSE(cameras->IsRevealing());
+    }
+    // Until the player's reveal arrives (or 10 s).
+    void RunToArrival() {
+        for (int i = 0; i < 600 && std::find(log.begin(), log.end(), "reveal arrived") == log.end(); ++i)
+            Tick();
     }
     void Kill() { player->TakeDamage(AttackInfo(1000, nullptr)); }
     engine::AnimationState* Layer0() { return player->AnimationPlayer()->Layers(0).CurrentState(); }
 
     using Log = std::vector<std::string>;
     Log log;
-    std::vector<std::function<void()>> arrivals;
+    ConfigServices* services = nullptr;
+    CameraManager* cameras = nullptr;
+    engine::Transform* targetA = nullptr;
+    engine::Subscription revealSteps;
 };
 
 TEST_F(PlayerTest, ANewGameReadsTheStartingLevels) {
@@ -213,7 +245,7 @@ TEST_F(PlayerTest, DeathInAHuntLeavesTheDecisionToTheHunt) {
     MakePlayer();
     InitPlayer();
     FollowEvents();
-    PlayerDeathHandoff::huntActive = true;
+    HuntState::huntActive = true;
     PlayerDeathHandoff::RestorePlayerToBase.Add(this, [](bool) { Note("restore"); });
     Kill();
     log.clear();
@@ -262,53 +294,62 @@ TEST_F(PlayerTest, TheUpgradeSequenceOnALivePlayerFreezesTimeAndPlaysTheIdleClip
     EXPECT_FALSE(player->BlockingActions());
 }
 
+// Each against a reveal of another target that plays: the first three cut it, AI power waits behind it.
 TEST_F(PlayerTest, EachUpgradeSavesShowsItsRevealRefreshesOnArrivalThenRaisesItsEvents) {
     struct Case {
         const char* name;
         std::function<void(Player&)> increase;
         std::function<int()> level;
-        Log before;   // up to the analytics
-        Log arrival;  // when the reveal arrives
+        bool cancelsOthers;
+        Log events;   // at once
+        Log arrival;  // when the reveal arrives (its start holds the player's actions)
     };
     const std::vector<Case> cases = {
         {"evolution",
          [](Player& p) { p.IncreaseEvolution(); },
          [] { return Player::Evolution(); },
-         {"reveal queued after cancelling", "evolution gained", "stat changed 0", "log state"},
-         {"skin evolve animated"}},
+         true,
+         {"evolution gained", "stat changed 0", "log state"},
+         {"action none", "reveal arrived", "skin evolve animated"}},
         {"break power",
          [](Player& p) { p.IncreaseBreakPower(); },
          [] { return Player::BreakPower(); },
-         {"reveal queued after cancelling", "break power gained", "stat changed 1", "log state"},
-         {"attachments break animated"}},
+         true,
+         {"break power gained", "stat changed 1", "log state"},
+         {"action none", "reveal arrived", "attachments break animated"}},
         {"gear power",
          [](Player& p) { p.IncreaseGearPower(); },
          [] { return Player::GearPower(); },
-         {"reveal queued after cancelling", "gear power gained", "stat changed 2", "log state"},
-         {"attachments gear animated", "weapons"}},
+         true,
+         {"gear power gained", "stat changed 2", "log state"},
+         {"action none", "reveal arrived", "attachments gear animated", "weapons"}},
         {"ai power",
          [](Player& p) { p.IncreaseAiPower(AiPowerType::Red); },
          [] { return Player::GetAiPowerLevelByType(AiPowerType::Red); },
-         {"reveal queued", "ai power gained", "stat changed 4", "log state"},
-         {"attachments ai animated"}},
+         false,
+         {"ai power gained", "stat changed 4", "log state"},
+         {"action none", "reveal arrived", "attachments ai animated"}},
     };
+    MakeRecordedPlayer();
+    InitPlayer();
+    UseCameras();
     FollowEvents();
-    QueueRevealsHere();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MakeRecordedPlayer();
-        InitPlayer();
+        auto other = std::make_shared<RecordingReveal>(targetA);
+        cameras->DisplayPointOfInterest(other);
         const int before = c.level();
         log.clear();
-        arrivals.clear();
         c.increase(*player);
         EXPECT_EQ(c.level(), before + 1);
-        EXPECT_EQ(log, c.before);
+        EXPECT_EQ(log, c.events);
+        EXPECT_EQ(other->cancels, c.cancelsOthers ? 1 : 0);
         log.clear();
-        ASSERT_EQ(arrivals.size(), 1u);
-        arrivals[0]();
+        other->release = true;
+        RunToArrival();
         EXPECT_EQ(log, c.arrival);
-        player->sceneObject().SetActive(false);
+        Frames(300);  // the 3 s stay
+        ASSERT_FALSE(cameras->IsRevealing());
     }
 }
 
@@ -348,32 +389,33 @@ TEST_F(PlayerTest, EveryEvolutionBelowTheCurrentOneAddsThePerksItLists) {
 }
 
 TEST_F(PlayerTest, AnUpgradeThatNoRevealWillShowStillRefreshesTheLooks) {
-    struct Case {
-        const char* name;
-        bool dead;
-        bool revealAccepted;
-    };
+    MakeRecordedPlayer();
+    InitPlayer();
+    UseCameras();
     FollowEvents();
-    for (const Case& c : {Case{"dead", true, true}, Case{"reveal dropped", false, false}}) {
-        SCOPED_TRACE(c.name);
-        MakeRecordedPlayer();
-        InitPlayer();
-        QueueRevealsHere(c.revealAccepted);
-        if (c.dead) Kill();
-        log.clear();
-        arrivals.clear();
-        player->IncreaseGearPower();
-        const Log refresh = {"attachments gear", "weapons", "gear power gained", "stat changed 2", "log state"};
-        if (c.dead) {
-            EXPECT_EQ(log, refresh);
-        } else {
-            Log expected = {"reveal queued after cancelling"};
-            expected.insert(expected.end(), refresh.begin(), refresh.end());
-            EXPECT_EQ(log, expected);
-        }
-        EXPECT_TRUE(arrivals.empty());
-        player->sceneObject().SetActive(false);
-    }
+    const Log gear = {"attachments gear", "weapons", "gear power gained", "stat changed 2", "log state"};
+    // Dropped: a hunt runs.
+    HuntState::huntActive = true;
+    log.clear();
+    player->IncreaseGearPower();
+    EXPECT_EQ(log, gear);
+    HuntState::huntActive = false;
+    // Cut before it arrived: the evolution's skin still changes, at once.
+    log.clear();
+    player->IncreaseEvolution();
+    player->IncreaseBreakPower();
+    EXPECT_EQ(log, (Log{"evolution gained", "stat changed 0", "log state", "skin evolve", "break power gained",
+                        "stat changed 1", "log state"}));
+    log.clear();
+    RunToArrival();
+    EXPECT_EQ(log, (Log{"action none", "reveal arrived", "attachments break animated"}));
+    Frames(300);
+    // Dead: none is queued.
+    Kill();
+    log.clear();
+    player->IncreaseGearPower();
+    EXPECT_EQ(log, gear);
+    EXPECT_FALSE(cameras->IsRevealing());
 }
 
 TEST_F(PlayerTest, ATeleportMovesThePlayerShowsTheEffectThereAndTurnsTheVisual) {
