@@ -24,6 +24,8 @@ public:
 
     // The stats of the entry at the index clamped into the list; none for an empty config.
     std::vector<AgentStatsType> GetStatsForEvolutionLevel(int index) const;
+    // How many levels are listed; every index past the last reads as the last.
+    int Count() const { return static_cast<int>(_evolutionPerks.size()); }
 
     static void Reflect(engine::TypeBuilder<EvolutionUpgradesConfig>& t);
 

@@ -1,0 +1,19 @@
+#include "game/actors/player/AnalyticsEvents.h"
+
+#include "engine/core/ProcessState.h"
+
+namespace vexa {
+
+namespace {
+const engine::ProcessReset reset{[] { AnalyticsEvents::ResetForTests(); }};
+}
+
+engine::Event<> AnalyticsEvents::PlayerStateLogged;
+engine::Event<const std::string&> AnalyticsEvents::PlayerDeathLogged;
+
+void AnalyticsEvents::ResetForTests() {
+    PlayerStateLogged.Clear();
+    PlayerDeathLogged.Clear();
+}
+
+}  // namespace vexa

@@ -1,0 +1,90 @@
+// The player template the level places: it loads from the game's content, has every part the character needs and
+// comes to life through Init.
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SpineAnimator.h"
+#include "engine/anim/TailAnimator.h"
+#include "engine/camera/Camera.h"
+#include "engine/content/Assets.h"
+#include "engine/content/ContentRoot.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Template.h"
+#include "engine/physics/CharacterController.h"
+#include "framework/save/Save.h"
+#include "game/actors/player/Player.h"
+#include "game/actors/player/PlayerAnimationAction.h"
+#include "game/actors/player/PlayerIdleAction.h"
+#include "game/actors/player/PlayerInput.h"
+#include "game/actors/player/PlayerMovementController.h"
+#include "game/actors/player/PlayerStats.h"
+#include "tests/support/EngineFixture.h"
+
+namespace vexa::test {
+namespace {
+
+class PlayerTemplateTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Save::ResetSave();
+        engine::ContentRoot::Set(engine::ContentRoot::Resolve());
+    }
+    void TearDown() override {
+        Save::ResetSave();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(PlayerTemplateTest, ThePlayerTemplateHasItsPartsAndInitBringsItToLife) {
+    auto loaded = engine::Assets::LoadTemplate("templates/player/Player.json");
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    engine::SceneObject* object = engine::Instantiate(**loaded);
+    ASSERT_NE(object, nullptr);
+    Player* player = object->GetComponent<Player>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(object->layer(), 6);
+    for (bool present :
+         {object->GetComponent<PlayerInput>() != nullptr, object->GetComponent<PlayerMovementController>() != nullptr,
+          object->GetComponent<PlayerStats>() != nullptr,
+          object->GetComponent<engine::CharacterController>() != nullptr,
+          object->GetComponent<engine::AnimationPlayer>() != nullptr,
+          object->GetComponent<PlayerAnimationAction>() != nullptr,
+          object->GetComponent<PlayerIdleAction>() != nullptr})
+        EXPECT_TRUE(present);
+    ASSERT_NE(player->Visual(), nullptr);
+    EXPECT_EQ(player->Visual()->parent(), &object->transform());
+    engine::Transform* effect = object->transform().Find("TeleportEffect");
+    ASSERT_NE(effect, nullptr);
+
+    engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+    player->Init();
+    player->Revive();
+    EXPECT_TRUE(player->IsViableTarget());
+    EXPECT_EQ(player->CurrentHealth(), player->MaxHealth());
+    EXPECT_GT(player->MaxHealth(), 0);
+    EXPECT_GT(player->MovementController()->MaxSpeed(), 0.0f);
+    ASSERT_EQ(player->Actions().size(), 2u);
+    // The teleport effect stays where it is played, off the moving player.
+    EXPECT_EQ(effect->parent(), nullptr);
+    EXPECT_FALSE(effect->sceneObject().activeSelf());
+
+    Tick();
+    engine::AnimationState* idle = player->AnimationPlayer()->Layers(0).CurrentState();
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->Clip()->path(), "assets/player/idle.json");
+    EXPECT_NE(dynamic_cast<PlayerIdleAction*>(player->GetCurrentAction()), nullptr);
+    // Moving plays the movement blend.
+    PlayerInput::SendInput(engine::Vector2(0.0f, 1.0f));
+    Tick();
+    EXPECT_TRUE(player->MovementController()->IsMoving());
+    ASSERT_NE(player->AnimationPlayer()->Layers(1).CurrentState(), nullptr);
+    EXPECT_TRUE(player->AnimationPlayer()->Layers(1).CurrentState()->IsPlaying());
+}
+
+}  // namespace
+}  // namespace vexa::test
