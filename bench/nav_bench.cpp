@@ -95,15 +95,20 @@ void BM_PathAcrossTheGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_PathAcrossTheGrid)->Unit(benchmark::kMicrosecond);
 
-// The goal sits walled in, so the search looks everywhere it can reach (up to the cap) before it gives up.
-void BM_HopelessPathHitsTheCap(benchmark::State& state) {
-    engine::GridGraph graph = BuildGraph();
+// Walls a node near the far corner in on every side and answers it.
+int WallInAGoal(engine::GridGraph& graph) {
     const int gx = kSize - 2, gz = kSize - 2;
     for (int dz = -1; dz <= 1; ++dz) {
         for (int dx = -1; dx <= 1; ++dx)
             graph.SetNode(graph.IndexOf(gx + dx, gz + dz), dx == 0 && dz == 0, 0.0f);
     }
-    const int goal = graph.IndexOf(gx, gz);
+    return graph.IndexOf(gx, gz);
+}
+
+// The goal sits walled in, so the search looks everywhere it can reach (up to the cap) before it gives up.
+void BM_HopelessPathHitsTheCap(benchmark::State& state) {
+    engine::GridGraph graph = BuildGraph();
+    const int goal = WallInAGoal(graph);
     const int start = Requests().front().first;  // in the open part of the grid, not in a walled pocket
     engine::GridPathSearch search;
     engine::NavPath path;
@@ -114,6 +119,24 @@ void BM_HopelessPathHitsTheCap(benchmark::State& state) {
     state.counters["expanded"] = path.expandedNodes;
 }
 BENCHMARK(BM_HopelessPathHitsTheCap)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The graph keeps a table of runs that a change makes stale: the first search after a change pays for building it
+// again, so the worst case is a change followed by a hopeless search.
+void BM_HopelessPathAfterAChange(benchmark::State& state) {
+    engine::GridGraph graph = BuildGraph();
+    const int goal = WallInAGoal(graph);
+    const int start = Requests().front().first;
+    const int spare = graph.IndexOf(0, kSize - 1);
+    engine::GridPathSearch search;
+    engine::NavPath path;
+    for (auto _ : state) {
+        graph.SetNode(spare, graph.node(spare).walkable, 0.0f);
+        search.Search(graph, start, goal, kCap, path);
+        benchmark::DoNotOptimize(path.expandedNodes);
+    }
+    state.counters["expanded"] = path.expandedNodes;
+}
+BENCHMARK(BM_HopelessPathAfterAChange)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

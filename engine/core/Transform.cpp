@@ -102,6 +102,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::MarkChanged() {
     hasChanged_ = true;
+    ++changeCount_;
     OnTransformChanged();
     for (Transform* c : children_)
         c->MarkChanged();

@@ -1,6 +1,7 @@
 // Position, rotation and scale of a SceneObject and its place in the hierarchy.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -68,6 +69,9 @@ public:
     // Set on every change of this transform or an ancestor; only callers clear it.
     bool hasChanged() const { return hasChanged_; }
     void SetHasChanged(bool v) { hasChanged_ = v; }
+    // Grows with every change of any transform, so a system that mirrors transforms (physics) sees at once that
+    // none moved since it last looked.
+    static std::uint64_t changeCount() { return changeCount_; }
 
 protected:
     struct RectKind {};
@@ -91,6 +95,7 @@ private:
     Vector3 localScale_{1.0f};
     bool hasChanged_ = true;
     bool isRect_ = false;
+    static inline std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine

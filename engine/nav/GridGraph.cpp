@@ -22,8 +22,7 @@ GridGraph::GridGraph(GridGraphSettings settings) : settings_(std::move(settings)
     settings_.depth = std::max(settings_.depth, 1);
     if (!(settings_.nodeSize > 0.0f)) settings_.nodeSize = 1.0f;
     nodes_.resize(static_cast<size_t>(settings_.width) * static_cast<size_t>(settings_.depth));
-    passable_.assign(static_cast<size_t>(paddedCount()) + 16, 0);
-    passableAcross_.assign(static_cast<size_t>(paddedCount()) + 16, 0);
+    passable_.assign(static_cast<size_t>(paddedCount()), 0);
     for (int z = 0; z < settings_.depth; ++z) {
         for (int x = 0; x < settings_.width; ++x)
             nodes_[static_cast<size_t>(IndexOf(x, z))].position = CellCentre(x, z);
@@ -58,7 +57,6 @@ void GridGraph::ScanNode(int index, const INavScanWorld* world) {
 void GridGraph::SetWalkable(int index, bool walkable) {
     nodes_[static_cast<size_t>(index)].walkable = walkable;
     passable_[static_cast<size_t>(PaddedOf(index))] = walkable ? 1 : 0;
-    passableAcross_[static_cast<size_t>((XOf(index) + 1) * paddedDepth() + ZOf(index) + 1)] = walkable ? 1 : 0;
 }
 
 void GridGraph::Scan(const INavScanWorld* world) {
@@ -119,6 +117,57 @@ void GridGraph::SetNode(int index, bool walkable, float height) {
     SetWalkable(index, walkable);
     nodes_[static_cast<size_t>(index)].position.y = height;
     ++version_;
+}
+
+const std::vector<std::int32_t>& GridGraph::Runs() const {
+    if (!runs_.empty() && runsVersion_ == version_) return runs_;
+    const int count = paddedCount();
+    const int pw = paddedWidth();
+    const std::uint8_t* free = passable_.data();
+    runs_.assign(static_cast<size_t>(count) * 8, -1);
+    const auto at = [this](int c, int d) -> std::int32_t& {
+        return runs_[static_cast<size_t>(c) * 8 + static_cast<size_t>(d)];
+    };
+    // Only free cells are asked, and a free cell is never on the blocked border, so its neighbours are in the grid.
+    const auto opensBehind = [free](int c, int step, int side) {
+        return (free[c + side] != 0 && free[c - step + side] == 0) ||
+               (free[c - side] != 0 && free[c - step - side] == 0);
+    };
+    const auto straight = [&](int c, int d, int step, int side) {
+        const int next = c + step;
+        if (next < 0 || next >= count || free[next] == 0) return -1;
+        if (opensBehind(next, step, side)) return 1;
+        const std::int32_t after = at(next, d);
+        return after > 0 ? after + 1 : after - 1;
+    };
+    const auto diagonal = [&](int c, int d, int sx, int sz) {
+        if (free[c] == 0 || free[c + sx] == 0 || free[c + sz * pw] == 0) return -1;
+        const int next = c + sx + sz * pw;
+        if (free[next] == 0) return -1;
+        if (at(next, sx > 0 ? 0 : 2) > 0 || at(next, sz > 0 ? 1 : 3) > 0) return 1;
+        const std::int32_t after = at(next, d);
+        return after > 0 ? after + 1 : after - 1;
+    };
+    // Each run continues the run of the next cell on, so runs towards +z (and +x) sweep backwards, the others
+    // forwards; the diagonals read the straight runs, so they come after them.
+    for (int c = count - 1; c >= 0; --c) {
+        at(c, 0) = straight(c, 0, 1, pw);
+        at(c, 1) = straight(c, 1, pw, 1);
+    }
+    for (int c = 0; c < count; ++c) {
+        at(c, 2) = straight(c, 2, -1, pw);
+        at(c, 3) = straight(c, 3, -pw, 1);
+    }
+    for (int c = count - 1; c >= 0; --c) {
+        at(c, 4) = diagonal(c, 4, 1, 1);
+        at(c, 5) = diagonal(c, 5, -1, 1);
+    }
+    for (int c = 0; c < count; ++c) {
+        at(c, 6) = diagonal(c, 6, -1, -1);
+        at(c, 7) = diagonal(c, 7, 1, -1);
+    }
+    runsVersion_ = version_;
+    return runs_;
 }
 
 NearestNode GridGraph::Answer(int index, const Vector3& point) const {

@@ -36,10 +36,14 @@ public:
     int IndexOfPadded(int padded) const { return IndexOf(padded % paddedWidth() - 1, padded / paddedWidth() - 1); }
     int paddedDepth() const { return settings_.depth + 2; }
     int paddedCount() const { return paddedWidth() * paddedDepth(); }
-    // Both grids end in a few spare blocked bytes, so a search may read a word at a time near the end.
     const std::vector<std::uint8_t>& passable() const { return passable_; }
-    // The same grid transposed, (x + 1) * paddedDepth() + z + 1, so runs along z read like runs along x.
-    const std::vector<std::uint8_t>& passableAcross() const { return passableAcross_; }
+    // Per padded cell c, eight entries at 8c + d for the directions d = +x, +z, -x, -z, then the diagonals (+x+z),
+    // (-x+z), (-x-z), (+x-z). Straight: the steps to the first cell on where a side cell opens up behind a wall (a
+    // way round that only that cell gives), or minus the steps to the first wall. Diagonal: the steps to the first
+    // cell from which a straight run on (along either of the diagonal's axes) finds such a cell, or minus the step
+    // that would hit a wall or squeeze past a corner. A search reads a whole run in one look-up; the table is built
+    // again on first use after a change, since changes come in bursts (a scan sets every node).
+    const std::vector<std::int32_t>& Runs() const;
 
     // Re-reads every node from the world; a null world leaves every node unwalkable.
     void Scan(const INavScanWorld* world);
@@ -68,7 +72,8 @@ private:
     GridGraphSettings settings_;
     std::vector<GridNode> nodes_;
     std::vector<std::uint8_t> passable_;
-    std::vector<std::uint8_t> passableAcross_;
+    mutable std::vector<std::int32_t> runs_;
+    mutable std::uint64_t runsVersion_ = 0;
     std::uint64_t version_ = 0;
 };
 

@@ -1,9 +1,7 @@
 #include "engine/nav/GridPathSearch.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 
 #include "engine/core/Log.h"
@@ -11,8 +9,6 @@
 
 namespace engine {
 namespace {
-
-static_assert(std::endian::native == std::endian::little, "the row scans read eight cells a word, lowest first");
 
 int Octile(int dx, int dz) {
     dx = std::abs(dx);
@@ -29,88 +25,62 @@ int Sign(int v) {
 constexpr int kDx[8] = {1, 0, -1, 0, 1, -1, -1, 1};
 constexpr int kDz[8] = {0, 1, 0, -1, 1, 1, -1, -1};
 
-std::uint64_t Load(const std::uint8_t* p) {
-    std::uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
-
-// Along one row of a padded grid (stride between rows) from `c` by dir = +-1: the first cell where a side cell opens
-// up behind a wall (a way round that only this cell gives), or the goal; -1 at a wall. Eight cells a step where the
-// grid allows, one at a time near its edges.
-int ScanRow(const std::uint8_t* grid, int size, int stride, int c, int dir, int goal) {
-    for (;;) {
-        if (dir > 0 && c + 9 + stride < size) {
-            const int n = c + 1;
-            std::uint64_t stop = ~Load(grid + n) | (Load(grid + n + stride) & ~Load(grid + n + stride - 1)) |
-                                 (Load(grid + n - stride) & ~Load(grid + n - stride - 1));
-            stop &= kLowBits;
-            if (goal >= n && goal < n + 8) stop |= std::uint64_t{1} << (8 * (goal - n));
-            if (stop != 0) {
-                const int cell = n + std::countr_zero(stop) / 8;
-                return grid[cell] != 0 ? cell : -1;
-            }
-            c += 8;
-            continue;
-        }
-        if (dir < 0 && c - 9 - stride >= 0) {
-            const int n = c - 8;
-            std::uint64_t stop = ~Load(grid + n) | (Load(grid + n + stride) & ~Load(grid + n + stride + 1)) |
-                                 (Load(grid + n - stride) & ~Load(grid + n - stride + 1));
-            stop &= kLowBits;
-            if (goal >= n && goal < n + 8) stop |= std::uint64_t{1} << (8 * (goal - n));
-            if (stop != 0) {
-                const int cell = n + (63 - std::countl_zero(stop)) / 8;
-                return grid[cell] != 0 ? cell : -1;
-            }
-            c -= 8;
-            continue;
-        }
-        c += dir;
-        if (grid[c] == 0) return -1;
-        if (c == goal) return c;
-        if ((grid[c + stride] != 0 && grid[c - dir + stride] == 0) ||
-            (grid[c - stride] != 0 && grid[c - dir - stride] == 0))
-            return c;
-    }
-}
-
-// The rays of a jump-point search over the padded grid (blocked border, so no bounds checks).
+// The rays of a jump-point search over the padded grid (blocked border), each run read from the graph's table of
+// runs; only where the goal may lie on a run does a ray look further.
 struct Rays {
-    const std::uint8_t* free;
-    const std::uint8_t* across;
-    int size;
+    const std::int32_t* runs;
     int pw;
-    int pd;
     int goal;
-    int goalAcross;
+    int goalX;
+    int goalZ;
 
-    bool Free(int c) const { return free[c] != 0; }
-    int AlongX(int c, int dir) const { return ScanRow(free, size, pw, c, dir, goal); }
-    int AlongZ(int c, int dir) const {
-        const int t = ScanRow(across, size, pd, (c % pw) * pd + c / pw, dir, goalAcross);
-        return t < 0 ? -1 : (t % pd) * pw + t / pd;
-    }
+    std::int32_t Run(int c, int d) const { return runs[static_cast<size_t>(c) * 8 + static_cast<size_t>(d)]; }
 
-    // Diagonally: stops where a straight ray from the cell finds something; never squeezes past a corner.
-    int Diagonal(int c, int sx, int sz) const {
-        for (;;) {
-            if (!Free(c + sx) || !Free(c + sz * pw)) return -1;
-            c += sx + sz * pw;
-            if (!Free(c)) return -1;
-            if (c == goal) return c;
-            if (AlongX(c, sx) >= 0 || AlongZ(c, sz) >= 0) return c;
+    // From `c` by `step` (d names the direction in the table): the first stop cell, the goal if it comes first, or
+    // -1 at a wall. The cells of a run are free, so they lie in one row or column and `c + k * step` stays on it.
+    int Straight(int c, int d, int step) const {
+        const std::int32_t run = Run(c, d);
+        // A stop k steps on lets the goal be at k; a wall k steps on leaves k - 1 free cells before it.
+        const int reach = run > 0 ? run : -run - 1;
+        const int offset = goal - c;
+        if (step > 0 ? (offset > 0 && offset <= reach * step) : (offset < 0 && offset >= reach * step)) {
+            if (step == 1 || step == -1 || offset % step == 0) return goal;
         }
+        return run > 0 ? c + run * step : -1;
     }
 
-    // From `c` in direction d (an index into kDx/kDz): the next jump point, or -1.
+    // Diagonally: the first cell from which a straight ray finds something (a stop or the goal), or the goal itself;
+    // never squeezes past a corner. The goal can only be met on its own row or column, so two cells are checked.
+    int Diagonal(int c, int d, int sx, int sz) const {
+        const std::int32_t run = Run(c, d);
+        const int reach = run > 0 ? run : -run - 1;
+        constexpr int kNone = 1 << 30;
+        int best = run > 0 ? run : kNone;
+        const int step = sx + sz * pw;
+        if (reach > 0) {
+            const int cx = c % pw;
+            const int cz = c / pw;
+            const int onRow = (goalZ - cz) * sz;
+            if (onRow >= 1 && onRow < best && onRow <= reach) {
+                const int ahead = (goalX - (cx + onRow * sx)) * sx;
+                if (ahead == 0 || (ahead > 0 && Straight(c + onRow * step, sx > 0 ? 0 : 2, sx) == goal)) best = onRow;
+            }
+            const int onColumn = (goalX - cx) * sx;
+            if (onColumn >= 1 && onColumn < best && onColumn <= reach) {
+                const int ahead = (goalZ - (cz + onColumn * sz)) * sz;
+                if (ahead == 0 || (ahead > 0 && Straight(c + onColumn * step, sz > 0 ? 1 : 3, sz * pw) == goal))
+                    best = onColumn;
+            }
+        }
+        return best == kNone ? -1 : c + best * step;
+    }
+
+    // From `c` in direction d (an index into kDx/kDz, the table's order): the next jump point, or -1.
     int Jump(int c, int d) const {
         const int sx = kDx[d];
         const int sz = kDz[d];
-        if (sx != 0 && sz != 0) return Diagonal(c, sx, sz);
-        return sx != 0 ? AlongX(c, sx) : AlongZ(c, sz);
+        if (sx != 0 && sz != 0) return Diagonal(c, d, sx, sz);
+        return sx != 0 ? Straight(c, d, sx) : Straight(c, d, sz * pw);
     }
 };
 
@@ -144,7 +114,7 @@ void GridPathSearch::Search(const GridGraph& graph, int start, int goal, int max
     const int count = graph.nodeCount();
     if (start < 0 || start >= count || goal < 0 || goal >= count) return;
     if (!graph.node(start).walkable || !graph.node(goal).walkable) return;
-    const std::vector<std::uint8_t>& passable = graph.passable();
+    const std::vector<std::int32_t>& runs = graph.Runs();
     const int padded = graph.paddedCount();
     if (padded >= (1 << kNodeBits)) {
         Log::ErrorOnce("nav.graphTooLarge",
@@ -158,8 +128,7 @@ void GridPathSearch::Search(const GridGraph& graph, int start, int goal, int max
     const int gz = graph.ZOf(goal);
     const int from = graph.PaddedOf(start);
     const int to = graph.PaddedOf(goal);
-    const int pd = graph.paddedDepth();
-    const Rays rays{passable.data(), graph.passableAcross().data(), padded, pw, pd, to, (to % pw) * pd + to / pw};
+    const Rays rays{runs.data(), pw, to, to % pw, to / pw};
     int* g = g_.data();
     int* parent = parent_.data();
     std::uint32_t* seen = seen_.data();

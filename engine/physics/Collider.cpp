@@ -30,11 +30,12 @@ Collider::~Collider() {
 
 void Collider::SetCenter(const Vector3& center) {
     center_ = center;
-    native_->dirty = true;
+    MarkShapeDirty();
 }
 
 void Collider::MarkShapeDirty() {
     native_->dirty = true;
+    PhysicsWorld::Get().NoteShapeChange();
 }
 
 void Collider::OnEnable() {

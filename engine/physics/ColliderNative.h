@@ -27,6 +27,7 @@ struct ColliderNative {
     Vector3 center{0.0f};           // its centre in world space
     Rigidbody* body = nullptr;      // refreshed when added and on each step
     std::uint32_t enableCount = 0;  // a re-enabled collider is a new trigger partner
+    std::uint32_t poseVersion = 0;  // grows whenever the pose or the shape changes, so overlap tests can be reused
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderNative.h"
@@ -103,31 +105,36 @@ std::vector<RaycastHit>& CastRay(const Vector3& origin, const Vector3& direction
     return hits;
 }
 
-struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+// The colliders whose bounds meet the probe's bounds and pass the filter.
+struct BoundsCallback : btBroadphaseAabbCallback {
     Filter filter;
-    const btCollisionObject* probe = nullptr;
     std::vector<Collider*>* out = nullptr;
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Passes(proxy); }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-        const btCollisionObject* other =
-            w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
-        if (cp.getDistance() <= 0.0f) out->push_back(PhysicsWorld::ColliderOf(other));
-        return 0;
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (filter.Passes(proxy))
+            out->push_back(PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+        return true;
     }
 };
 
-// The colliders `shape` at `pose` overlaps, unordered and without repeats.
+// The colliders `shape` at `pose` overlaps (touching counts), unordered and without repeats. A distance test of
+// the two convex cores against their margins: no contact points are built, so nothing is allocated per candidate.
 void Overlap(const btConvexShape& shape, const btTransform& pose, const Filter& filter, std::vector<Collider*>& out) {
     out.clear();
-    btCollisionObject probe;
-    probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
-    probe.setWorldTransform(pose);
-    OverlapCallback cb;
+    btVector3 lo;
+    btVector3 hi;
+    shape.getAabb(pose, lo, hi);
+    BoundsCallback cb;
     cb.filter = filter;
-    cb.probe = &probe;
     cb.out = &out;
-    PhysicsWorld::Get().world().contactTest(&probe, cb);
+    PhysicsWorld::Get().world().getBroadphase()->aabbTest(lo, hi, cb);
+    std::erase_if(out, [&](Collider* c) {
+        const btCollisionObject& other = PhysicsWorld::NativeOf(*c).object;
+        const auto* otherShape = static_cast<const btConvexShape*>(other.getCollisionShape());
+        btGjkEpaSolver2::sResults result;
+        return btGjkEpaSolver2::Distance(&shape, pose, otherShape, other.getWorldTransform(), btVector3(1, 0, 0),
+                                         result) &&
+               result.distance > shape.getMargin() + otherShape->getMargin();
+    });
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }

@@ -48,7 +48,10 @@ PhysicsWorld::PhysicsWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<FilteringDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), config_.get())) {}
+      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), config_.get())) {
+    // Every sync that moves or reshapes a collider updates its bounds, so the step need not redo all of them.
+    world_->setForceUpdateAllAabbs(false);
+}
 
 ColliderNative& PhysicsWorld::NativeOf(const Collider& c) {
     return *c.native_;
@@ -68,6 +71,8 @@ void PhysicsWorld::ResetForTests() {
     current_.clear();
     previous_.clear();
     events_.clear();
+    overlapTests_.clear();
+    shapesChanged_ = true;
     gravity = Vector3(0.0f, -9.81f, 0.0f);
     queriesHitTriggers = true;
 }
@@ -81,6 +86,8 @@ void PhysicsWorld::Add(Collider& collider) {
     n.id = collider.id();
     n.body = collider.attachedRigidbody();
     Sync(collider);
+    // Inactive to Bullet, so its step leaves the bounds alone; contacts are chosen by the dispatcher, not by this.
+    n.object.forceActivationState(DISABLE_SIMULATION);
     world_->addCollisionObject(&n.object);
     n.inWorld = true;
     auto at = std::lower_bound(colliders_.begin(), colliders_.end(), &n,
@@ -168,13 +175,17 @@ void PhysicsWorld::SyncNative(ColliderNative& n) {
     n.rotation = rotation;
     n.scale = scale;
     n.dirty = false;
+    ++n.poseVersion;
     n.center = position + rotation * (n.owner->center() * scale);
     n.object.setWorldTransform(btTransform(ToBt(rotation), ToBt(n.center)));
     if (n.inWorld) Get().world_->updateSingleAabb(&n.object);
 }
 
 void PhysicsWorld::SyncAll() {
-    // Runs before every query: the transforms sit apart in memory, so fetch a few ahead.
+    // Runs before every query, and most queries come while nothing moved since the last one.
+    const std::uint64_t changes = Transform::changeCount();
+    if (changes == syncedChanges_ && !shapesChanged_) return;
+    // The transforms sit apart in memory, so fetch a few ahead.
     constexpr size_t kAhead = 8;
     const size_t count = colliders_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -184,6 +195,8 @@ void PhysicsWorld::SyncAll() {
         }
         SyncNative(*colliders_[i]);
     }
+    syncedChanges_ = changes;
+    shapesChanged_ = false;
 }
 
 bool PhysicsWorld::WantsContact(const Collider& a, const Collider& b) {
@@ -321,18 +334,33 @@ void PhysicsWorld::CollectPairs() {
         Collider* a = ColliderOf(oa);
         Collider* b = ColliderOf(ob);
         if (a == nullptr || b == nullptr || !(a->isTrigger() || b->isTrigger()) || !WantsContact(*a, *b)) continue;
-        const auto* sa = static_cast<const btConvexShape*>(oa->getCollisionShape());
-        const auto* sb = static_cast<const btConvexShape*>(ob->getCollisionShape());
-        btGjkEpaSolver2::sResults result;
-        // Distance works on the shapes less their margins: separated only when the cores are further apart.
-        const bool separated = btGjkEpaSolver2::Distance(sa, oa->getWorldTransform(), sb, ob->getWorldTransform(),
-                                                         btVector3(1, 0, 0), result) &&
-                               result.distance > sa->getMargin() + sb->getMargin();
-        if (separated) continue;
-        if (b->id() < a->id()) std::swap(a, b);
-        AddPair(*a, *b, true);
+        if (b->id() < a->id()) {
+            std::swap(a, b);
+            std::swap(oa, ob);
+        }
+        OverlapTest test{a->id(), b->id(), NativeOf(*a).poseVersion, NativeOf(*b).poseVersion, false};
+        // Neither side moved or changed shape since the last step: the last answer still holds.
+        const auto known = std::lower_bound(overlapTests_.begin(), overlapTests_.end(), test);
+        if (known != overlapTests_.end() && known->first == test.first && known->second == test.second &&
+            known->versionA == test.versionA && known->versionB == test.versionB) {
+            test.overlapping = known->overlapping;
+        } else {
+            const auto* sa = static_cast<const btConvexShape*>(oa->getCollisionShape());
+            const auto* sb = static_cast<const btConvexShape*>(ob->getCollisionShape());
+            btGjkEpaSolver2::sResults result;
+            // Distance works on the shapes less their margins: separated only when the cores are further apart.
+            const bool separated = btGjkEpaSolver2::Distance(sa, oa->getWorldTransform(), sb, ob->getWorldTransform(),
+                                                             btVector3(1, 0, 0), result) &&
+                                   result.distance > sa->getMargin() + sb->getMargin();
+            test.overlapping = !separated;
+        }
+        nextOverlapTests_.push_back(test);
+        if (test.overlapping) AddPair(*a, *b, true);
     }
     std::sort(current_.begin(), current_.end());
+    std::sort(nextOverlapTests_.begin(), nextOverlapTests_.end());
+    std::swap(overlapTests_, nextOverlapTests_);
+    nextOverlapTests_.clear();
 }
 
 void PhysicsWorld::DispatchCallbacks() {

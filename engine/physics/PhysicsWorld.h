@@ -29,7 +29,9 @@ public:
 
     // Brings one collider's shape and pose to its transform (whether or not it is in the world).
     static void Sync(Collider& collider);
+    // Brings every collider to its transform; nothing to do while no transform and no shape changed since.
     void SyncAll();
+    void NoteShapeChange() { shapesChanged_ = true; }
 
     void Step(float dt);
     void DispatchCallbacks();
@@ -66,6 +68,15 @@ private:
         bool SameKey(const Pair& o) const;
     };
     enum class Event : std::uint8_t { Enter, Stay, Exit };
+    // The last overlap test of a trigger pair, with the pose versions it was made at.
+    struct OverlapTest {
+        std::uint64_t first = 0;
+        std::uint64_t second = 0;
+        std::uint32_t versionA = 0;
+        std::uint32_t versionB = 0;
+        bool overlapping = false;
+        bool operator<(const OverlapTest& o) const { return first != o.first ? first < o.first : second < o.second; }
+    };
 
     PhysicsWorld();
     void ResolveBody(Rigidbody& body);
@@ -86,6 +97,10 @@ private:
     std::vector<Pair> current_;
     std::vector<Pair> previous_;
     std::vector<std::pair<Pair, Event>> events_;
+    std::vector<OverlapTest> overlapTests_;  // by ids, from the last step
+    std::vector<OverlapTest> nextOverlapTests_;
+    std::uint64_t syncedChanges_ = 0;  // Transform::changeCount() at the last full sync
+    bool shapesChanged_ = true;
 };
 
 }  // namespace engine

@@ -14,9 +14,12 @@
 
 namespace engine {
 class SceneObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace vexa {
+
+class BlinkSettings;
 
 class GameUtils {
 public:
@@ -46,6 +49,10 @@ public:
     static bool IsSceneInBuild(const std::string& name);
     static bool IsSceneInBuild(int buildIndex);
     static ObjectOwner GetObjectOwner(const engine::SceneObject& object);
+
+    // Blinks the blinkers under the transform (no settings: each blinker's own); nothing for an absent transform.
+    // No blinker exists in the game yet, so there is nothing to start.
+    static void TryToBlink(engine::Transform* /*transform*/, const BlinkSettings* /*settings*/ = nullptr) {}
 };
 
 }  // namespace vexa

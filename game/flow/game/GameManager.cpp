@@ -168,9 +168,9 @@ vexa::FloatingUITextManager* GameManager::FloatingUITextManager() const {
     return ui != nullptr ? ui->FloatingUIText() : nullptr;
 }
 
-// The level's camera manager once it is part of the level.
 vexa::BaseCameraManager* GameManager::BaseCameraManager() const {
-    return nullptr;
+    VexaLevel* level = _level.Get();
+    return level != nullptr ? level->CameraManager() : nullptr;
 }
 
 std::int64_t GameManager::LocalTimestamp() const {

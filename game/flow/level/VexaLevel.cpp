@@ -82,8 +82,10 @@ bool VexaLevel::LoadCompleted() const {
 void VexaLevel::OnAfterSceneLoad() {
     ScanAllGraphs();
     InitPlayer();
-    // The camera manager takes the player here (CameraManager::Init) once it is part of the level; the behaviour
-    // trees' "g_Player", the object lockers and the info triggers follow once they exist.
+    vexa::CameraManager* cameras = _cameraManager.Get();
+    if (cameras != nullptr && _player) cameras->Init(*_player);
+    // The behaviour trees' "g_Player", the object lockers and the info triggers are given theirs here once they
+    // exist.
 }
 
 void VexaLevel::InitPlayer() {
@@ -238,6 +240,7 @@ void VexaLevel::MovePlayerToSpawnPoint(LocationType type, bool, bool useTargetTr
 
 void VexaLevel::Reflect(engine::TypeBuilder<VexaLevel>& t) {
     t.Field("_playerTemplate", &VexaLevel::_playerTemplate)
+        .Field("_cameraManager", &VexaLevel::_cameraManager)
         .Field("_questManager", &VexaLevel::_questManager)
         .Field("_huntManager", &VexaLevel::_huntManager);
 }

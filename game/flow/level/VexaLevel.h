@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 #include "framework/save/RecordRef.h"
+#include "game/actors/camera/CameraManager.h"
 #include "game/actors/player/Player.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/level/LocationType.h"
@@ -48,7 +49,7 @@ public:
 
     VexaLevel* Level() const override { return const_cast<VexaLevel*>(this); }
     vexa::Player* Player() const override { return _player.Get(); }
-    vexa::CameraManager* CameraManager() const override { return nullptr; }
+    vexa::CameraManager* CameraManager() const override { return _cameraManager.Get(); }
     vexa::QuestManager* QuestManager() const override { return _questManager.Get(); }
     vexa::VexaBaseScene* VexaBaseScene() const override { return _vexaBaseScene.Get(); }
     vexa::RaidScene* RaidScene() const override { return _raidScene.Get(); }
@@ -78,6 +79,7 @@ private:
     int StoredRaidIndex() const;
 
     engine::Ref<engine::Template> _playerTemplate;
+    engine::Ref<vexa::CameraManager> _cameraManager;
     engine::Ref<vexa::QuestManager> _questManager;
     engine::Ref<vexa::HuntManager> _huntManager;
     engine::Ref<vexa::Player> _player;

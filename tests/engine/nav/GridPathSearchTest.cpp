@@ -209,4 +209,31 @@ TEST(GridPathSearchCheapestTest, MatchesAPlainDijkstraOnAClutteredGrid) {
     EXPECT_GT(found, 10);
 }
 
+// The search reads straight runs the graph keeps between changes: a wall put up or taken down between two searches
+// must be seen by the next one.
+TEST(GridPathSearchCheapestTest, SeesTheGraphChangeBetweenSearches) {
+    auto grid = ParseGrid({"S.........",  //
+                           "..........",  //
+                           "..........",  //
+                           ".........G"});
+    GridPathSearch search;
+    NavPath path;
+    search.Search(grid.graph, grid.start, grid.goal, 100000, path);
+    ASSERT_EQ(path.status, PathStatus::Complete);
+    EXPECT_EQ(search.lastCost(), ReferenceCost(grid.graph, grid.start, grid.goal));
+    // A wall across x = 5 but for its top cell, then closed, then opened lower down.
+    for (int z = 1; z < 4; ++z)
+        grid.graph.SetNode(grid.graph.IndexOf(5, z), false, 0.0f);
+    const std::vector<std::pair<int, bool>> changes = {{-1, false}, {0, false}, {2, true}};
+    for (const auto& [z, walkable] : changes) {
+        if (z >= 0) grid.graph.SetNode(grid.graph.IndexOf(5, z), walkable, 0.0f);
+        search.Search(grid.graph, grid.start, grid.goal, 100000, path);
+        const int expected = ReferenceCost(grid.graph, grid.start, grid.goal);
+        ASSERT_EQ(path.status == PathStatus::Complete, expected >= 0) << "after the change at z = " << z;
+        if (expected < 0) continue;
+        EXPECT_EQ(search.lastCost(), expected) << "after the change at z = " << z;
+        ExpectWalkableSteps(grid.graph, path.nodes);
+    }
+}
+
 }  // namespace

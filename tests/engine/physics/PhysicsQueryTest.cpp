@@ -190,6 +190,18 @@ TEST_F(OverlapRing, ARunTimeSizeChangeIsSeenByTheNextQuery) {
     EXPECT_TRUE(Physics::OverlapSphere(Vector3(10.0f, 0.0f, 0.0f), 1.0f).empty());
 }
 
+// Queries skip re-reading the transforms while none changed: a move of a parent, which changes no collider's own
+// transform fields, must still be seen.
+TEST_F(OverlapRing, AMoveOfAParentIsSeenByTheNextQuery) {
+    engine::SceneObject* holder = engine::SceneObject::Create("Holder");
+    MakeSphere("Held", Vector3(0.0f, 0.0f, 10.0f), 0.5f)->transform().SetParent(&holder->transform());
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0.0f, 0.0f, 10.0f), 0.2f)), std::vector<std::string>{"Held"});
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0.0f, 0.0f, 10.0f), 0.2f)), std::vector<std::string>{"Held"});
+    holder->transform().SetPosition(Vector3(0.0f, 0.0f, 5.0f));
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(0.0f, 0.0f, 10.0f), 0.2f).empty());
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0.0f, 0.0f, 15.0f), 0.2f)), std::vector<std::string>{"Held"});
+}
+
 class ShapeCastTest : public EngineFixture {};
 
 TEST_F(ShapeCastTest, SphereCastSkipsWhatItStartsInAndHitsTheNext) {

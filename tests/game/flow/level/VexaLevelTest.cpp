@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/SceneLoader.h"
 #include "game/core/level/QuestEvents.h"
@@ -202,6 +203,32 @@ TEST_F(VexaLevelTest, MovingThePlayerFacesTheSpawnPointsForwardOrTheWayHeCameFro
     level->MovePlayerToSpawnPoint(LocationType::Raid, false, true);
     level->MovePlayerToSpawnPoint(LocationType::Hunt, false, true);
     ExpectNear(body.position(), Vector3(3, 0, -4));
+}
+
+TEST_F(VexaLevelTest, TheCameraManagerStartsOnThePlayerOnceHeStandsAtTheSpawn) {
+    TearDown();
+    LevelFixture::SetUp();
+    LoadGameScene(R"({"_playerTemplate": {"template": "templates/player/Player.json"},
+                      "_questManager": {"object": 2, "component": "QuestManager"},
+                      "_cameraManager": {"object": 6, "component": "CameraManager"}})",
+                  R"(,
+        {"id": 4, "name": "Brain", "components": [{"type": "Camera"}, {"type": "CameraBrain"}]},
+        {"id": 5, "name": "PlayerCamera", "components": [
+            {"type": "VirtualCamera", "fields": {"priority": 10}},
+            {"type": "VirtualCameraEntity", "fields": {"_brain": {"object": 4, "component": "CameraBrain"},
+                                                       "_cam": {"object": 5, "component": "VirtualCamera"}}}]},
+        {"id": 6, "name": "Cameras", "components": [{"type": "CameraManager", "fields": {
+            "_mainCam": {"object": 4, "component": "Camera"},
+            "_playerCameraEntity": {"object": 5, "component": "VirtualCameraEntity"}}}]})");
+    ASSERT_NE(level->CameraManager(), nullptr);
+    engine::VirtualCamera* playerCamera = nullptr;
+    for (engine::SceneObject* root : level->sceneObject().scene()->GetRootObjects()) {
+        if (root->name() == "PlayerCamera") playerCamera = root->GetComponent<engine::VirtualCamera>();
+    }
+    ASSERT_NE(playerCamera, nullptr);
+    EXPECT_EQ(playerCamera->follow.Get(), nullptr);
+    ASSERT_TRUE(RunLoad());
+    EXPECT_EQ(playerCamera->follow.Get(), &level->Player()->transform());
 }
 
 TEST_F(VexaLevelTest, OnlyTheRootsOfTheTwoKindsRegister) {

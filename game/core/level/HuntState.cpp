@@ -1,0 +1,17 @@
+#include "game/core/level/HuntState.h"
+
+#include "engine/core/ProcessState.h"
+
+namespace vexa {
+
+namespace {
+const engine::ProcessReset reset{[] { HuntState::ResetForTests(); }};
+}
+
+bool HuntState::huntActive = false;
+
+void HuntState::ResetForTests() {
+    huntActive = false;
+}
+
+}  // namespace vexa
