@@ -19,6 +19,7 @@
 #include "game/core/energy/EnergyGenerator.h"
 #include "game/core/level/QuestEvents.h"
 #include "game/core/save/PlayerSave.h"
+#include "game/core/save/SettingsSave.h"
 #include "game/core/services/The.h"
 #include "game/flow/game/OnlineServices.h"
 #include "game/flow/game/PowerUpManager.h"
@@ -178,6 +179,32 @@ TEST_F(GameManagerTest, SavesFollowTheDirtyFlagTheTimerTheSwitchFocusAndQuit) {
         if (c.quit) engine::Engine::Get().Quit();
         EXPECT_EQ(MarkerWritten(), c.written);
     }
+}
+
+TEST_F(GameManagerTest, TheServicesAnswerFromTheGameSceneAndTheSettingsFollowTheirRecord) {
+    online.SetResult();
+    StartGameScene();
+    EXPECT_EQ(manager->CloudSaveService(), nullptr);
+    EXPECT_FALSE(manager->cloudSaveStarted());
+    RunLoad();
+    EXPECT_EQ(The::TryLevelServices()->Player(), level->Player());
+    EXPECT_EQ(The::LocalTimestamp(), engine::Engine::Get().wallClock().UnixSeconds());
+
+    IGameSettings* settings = The::GameSettings();
+    ASSERT_NE(settings, nullptr);
+    SettingsSave* record = Save::Instance().GetData<SettingsSave>();
+    record->SetMusic(false);
+    record->SetHaptics(true);
+    EXPECT_FALSE(settings->IsMusicEnabled());
+    EXPECT_TRUE(settings->IsHapticEnabled());
+    record->SetMusic(true);
+    record->SetHaptics(false);
+    EXPECT_TRUE(settings->IsMusicEnabled());
+    EXPECT_FALSE(settings->IsHapticEnabled());
+    // A reloaded store hands out new records; the settings read the one it holds now.
+    Save::Instance().Reset();
+    Save::Instance().GetData<SettingsSave>()->SetSounds(false);
+    EXPECT_FALSE(settings->IsSoundEnabled());
 }
 
 TEST_F(GameManagerTest, AFocusLossDuringTheLoadSavesNothing) {
