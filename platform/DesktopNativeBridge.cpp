@@ -6,6 +6,9 @@
 namespace platform {
 
 NativeValue DesktopNativeBridge::GetStatic(const std::string& className, const std::string& field) {
+    if (DesktopKorvelPlugin::Serves(className)) {
+        if (auto value = korvel_.GetStatic(className, field)) return *value;
+    }
     if (className == HapticFeedbackConstantsClass) {
         if (field == "KEYBOARD_TAP") return KEYBOARD_TAP;
         if (field == "VIRTUAL_KEY") return VIRTUAL_KEY;
@@ -15,7 +18,10 @@ NativeValue DesktopNativeBridge::GetStatic(const std::string& className, const s
 }
 
 NativeValue DesktopNativeBridge::CallStatic(const std::string& className, const std::string& method,
-                                            const NativeArgs&) {
+                                            const NativeArgs& args) {
+    if (DesktopKorvelPlugin::Serves(className)) {
+        if (auto value = korvel_.CallStatic(className, method, args)) return *value;
+    }
     return Unknown("static call " + className + "." + method);
 }
 

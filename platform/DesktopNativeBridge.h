@@ -1,9 +1,11 @@
-// The native bridge of a desktop run. It knows the few phone classes the game reads, with the phone's values, and a
-// player view whose haptic calls reach the haptics stand-in; anything else is logged once and answers nothing.
+// The native bridge of a desktop run. It knows the few phone classes the game reads, with the phone's values, a
+// player view whose haptic calls reach the haptics stand-in, and the publishing SDK's plugin; anything else is logged
+// once and answers nothing.
 #pragma once
 
 #include <string>
 
+#include "platform/DesktopKorvelPlugin.h"
 #include "platform/INativeBridge.h"
 
 namespace platform {
@@ -25,6 +27,8 @@ public:
     NativeValue PlayerView() override;
 
 private:
+    DesktopKorvelPlugin korvel_;
+
     // Logged once for each member, so a call made every frame logs once.
     static NativeValue Unknown(const std::string& what);
 };

@@ -1,8 +1,13 @@
 #include "game/core/remote/RemoteGameConfig.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vexa {
+
+const engine::TypeInfo* RemoteGameConfig::RemoteConfigType() const {
+    return engine::TypeRegistry::Find<RemoteGameConfig>();
+}
 
 void RemoteGameConfig::Reflect(engine::TypeBuilder<RemoteGameConfig>& t) {
     // Declaration order (the full form writes it so); downloaded documents are matched by name.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "publishing/IRemoteGameConfig.h"
+
 namespace engine {
 template <class T>
 class TypeBuilder;
@@ -11,7 +13,7 @@ class TypeBuilder;
 
 namespace vexa {
 
-class RemoteGameConfig {
+class RemoteGameConfig : public IRemoteGameConfig {
 public:
     // A flag is an int: 0 is off, anything else on (autosaveEnabled is on only at 1).
     float campFoodPerEnemy = 1.5f;
@@ -219,6 +221,9 @@ public:
     int cloudSaveInterval = 480;
 
     static void Reflect(engine::TypeBuilder<RemoteGameConfig>& t);
+
+    const engine::TypeInfo* RemoteConfigType() const override;
+    void* RemoteConfigRecord() override { return this; }
 };
 
 }  // namespace vexa

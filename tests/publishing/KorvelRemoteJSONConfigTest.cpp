@@ -1,0 +1,161 @@
+#include "publishing/KorvelRemoteJSONConfig.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/reflect/Reflect.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using vexa::KorvelRemoteJSONConfig;
+
+// A stand-in for the game's record: the SDK sees it only through the marker interface.
+struct TestGameConfig : vexa::IRemoteGameConfig {
+    int maxEnergy = 30;
+    float huntLeaveDelay = 2.5f;
+    std::string raidName = "RAID";
+
+    static void Reflect(engine::TypeBuilder<TestGameConfig>& t) {
+        t.Field("maxEnergy", &TestGameConfig::maxEnergy);
+        t.Field("huntLeaveDelay", &TestGameConfig::huntLeaveDelay);
+        t.Field("raidName", &TestGameConfig::raidName);
+    }
+    const engine::TypeInfo* RemoteConfigType() const override { return engine::TypeRegistry::Find<TestGameConfig>(); }
+    void* RemoteConfigRecord() override { return this; }
+};
+
+const engine::TypeRegistrar<TestGameConfig> registrar("KorvelRemoteTestGameConfig");
+
+class KorvelRemoteJSONConfigTest : public vexa::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        config_.game_config = &game_;
+    }
+    void Apply(const std::string& text) { ASSERT_TRUE(config_.Apply(text).has_value()) << text; }
+
+    TestGameConfig game_;
+    KorvelRemoteJSONConfig config_;
+};
+
+TEST_F(KorvelRemoteJSONConfigTest, AGameConfigWithOneKeyChangesThatFieldAlone) {
+    Apply(R"({"game_config": {"maxEnergy": 50, "notAField": 1}})");
+    EXPECT_EQ(game_.maxEnergy, 50);
+    EXPECT_FLOAT_EQ(game_.huntLeaveDelay, 2.5f);
+    EXPECT_EQ(game_.raidName, "RAID");
+    EXPECT_EQ(config_.game_settings.firebase_level_end, -1);
+    EXPECT_TRUE(config_.internals.rewarded_enabled);
+    EXPECT_EQ(config_.ad_config.after_rewarded, 45);
+    EXPECT_TRUE(config_.ad_internals.banner_enabled);
+    EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(KorvelRemoteJSONConfigTest, AValueThatDoesNotReadKeepsItsDefaultAndItsNeighboursStillRead) {
+    Apply(R"({
+        "game_config": {"maxEnergy": "fifty", "raidName": "HUNT"},
+        "game_settings": {"firebase_level_end": "x", "live_version": "2.0"},
+        "internals": {"rewarded_enabled": "yes", "events_disable_all": true},
+        "ad_config": {"after_start": [30], "between_interstitial": 10},
+        "debug": "on",
+        "version": "1.2.3",
+    })");
+    EXPECT_EQ(game_.maxEnergy, 30);
+    EXPECT_EQ(game_.raidName, "HUNT");
+    EXPECT_EQ(config_.game_settings.firebase_level_end, -1);
+    EXPECT_EQ(config_.game_settings.live_version, "2.0");
+    EXPECT_TRUE(config_.internals.rewarded_enabled);
+    EXPECT_TRUE(config_.internals.events_disable_all);
+    EXPECT_EQ(config_.ad_config.after_start, 30);
+    EXPECT_EQ(config_.ad_config.between_interstitial, 10);
+    EXPECT_FALSE(config_.debug);
+    EXPECT_EQ(config_.version, "1.2.3");
+
+    const std::vector<std::string> logged = Logged();
+    ASSERT_EQ(logged.size(), 5u);
+    for (const char* key : {"game_config.maxEnergy", "game_settings.firebase_level_end", "internals.rewarded_enabled",
+                            "ad_config.after_start", "debug"}) {
+        bool named = false;
+        for (const std::string& line : logged)
+            named = named || line.find(key) != std::string::npos;
+        EXPECT_TRUE(named) << key;
+    }
+}
+
+TEST_F(KorvelRemoteJSONConfigTest, AFailedValueIsLoggedByItsKeyNeverByTheValue) {
+    Apply(R"({"game_settings": {"nimbrel_key": {"secret": "S3CR3T-KEY"}, "ga_secret": ["S3CR3T-GA"]}})");
+    EXPECT_EQ(config_.game_settings.nimbrel_key, "");
+    EXPECT_EQ(config_.game_settings.ga_secret, "");
+    const std::vector<std::string> logged = Logged();
+    ASSERT_EQ(logged.size(), 2u);
+    for (const std::string& line : logged) {
+        EXPECT_EQ(line.find("S3CR3T"), std::string::npos) << line;
+        EXPECT_EQ(line.rfind("[REMOTECONFIG] game_settings.", 0), 0u) << line;
+    }
+}
+
+TEST_F(KorvelRemoteJSONConfigTest, AnAbsentOrNullSectionKeepsTheOneInForce) {
+    Apply(R"({"internals": {"events_disable_all": true}, "ad_config": {"after_start": 5},
+              "ads_placements": [{"placement": "rew_a", "status": "on"}], "version": "9"})");
+    Apply(R"({"internals": null, "ads_placements": null, "version": null, "game_settings": {}})");
+    EXPECT_TRUE(config_.internals.events_disable_all);
+    EXPECT_EQ(config_.ad_config.after_start, 5);
+    ASSERT_EQ(config_.ads_placements.size(), 1u);
+    EXPECT_EQ(config_.version, "9");
+    EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(KorvelRemoteJSONConfigTest, APresentSectionIsReadOverItsDefaultsNotOverTheOneInForce) {
+    Apply(R"({"game_settings": {"adjust_id": "tok", "live_version": "1"}})");
+    Apply(R"({"game_settings": {"live_version": "2"}})");
+    EXPECT_EQ(config_.game_settings.adjust_id, "");
+    EXPECT_EQ(config_.game_settings.live_version, "2");
+}
+
+TEST_F(KorvelRemoteJSONConfigTest, ATextThatIsNotAnObjectChangesNothing) {
+    Apply(R"({"version": "1", "game_config": {"maxEnergy": 40}})");
+    for (const char* text : {"", "not json", "[1,2]", "\"text\"", "null", "{\"version\": \"2\""}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(config_.Apply(text).has_value());
+        EXPECT_EQ(config_.version, "1");
+        EXPECT_EQ(game_.maxEnergy, 40);
+    }
+}
+
+TEST_F(KorvelRemoteJSONConfigTest, TierTimingsWithoutAValueStayEmpty) {
+    Apply(R"({"ad_config": {"additional_time_settings": {
+        "countries": [{"id": "t1", "countries": ["DE", "at"], "after_start": null, "after_rewarded": 20}],
+        "campaigns": [{"id": "c1", "campaigns": ["us_v"], "between_interstitial": 0, "disable_banner": true}]}}})");
+    ASSERT_TRUE(config_.ad_config.additional_time_settings.has_value());
+    const auto& tiers = *config_.ad_config.additional_time_settings;
+    ASSERT_EQ(tiers.countries.size(), 1u);
+    const vexa::IAdsTimeSettings& country = tiers.countries[0];
+    EXPECT_EQ(country.GetAfterStart(), std::nullopt);
+    EXPECT_EQ(country.GetAfterFirstStart(), std::nullopt);
+    EXPECT_EQ(country.GetAfterRewarded(), 20);
+    EXPECT_EQ(tiers.countries[0].countries, (std::vector<std::string>{"DE", "at"}));
+    ASSERT_EQ(tiers.campaigns.size(), 1u);
+    const vexa::IAdsTimeSettings& campaign = tiers.campaigns[0];
+    EXPECT_EQ(campaign.GetBetweenInterstitial(), 0);  // zero is a value, unlike a missing key
+    EXPECT_TRUE(tiers.campaigns[0].disable_banner);
+    EXPECT_FALSE(tiers.campaigns[0].disable_interstitial);
+}
+
+TEST_F(KorvelRemoteJSONConfigTest, ListEntriesKeepTheirOrderAndAnEntryThatIsNoObjectIsLeftOut) {
+    Apply(R"({"ads_placements": [{"placement": "rew_a", "status": "On"}, 7, {"placement": "rew_a", "status": "on"}],
+              "localization": [{"code": "hello", "en": "Hello", "de": "Hallo"}],
+              "cross_promo": {"cross_promo": [{"app_id": "com.x", "sequence": 2}]},
+              "gdpr": true})");
+    ASSERT_EQ(config_.ads_placements.size(), 2u);
+    EXPECT_EQ(config_.ads_placements[0].status, "On");
+    EXPECT_EQ(config_.ads_placements[1].status, "on");
+    ASSERT_EQ(config_.localization.size(), 1u);
+    EXPECT_EQ(config_.localization[0].de, "Hallo");
+    ASSERT_EQ(config_.cross_promo.cross_promo.size(), 1u);
+    EXPECT_EQ(config_.cross_promo.cross_promo[0].sequence, 2);
+    EXPECT_EQ(config_.gdpr, "true");
+    EXPECT_EQ(CountLogged(engine::LogType::Warning), 1);
+}
+
+}  // namespace
