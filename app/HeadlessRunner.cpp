@@ -19,9 +19,14 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/nav/Pathfinder.h"
+#include "engine/nav/PhysicsNavScanWorld.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/actors/player/Player.h"
+#include "game/core/level/ILevelServices.h"
+#include "game/core/services/The.h"
 
 namespace vexa {
 namespace {
@@ -34,6 +39,16 @@ extern "C" void OnSignal(int) {
 
 std::string SceneName(engine::Scene* s) {
     return s != nullptr ? s->name() : "(none)";
+}
+
+// ", player at (x, y, z)" once the game scene has made the player; nothing before.
+void WritePlayer(std::ostream& out) {
+    ILevelServices* level = The::TryLevelServices();
+    Player* player = level != nullptr ? level->Player() : nullptr;
+    if (player == nullptr) return;
+    const engine::Vector3 p = player->transform().position();
+    out << ", player at (" << p.x << ", " << p.y << ", " << p.z << ")";
+    // The player's current action joins the line once the player has actions.
 }
 
 }  // namespace
@@ -101,6 +116,8 @@ bool HeadlessRunner::Prepare() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     engine::Engine::Get().Start();
+    // The navigation graphs read the world through physics.
+    engine::Pathfinder::SetScanWorld(std::make_shared<engine::PhysicsNavScanWorld>());
     if (script_) {
         const engine::Vector2 screen(static_cast<float>(engine::Screen::width()),
                                      static_cast<float>(engine::Screen::height()));
@@ -145,7 +162,9 @@ void HeadlessRunner::Loop() {
             auto* active = engine::SceneManager::GetActiveScene();
             out_ << "vexa: " << std::fixed << std::setprecision(1) << engine::Time::unscaledTime() << " s, frame "
                  << engine::Time::frameCount() << ", scene " << SceneName(active) << ", " << engine.objectCount()
-                 << " objects\n";
+                 << " objects";
+            WritePlayer(out_);
+            out_ << "\n";
         }
         // A script's steps play as fast as the frames run; after them an unbounded run keeps real time so it does
         // not spin.

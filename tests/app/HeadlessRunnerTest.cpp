@@ -119,7 +119,8 @@ TEST_F(HeadlessRunnerTest, AnInputScriptPlaysItsStepsAndItsQuitEndsTheRun) {
     options.input = std::filesystem::path(VEXA_SOURCE_DIR) / "content" / "input" / "walk.txt";
     ASSERT_EQ(Run(options), 0) << err_.str();
     EXPECT_NE(out_.str().find("stopped after 360 frames (6.0 s)"), std::string::npos) << out_.str();
-    EXPECT_EQ(engine::Preferences::flushCount(), 1);
+    // The game scene saves to disk when it loses focus and when it quits, then the run ends with its own flush.
+    EXPECT_EQ(engine::Preferences::flushCount(), 3);
 
     std::ofstream(dir_ / "bad.txt") << "1 stick 0 1\n0.5 quit\n";
     options.input = dir_ / "bad.txt";

@@ -96,7 +96,8 @@ void SetRecord(const fs::path& db, const std::string& key, const std::string& te
 }
 
 const std::string kGeneral = R"({"_appRated":true,"_introShown":true,"_playTime":12345})";
-const std::string kSettings = R"({"_musicOn":false})";
+// Music off, as the game writes it (a false member is left out), so that the save on quit finds nothing to change.
+const std::string kSettings = R"({"_haptics":true,"_sounds":true})";
 
 class HostileDataFolderTest : public ::testing::Test {
 protected:
@@ -278,7 +279,9 @@ TEST_F(HostileDataFolderTest, AnUnreadableVersionRecordIsKeptAsideAndTheGameStar
     EXPECT_TRUE(Has(run.output, "scene __GameManager loaded")) << run.output;
     auto entries = Entries(db);
     EXPECT_EQ(entries["VERSIONEER_VERSION_DATA_STORE_UNREADABLE"], broken);
-    EXPECT_EQ(entries["GENERAL_SAVE"], kGeneral);
+    // The game scene saves on quit and counts the seconds played into the record; the rest of it is kept.
+    EXPECT_EQ(entries["GENERAL_SAVE"].substr(0, kGeneral.size() - 3), kGeneral.substr(0, kGeneral.size() - 3));
+    EXPECT_GE(std::stol(entries["GENERAL_SAVE"].substr(entries["GENERAL_SAVE"].rfind(':') + 1)), 12345);
 }
 
 // A record that reads but is far larger than any the game writes still reads, and nothing else is lost.

@@ -1,4 +1,4 @@
-#include "game/actors/player/AnalyticsEvents.h"
+#include "game/core/publishing/AnalyticsEvents.h"
 
 #include "engine/core/ProcessState.h"
 

@@ -1,0 +1,20 @@
+#include "game/core/level/VexaBaseScene.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace vexa {
+
+// The egg collection display joins here, with the level camera, once it is built.
+void VexaBaseScene::Init(SceneSave& save) {
+    VexaScene::Init(save);
+}
+
+void VexaBaseScene::Reflect(engine::TypeBuilder<VexaBaseScene>& t) {
+    t.Base<VexaScene>();
+}
+
+namespace {
+const engine::TypeRegistrar<VexaBaseScene> registrar("VexaBaseScene");
+}
+
+}  // namespace vexa

@@ -1,0 +1,40 @@
+// The game's analytics events: the static calls the player makes, and the updatable the game manager runs each frame
+// to send what it batched. Until the analytics are built the calls only raise events or count, so callers and tests
+// can follow them.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "framework/core/IUpdatable.h"
+
+namespace vexa {
+
+class AnalyticsEvents : public IUpdatable {
+public:
+    // Every stat and the unlocked skins.
+    static void LogPlayerState() { PlayerStateLogged.Raise(); }
+    static void LogPlayerDeath(const std::string& location) { PlayerDeathLogged.Raise(location); }
+
+    static engine::Event<> PlayerStateLogged;
+    static engine::Event<const std::string&> PlayerDeathLogged;
+
+    static void ResetForTests();
+
+    void GameUpdate(float) override {}
+
+    void SendPlayerState() { ++_playerStatesSent; }
+    void SendResourceState() { ++_resourceStatesSent; }
+    void FlushResources() { ++_resourceFlushes; }
+
+    int playerStatesSent() const { return _playerStatesSent; }
+    int resourceStatesSent() const { return _resourceStatesSent; }
+    int resourceFlushes() const { return _resourceFlushes; }
+
+private:
+    int _playerStatesSent = 0;
+    int _resourceStatesSent = 0;
+    int _resourceFlushes = 0;
+};
+
+}  // namespace vexa

@@ -1,0 +1,256 @@
+// The level's load (player, base and earned raid scene, navigation, spawn, the ready event) and the raid swaps
+// that claimed quests cause.
+#include "game/flow/level/VexaLevel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/SceneObject.h"
+#include "framework/core/SceneLoader.h"
+#include "game/actors/player/PlayerMovementController.h"
+#include "game/core/level/QuestEvents.h"
+#include "tests/game/flow/level/LevelFixture.h"
+
+namespace vexa::test {
+namespace {
+
+constexpr const char* kLevelFields =
+    R"({"_playerTemplate": {"template": "templates/player/Player.json"}, "_questManager": {"object": 2, "component": "QuestManager"}})";
+
+using engine::Vector3;
+
+// Where the player turns to look: the visual turns toward it over the next frames, the body keeps its orientation.
+Vector3 Facing(const vexa::Player& player) {
+    const PlayerMovementController* movement = player.sceneObject().GetComponent<PlayerMovementController>();
+    if (movement == nullptr) return Vector3(0.0f);
+    const Vector3 d = movement->TargetDirection();
+    return engine::math::Normalized(Vector3(d.x, 0.0f, d.z));
+}
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class VexaLevelTest : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        LoadGameScene(kLevelFields);
+    }
+    void ClaimDuringPlay(const std::string& questId) {
+        Claim(questId);
+        QuestEvents::QuestClaimed.Raise(nullptr);
+    }
+    void RunWhileLoading(int maxFrames = 60) {
+        for (int i = 0; i < maxFrames && level->IsLoading(); ++i)
+            Tick();
+    }
+};
+
+TEST_F(VexaLevelTest, AFreshGameLoadsTheBaseAloneAndPutsThePlayerAtItsSpawnPoint) {
+    bool loadingSeen = false;
+    const engine::RoutineHandle load = level->StartRoutine(level->Load(*progress));
+    ASSERT_TRUE(load);
+    for (int i = 0; i < 60 && levelReady == 0; ++i) {
+        Tick();
+        loadingSeen = loadingSeen || level->IsLoading();
+    }
+    ASSERT_EQ(levelReady, 1);
+    EXPECT_TRUE(loadingSeen);
+    EXPECT_FALSE(level->IsLoading());
+    EXPECT_EQ(progress->RaidIndex(), -1);
+    ASSERT_NE(level->VexaBaseScene(), nullptr);
+    EXPECT_EQ(level->RaidScene(), nullptr);
+    EXPECT_EQ(ScenesNamed("__VexaBase"), 1);
+    EXPECT_EQ(ScenesNamed("__Raid_01"), 0);
+
+    ASSERT_NE(level->Player(), nullptr);
+    EXPECT_EQ(level->Player()->transform().parent(), &level->transform());
+    ExpectNear(level->Player()->transform().position(), Vector3(3, 0, -4));
+    // Spawned facing the spawn point's forward (turned 90 degrees: along +x).
+    ExpectNear(Facing(*level->Player()), Vector3(1, 0, 0));
+
+    // The full scan after the load read the base's colliders: its rock blocks, open ground does not.
+    EXPECT_FALSE(Walkable(2, 2));
+    EXPECT_TRUE(Walkable(-5, -5));
+
+    Frames(30);
+    EXPECT_EQ(levelReady, 1);
+}
+
+TEST_F(VexaLevelTest, TheClaimedRaidQuestsChooseTheRaidSceneLoadedWithTheBase) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> claimed;
+        int raidIndex;
+        const char* raidScene;  // null: none
+    } cases[] = {
+        {"none claimed", {}, -1, nullptr},
+        {"the first", {"raid-a"}, 0, "__Raid_01"},
+        {"any one counts as the first", {"raid-c"}, 0, "__Raid_01"},
+        {"two in any order", {"raid-c", "raid-a"}, 1, "__Raid_02"},
+        {"other quests count for nothing", {"side", "raid-b"}, 0, "__Raid_01"},
+        {"all three: a raid scene the build lacks", {"raid-a", "raid-b", "raid-c"}, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        for (const std::string& id : c.claimed)
+            Claim(id);
+        ASSERT_TRUE(RunLoad());
+        EXPECT_EQ(progress->RaidIndex(), c.raidIndex);
+        EXPECT_NE(level->VexaBaseScene(), nullptr);
+        if (c.raidScene == nullptr) {
+            EXPECT_EQ(level->RaidScene(), nullptr);
+            EXPECT_EQ(ScenesNamed("__Raid_01") + ScenesNamed("__Raid_02"), 0);
+        } else {
+            ASSERT_NE(level->RaidScene(), nullptr);
+            EXPECT_EQ(level->RaidScene()->sceneObject().scene()->name(), c.raidScene);
+        }
+        EXPECT_FALSE(level->IsLoading());
+        // The player starts at the base in every case.
+        ExpectNear(level->Player()->transform().position(), Vector3(3, 0, -4));
+    }
+}
+
+TEST_F(VexaLevelTest, TheFirstRaidClaimedDuringPlayLoadsItsSceneWithoutMovingThePlayer) {
+    ASSERT_TRUE(RunLoad());
+    level->Player()->transform().SetPosition(Vector3(-1, 0, 1));
+    EXPECT_TRUE(Walkable(-3, -3));
+
+    ClaimDuringPlay("raid-b");
+    EXPECT_TRUE(level->IsLoading());
+    RunWhileLoading();
+    Frames(2);
+
+    EXPECT_FALSE(level->IsLoading());
+    ASSERT_NE(level->RaidScene(), nullptr);
+    EXPECT_EQ(ScenesNamed("__Raid_01"), 1);
+    ExpectNear(level->Player()->transform().position(), Vector3(-1, 0, 1));
+    // The graphs were updated over the raid's ground: its rock now blocks.
+    EXPECT_FALSE(Walkable(-3, -3));
+}
+
+TEST_F(VexaLevelTest, TwoClaimsBeforeTheRaidRootRegistersLoadTheRaidSceneOnce) {
+    ASSERT_TRUE(RunLoad());
+    ClaimDuringPlay("raid-a");
+    ClaimDuringPlay("side-quest");
+    RunWhileLoading();
+    Frames(3);
+    EXPECT_EQ(ScenesNamed("__Raid_01"), 1);
+    EXPECT_NE(level->RaidScene(), nullptr);
+}
+
+TEST_F(VexaLevelTest, AFurtherRaidClaimSwapsTheRaidSceneBehindTheOverlayAndSendsThePlayerThere) {
+    auto* loader = engine::SceneObject::Create("SceneLoader")->AddComponent<SceneLoader>();
+    Claim("raid-a");
+    ASSERT_TRUE(RunLoad());
+    RaidScene* first = level->RaidScene();
+    ASSERT_NE(first, nullptr);
+
+    // A claim outside the raid list leaves the loaded raid alone.
+    ClaimDuringPlay("side-quest");
+    EXPECT_FALSE(level->IsLoading());
+    EXPECT_EQ(level->RaidScene(), first);
+
+    ClaimDuringPlay("raid-b");
+    EXPECT_TRUE(level->IsLoading());
+    EXPECT_EQ(loader->showLoadingOverlayRequests(), 1);
+    // Sent home first, while the old raid goes.
+    ExpectNear(level->Player()->transform().position(), Vector3(3, 0, -4));
+    for (int i = 0; i < 60 && (level->RaidScene() == nullptr || level->RaidScene() == first || level->IsLoading()); ++i)
+        Tick();
+    Frames(2);
+
+    EXPECT_EQ(ScenesNamed("__Raid_01"), 0);
+    EXPECT_EQ(ScenesNamed("__Raid_02"), 1);
+    ASSERT_NE(level->RaidScene(), nullptr);
+    EXPECT_EQ(level->RaidScene()->sceneObject().scene()->name(), "__Raid_02");
+    ExpectNear(level->Player()->transform().position(), Vector3(-6, 0, 6));
+    EXPECT_EQ(loader->showLoadingOverlayRequests(), 0);
+    // The second raid has no ground collider: the whole graph was read again, its rock included.
+    EXPECT_FALSE(Walkable(-4, 4));
+    EXPECT_EQ(levelReady, 1);
+}
+
+TEST_F(VexaLevelTest, ARootWhoseSceneIsUnloadedCountsAsAbsent) {
+    Claim("raid-a");
+    ASSERT_TRUE(RunLoad());
+    ASSERT_TRUE(level->IsRaidLoaded());
+    auto unload = engine::SceneManager::UnloadSceneAsync("__Raid_01");
+    for (int i = 0; i < 10 && !unload->isDone(); ++i)
+        Tick();
+    EXPECT_FALSE(level->IsRaidLoaded());
+    EXPECT_EQ(level->RaidScene(), nullptr);
+    EXPECT_TRUE(level->IsBaseLoaded());
+}
+
+TEST_F(VexaLevelTest, MovingThePlayerFacesTheSpawnPointsForwardOrTheWayHeCameFrom) {
+    ASSERT_TRUE(RunLoad());
+    engine::Transform& body = level->Player()->transform();
+
+    body.SetPosition(Vector3(3, 0, -8));
+    level->MovePlayerToSpawnPoint(LocationType::Base, false, false);
+    ExpectNear(body.position(), Vector3(3, 0, -4));
+    ExpectNear(Facing(*level->Player()), Vector3(0, 0, 1));
+
+    level->RestorePlayerToBase(false);
+    ExpectNear(body.position(), Vector3(3, 0, -4));
+
+    body.SetPosition(Vector3(0, 0, 0));
+    level->RestorePlayerToBase(true);
+    ExpectNear(body.position(), Vector3(3, 0, -4));
+    ExpectNear(Facing(*level->Player()), Vector3(1, 0, 0));
+
+    // No raid is loaded and no hunt runs: the player stays.
+    level->MovePlayerToSpawnPoint(LocationType::Raid, false, true);
+    level->MovePlayerToSpawnPoint(LocationType::Hunt, false, true);
+    ExpectNear(body.position(), Vector3(3, 0, -4));
+}
+
+TEST_F(VexaLevelTest, TheCameraManagerStartsOnThePlayerOnceHeStandsAtTheSpawn) {
+    TearDown();
+    LevelFixture::SetUp();
+    LoadGameScene(R"({"_playerTemplate": {"template": "templates/player/Player.json"},
+                      "_questManager": {"object": 2, "component": "QuestManager"},
+                      "_cameraManager": {"object": 6, "component": "CameraManager"}})",
+                  R"(,
+        {"id": 4, "name": "Brain", "components": [{"type": "Camera"}, {"type": "CameraBrain"}]},
+        {"id": 5, "name": "PlayerCamera", "components": [
+            {"type": "VirtualCamera", "fields": {"priority": 10}},
+            {"type": "VirtualCameraEntity", "fields": {"_brain": {"object": 4, "component": "CameraBrain"},
+                                                       "_cam": {"object": 5, "component": "VirtualCamera"}}}]},
+        {"id": 6, "name": "Cameras", "components": [{"type": "CameraManager", "fields": {
+            "_mainCam": {"object": 4, "component": "Camera"},
+            "_playerCameraEntity": {"object": 5, "component": "VirtualCameraEntity"}}}]})");
+    ASSERT_NE(level->CameraManager(), nullptr);
+    engine::VirtualCamera* playerCamera = nullptr;
+    for (engine::SceneObject* root : level->sceneObject().scene()->GetRootObjects()) {
+        if (root->name() == "PlayerCamera") playerCamera = root->GetComponent<engine::VirtualCamera>();
+    }
+    ASSERT_NE(playerCamera, nullptr);
+    EXPECT_EQ(playerCamera->follow.Get(), nullptr);
+    ASSERT_TRUE(RunLoad());
+    EXPECT_EQ(playerCamera->follow.Get(), &level->Player()->transform());
+}
+
+TEST_F(VexaLevelTest, OnlyTheRootsOfTheTwoKindsRegister) {
+    ASSERT_TRUE(RunLoad());
+    VexaBaseScene* base = level->VexaBaseScene();
+    VexaScene::SceneLoaded.Raise(nullptr);
+    auto* plain = engine::SceneObject::Create("Plain")->AddComponent<VexaScene>();
+    EXPECT_EQ(level->VexaBaseScene(), base);
+    EXPECT_EQ(level->RaidScene(), nullptr);
+    auto* later = engine::SceneObject::Create("LaterBase")->AddComponent<VexaBaseScene>();
+    EXPECT_EQ(level->VexaBaseScene(), later);
+    EXPECT_NE(plain, nullptr);
+}
+
+}  // namespace
+}  // namespace vexa::test
