@@ -4,6 +4,8 @@
 
 namespace vexa {
 
-void Player::ToggleForUpgradeSequence(bool value) { engine::Time::SetTimeScale(value ? 0.0f : 1.0f); }
+void Player::ToggleForUpgradeSequence(bool value) {
+    engine::Time::SetTimeScale(value ? 0.0f : 1.0f);
+}
 
 }  // namespace vexa
