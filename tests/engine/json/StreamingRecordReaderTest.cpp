@@ -57,7 +57,7 @@ const Case kCases[] = {
     {"every plain kind", "PlainSave",
      R"({"_area":{"center":{"x":1,"y":2,"z":3},"extents":{"x":0.5,"y":0.5,"z":0.5}},"_bigNumber":-9007199254740993,)"
      R"("_bonus":4,"_cell":{"x":3,"y":-4},"_coins":12,"_flag":true,"_huge":18446744073709551615,"_mask":5,)"
-     R"("_position":{"x":1.5,"y":0,"z":-2},"_precise":0.1,"_ratio":0.25,"_rarity":2,)"
+     R"("_position":{"x":1.5,"y":0,"z":-2},"_precise":0.1,"_rarity":2,"_ratio":0.25,)"
      R"("_rotation":{"w":1,"x":0,"y":0,"z":0},"_small":255,"_tint":{"a":1,"b":0.5,"g":0.25,"r":1},"_title":"Bo\u00e9"})",
      true},
     {"collections, untyped members and a nested record", "CampSave",
