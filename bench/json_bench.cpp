@@ -1,4 +1,5 @@
-// Stored-form write and read of a record with 100 members, beside nlohmann's own dump and parse of the same text.
+// Stored-form write and read of a record with 100 members, beside nlohmann's own dump and parse of the same text
+// (and the read through a parsed document, which the reader falls back on).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -255,6 +256,18 @@ void StoredRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * StoredText().size()));
 }
 BENCHMARK(StoredRead);
+
+// The read as it was before records were read from the tokens: the whole document parsed, then the fields read.
+void DocumentRead(benchmark::State& state) {
+    const std::string& text = StoredText();
+    for (auto _ : state) {
+        auto root = engine::JsonReader::Parse(text);
+        auto record = engine::JsonReader::ReadDocument<Record100>(*root);
+        benchmark::DoNotOptimize(record);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * StoredText().size()));
+}
+BENCHMARK(DocumentRead);
 
 void NlohmannParse(benchmark::State& state) {
     const std::string& text = StoredText();

@@ -161,7 +161,8 @@ std::vector<std::pair<std::string, const engine::TypeInfo*>> RecordTexts() {
 }
 
 // Runs `read` over every record text per iteration. Arg 0: read back as the record, as a start-up does; 1: the
-// strict entry's parse alone (its checks and the library's parse); 2: nlohmann-json's own parse, the floor.
+// strict entry's parse alone (its checks and the library's parse); 2: nlohmann-json's own parse, the floor; 3: read
+// back through the parsed document (what the store's read falls back on).
 void BM_ReadRecords(benchmark::State& state) {
     const auto texts = RecordTexts();
     for (auto _ : state) {
@@ -173,15 +174,27 @@ void BM_ReadRecords(benchmark::State& state) {
                 case 1:
                     benchmark::DoNotOptimize(engine::JsonReader::Parse(text));
                     break;
-                default:
+                case 2:
                     benchmark::DoNotOptimize(nlohmann::json::parse(text));
                     break;
+                default: {
+                    auto root = engine::JsonReader::Parse(text);
+                    benchmark::DoNotOptimize(
+                        engine::JsonReader::ReadDocument(*type, *root, PersistentData::GetSerializerSettings().read));
+                    break;
+                }
             }
         }
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(World().bytes().size()));
 }
-BENCHMARK(BM_ReadRecords)->ArgName("record_strict_nlohmann")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadRecords)
+    ->ArgName("record_strict_nlohmann_document")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMicrosecond);
 
 // The floor for putting those bytes on disk durably: one write and one fsync of one file.
 void BM_FileWriteWithFsync(benchmark::State& state) {

@@ -1,6 +1,9 @@
 #include "engine/content/ContentRoot.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #ifndef VEXA_SOURCE_DIR
 #define VEXA_SOURCE_DIR "."
@@ -8,6 +11,8 @@
 
 namespace engine {
 namespace {
+std::atomic<std::uint64_t> reads{0};
+
 std::filesystem::path& Root() {
     static std::filesystem::path root = ContentRoot::Resolve();
     return root;
@@ -28,6 +33,17 @@ void ContentRoot::Set(std::filesystem::path root) {
 }
 std::filesystem::path ContentRoot::File(const std::string& contentPath) {
     return Root() / contentPath;
+}
+
+std::optional<std::string> ContentRoot::ReadFile(const std::string& contentPath) {
+    std::ifstream in(File(contentPath), std::ios::binary);
+    if (!in) return std::nullopt;
+    ++reads;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::uint64_t ContentRoot::filesRead() {
+    return reads;
 }
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 #include "engine/content/SceneDocument.h"
 
-#include <fstream>
 #include <map>
+#include <optional>
 #include <set>
-#include <sstream>
 
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Layers.h"
@@ -47,11 +46,9 @@ Result<nlohmann::json> ParseContentJson(const std::string& text, const std::stri
 }
 
 Result<nlohmann::json> ReadContentJson(const std::string& contentPath) {
-    std::ifstream in(ContentRoot::File(contentPath), std::ios::binary);
-    if (!in) return Fail(contentPath + ": no such content file under " + ContentRoot::path().string());
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseContentJson(ss.str(), contentPath);
+    std::optional<std::string> text = ContentRoot::ReadFile(contentPath);
+    if (!text) return Fail(contentPath + ": no such content file under " + ContentRoot::path().string());
+    return ParseContentJson(*text, contentPath);
 }
 
 Result<SceneDocument> SceneDocument::Load(const std::string& contentPath) {

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+bool JsonReader::Streamable(std::string_view text) {
+    return !JsonText::NestsDeeperThanStrict(text, kMaxDepth) && text.find('\0') == std::string_view::npos;
+}
+
 Result<nlohmann::json> JsonReader::Parse(std::string_view text, JsonComments comments) {
     const bool deeper = comments == JsonComments::Refuse ? JsonText::NestsDeeperThanStrict(text, kMaxDepth)
                                                          : JsonText::NestsDeeperThan(text, kMaxDepth);
@@ -31,6 +35,11 @@ Result<nlohmann::json> JsonReader::Parse(std::string_view text, JsonComments com
 Result<InstancePtr> JsonReader::Read(const TypeInfo& type, std::string_view text, const ReadOptions& options) {
     if (type.kind() != TypeKind::Record || !type.canCreate())
         return Fail("cannot make a '" + type.name() + "' to read into");
+    if (Streamable(text)) {
+        InstancePtr streamed = type.New();
+        if (StreamingRecordReader::TryRead(type, streamed.get(), text, options)) return streamed;
+    }
+    // Read again from the document into a new record: its result and its errors are the reader's.
     InstancePtr record = type.New();
     if (auto r = ReadInto(type, record.get(), text, options); !r) return tl::unexpected(r.error());
     return record;

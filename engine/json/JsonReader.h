@@ -11,6 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Result.h"
+#include "engine/json/StreamingRecordReader.h"
 #include "engine/reflect/AllValueTraits.h"
 #include "engine/reflect/ReadContext.h"
 #include "engine/reflect/TypeInfo.h"
@@ -34,6 +35,13 @@ public:
 
     template <class T>
     static Result<T> Read(std::string_view text, const ReadOptions& options = {}) {
+        if constexpr (ReflectedRecord<T>) {
+            // Straight from the tokens when nothing is unusual; otherwise the document below decides.
+            if (const TypeInfo* type = detail::RecordTypeOf<T>(); type != nullptr && Streamable(text)) {
+                T value = ValueTraits<T>::Default();
+                if (StreamingRecordReader::TryRead(*type, &value, text, options)) return value;
+            }
+        }
         Result<nlohmann::json> root = Parse(text);
         if (!root) return tl::unexpected(root.error());
         return ReadDocument<T>(*root, options);
@@ -85,6 +93,10 @@ public:
     // For the content loader: a parsed document, one context per file that gathers every problem with its place.
     static void ReadFields(const TypeInfo& type, void* record, const nlohmann::json& fields, ReadContext& ctx);
     static void ReadObject(Object& object, const nlohmann::json& fields, ReadContext& ctx);
+
+private:
+    // Whether the text passes Parse's own checks before the parser sees it, so the streaming reader may try it.
+    static bool Streamable(std::string_view text);
 };
 
 }  // namespace engine

@@ -118,13 +118,13 @@ void JsonWriter::Value(const nlohmann::json& value) {
             break;
         case Type::array:
             BeginArray();
-            for (const auto& element : value)
+            for (const auto& element : value.get_ref<const nlohmann::json::array_t&>())
                 Value(element);
             EndArray();
             break;
         case Type::object:
             BeginObject();
-            for (const auto& [key, member] : value.items()) {
+            for (const auto& [key, member] : value.get_ref<const nlohmann::json::object_t&>()) {
                 Key(key);
                 Value(member);
             }
@@ -140,6 +140,18 @@ void JsonWriter::AppendQuoted(std::string& out, std::string_view text) {
     out.push_back('"');
     std::size_t i = 0;
     while (i < text.size()) {
+        // Runs of plain ASCII, by far the most of any saved text, go in whole.
+        std::size_t plain = i;
+        while (plain < text.size()) {
+            const auto p = static_cast<unsigned char>(text[plain]);
+            if (p >= 0x80 || JsonEscape::Required(p)) break;
+            ++plain;
+        }
+        if (plain > i) {
+            out.append(text.data() + i, plain - i);
+            i = plain;
+            if (i == text.size()) break;
+        }
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             if (JsonEscape::Required(c)) {

@@ -21,6 +21,7 @@ Result<void> MemoryPreferenceStore::Apply(const PreferenceChanges& changes) {
     }
     if (changes.deleteAll()) entries_.clear();
     for (const auto& [key, value] : changes.keys()) {
+        ++writes_[key];
         if (value) {
             entries_.insert_or_assign(key, *value);
         } else if (auto it = entries_.find(key); it != entries_.end()) {

@@ -96,6 +96,11 @@ bool Preferences::HasKey(std::string_view key) {
     return State().values.contains(key);
 }
 
+bool Preferences::HoldsString(std::string_view key, std::string_view value) {
+    const std::string* held = Find<std::string>(key);
+    return held != nullptr && *held == value;
+}
+
 void Preferences::DeleteKey(std::string_view key) {
     PreferencesState& s = State();
     if (auto it = s.values.find(key); it != s.values.end()) s.values.erase(it);

@@ -28,6 +28,8 @@ public:
     static void SetFloat(std::string_view key, float value);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static bool HasKey(std::string_view key);
+    // Whether the key holds exactly this string, compared where it is kept (no copy of a long text is made).
+    static bool HoldsString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Every key, in key order.

@@ -32,6 +32,10 @@ bool PersistentData::HasKey(std::string_view key) {
     return engine::Preferences::HasKey(key);
 }
 
+bool PersistentData::HoldsString(std::string_view key, std::string_view value) {
+    return engine::Preferences::HoldsString(key, value);
+}
+
 void PersistentData::DeleteKey(std::string_view key) {
     engine::Preferences::DeleteKey(key);
 }

@@ -21,6 +21,7 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static std::string GetString(std::string_view key, std::string_view dv = "");
     static bool HasKey(std::string_view key);
+    static bool HoldsString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
 
     // `obj` points at an instance of `type`. Nothing is stored when the record cannot be written.

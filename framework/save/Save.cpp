@@ -245,8 +245,10 @@ engine::Result<void> Save::SaveAs(const void* toSave, std::string_view key, cons
         engine::Log::Error("Save: cannot write '" + std::string(key) + "': " + text.error().message);
         return tl::unexpected(text.error());
     }
-    // An unchanged text is not set again, so that a flush writes only the records that changed.
-    if (PersistentData::HasKey(key) && PersistentData::GetString(key) == *text) return {};
+    // An unchanged text is not set again, so that a flush writes only the records that changed. The text is made
+    // every time: game code changes records through the pointers it holds, which the store never sees, so the text
+    // itself is the only sound sign of a change.
+    if (PersistentData::HoldsString(key, *text)) return {};
     PersistentData::SetString(key, *text);
     return {};
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/content/Assets.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "engine/core/Engine.h"
@@ -192,6 +193,25 @@ TEST_F(ContentLoaderTest, AssetsAreSharedByPathAndACycleIsRefused) {
     auto loop = Assets::LoadTemplate("templates/loop.json");
     ASSERT_FALSE(loop);
     EXPECT_NE(loop.error().message.find("refers back to itself"), std::string::npos) << loop.error().message;
+}
+
+TEST_F(ContentLoaderTest, EachFileIsReadOnceHoweverOftenItIsNamed) {
+    // The template names the asset too, and the second scene names both again.
+    Write("templates/crate.json", R"({"objects": [{"id": 1, "name": "Crate", "components": [{"type": "TestDoor",
+        "fields": {"loot": {"asset": "assets/loot.json"}}}]}]})");
+    const std::string scene = R"({"objects": [
+        {"id": 1, "name": "A", "components": [{"type": "TestDoor", "fields": {
+            "loot": {"asset": "assets/loot.json"}, "spawn": {"template": "templates/crate.json"}}}]},
+        {"id": 2, "name": "B", "components": [{"type": "TestDoor", "fields": {
+            "loot": {"asset": "assets/loot.json"}, "spawn": {"template": "templates/crate.json"}}}]}
+    ]})";
+    const std::uint64_t before = engine::ContentRoot::filesRead();
+    auto first = LoadScene("Yard", scene);
+    ASSERT_FALSE(first->failed()) << first->error();
+    EXPECT_EQ(engine::ContentRoot::filesRead() - before, 3u) << "the scene, the asset and the template";
+    auto second = LoadScene("Field", scene);
+    ASSERT_FALSE(second->failed()) << second->error();
+    EXPECT_EQ(engine::ContentRoot::filesRead() - before, 4u) << "only the new scene";
 }
 
 }  // namespace

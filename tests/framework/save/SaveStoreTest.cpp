@@ -158,6 +158,49 @@ TEST_F(SaveStoreTest, OnlyChangedTextsAreLeftForTheNextFlush) {
     EXPECT_EQ(Preferences::GetString("PLAYER_SAVE"), R"({"_breakPower":1,"_gearPower":5,"_unlocked":[7]})");
 }
 
+// How often each flush so far wrote each record's key to the store.
+TEST_F(SaveStoreTest, AFlushWritesOnlyTheRecordsWhoseTextChanged) {
+    Save& store = Save::Instance();
+    // Held from before the first flush: the store never sees the changes made through them.
+    PlayerSaveStandIn* player = store.GetData<PlayerSaveStandIn>();
+    BaseSaveStandIn& level = store.GetData<GameProgressSaveStandIn>()->_levels.front();
+    auto writes = [&] {
+        std::vector<int> counts;
+        for (const std::string& key : kRegisteredKeys)
+            counts.push_back(disk_->writesOf(key));
+        return counts;
+    };
+    auto onlyChanged = [&](std::vector<int> before, std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            const auto at = std::find(kRegisteredKeys.begin(), kRegisteredKeys.end(), key) - kRegisteredKeys.begin();
+            ++before[static_cast<std::size_t>(at)];
+        }
+        return before;
+    };
+
+    ASSERT_TRUE(store.ForceSaveToDisk());
+    const std::vector<int> first = writes();
+    EXPECT_EQ(first, std::vector<int>(kRegisteredKeys.size(), 1));
+
+    ASSERT_TRUE(store.ForceSaveToDisk());
+    EXPECT_EQ(writes(), first) << "nothing changed: nothing written";
+
+    player->_gearPower = 3;
+    level.level = 4;
+    ASSERT_TRUE(store.ForceSaveToDisk());
+    const std::vector<int> second = writes();
+    EXPECT_EQ(second, onlyChanged(first, {"PLAYER_SAVE", "GAME_PROGRESS_SAVE"}));
+
+    // Saved three times between two flushes, it is still written once.
+    player->_unlocked.push_back(8);
+    store.SaveAll();
+    store.SaveAll();
+    ASSERT_TRUE(store.ForceSaveToDisk());
+    EXPECT_EQ(writes(), onlyChanged(second, {"PLAYER_SAVE"}));
+    EXPECT_EQ(disk_->entries().at("PLAYER_SAVE"),
+              engine::PreferenceValue(std::string(R"({"_breakPower":1,"_gearPower":3,"_unlocked":[7,8]})")));
+}
+
 TEST_F(SaveStoreTest, AFailedFlushIsReportedAndTheTextsStayPending) {
     Save& store = Save::Instance();
     disk_->FailNextApplies();
