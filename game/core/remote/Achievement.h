@@ -19,6 +19,10 @@ struct Achievement {
     AchievementType type = AchievementType::Ghouls;
     std::vector<int> targets;
 
+    // The first target above the status in list order; the last target once the status reaches them all; 0 without
+    // targets.
+    int GetTargetByStatus(int status) const;
+
     bool operator==(const Achievement&) const = default;
     static void Reflect(engine::TypeBuilder<Achievement>& t);
 };

@@ -1,5 +1,6 @@
 #include "game/core/save/AchievementSave.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/reflect/Reflect.h"
 
 namespace vexa {
@@ -10,7 +11,8 @@ int AchievementSave::GetAchievement(AchievementType type) const {
 }
 
 void AchievementSave::AddAchievement(AchievementType type, int value) {
-    _achievements[type] += value;
+    int& counter = _achievements[type];
+    counter = engine::Saturating::Add(counter, value);
 }
 
 void AchievementSave::Reflect(engine::TypeBuilder<AchievementSave>& t) {

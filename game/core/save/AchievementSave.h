@@ -17,7 +17,7 @@ class AchievementSave {
 public:
     // The counter; 0 when absent.
     int GetAchievement(AchievementType type) const;
-    // Adds value to the counter (created at value when absent).
+    // Adds value to the counter (created at value when absent); a lifetime count stops at the int limit.
     void AddAchievement(AchievementType type, int value);
     std::map<AchievementType, int>& Achievements() { return _achievements; }
     const std::map<AchievementType, int>& Achievements() const { return _achievements; }
