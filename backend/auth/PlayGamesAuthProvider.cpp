@@ -1,0 +1,57 @@
+#include "backend/auth/PlayGamesAuthProvider.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/TaskCompletionSource.h"
+#include "platform/GameServicesSignIn.h"
+
+namespace vexa {
+
+namespace {
+
+#ifdef NDEBUG
+constexpr bool kDevelopmentBuild = false;
+#else
+constexpr bool kDevelopmentBuild = true;
+#endif
+
+Response<> Fail(std::string message) {
+    auto error = BackendError::General(std::move(message));
+    engine::Log::Error(error->Message());
+    return Response<>(error);
+}
+
+}  // namespace
+
+PlayGamesAuthProvider::PlayGamesAuthProvider() {
+    auto& signIn = platform::GameServicesSignIn::Get();
+    signIn.SetDebugLogging(kDevelopmentBuild);
+    signIn.Activate();
+}
+
+bool PlayGamesAuthProvider::Supported() const {
+    return platform::GameServicesSignIn::Get().IsSupported();
+}
+
+engine::Task<Response<>> PlayGamesAuthProvider::Authenticate() {
+    auto& signIn = platform::GameServicesSignIn::Get();
+
+    engine::TaskCompletionSource<platform::SignInStatus> signedIn;
+    signIn.ManuallyAuthenticate([signedIn](platform::SignInStatus status) mutable { signedIn.TrySetResult(status); });
+    const platform::SignInStatus status = co_await signedIn.Task();
+    if (status != platform::SignInStatus::Success) {
+        co_return Fail(std::string("Authentication failed with status: ") + platform::SignInStatusName(status));
+    }
+
+    engine::TaskCompletionSource<std::string> access;
+    signIn.RequestServerSideAccess(false, [access](const std::string& code) mutable { access.TrySetResult(code); });
+    std::string code = co_await access.Task();
+    if (code.empty()) co_return Fail("Failed to retrieve token");
+
+    token_ = std::move(code);
+    userId_ = signIn.PlayerId();
+    co_return Response<>();
+}
+
+}  // namespace vexa
