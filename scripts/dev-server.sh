@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Starts the local game server for playing against it: builds it (preset `test`) when needed and keeps its store in
+# build/devserver/store.sqlite. Point the game at it with VEXA_SERVER=http://127.0.0.1:PORT (and VEXA_SERVER_KEY
+# when not the default). Usage: scripts/dev-server.sh [PORT] (default 7350).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+port=${1:-7350}
+binary=build/test/tools/devserver/vexa-devserver
+if [ ! -x "$binary" ]; then
+  cmake --preset test >/dev/null
+  cmake --build --preset test --target vexa-devserver -j 6
+fi
+mkdir -p build/devserver
+exec "$binary" --port "$port" --database build/devserver/store.sqlite
