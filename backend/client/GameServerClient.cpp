@@ -151,4 +151,21 @@ engine::Task<Response<>> GameServerClient::DeleteStorageObjects(ServerSessionPtr
     co_return Response<>();
 }
 
+engine::Task<Response<std::string>> GameServerClient::Rpc(ServerSessionPtr session, std::string id,
+                                                          std::optional<std::string> payload,
+                                                          engine::CancellationToken token) {
+    if (session == nullptr) co_return Response<std::string>(BackendError::General("There is no session."));
+    // The id goes into the path: only the characters a function id may have.
+    if (id.empty() || id.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.-") !=
+                          std::string::npos) {
+        co_return Response<std::string>(BackendError::General("Invalid server function id."));
+    }
+    // The body is the payload text as one JSON string.
+    std::string body = payload ? nlohmann::json(*payload).dump() : std::string("\"\"");
+    const engine::HttpResponse answer =
+        co_await Send(Request(engine::HttpMethod::Post, "/v2/rpc/" + id, std::move(body), Bearer(*session)), token);
+    if (!answer.IsSuccess()) co_return Response<std::string>(ServerAnswers::ReadFailure(answer));
+    co_return ServerAnswers::ReadRpc(answer.body);
+}
+
 }  // namespace vexa

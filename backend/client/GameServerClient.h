@@ -2,6 +2,7 @@
 // call ends with a result, never a throw: a server failure keeps its HTTP status, no answer is a request error.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,10 @@ public:
     engine::Task<Response<std::vector<StorageObject>>> ReadStorageObjects(ServerSessionPtr session,
                                                                           std::vector<StorageObjectId> ids);
     engine::Task<Response<>> DeleteStorageObjects(ServerSessionPtr session, std::vector<StorageObjectId> ids);
+
+    // Calls the server function `id` with the payload text (none: no payload); the answer's payload text.
+    engine::Task<Response<std::string>> Rpc(ServerSessionPtr session, std::string id,
+                                            std::optional<std::string> payload, engine::CancellationToken token = {});
 
 private:
     engine::Task<Response<ServerSessionPtr>> Authenticate(std::string path, std::string body);

@@ -146,6 +146,12 @@ Response<std::vector<StorageObject>> ServerAnswers::ReadStorageObjects(std::stri
     return Response<std::vector<StorageObject>>(std::move(out));
 }
 
+Response<std::string> ServerAnswers::ReadRpc(std::string_view body) {
+    const json answer = Parse(body);
+    if (!answer.is_object()) return Response<std::string>(BackendError::General("The function answer is not JSON."));
+    return Response<std::string>(StringAt(answer, "payload"));
+}
+
 BackendErrorPtr ServerAnswers::ReadFailure(const engine::HttpResponse& response) {
     switch (response.outcome) {
         case engine::HttpOutcome::Answered:

@@ -69,6 +69,8 @@ public:
     static Response<SessionTokens> ReadSession(std::string_view body);
     static Response<ServerAccount> ReadAccount(std::string_view body);
     static Response<std::vector<StorageObjectAck>> ReadStorageAcks(std::string_view body);
+    // A server function's answer text; none given reads as empty.
+    static Response<std::string> ReadRpc(std::string_view body);
     // Objects in the server's order; an answer without a list is an empty one.
     static Response<std::vector<StorageObject>> ReadStorageObjects(std::string_view body);
     // The error of an exchange that did not succeed: a server answer keeps its status and, from a JSON body, its

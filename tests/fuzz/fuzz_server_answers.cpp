@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)vexa::ServerAnswers::ReadTokenClaims(text);
     (void)vexa::ServerAnswers::ReadStorageAcks(text);
     (void)vexa::ServerAnswers::ReadStorageObjects(text);
+    (void)vexa::ServerAnswers::ReadRpc(text);
     engine::HttpResponse failure;
     failure.outcome = engine::HttpOutcome::Answered;
     failure.status = 500;
