@@ -10,12 +10,14 @@ namespace vexa {
 
 class PlayGamesAuthProvider final : public IAuthProvider {
 public:
+    // Each platform wait ends as a failure after this long without an answer.
+    static constexpr double kWaitLimitSeconds = 60.0;
+
     // Debug logging exactly in development builds, then the platform sign-in is activated.
     PlayGamesAuthProvider();
 
     bool Supported() const override;
     bool Authenticated() const override { return !token_.empty(); }
-    // The platform waits have no time limit of their own; a caller that must not hang bounds them.
     engine::Task<Response<>> Authenticate() override;
 
     // The access code of the last successful sign-in; a later failure keeps it.

@@ -99,6 +99,39 @@ TEST_F(PlayGamesAuthProviderTest, WaitsForEachPlatformAnswerThenHoldsCodeAndPlay
     EXPECT_EQ(provider.UserId(), "player-7");
 }
 
+TEST_F(PlayGamesAuthProviderTest, APlatformThatNeverAnswersFailsAfterTheLimitInsteadOfHanging) {
+    struct Case {
+        const char* name;
+        int answersBeforeSilence;  // the sign-in answers, then the access request does not
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"sign-in", 0, "Authentication timed out: the platform sign-in did not answer."},
+        {"access code", 1, "Authentication timed out: no access code came."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayGamesAuthProvider provider;
+        signIn_->holdAnswers = true;
+        const auto task = provider.Authenticate();
+        if (c.answersBeforeSilence == 1) {
+            Tick(PlayGamesAuthProvider::kWaitLimitSeconds - 1.0);
+            ASSERT_EQ(signIn_->DeliverHeld(), 1);
+        }
+        Tick(PlayGamesAuthProvider::kWaitLimitSeconds - 1.0);
+        EXPECT_FALSE(task.IsCompleted());
+        Tick(1.5);
+        ASSERT_TRUE(task.IsCompleted());
+        ASSERT_TRUE(task.Get().Failed());
+        EXPECT_EQ(task.Get().Exception()->Message(), c.error);
+        EXPECT_FALSE(provider.Authenticated());
+        // A late answer changes nothing.
+        signIn_->DeliverHeld();
+        EXPECT_FALSE(provider.Authenticated());
+        signIn_->holdAnswers = false;
+    }
+}
+
 TEST(MockAuthProviderTest, SupportedAlwaysAndAuthenticatedAfterItsFirstAuthenticate) {
     MockAuthProvider provider;
     EXPECT_TRUE(provider.Supported());
