@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     vexa::devserver::DevServerOptions options;
     std::string host = "127.0.0.1";
     int port = 7350;
-    if (const char* key = std::getenv("VEXA_SERVER_KEY"); key != nullptr && *key != '\0') options.serverKey = key;
+    // The same setting the game reads its key from, so both agree without the key on a command line.
+    if (const char* key = std::getenv("VEXA_SERVER_KEY"); key != nullptr) options.serverKey = key;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
