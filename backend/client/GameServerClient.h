@@ -1,0 +1,76 @@
+// The game server's HTTP API as the kit uses it: authentication, session refresh and logout, the account. Each
+// call ends with a result, never a throw: a server failure keeps its HTTP status, no answer is a request error.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "backend/client/ServerAnswers.h"
+#include "backend/client/ServerEndpoint.h"
+#include "backend/client/ServerSession.h"
+#include "backend/core/Response.h"
+#include "engine/core/CancellationToken.h"
+#include "engine/core/Task.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+
+namespace vexa {
+
+// Session variables in the order they were added.
+using SessionVars = std::vector<std::pair<std::string, std::string>>;
+
+struct StorageWrite {
+    std::string collection;
+    std::string key;
+    std::string value;
+    // Empty: written whatever is there; "*": only when there is nothing yet; else only over that version.
+    std::string version;
+    int permissionRead = 1;
+    int permissionWrite = 1;
+};
+
+struct StorageObjectId {
+    std::string collection;
+    std::string key;
+    std::string userId;
+    std::string version;
+};
+
+class GameServerClient {
+public:
+    explicit GameServerClient(ServerEndpoint endpoint);
+
+    const ServerEndpoint& Endpoint() const { return endpoint_; }
+
+    engine::Task<Response<ServerSessionPtr>> AuthenticateDevice(std::string deviceId, bool create,
+                                                                const SessionVars* vars);
+    engine::Task<Response<ServerSessionPtr>> AuthenticateGoogle(std::string token, bool create,
+                                                                const SessionVars* vars);
+    engine::Task<Response<ServerSessionPtr>> SessionRefresh(ServerSessionPtr session, const SessionVars* vars);
+    engine::Task<Response<>> SessionLogout(ServerSessionPtr session);
+    engine::Task<Response<ServerAccount>> GetAccount(ServerSessionPtr session, engine::CancellationToken token = {});
+
+    engine::Task<Response<std::vector<StorageObjectAck>>> WriteStorageObjects(ServerSessionPtr session,
+                                                                              std::vector<StorageWrite> objects);
+    // Missing objects are absent from the answer.
+    engine::Task<Response<std::vector<StorageObject>>> ReadStorageObjects(ServerSessionPtr session,
+                                                                          std::vector<StorageObjectId> ids);
+    engine::Task<Response<>> DeleteStorageObjects(ServerSessionPtr session, std::vector<StorageObjectId> ids);
+
+    // Calls the server function `id` with the payload text (none: no payload); the answer's payload text.
+    engine::Task<Response<std::string>> Rpc(ServerSessionPtr session, std::string id,
+                                            std::optional<std::string> payload, engine::CancellationToken token = {});
+
+private:
+    engine::Task<Response<ServerSessionPtr>> Authenticate(std::string path, std::string body);
+    engine::HttpRequest Request(engine::HttpMethod method, const std::string& path, std::string body,
+                                std::string authorization) const;
+    std::string BasicAuthorization() const;
+    engine::Task<engine::HttpResponse> Send(engine::HttpRequest request, engine::CancellationToken token = {}) const;
+
+    ServerEndpoint endpoint_;
+};
+
+}  // namespace vexa

@@ -1,0 +1,175 @@
+#include "backend/storage/CloudStorageHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/auth/AuthHandler.h"
+#include "backend/auth/MockAuthProvider.h"
+#include "backend/session/SessionHandler.h"
+#include "tests/backend/DevServerFixture.h"
+#include "tests/backend/RecordingLogger.h"
+
+namespace vexa {
+namespace {
+
+class CloudStorageHandlerTest : public test::DevServerFixture {
+protected:
+    void SetUp() override {
+        DevServerFixture::SetUp();
+        auth_ = std::make_unique<AuthHandler>("1.0.0", *client_, logger_, provider_);
+        sessions_ = std::make_unique<SessionHandler>(engine::CancellationTokenSource(), *auth_, *client_, logger_);
+        storage_ = std::make_unique<CloudStorageHandler>(*sessions_, *client_);
+        ASSERT_FALSE(Await(sessions_->RestoreSession()).Failed());
+    }
+    void TearDown() override {
+        storage_.reset();
+        sessions_.reset();
+        auth_.reset();
+        DevServerFixture::TearDown();
+    }
+
+    std::vector<StorageObject> ReadDirect(std::vector<StorageObjectId> ids) {
+        const auto read = Await(client_->ReadStorageObjects(sessions_->Session(), std::move(ids)));
+        EXPECT_FALSE(read.Failed());
+        return read.Payload();
+    }
+
+    test::RecordingLogger logger_;
+    MockAuthProvider provider_;
+    std::unique_ptr<AuthHandler> auth_;
+    std::unique_ptr<SessionHandler> sessions_;
+    std::unique_ptr<CloudStorageHandler> storage_;
+};
+
+TEST_F(CloudStorageHandlerTest, SaveWritesEveryEntryOwnerOnlyAndLoadSkipsWhatIsMissing) {
+    const auto acks = Await(storage_->Save({{"PLAYER_SAVE", R"({"level":3})", "Default"},
+                                            {"QUEST_SAVE", R"({"claimed":[1,2]})", "Default"},
+                                            {"PLAYER_SAVE", R"({"other":true})", "Other"}}));
+    ASSERT_FALSE(acks.Failed()) << acks.Exception()->ToString();
+    ASSERT_EQ(acks.Payload().size(), 3u);
+    EXPECT_EQ(acks.Payload()[1].key, "QUEST_SAVE");
+    EXPECT_EQ(acks.Payload()[1].userId, sessions_->Session()->UserId());
+
+    const auto loaded = Await(storage_->Load({{"PLAYER_SAVE", "Default"}, {"GENERAL_SAVE", "Default"}}));
+    ASSERT_FALSE(loaded.Failed());
+    ASSERT_EQ(loaded.Payload().size(), 1u);
+    const StorageObject& player = loaded.Payload()[0];
+    EXPECT_EQ(player.value, R"({"level":3})");
+    EXPECT_EQ(player.collection, "Default");
+    EXPECT_EQ(player.userId, sessions_->Session()->UserId());
+    EXPECT_EQ(player.permissionRead, 1);
+    EXPECT_EQ(player.permissionWrite, 1);
+
+    // Without a version a second save replaces the value whatever is there.
+    ASSERT_FALSE(Await(storage_->Save({{"PLAYER_SAVE", R"({"level":4})", "Default"}})).Failed());
+    const auto again = Await(storage_->Load({{"PLAYER_SAVE", "Default"}}));
+    ASSERT_EQ(again.Payload().size(), 1u);
+    EXPECT_EQ(again.Payload()[0].value, R"({"level":4})");
+    EXPECT_NE(again.Payload()[0].version, player.version);
+}
+
+TEST_F(CloudStorageHandlerTest, AnExpiredSessionFailsEveryCallWithoutAskingTheServer) {
+    ASSERT_TRUE(server_->FailWithStatus("/v2/storage", 500));
+    wallClock_->Set(sessions_->Session()->RefreshExpireTime() + 1);
+    std::vector<StorageObjectId> ids = {{"Default", "PLAYER_SAVE", "someone", ""}};
+    const std::string expected = "Unexpected session state. Session or refresh token expired.";
+    EXPECT_EQ(Await(storage_->Save({{"K", "{}", "Default"}})).Exception()->Message(), expected);
+    EXPECT_EQ(Await(storage_->Load({{"K", "Default"}})).Exception()->Message(), expected);
+    EXPECT_EQ(Await(storage_->Delete(ids)).Exception()->Message(), expected);
+    EXPECT_TRUE(Logged(engine::LogType::Error).empty());
+    // The planned fault is still waiting: no call reached the server.
+    wallClock_->Set(1'700'000'000);
+    const auto direct = Await(client_->ReadStorageObjects(sessions_->Session(), {}));
+    ASSERT_TRUE(direct.Failed());
+    EXPECT_EQ(direct.Exception()->StatusCode(), 500);
+}
+
+TEST_F(CloudStorageHandlerTest, DeleteActsForTheSessionUserWhateverTheIdsSay) {
+    ASSERT_FALSE(Await(storage_->Save({{"PLAYER_SAVE", "{}", "Default"}, {"QUEST_SAVE", "{}", "Default"}})).Failed());
+    std::vector<StorageObjectId> ids = {{"Default", "PLAYER_SAVE", "another-user", ""}};
+    ASSERT_FALSE(Await(storage_->Delete(ids)).Failed());
+    EXPECT_EQ(ids[0].userId, sessions_->Session()->UserId());
+    const auto left = ReadDirect({{"Default", "PLAYER_SAVE", sessions_->Session()->UserId(), ""},
+                                  {"Default", "QUEST_SAVE", sessions_->Session()->UserId(), ""}});
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].key, "QUEST_SAVE");
+}
+
+TEST_F(CloudStorageHandlerTest, ServerFailuresAreLoggedAndReturnedWithTheirKind) {
+    struct Case {
+        const char* name;
+        bool (*plan)(test::DevServerProcess&);
+        BackendErrorKind kind;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"500", [](test::DevServerProcess& s) { return s.FailWithStatus("/v2/storage", 500); },
+         BackendErrorKind::ServerResponse, 500},
+        {"401", [](test::DevServerProcess& s) { return s.FailWithStatus("/v2/storage", 401); },
+         BackendErrorKind::ServerResponse, 401},
+        {"dropped", [](test::DevServerProcess& s) { return s.DropConnection("/v2/storage"); },
+         BackendErrorKind::HttpRequest, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearLog();
+        ASSERT_TRUE(c.plan(*server_));
+        const auto result = Await(storage_->Save({{"PLAYER_SAVE", "{}", "Default"}}));
+        ASSERT_TRUE(result.Failed());
+        EXPECT_EQ(result.Exception()->Kind(), c.kind);
+        EXPECT_EQ(result.Exception()->StatusCode(), c.status);
+        EXPECT_EQ(CountLogged(engine::LogType::Error), 1);
+    }
+}
+
+TEST_F(CloudStorageHandlerTest, AVersionConflictOnTheServerComesBackAs409) {
+    ASSERT_FALSE(Await(storage_->Save({{"PLAYER_SAVE", "{}", "Default"}})).Failed());
+    StorageWrite stale{"Default", "PLAYER_SAVE", R"({"x":1})", "not-the-version"};
+    const auto refused = Await(client_->WriteStorageObjects(sessions_->Session(), {stale}));
+    ASSERT_TRUE(refused.Failed());
+    EXPECT_EQ(refused.Exception()->StatusCode(), 409);
+    const auto kept = ReadDirect({{"Default", "PLAYER_SAVE", sessions_->Session()->UserId(), ""}});
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].value, "{}");
+}
+
+TEST_F(CloudStorageHandlerTest, AfterLogoutThePreviousSessionIsStillUsedAndRefused) {
+    ASSERT_FALSE(Await(sessions_->Logout()).Failed());
+    ASSERT_EQ(sessions_->Session(), nullptr);
+    const auto result = Await(storage_->Load({{"PLAYER_SAVE", "Default"}}));
+    ASSERT_TRUE(result.Failed());
+    EXPECT_EQ(result.Exception()->StatusCode(), 401);
+
+    // A new restore is followed.
+    ASSERT_FALSE(Await(sessions_->RestoreSession()).Failed());
+    EXPECT_FALSE(Await(storage_->Load({{"PLAYER_SAVE", "Default"}})).Failed());
+}
+
+TEST_F(CloudStorageHandlerTest, WithNoSessionAtAllEveryCallFailsInsteadOfThrowing) {
+    SessionHandler empty(engine::CancellationTokenSource(), *auth_, *client_, logger_);
+    CloudStorageHandler storage(empty, *client_);
+    std::vector<StorageObjectId> ids;
+    EXPECT_TRUE(Await(storage.Save({})).Failed());
+    EXPECT_TRUE(Await(storage.Load({})).Failed());
+    EXPECT_TRUE(Await(storage.Delete(ids)).Failed());
+}
+
+TEST_F(CloudStorageHandlerTest, TypedLoadReadsEachValueOrFailsWhole) {
+    ASSERT_FALSE(Await(storage_->Save({{"A", R"({"n":1})", "Default"}, {"B", R"({"n":2})", "Default"}})).Failed());
+    const auto values = Await(storage_->LoadAs<nlohmann::json>({{"A", "Default"}, {"B", "Default"}}));
+    ASSERT_FALSE(values.Failed());
+    ASSERT_EQ(values.Payload().size(), 2u);
+    EXPECT_EQ(values.Payload()[1]["n"], 2);
+
+    ClearLog();
+    const auto wrongType = Await(storage_->LoadAs<int>({{"A", "Default"}}));
+    ASSERT_TRUE(wrongType.Failed());
+    EXPECT_TRUE(wrongType.Payload().empty());
+    EXPECT_EQ(CountLogged(engine::LogType::Error), 1);
+}
+
+}  // namespace
+}  // namespace vexa

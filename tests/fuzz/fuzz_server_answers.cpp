@@ -1,0 +1,32 @@
+// Game-server answers read by the kit: a session, an account, storage answers, a failure body and a token's payload.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "backend/client/ServerAnswers.h"
+#include "backend/client/ServerSession.h"
+#include "engine/net/HttpResponse.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    vexa::fuzz::Quiet();
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    (void)vexa::ServerAnswers::ReadSession(text);
+    (void)vexa::ServerAnswers::ReadAccount(text);
+    (void)vexa::ServerAnswers::ReadTokenClaims(text);
+    (void)vexa::ServerAnswers::ReadStorageAcks(text);
+    (void)vexa::ServerAnswers::ReadStorageObjects(text);
+    (void)vexa::ServerAnswers::ReadRpc(text);
+    engine::HttpResponse failure;
+    failure.outcome = engine::HttpOutcome::Answered;
+    failure.status = 500;
+    failure.body = std::string(text);
+    (void)vexa::ServerAnswers::ReadFailure(failure);
+    // Stored tokens come back from the preference store as any text.
+    const auto dot = text.find('\n');
+    (void)vexa::ServerSession::FromTokens(std::string(text.substr(0, dot)), dot == std::string_view::npos
+                                                                                ? std::string()
+                                                                                : std::string(text.substr(dot + 1)));
+    return 0;
+}
