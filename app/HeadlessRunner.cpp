@@ -24,7 +24,11 @@
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "game/actors/player/Player.h"
+#include "game/actors/player/PlayerAction.h"
+#include "game/actors/player/PlayerMovementController.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/services/The.h"
 
@@ -41,14 +45,23 @@ std::string SceneName(engine::Scene* s) {
     return s != nullptr ? s->name() : "(none)";
 }
 
-// ", player at (x, y, z)" once the game scene has made the player; nothing before.
+// ", player at (x, y, z), ACTION" once the game scene has made the player (the action's type, or "moving", or
+// "no action"); nothing before.
 void WritePlayer(std::ostream& out) {
     ILevelServices* level = The::TryLevelServices();
     Player* player = level != nullptr ? level->Player() : nullptr;
     if (player == nullptr) return;
     const engine::Vector3 p = player->transform().position();
-    out << ", player at (" << p.x << ", " << p.y << ", " << p.z << ")";
-    // The player's current action joins the line once the player has actions.
+    out << ", player at (" << p.x << ", " << p.y << ", " << p.z << "), ";
+    const PlayerMovementController* movement = player->sceneObject().GetComponent<PlayerMovementController>();
+    if (movement != nullptr && movement->IsMoving()) {
+        out << "moving";
+    } else if (const PlayerAction* action = player->GetCurrentAction()) {
+        const engine::TypeInfo* type = engine::TypeRegistry::TypeOf(*action);
+        out << (type != nullptr ? type->name() : "an action");
+    } else {
+        out << "no action";
+    }
 }
 
 }  // namespace

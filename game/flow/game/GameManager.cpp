@@ -19,6 +19,8 @@
 #include "game/core/services/The.h"
 #include "game/flow/game/OnlineServices.h"
 #include "game/flow/game/PowerUpManager.h"
+#include "game/progression/achievements/AchievementManager.h"
+#include "game/progression/persistence/UniqueObjectsManager.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/ui/panels/UIGameplayPanel.h"
 
@@ -53,7 +55,7 @@ engine::Routine GameManager::LoadGame() {
 
     Save& save = Save::Instance();
     GameProgressSave* progress = save.GetData<GameProgressSave>();
-    // The world objects' persistence takes the progress record here once it is built.
+    if (progress != nullptr) UniqueObjectsManager::Instance().Init(*progress);
     _updatables.push_back(std::make_unique<EnergyGenerator>());
     _updatables.push_back(std::make_unique<PowerUpManager>());
     auto analytics = std::make_unique<AnalyticsEvents>();
@@ -85,7 +87,7 @@ engine::Routine GameManager::LoadGame() {
     co_await engine::EndOfFrame{};
 
     if (loader != nullptr) loader->RequestHideLoadingOverlay();
-    // The achievements manager is made here once achievements are built.
+    AchievementManager::Instance();
     _cloudSaveInitializer = std::make_unique<CloudSaveInitializer>(
         save, *_gameRebootService, *_korvelWrapper, _uiManager.Get(), Remote::CloudSaveSettings(),
         level != nullptr ? level->QuestManager() : nullptr, *_analyticsEvents);
