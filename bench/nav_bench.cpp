@@ -120,8 +120,8 @@ void BM_HopelessPathHitsTheCap(benchmark::State& state) {
 }
 BENCHMARK(BM_HopelessPathHitsTheCap)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The graph keeps a table of runs that a change makes stale: the first search after a change pays for building it
-// again, so the worst case is a change followed by a hopeless search.
+// The graph keeps a table of runs that a change makes stale: the first search after a change pays for bringing it
+// up to date, so the worst case is a change followed by a hopeless search.
 void BM_HopelessPathAfterAChange(benchmark::State& state) {
     engine::GridGraph graph = BuildGraph();
     const int goal = WallInAGoal(graph);

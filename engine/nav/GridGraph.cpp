@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <queue>
 
 #include "engine/nav/INavScanWorld.h"
 
@@ -56,7 +57,22 @@ void GridGraph::ScanNode(int index, const INavScanWorld* world) {
 
 void GridGraph::SetWalkable(int index, bool walkable) {
     nodes_[static_cast<size_t>(index)].walkable = walkable;
-    passable_[static_cast<size_t>(PaddedOf(index))] = walkable ? 1 : 0;
+    std::uint8_t& cell = passable_[static_cast<size_t>(PaddedOf(index))];
+    const std::uint8_t value = walkable ? 1 : 0;
+    if (cell == value) return;
+    cell = value;
+    const int px = XOf(index) + 1;
+    const int pz = ZOf(index) + 1;
+    if (!runsDirty_) {
+        runsDirty_ = true;
+        dirtyX0_ = dirtyX1_ = px;
+        dirtyZ0_ = dirtyZ1_ = pz;
+        return;
+    }
+    dirtyX0_ = std::min(dirtyX0_, px);
+    dirtyX1_ = std::max(dirtyX1_, px);
+    dirtyZ0_ = std::min(dirtyZ0_, pz);
+    dirtyZ1_ = std::max(dirtyZ1_, pz);
 }
 
 void GridGraph::Scan(const INavScanWorld* world) {
@@ -119,54 +135,150 @@ void GridGraph::SetNode(int index, bool walkable, float height) {
     ++version_;
 }
 
-const std::vector<std::int32_t>& GridGraph::Runs() const {
-    if (!runs_.empty() && runsVersion_ == version_) return runs_;
+namespace {
+
+// The step from a cell to the next one on, per direction of the run table.
+int RunOffset(int direction, int pw) {
+    switch (direction) {
+        case 0:
+            return 1;
+        case 1:
+            return pw;
+        case 2:
+            return -1;
+        case 3:
+            return -pw;
+        case 4:
+            return 1 + pw;
+        case 5:
+            return -1 + pw;
+        case 6:
+            return -1 - pw;
+        default:
+            return 1 - pw;
+    }
+}
+
+}  // namespace
+
+std::int32_t GridGraph::RunAt(int c, int d) const {
     const int count = paddedCount();
     const int pw = paddedWidth();
     const std::uint8_t* free = passable_.data();
-    runs_.assign(static_cast<size_t>(count) * 8, -1);
-    const auto at = [this](int c, int d) -> std::int32_t& {
-        return runs_[static_cast<size_t>(c) * 8 + static_cast<size_t>(d)];
+    const auto at = [this](int cell, int direction) {
+        return runs_[static_cast<size_t>(cell) * 8 + static_cast<size_t>(direction)];
     };
-    // Only free cells are asked, and a free cell is never on the blocked border, so its neighbours are in the grid.
-    const auto opensBehind = [free](int c, int step, int side) {
-        return (free[c + side] != 0 && free[c - step + side] == 0) ||
-               (free[c - side] != 0 && free[c - step - side] == 0);
-    };
-    const auto straight = [&](int c, int d, int step, int side) {
+    if (d < 4) {
+        const int step = RunOffset(d, pw);
+        const int side = (d == 0 || d == 2) ? pw : 1;
         const int next = c + step;
         if (next < 0 || next >= count || free[next] == 0) return -1;
-        if (opensBehind(next, step, side)) return 1;
+        // A free cell is never on the blocked border, so its neighbours are in the grid.
+        const bool opensBehind = (free[next + side] != 0 && free[next - step + side] == 0) ||
+                                 (free[next - side] != 0 && free[next - step - side] == 0);
+        if (opensBehind) return 1;
         const std::int32_t after = at(next, d);
         return after > 0 ? after + 1 : after - 1;
+    }
+    const int sx = (d == 4 || d == 7) ? 1 : -1;
+    const int sz = (d == 4 || d == 5) ? 1 : -1;
+    if (free[c] == 0 || free[c + sx] == 0 || free[c + sz * pw] == 0) return -1;
+    const int next = c + sx + sz * pw;
+    if (free[next] == 0) return -1;
+    if (at(next, sx > 0 ? 0 : 2) > 0 || at(next, sz > 0 ? 1 : 3) > 0) return 1;
+    const std::int32_t after = at(next, d);
+    return after > 0 ? after + 1 : after - 1;
+}
+
+void GridGraph::BuildAllRuns() const {
+    const int count = paddedCount();
+    runs_.assign(static_cast<size_t>(count) * 8, -1);
+    const auto fill = [this, count](int d) {
+        // Each run continues the run of the next cell on, so that one is filled first.
+        auto& out = runs_;
+        if (RunOffset(d, paddedWidth()) > 0) {
+            for (int c = count - 1; c >= 0; --c)
+                out[static_cast<size_t>(c) * 8 + static_cast<size_t>(d)] = RunAt(c, d);
+        } else {
+            for (int c = 0; c < count; ++c)
+                out[static_cast<size_t>(c) * 8 + static_cast<size_t>(d)] = RunAt(c, d);
+        }
     };
-    const auto diagonal = [&](int c, int d, int sx, int sz) {
-        if (free[c] == 0 || free[c + sx] == 0 || free[c + sz * pw] == 0) return -1;
-        const int next = c + sx + sz * pw;
-        if (free[next] == 0) return -1;
-        if (at(next, sx > 0 ? 0 : 2) > 0 || at(next, sz > 0 ? 1 : 3) > 0) return 1;
-        const std::int32_t after = at(next, d);
-        return after > 0 ? after + 1 : after - 1;
+    // The diagonals read the straight runs, so they come after them.
+    for (int d = 0; d < 8; ++d)
+        fill(d);
+}
+
+void GridGraph::UpdateRuns(int px0, int pz0, int px1, int pz1) const {
+    const int count = paddedCount();
+    const int pw = paddedWidth();
+    if (runMarks_.size() != static_cast<size_t>(count)) {
+        runMarks_.assign(static_cast<size_t>(count), 0);
+        runMark_ = 0;
+    }
+    // Every entry reads cells at most one step from its own cell or the next one on, so the changed rectangle grown
+    // by one holds every entry that reads a changed cell directly.
+    std::vector<int> direct;
+    for (int pz = std::max(pz0 - 1, 0); pz <= std::min(pz1 + 1, paddedDepth() - 1); ++pz) {
+        for (int px = std::max(px0 - 1, 0); px <= std::min(px1 + 1, pw - 1); ++px)
+            direct.push_back(pz * pw + px);
+    }
+    // Diagonal entries that read a straight entry that changed.
+    std::vector<int> readers[4];
+    const auto update = [&](int d, const std::vector<int>& extra) {
+        if (++runMark_ == 0) {
+            std::fill(runMarks_.begin(), runMarks_.end(), 0);
+            runMark_ = 1;
+        }
+        const int offset = RunOffset(d, pw);
+        // Keyed so that the next cell on comes out first.
+        std::priority_queue<int> queue;
+        const auto push = [&](int c) {
+            if (c < 0 || c >= count || runMarks_[static_cast<size_t>(c)] == runMark_) return;
+            runMarks_[static_cast<size_t>(c)] = runMark_;
+            queue.push(offset > 0 ? c : -c);
+        };
+        for (int c : direct)
+            push(c);
+        for (int c : extra)
+            push(c);
+        while (!queue.empty()) {
+            const int c = offset > 0 ? queue.top() : -queue.top();
+            queue.pop();
+            std::int32_t& entry = runs_[static_cast<size_t>(c) * 8 + static_cast<size_t>(d)];
+            const std::int32_t value = RunAt(c, d);
+            if (value == entry) continue;
+            entry = value;
+            push(c - offset);
+            if (d >= 4) continue;
+            // Straight run d is read by the two diagonals that share its axis and sign.
+            const int first = (d == 0) ? 4 : (d == 1) ? 4 : (d == 2) ? 5 : 6;
+            const int second = (d == 0) ? 7 : (d == 1) ? 5 : (d == 2) ? 6 : 7;
+            for (int diag : {first, second}) {
+                const int reader = c - RunOffset(diag, pw);
+                if (reader >= 0 && reader < count) readers[diag - 4].push_back(reader);
+            }
+        }
     };
-    // Each run continues the run of the next cell on, so runs towards +z (and +x) sweep backwards, the others
-    // forwards; the diagonals read the straight runs, so they come after them.
-    for (int c = count - 1; c >= 0; --c) {
-        at(c, 0) = straight(c, 0, 1, pw);
-        at(c, 1) = straight(c, 1, pw, 1);
+    for (int d = 0; d < 4; ++d)
+        update(d, {});
+    for (int d = 4; d < 8; ++d)
+        update(d, readers[d - 4]);
+}
+
+const std::vector<std::int32_t>& GridGraph::Runs() const {
+    if (runs_.empty()) {
+        BuildAllRuns();
+    } else if (runsDirty_) {
+        const long long area = static_cast<long long>(dirtyX1_ - dirtyX0_ + 3) * (dirtyZ1_ - dirtyZ0_ + 3);
+        // A change over much of the grid touches most entries anyway, and the plain sweep is cheaper per entry.
+        if (area * 8 > paddedCount()) {
+            BuildAllRuns();
+        } else {
+            UpdateRuns(dirtyX0_, dirtyZ0_, dirtyX1_, dirtyZ1_);
+        }
     }
-    for (int c = 0; c < count; ++c) {
-        at(c, 2) = straight(c, 2, -1, pw);
-        at(c, 3) = straight(c, 3, -pw, 1);
-    }
-    for (int c = count - 1; c >= 0; --c) {
-        at(c, 4) = diagonal(c, 4, 1, 1);
-        at(c, 5) = diagonal(c, 5, -1, 1);
-    }
-    for (int c = 0; c < count; ++c) {
-        at(c, 6) = diagonal(c, 6, -1, -1);
-        at(c, 7) = diagonal(c, 7, 1, -1);
-    }
-    runsVersion_ = version_;
+    runsDirty_ = false;
     return runs_;
 }
 

@@ -41,8 +41,9 @@ public:
     // (-x+z), (-x-z), (+x-z). Straight: the steps to the first cell on where a side cell opens up behind a wall (a
     // way round that only that cell gives), or minus the steps to the first wall. Diagonal: the steps to the first
     // cell from which a straight run on (along either of the diagonal's axes) finds such a cell, or minus the step
-    // that would hit a wall or squeeze past a corner. A search reads a whole run in one look-up; the table is built
-    // again on first use after a change, since changes come in bursts (a scan sets every node).
+    // that would hit a wall or squeeze past a corner. A search reads a whole run in one look-up. The table is brought
+    // up to date on first use after a change, since changes come in bursts (a scan sets every node): a small change
+    // redoes only the entries that depend on it, a large one the whole table.
     const std::vector<std::int32_t>& Runs() const;
 
     // Re-reads every node from the world; a null world leaves every node unwalkable.
@@ -68,12 +69,21 @@ private:
     NearestNode Answer(int index, const Vector3& point) const;
     // The cells overlapping the footprint, as an inclusive index rectangle; false when none do.
     bool CellsIn(const Bounds& bounds, int& x0, int& z0, int& x1, int& z1) const;
+    // One entry of the run table from the cells and the entries it reads.
+    std::int32_t RunAt(int cell, int direction) const;
+    void BuildAllRuns() const;
+    // Redoes the entries that read a cell of the padded rectangle, and those that read them in turn.
+    void UpdateRuns(int px0, int pz0, int px1, int pz1) const;
 
     GridGraphSettings settings_;
     std::vector<GridNode> nodes_;
     std::vector<std::uint8_t> passable_;
     mutable std::vector<std::int32_t> runs_;
-    mutable std::uint64_t runsVersion_ = 0;
+    // Padded cells whose walkability changed since the table was last brought up to date.
+    mutable bool runsDirty_ = false;
+    mutable int dirtyX0_ = 0, dirtyZ0_ = 0, dirtyX1_ = 0, dirtyZ1_ = 0;
+    mutable std::vector<std::uint32_t> runMarks_;
+    mutable std::uint32_t runMark_ = 0;
     std::uint64_t version_ = 0;
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -180,3 +183,69 @@ TEST(GridGraphTest, NearestNodeIgnoresWalkabilityAndNoWalkableNodeFindsNothing) 
 }
 
 }  // namespace
+
+namespace run_table {
+
+// A fresh graph with the same walkability builds its table in one sweep: the reference for an updated one.
+std::vector<std::int32_t> RebuiltRuns(const GridGraph& graph) {
+    GridGraph fresh(graph.settings());
+    for (int i = 0; i < graph.nodeCount(); ++i)
+        fresh.SetNode(i, graph.node(i).walkable, 0.0f);
+    return fresh.Runs();
+}
+
+struct EditCase {
+    const char* name;
+    int width, depth;
+    int edits;   // edits between two searches
+    int radius;  // half the side of each edited square (0: one node)
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GridGraphRunTableTest : public testing::TestWithParam<EditCase> {};
+
+TEST_P(GridGraphRunTableTest, AnUpdatedTableMatchesOneBuiltFromScratch) {
+    const EditCase& c = GetParam();
+    GridGraph graph(UnitGrid(c.width, c.depth));
+    std::mt19937 random(static_cast<unsigned>(c.width * 131 + c.edits * 7 + c.radius));
+    std::bernoulli_distribution open(0.75);
+    for (int i = 0; i < graph.nodeCount(); ++i)
+        graph.SetNode(i, open(random), 0.0f);
+    ASSERT_EQ(graph.Runs(), RebuiltRuns(graph));
+    std::uniform_int_distribution<int> x(0, c.width - 1), z(0, c.depth - 1);
+    for (int round = 0; round < 40; ++round) {
+        for (int e = 0; e < c.edits; ++e) {
+            const int cx = x(random), cz = z(random);
+            const bool walkable = open(random);
+            for (int dz = -c.radius; dz <= c.radius; ++dz) {
+                for (int dx = -c.radius; dx <= c.radius; ++dx) {
+                    const int nx = cx + dx, nz = cz + dz;
+                    if (nx >= 0 && nx < c.width && nz >= 0 && nz < c.depth)
+                        graph.SetNode(graph.IndexOf(nx, nz), walkable, 0.0f);
+                }
+            }
+        }
+        ASSERT_EQ(graph.Runs(), RebuiltRuns(graph)) << "after round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, GridGraphRunTableTest,
+                         testing::Values(EditCase{"OneNodeAtATime", 24, 17, 1, 0},
+                                         EditCase{"ASmallSquare", 30, 30, 1, 1}, EditCase{"TwoFarApart", 40, 25, 2, 0},
+                                         EditCase{"ABurstOverMostOfTheGrid", 12, 12, 30, 2},
+                                         EditCase{"AThinGrid", 1, 40, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GridGraphRunTableTest, AnAreaUpdateRefreshesTheTableTheSearchReads) {
+    GridGraph graph(UnitGrid(20, 20));
+    for (int i = 0; i < graph.nodeCount(); ++i)
+        graph.SetNode(i, true, 0.0f);
+    (void)graph.Runs();
+    graph.SetUnwalkable(Bounds{Vector3(0.0f, 0.0f, 0.0f), Vector3(1.2f, 1.0f, 3.2f)});
+    EXPECT_EQ(graph.Runs(), RebuiltRuns(graph));
+}
+
+}  // namespace run_table
