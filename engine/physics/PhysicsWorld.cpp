@@ -328,6 +328,8 @@ void PhysicsWorld::CollectPairs() {
         p.normal = normal;
     }
     btBroadphasePairArray& candidates = world_->getPairCache()->getOverlappingPairArray();
+    ++overlapStep_;
+    size_t paired = 0;
     for (int i = 0; i < candidates.size(); ++i) {
         const auto* oa = static_cast<const btCollisionObject*>(candidates[i].m_pProxy0->m_clientObject);
         const auto* ob = static_cast<const btCollisionObject*>(candidates[i].m_pProxy1->m_clientObject);
@@ -338,13 +340,14 @@ void PhysicsWorld::CollectPairs() {
             std::swap(a, b);
             std::swap(oa, ob);
         }
-        OverlapTest test{a->id(), b->id(), NativeOf(*a).poseVersion, NativeOf(*b).poseVersion, false};
+        const std::uint32_t versionA = NativeOf(*a).poseVersion;
+        const std::uint32_t versionB = NativeOf(*b).poseVersion;
+        const auto [known, added] = overlapTests_.try_emplace(PairKey{a->id(), b->id()});
+        OverlapTest& test = known->second;
+        test.step = overlapStep_;
+        ++paired;
         // Neither side moved or changed shape since the last step: the last answer still holds.
-        const auto known = std::lower_bound(overlapTests_.begin(), overlapTests_.end(), test);
-        if (known != overlapTests_.end() && known->first == test.first && known->second == test.second &&
-            known->versionA == test.versionA && known->versionB == test.versionB) {
-            test.overlapping = known->overlapping;
-        } else {
+        if (added || test.versionA != versionA || test.versionB != versionB) {
             const auto* sa = static_cast<const btConvexShape*>(oa->getCollisionShape());
             const auto* sb = static_cast<const btConvexShape*>(ob->getCollisionShape());
             btGjkEpaSolver2::sResults result;
@@ -353,14 +356,16 @@ void PhysicsWorld::CollectPairs() {
                                                              btVector3(1, 0, 0), result) &&
                                    result.distance > sa->getMargin() + sb->getMargin();
             test.overlapping = !separated;
+            test.versionA = versionA;
+            test.versionB = versionB;
         }
-        nextOverlapTests_.push_back(test);
         if (test.overlapping) AddPair(*a, *b, true);
     }
     std::sort(current_.begin(), current_.end());
-    std::sort(nextOverlapTests_.begin(), nextOverlapTests_.end());
-    std::swap(overlapTests_, nextOverlapTests_);
-    nextOverlapTests_.clear();
+    if (paired != overlapTests_.size()) {
+        const std::uint32_t step = overlapStep_;
+        std::erase_if(overlapTests_, [step](const auto& entry) { return entry.second.step != step; });
+    }
 }
 
 void PhysicsWorld::DispatchCallbacks() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -70,12 +71,21 @@ private:
     enum class Event : std::uint8_t { Enter, Stay, Exit };
     // The last overlap test of a trigger pair, with the pose versions it was made at.
     struct OverlapTest {
-        std::uint64_t first = 0;
-        std::uint64_t second = 0;
         std::uint32_t versionA = 0;
         std::uint32_t versionB = 0;
+        std::uint32_t step = 0;  // the last step the broadphase still paired them
         bool overlapping = false;
-        bool operator<(const OverlapTest& o) const { return first != o.first ? first < o.first : second < o.second; }
+    };
+    struct PairKey {
+        std::uint64_t first = 0;
+        std::uint64_t second = 0;
+        bool operator==(const PairKey& o) const { return first == o.first && second == o.second; }
+    };
+    struct PairKeyHash {
+        size_t operator()(const PairKey& k) const {
+            return static_cast<size_t>((k.first * 0x9E3779B97F4A7C15ull) ^
+                                       (k.second + (k.first << 6) + (k.first >> 2)));
+        }
     };
 
     PhysicsWorld();
@@ -97,8 +107,9 @@ private:
     std::vector<Pair> current_;
     std::vector<Pair> previous_;
     std::vector<std::pair<Pair, Event>> events_;
-    std::vector<OverlapTest> overlapTests_;  // by ids, from the last step
-    std::vector<OverlapTest> nextOverlapTests_;
+    // By the pair's ids; pairs the broadphase dropped are forgotten at the step that finds them gone.
+    std::unordered_map<PairKey, OverlapTest, PairKeyHash> overlapTests_;
+    std::uint32_t overlapStep_ = 0;
     std::uint64_t syncedChanges_ = 0;  // Transform::changeCount() at the last full sync
     bool shapesChanged_ = true;
 };
