@@ -22,6 +22,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/reflect/Reflect.h"
 #include "platform/NativeMessages.h"
+#include "publishing/KorvelOfflineManager.h"
 #include "publishing/KorvelPlatformManager.h"
 #include "publishing/KorvelPrefKeys.h"
 #include "publishing/KorvelRemoteConfig.h"
@@ -60,6 +61,7 @@ struct State {
     std::string source, campaign, creative, tracker, externalDeviceId, sourceAppId;
     std::string installStore;
     std::string NimbrelSchema, NimbrelHost, NimbrelPort, NimbrelKey;
+    float offlineWaitForSeconds = 10.0f;
     std::string firstGameInstallAppVersion;
     std::int64_t firstGameInstallTime = 0;
     std::string gameId;
@@ -244,6 +246,7 @@ engine::Routine KorvelManager::InitRoutine() {
     CrashlyticsCustomKey("app_store", s.installStore);
     SendEvent("app_store", s.installStore, false);
     SendEvent("fcm_token", KorvelPlatformManager::FirebaseFcmToken());
+    if (config.internals.offline_time_enabled) KorvelOfflineManager::StartTracking();
     SendEventAfterInit("ads_timing_config", KorvelRemoteConfig::statusOfAdsTimeConfig());
 }
 
@@ -371,6 +374,10 @@ void KorvelManager::OnApplicationPause(bool paused) {
     (void)Preferences::Flush();
 }
 
+void KorvelManager::OnDisable() {
+    if (S().instance.Get() == this) KorvelOfflineManager::CancelOfflineTask();
+}
+
 void KorvelManager::OnDestroy() {
     if (S().instance.Get() == this) {
         platform::NativeMessages::Unregister(S().messagesKey);
@@ -485,6 +492,9 @@ void KorvelManager::ResetFramesCountFPS() {
 }
 std::int64_t KorvelManager::timePause() {
     return S().timePause;
+}
+float KorvelManager::offlineWaitForSeconds() {
+    return S().offlineWaitForSeconds;
 }
 
 std::int64_t KorvelManager::CurrentTimestampInSeconds() {

@@ -64,6 +64,8 @@ public:
     static int framesCountFPS();
     static void ResetFramesCountFPS();
     static std::int64_t timePause();
+    // How long the backend must stay unreachable before offline tracking books the time.
+    static float offlineWaitForSeconds();
 
     // UTC seconds since 1970, rounded to the nearest second with halves to even; 64-bit, so it holds past 2038.
     static std::int64_t CurrentTimestampInSeconds();
@@ -121,6 +123,7 @@ public:
     void Update() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     static void Reflect(engine::TypeBuilder<KorvelManager>& t);
