@@ -14,6 +14,7 @@
 #include "engine/core/ComponentSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
@@ -67,6 +68,8 @@ struct State {
     std::string gameId;
     KorvelServiceSettings settings;
     int gameStartCount = 0;
+    bool levelStarted = false;
+    bool isLoadTimeAlreadySent = false;
     int messagesKey = 0;
     // Start-up's own download, kept until it ends.
     engine::Task<void> remoteConfigTask;
@@ -246,6 +249,7 @@ engine::Routine KorvelManager::InitRoutine() {
     CrashlyticsCustomKey("app_store", s.installStore);
     SendEvent("app_store", s.installStore, false);
     SendEvent("fcm_token", KorvelPlatformManager::FirebaseFcmToken());
+    StartRoutine(PingRoutine());
     if (config.internals.offline_time_enabled) KorvelOfflineManager::StartTracking();
     SendEventAfterInit("ads_timing_config", KorvelRemoteConfig::statusOfAdsTimeConfig());
 }
@@ -334,6 +338,95 @@ void KorvelManager::ProgressionCompleted(const std::string& world, const std::st
 }
 void KorvelManager::ProgressionFailed(const std::string& world, const std::string& stage, int seq) {
     SendEvent("progression_failed", ProgressionContext(world, stage, seq) + "}");
+}
+
+engine::Routine KorvelManager::PingRoutine() {
+    State& s = S();
+    double last = engine::Time::unscaledTime();
+    int sendClock = 0;
+    int playTime = Preferences::GetInt(Keys::PlayTime);
+    bool previousLevelState = s.levelStarted;
+    std::vector<int> samples;
+    s.framesCountFPS = 0;
+    co_await engine::WaitRealSeconds(1.0f);
+    while (true) {
+        ++sendClock;
+        playTime = engine::Saturating::Add(playTime, 1);
+        Preferences::SetInt(Keys::PlayTime, playTime);
+        const double now = engine::Time::unscaledTime();
+        const double interval = now - last;
+        // No time passed (a stalled clock) gives no rate rather than a division by zero.
+        const double rate = interval > 0 ? s.framesCountFPS / interval : 0.0;
+        const int sample = static_cast<int>(std::clamp(rate, 0.0, 1e6));
+        last = now;
+        s.framesCountFPS = 0;
+        if (previousLevelState != s.levelStarted || sendClock >= 20) {
+            const int level = previousLevelState ? SavedLevel() : 0;
+            const int stage = previousLevelState ? SavedStage() : 0;
+            SendFPSEvent("ping", level, stage, FpsList(samples));
+            samples.clear();
+            sendClock = 0;
+            (void)Preferences::Flush();
+        }
+        if (previousLevelState == s.levelStarted) samples.push_back(sample);
+        previousLevelState = s.levelStarted;
+        co_await engine::WaitRealSeconds(1.0f);
+    }
+}
+
+std::string KorvelManager::FpsList(const std::vector<int>& samples) {
+    std::string out = "[";
+    for (size_t i = 0; i < samples.size(); ++i)
+        out += (i > 0 ? "," : "") + std::to_string(samples[i]);
+    return out + "]";
+}
+
+void KorvelManager::LevelStart(int level, const std::string& context) {
+    CrashlyticsCustomKey("level_start", std::to_string(level));
+    SendEvent("level_start", level, 0, context);
+    Preferences::SetInt(Keys::Level, level);
+    SaveSettings();
+    S().levelStarted = true;
+}
+
+void KorvelManager::LevelComplete(int level, const std::string& context) {
+    SendEvent("level_complete", level, 0, context);
+    S().levelStarted = false;
+    const int levelEnd = KorvelRemoteConfig::remoteJsonConfig().game_settings.firebase_level_end;
+    if (levelEnd > 0 && levelEnd == level) KorvelPlatformManager::FirebaseLevelEnd(level);
+}
+
+void KorvelManager::LevelFail(int level, const std::string& context) {
+    SendEvent("level_fail", level, 0, context);
+    S().levelStarted = false;
+}
+
+void KorvelManager::StageStart(int level, int stage, const std::string& context) {
+    SendEvent("stage_start", level, stage, context);
+    Preferences::SetInt(Keys::Stage, stage);
+    SaveSettings();
+}
+
+void KorvelManager::StageComplete(int level, int stage, const std::string& context) {
+    SendEvent("stage_complete", level, stage, context);
+}
+
+void KorvelManager::StageFail(int level, int stage, const std::string& context) {
+    SendEvent("stage_fail", level, stage, context);
+}
+
+bool KorvelManager::levelStarted() {
+    return S().levelStarted;
+}
+
+void KorvelManager::LogGameLoadTime() {
+    State& s = S();
+    if (s.isLoadTimeAlreadySent) return;
+    s.isLoadTimeAlreadySent = true;
+    const std::int64_t loadTime = CurrentTimestampInSeconds() - KorvelPlatformManager::GetApplicationStartTimestamp();
+    CrashlyticsCustomKey("game_start", "");
+    SendEvent("game_start", "{\"load_time\": \"" + std::to_string(loadTime) + "\",\"session_nr\": \"" +
+                                std::to_string(s.gameStartCount) + "\"}");
 }
 
 void KorvelManager::GooleCMPCallback(const std::string& status) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -115,6 +116,19 @@ public:
     static void ProgressionCompleted(const std::string& world, const std::string& stage, int seq, int duration);
     static void ProgressionFailed(const std::string& world, const std::string& stage, int seq);
 
+    // Level and stage progress, sent with the level and stage given; a level start or end also sends a ping.
+    static void LevelStart(int level, const std::string& context);
+    static void LevelComplete(int level, const std::string& context);
+    static void LevelFail(int level, const std::string& context);
+    static void StageStart(int level, int stage, const std::string& context);
+    static void StageComplete(int level, int stage, const std::string& context);
+    static void StageFail(int level, int stage, const std::string& context);
+    static bool levelStarted();
+    // "game_start" with the seconds since the process started, once per run.
+    static void LogGameLoadTime();
+    // "[a,b,c]".
+    static std::string FpsList(const std::vector<int>& samples);
+
     // The native plugin's messages to "[Korvel]".
     void GooleCMPCallback(const std::string& status);
     void TrackingPopupCallback(const std::string& status);
@@ -133,6 +147,9 @@ private:
     engine::Routine InitRoutine();
     engine::Routine CheckIdfa();
     engine::Routine SendEventAfterInitRoutine(std::string name, std::string context);
+    // Every second of real time, also at time scale 0: play time, a frame-rate sample, and a "ping" every 20 ticks
+    // or when a level starts or ends.
+    engine::Routine PingRoutine();
 };
 
 }  // namespace vexa
