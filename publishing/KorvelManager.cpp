@@ -23,6 +23,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/reflect/Reflect.h"
 #include "platform/NativeMessages.h"
+#include "publishing/KorvelDebug.h"
 #include "publishing/KorvelOfflineManager.h"
 #include "publishing/KorvelPlatformManager.h"
 #include "publishing/KorvelPrefKeys.h"
@@ -467,8 +468,15 @@ void KorvelManager::OnApplicationPause(bool paused) {
     (void)Preferences::Flush();
 }
 
+void KorvelManager::OnEnable() {
+    // Enabled first while being added, before it takes the slot.
+    if (S().instance.Get() == nullptr || S().instance.Get() == this) KorvelDebug::Register();
+}
+
 void KorvelManager::OnDisable() {
-    if (S().instance.Get() == this) KorvelOfflineManager::CancelOfflineTask();
+    if (S().instance.Get() != this) return;
+    KorvelDebug::Unregister();
+    KorvelOfflineManager::CancelOfflineTask();
 }
 
 void KorvelManager::OnDestroy() {

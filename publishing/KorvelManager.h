@@ -137,6 +137,7 @@ public:
     void Update() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
