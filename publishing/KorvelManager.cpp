@@ -23,6 +23,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/reflect/Reflect.h"
 #include "platform/NativeMessages.h"
+#include "publishing/KorvelCrossPromo.h"
 #include "publishing/KorvelDebug.h"
 #include "publishing/KorvelOfflineManager.h"
 #include "publishing/KorvelPlatformManager.h"
@@ -229,6 +230,7 @@ engine::Routine KorvelManager::InitRoutine() {
     }
     s.remoteConfigTask = {};
 
+    KorvelCrossPromo::Init();
     CrashlyticsCustomKey("remote_config_init", "");
     const KorvelRemoteJSONConfig& config = KorvelRemoteConfig::remoteJsonConfig();
     if (!config.version.empty()) s.appVersion = config.version;

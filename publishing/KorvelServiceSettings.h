@@ -12,6 +12,8 @@ struct KorvelServiceSettings {
     std::string configBaseUrl = "https://config.korvel.invalid";
     // The time service; it may live apart from the configuration service.
     std::string timeBaseUrl = "https://time.korvel.invalid";
+    // The store whose app-details pages the cross-promotion links to.
+    std::string storeBaseUrl = "https://store.korvel.invalid";
     std::string appToken = "00000000-0000-0000-0000-000000000000";
     std::string bundleId = "com.vexa.game";
     // Each of the two requests ends by then, so start-up never waits for ever on a stalled connection.
