@@ -1,7 +1,6 @@
 #include "publishing/KorvelOfflineManager.h"
 
 #include <cmath>
-#include <memory>
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
@@ -24,6 +23,8 @@ struct State {
     std::optional<double> startTime;
     bool isServerOffline = false;
     engine::RoutineHandle routine;
+    bool probeDone = false;
+    std::int64_t probeServerTime = -1;
 };
 
 State& S() {
@@ -31,13 +32,13 @@ State& S() {
     return state;
 }
 
-const engine::ProcessReset reset{[] { KorvelOfflineManager::ResetForTests(); }};
+// Which probe's answer the loop waits for; never reset, so an answer to an earlier run cannot pass for a new one.
+int& ProbeGeneration() {
+    static int generation = 0;
+    return generation;
+}
 
-// What one probe left for its tick; shared, so a loop stopped mid-request leaves the callback nothing dangling.
-struct Probe {
-    bool done = false;
-    std::int64_t serverTime = -1;
-};
+const engine::ProcessReset reset{[] { KorvelOfflineManager::ResetForTests(); }};
 
 }  // namespace
 
@@ -45,14 +46,17 @@ void KorvelOfflineManager::StartTracking() {
     KorvelManager* korvel = KorvelManager::instance();
     if (korvel == nullptr) return;
     if (S().routine) korvel->StopRoutine(S().routine);
+    ++ProbeGeneration();
     S().waitForSeconds = KorvelManager::offlineWaitForSeconds();
-    S().routine = korvel->StartRoutine(OfflineTimePingRoutine());
+    static KorvelOfflineManager tracker;
+    S().routine = korvel->StartRoutine(tracker.OfflineTimePingRoutine());
 }
 
 void KorvelOfflineManager::CancelOfflineTask() {
     if (!KorvelRemoteConfig::remoteJsonConfig().internals.offline_time_enabled || !S().routine) return;
     if (KorvelManager* korvel = KorvelManager::instance()) korvel->StopRoutine(S().routine);
     S().routine = {};
+    ++ProbeGeneration();
 }
 
 bool KorvelOfflineManager::tracking() {
@@ -62,16 +66,24 @@ bool KorvelOfflineManager::tracking() {
 engine::Routine KorvelOfflineManager::OfflineTimePingRoutine() {
     while (true) {
         const double now = engine::Time::unscaledTime();
-        auto probe = std::make_shared<Probe>();
+        StartProbe();
         // The request's own time limit ends this wait.
-        KorvelServerManager::GetServerTimeAsync([probe](std::int64_t serverTime) {
-            probe->serverTime = serverTime;
-            probe->done = true;
-        });
-        co_await engine::WaitUntil([probe] { return probe->done; });
-        OfflineTimeTracker(now, probe->serverTime);
+        co_await engine::WaitUntil([] { return S().probeDone; });
+        OfflineTimeTracker(now, S().probeServerTime);
         co_await engine::WaitRealSeconds(TickSeconds);
     }
+}
+
+void KorvelOfflineManager::StartProbe() {
+    State& s = S();
+    const int probe = ++ProbeGeneration();
+    s.probeDone = false;
+    KorvelServerManager::GetServerTimeAsync([probe](std::int64_t serverTime) {
+        // An answer to a probe of a stopped or restarted loop changes nothing.
+        if (ProbeGeneration() != probe) return;
+        S().probeServerTime = serverTime;
+        S().probeDone = true;
+    });
 }
 
 void KorvelOfflineManager::OfflineTimeTracker(double now, std::int64_t serverTime) {
@@ -114,6 +126,7 @@ float KorvelOfflineManager::WaitForSecounds() {
 }
 
 void KorvelOfflineManager::ResetForTests() {
+    ++ProbeGeneration();
     S() = State{};
 }
 

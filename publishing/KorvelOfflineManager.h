@@ -33,7 +33,10 @@ public:
     static void ResetForTests();
 
 private:
-    static engine::Routine OfflineTimePingRoutine();
+    // A member, not a static: clang 14 cannot compile a static coroutine under the fuzzer's coverage together with
+    // both sanitizers.
+    engine::Routine OfflineTimePingRoutine();
+    static void StartProbe();
 };
 
 }  // namespace vexa
