@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/MainThread.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -45,8 +46,16 @@ std::string Prefix(std::string_view text, std::size_t count) {
 }  // namespace
 
 void KorvelDebug::LogCallback(std::string_view condition, std::string_view stackTrace, engine::LogType type) {
+    if (type != engine::LogType::Exception) return;
+    // The list belongs to the main thread: an exception logged elsewhere joins it at the next frame.
+    if (!engine::MainThread::IsMainThread()) {
+        engine::MainThread::Post([message = std::string(condition), trace = std::string(stackTrace)] {
+            LogCallback(message, trace, engine::LogType::Exception);
+        });
+        return;
+    }
     State& s = S();
-    if (type != engine::LogType::Exception || s.sending) return;
+    if (s.sending) return;
     const engine::Scene* active = engine::SceneManager::GetActiveScene();
     KorvelEngineException record;
     record.scene = active != nullptr ? active->name() : "";

@@ -127,6 +127,16 @@ TEST_F(KorvelDebugTest, OnlyExceptionsAreTakenAndTheCustomSwitchDropsThem) {
     EXPECT_TRUE(KorvelDebug::exceptionList().empty());  // not kept for later either
 }
 
+TEST_F(KorvelDebugTest, AnExceptionLoggedOffTheMainThreadJoinsTheListAtTheNextFrame) {
+    StartUp();
+    std::thread([] { engine::Log::Write(LogType::Exception, "from a worker"); }).join();
+    EXPECT_TRUE(Sent().empty());
+    Tick();
+    const std::vector<nlohmann::json> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["exception"], "from a worker");
+}
+
 TEST_F(KorvelDebugTest, ExceptionsBeforeStartUpEndsAreListedThenLostNotResent) {
     KorvelManager::Init("game-1", nullptr, settings_);
     Tick(6.0);
