@@ -17,15 +17,22 @@ void KorvelJsonSettings::FillInPlace(const engine::TypeInfo& type, void* record,
         engine::Log::Warning("[REMOTECONFIG] " + std::string(path) + ": its record cannot be read");
         return;
     }
+    // A field a base declares is reached through that base's part of the record.
+    const void* levels[engine::TypeInfo::kMaxDepth + 1];
+    const void* spareLevels[engine::TypeInfo::kMaxDepth + 1];
+    type.LevelPointers(record, levels);
+    type.LevelPointers(spare.get(), spareLevels);
     for (const engine::TypeInfo::FieldEntry& entry : type.readOrder()) {
         const std::string& key = entry.field->name();
         auto member = object.find(key);
         if (member == object.end() || member->is_null()) continue;
-        entry.field->access().Copy(spare.get(), record);
+        void* owner = const_cast<void*>(levels[entry.level]);
+        void* spareOwner = const_cast<void*>(spareLevels[entry.level]);
+        entry.field->access().Copy(spareOwner, owner);
         engine::ReadContext ctx(engine::ReadOptions::Tolerant());
-        entry.field->access().Read(record, *member, ctx);
+        entry.field->access().Read(owner, *member, ctx);
         if (!ctx.failed()) continue;
-        entry.field->access().Copy(record, spare.get());
+        entry.field->access().Copy(owner, spareOwner);
         engine::Log::Warning("[REMOTECONFIG] " + std::string(path) + "." + key + ": " + ctx.ErrorText() +
                              "; its value is kept");
     }

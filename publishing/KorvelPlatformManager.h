@@ -2,6 +2,7 @@
 // missing answer as "" or 0.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,16 @@ public:
     static constexpr const char* SdkClass = "com.Korvel.KorvelJava";
     static constexpr const char* ActivityClass = "com.Korvel.KorvelActivity";
     static constexpr const char* WrapperClass = "com.firebase.wrapper.FirebaseJavaWrapper";
+
+    static constexpr std::size_t MaxContextLength = 10000;
+
+    // Drops the event before start-up has finished, without a name, or while the configuration turns all events
+    // off; else sends it as one record with the SDK's values of this moment. Revenue counts only above -1.
+    static void SendEvent(const std::string& eventName, int level, int stage, const std::string& context,
+                          const std::string& fps, const std::string& placement, const std::string& adNetwork,
+                          const std::string& networkPlacementID, double revenue, bool batchMode);
+    // A context longer than `maxLength` characters keeps its first `maxLength` and says it was cut.
+    static std::string TruncateContextIfNeeded(const std::string& context, std::size_t maxLength);
 
     static void Init(const std::string& appToken, const std::string& gameId);
     // The native delivery of one event record; `fps` is the frame-rate list text or "".

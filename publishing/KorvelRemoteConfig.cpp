@@ -244,6 +244,8 @@ void KorvelRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const st
         return;
     }
     config.version = versionInForce;
+    S().debug = config.debug;
+    S().mediation_debugger = config.mediation_debugger;
     if (std::optional<bool> consent = ReadConsentText(config.gdpr)) {
         S().gdpr = *consent;
     } else {

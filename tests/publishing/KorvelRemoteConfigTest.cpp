@@ -123,6 +123,17 @@ TEST_F(KorvelRemoteConfigTest, TheCachedCopyAppliesItsSectionsButNeverItsVersion
     EXPECT_TRUE(Logged().empty());
 }
 
+TEST_F(KorvelRemoteConfigTest, TheCachedCopysOwnFlagsAreTheOnesInForceUntilADownload) {
+    KorvelRemoteConfig::EmbedConfig(R"({"debug": true, "mediation_debugger": true})", "game", "1.0.0");
+    KorvelRemoteConfig::LoadLocalGameConfig("game", "1.0.0");
+    EXPECT_TRUE(KorvelRemoteConfig::debug());
+    EXPECT_TRUE(KorvelRemoteConfig::mediation_debugger());
+    KorvelRemoteConfig::EmbedConfig(R"({"debug": false})", "game", "1.0.0");
+    KorvelRemoteConfig::LoadLocalGameConfig("game", "1.0.0");
+    EXPECT_FALSE(KorvelRemoteConfig::debug());
+    EXPECT_TRUE(KorvelRemoteConfig::mediation_debugger());  // a copy without the flag keeps it
+}
+
 TEST_F(KorvelRemoteConfigTest, AConsentTextThatIsNeitherTrueNorFalseKeepsTheFlag) {
     KorvelRemoteConfig::EmbedConfig(R"({"gdpr": "true"})", "game", "1.0.0");
     KorvelRemoteConfig::LoadLocalGameConfig("game", "1.0.0");

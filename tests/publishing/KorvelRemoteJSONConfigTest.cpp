@@ -1,8 +1,10 @@
 #include "publishing/KorvelRemoteJSONConfig.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/json/PlainJson.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
@@ -140,6 +142,57 @@ TEST_F(KorvelRemoteJSONConfigTest, TierTimingsWithoutAValueStayEmpty) {
     EXPECT_EQ(campaign.GetBetweenInterstitial(), 0);  // zero is a value, unlike a missing key
     EXPECT_TRUE(tiers.campaigns[0].disable_banner);
     EXPECT_FALSE(tiers.campaigns[0].disable_interstitial);
+}
+
+TEST_F(KorvelRemoteJSONConfigTest, EveryTierKeyReadsIntoItsField) {
+    Apply(R"({"ad_config": {"additional_time_settings": {
+        "countries": [{"id": "t1", "countries": ["DE"], "after_first_start": 1, "after_start": 2,
+                       "after_rewarded": 3, "between_interstitial": 4}],
+        "campaigns": [{"id": "c1", "campaigns": ["us_v"], "after_first_start": 5, "after_start": 6,
+                       "after_rewarded": 7, "between_interstitial": 8, "disable_interstitial": true,
+                       "disable_banner": true}]}}})");
+    ASSERT_TRUE(config_.ad_config.additional_time_settings.has_value());
+    const auto& tiers = *config_.ad_config.additional_time_settings;
+    ASSERT_EQ(tiers.countries.size(), 1u);
+    ASSERT_EQ(tiers.campaigns.size(), 1u);
+    const vexa::CountryTier& country = tiers.countries[0];
+    EXPECT_EQ(country.id, "t1");
+    EXPECT_EQ(country.countries, std::vector<std::string>{"DE"});
+    EXPECT_EQ(country.GetAfterFirstStart(), 1);
+    EXPECT_EQ(country.GetAfterStart(), 2);
+    EXPECT_EQ(country.GetAfterRewarded(), 3);
+    EXPECT_EQ(country.GetBetweenInterstitial(), 4);
+    const vexa::CampaignTier& campaign = tiers.campaigns[0];
+    EXPECT_EQ(campaign.id, "c1");
+    EXPECT_EQ(campaign.campaigns, std::vector<std::string>{"us_v"});
+    EXPECT_EQ(campaign.GetAfterFirstStart(), 5);
+    EXPECT_EQ(campaign.GetAfterStart(), 6);
+    EXPECT_EQ(campaign.GetAfterRewarded(), 7);
+    EXPECT_EQ(campaign.GetBetweenInterstitial(), 8);
+    EXPECT_TRUE(campaign.disable_interstitial);
+    EXPECT_TRUE(campaign.disable_banner);
+    EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(KorvelRemoteJSONConfigTest, TiersAreWrittenUnderTheKeysTheyAreReadBy) {
+    vexa::CampaignTier campaign;
+    campaign.id = "c1";
+    campaign.after_start = 9;
+    const engine::Result<std::string> text = engine::PlainJson::ToJson(campaign);
+    ASSERT_TRUE(text.has_value());
+    const nlohmann::json written = nlohmann::json::parse(*text);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : written.items())
+        keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"after_first_start", "after_rewarded", "after_start", "between_interstitial",
+                                        "campaigns", "disable_banner", "disable_interstitial", "id"}));
+    const engine::Result<vexa::CampaignTier> back = engine::PlainJson::FromJson<vexa::CampaignTier>(*text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->id, "c1");
+    EXPECT_EQ(back->after_start, 9);
+    EXPECT_EQ(back->after_rewarded, std::nullopt);
 }
 
 TEST_F(KorvelRemoteJSONConfigTest, ListEntriesKeepTheirOrderAndAnEntryThatIsNoObjectIsLeftOut) {
