@@ -125,6 +125,8 @@ DevServer::DevServer(DevServerOptions options)
       server_(std::make_unique<httplib::Server>()),
       store_(std::make_unique<DevStore>(options_.database)),
       faults_(std::make_unique<FaultPlan>()) {
+    // Answers are small: without this each one waits out the client's delayed acknowledgement.
+    server_->set_tcp_nodelay(true);
     Routes();
 }
 
