@@ -1,5 +1,5 @@
-// Game-server answers read by the kit: a session, an account, storage answers, a failure body, a token's payload and
-// a cloud-save value read as the record of its key.
+// Game-server answers read by the kit: a session, an account, storage answers, a failure body, a token's payload, the
+// account's metadata and a cloud-save value read as the record of its key.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +8,7 @@
 #include "backend/client/ServerAnswers.h"
 #include "backend/client/ServerSession.h"
 #include "backend/cloudsave/CloudSaveService.h"
+#include "backend/user/UserMetadata.h"
 #include "engine/net/HttpResponse.h"
 #include "framework/save/Save.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)vexa::ServerAnswers::ReadStorageAcks(text);
     (void)vexa::ServerAnswers::ReadStorageObjects(text);
     (void)vexa::ServerAnswers::ReadRpc(text);
+    (void)vexa::UserMetadata::FromJson(text);
     engine::HttpResponse failure;
     failure.outcome = engine::HttpOutcome::Answered;
     failure.status = 500;
