@@ -107,6 +107,43 @@ engine::Task<Response<ServerAccount>> GameServerClient::GetAccount(ServerSession
     co_return ServerAnswers::ReadAccount(answer.body);
 }
 
+engine::Task<Response<>> GameServerClient::UpdateAccount(ServerSessionPtr session, std::optional<std::string> username,
+                                                         std::optional<std::string> displayName) {
+    if (session == nullptr) co_return Response<>(BackendError::General("There is no session."));
+    ordered_json body = ordered_json::object();
+    if (username) body["username"] = std::move(*username);
+    if (displayName) body["displayName"] = std::move(*displayName);
+    co_return co_await SendWithoutAnswer(
+        Request(engine::HttpMethod::Put, "/v2/account", body.dump(), Bearer(*session)));
+}
+
+engine::Task<Response<>> GameServerClient::LinkGoogle(ServerSessionPtr session, std::string token) {
+    if (session == nullptr) co_return Response<>(BackendError::General("There is no session."));
+    const std::string body = ordered_json{{"token", std::move(token)}}.dump();
+    co_return co_await SendWithoutAnswer(
+        Request(engine::HttpMethod::Post, "/v2/account/link/google", body, Bearer(*session)));
+}
+
+engine::Task<Response<>> GameServerClient::LinkDevice(ServerSessionPtr session, std::string deviceId) {
+    if (session == nullptr) co_return Response<>(BackendError::General("There is no session."));
+    const std::string body = ordered_json{{"id", std::move(deviceId)}}.dump();
+    co_return co_await SendWithoutAnswer(
+        Request(engine::HttpMethod::Post, "/v2/account/link/device", body, Bearer(*session)));
+}
+
+engine::Task<Response<>> GameServerClient::UnlinkDevice(ServerSessionPtr session, std::string deviceId) {
+    if (session == nullptr) co_return Response<>(BackendError::General("There is no session."));
+    const std::string body = ordered_json{{"id", std::move(deviceId)}}.dump();
+    co_return co_await SendWithoutAnswer(
+        Request(engine::HttpMethod::Post, "/v2/account/unlink/device", body, Bearer(*session)));
+}
+
+engine::Task<Response<>> GameServerClient::SendWithoutAnswer(engine::HttpRequest request) {
+    const engine::HttpResponse answer = co_await Send(std::move(request));
+    if (!answer.IsSuccess()) co_return Response<>(ServerAnswers::ReadFailure(answer));
+    co_return Response<>();
+}
+
 engine::Task<Response<std::vector<StorageObjectAck>>> GameServerClient::WriteStorageObjects(
     ServerSessionPtr session, std::vector<StorageWrite> objects) {
     ordered_json list = ordered_json::array();

@@ -52,6 +52,14 @@ public:
     engine::Task<Response<>> SessionLogout(ServerSessionPtr session);
     engine::Task<Response<ServerAccount>> GetAccount(ServerSessionPtr session, engine::CancellationToken token = {});
 
+    // The account's own changes: a new user name and display name (either may be left out), a Google identity or
+    // a device id added, a device id removed.
+    engine::Task<Response<>> UpdateAccount(ServerSessionPtr session, std::optional<std::string> username,
+                                           std::optional<std::string> displayName);
+    engine::Task<Response<>> LinkGoogle(ServerSessionPtr session, std::string token);
+    engine::Task<Response<>> LinkDevice(ServerSessionPtr session, std::string deviceId);
+    engine::Task<Response<>> UnlinkDevice(ServerSessionPtr session, std::string deviceId);
+
     engine::Task<Response<std::vector<StorageObjectAck>>> WriteStorageObjects(ServerSessionPtr session,
                                                                               std::vector<StorageWrite> objects);
     // Missing objects are absent from the answer.
@@ -68,6 +76,8 @@ private:
     engine::HttpRequest Request(engine::HttpMethod method, const std::string& path, std::string body,
                                 std::string authorization) const;
     std::string BasicAuthorization() const;
+    // Sends and keeps only whether it worked: the answer of these calls has nothing to read.
+    engine::Task<Response<>> SendWithoutAnswer(engine::HttpRequest request);
     engine::Task<engine::HttpResponse> Send(engine::HttpRequest request, engine::CancellationToken token = {}) const;
 
     ServerEndpoint endpoint_;

@@ -11,6 +11,7 @@
 #include "backend/session/SessionHandler.h"
 #include "tests/backend/DevServerFixture.h"
 #include "tests/backend/RecordingLogger.h"
+#include "tests/backend/ServerFaultCases.h"
 
 namespace vexa {
 namespace {
@@ -99,24 +100,12 @@ TEST_F(CloudStorageHandlerTest, DeleteActsForTheSessionUserWhateverTheIdsSay) {
 }
 
 TEST_F(CloudStorageHandlerTest, ServerFailuresAreLoggedAndReturnedWithTheirKind) {
-    struct Case {
-        const char* name;
-        bool (*plan)(test::DevServerProcess&);
-        BackendErrorKind kind;
-        int status;
-    };
-    const std::vector<Case> cases = {
-        {"500", [](test::DevServerProcess& s) { return s.FailWithStatus("/v2/storage", 500); },
-         BackendErrorKind::ServerResponse, 500},
-        {"401", [](test::DevServerProcess& s) { return s.FailWithStatus("/v2/storage", 401); },
-         BackendErrorKind::ServerResponse, 401},
-        {"dropped", [](test::DevServerProcess& s) { return s.DropConnection("/v2/storage"); },
-         BackendErrorKind::HttpRequest, 0},
-    };
-    for (const Case& c : cases) {
+    using test::ServerFault;
+    const auto cases = test::ServerFaultCases({ServerFault::Status500, ServerFault::Status401, ServerFault::Dropped});
+    for (const test::ServerFaultCase& c : cases) {
         SCOPED_TRACE(c.name);
         ClearLog();
-        ASSERT_TRUE(c.plan(*server_));
+        ASSERT_TRUE(c.Plan(*server_, "/v2/storage"));
         const auto result = Await(storage_->Save({{"PLAYER_SAVE", "{}", "Default"}}));
         ASSERT_TRUE(result.Failed());
         EXPECT_EQ(result.Exception()->Kind(), c.kind);

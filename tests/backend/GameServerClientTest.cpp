@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/backend/DevServerFixture.h"
+#include "tests/backend/ServerFaultCases.h"
 
 namespace vexa {
 namespace {
@@ -70,27 +71,14 @@ TEST_F(GameServerClientTest, RefreshGivesNewTokensAndLogoutEndsTheOldOnes) {
 }
 
 TEST_F(GameServerClientTest, EachServerFaultEndsAsItsOwnErrorKind) {
-    struct Case {
-        const char* name;
-        bool (*plan)(test::DevServerProcess&);
-        BackendErrorKind kind;
-        int status;
-    };
-    const std::vector<Case> cases = {
-        {"500", [](test::DevServerProcess& s) { return s.FailWithStatus("/v2/account/authenticate/device", 500); },
-         BackendErrorKind::ServerResponse, 500},
-        {"401", [](test::DevServerProcess& s) { return s.FailWithStatus("/v2/account/authenticate/device", 401); },
-         BackendErrorKind::ServerResponse, 401},
-        {"dropped", [](test::DevServerProcess& s) { return s.DropConnection("/v2/account/authenticate/device"); },
-         BackendErrorKind::HttpRequest, 0},
-        {"late", [](test::DevServerProcess& s) { return s.Delay("/v2/account/authenticate/device", 3000); },
-         BackendErrorKind::HttpRequest, 0},
-    };
+    using test::ServerFault;
+    const auto cases = test::ServerFaultCases(
+        {ServerFault::Status500, ServerFault::Status401, ServerFault::Dropped, ServerFault::Late});
     // A limit well below the planned delay.
     GameServerClient client(Endpoint(0.25));
-    for (const Case& c : cases) {
+    for (const test::ServerFaultCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(c.plan(*server_));
+        ASSERT_TRUE(c.Plan(*server_, "/v2/account/authenticate/device"));
         const auto result = Await(client.AuthenticateDevice(kDevice, true, nullptr));
         ASSERT_TRUE(result.Failed());
         EXPECT_EQ(result.Exception()->Kind(), c.kind);

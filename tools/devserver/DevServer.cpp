@@ -125,6 +125,8 @@ DevServer::DevServer(DevServerOptions options)
       server_(std::make_unique<httplib::Server>()),
       store_(std::make_unique<DevStore>(options_.database)),
       faults_(std::make_unique<FaultPlan>()) {
+    // Answers are small: without this each one waits out the client's delayed acknowledgement.
+    server_->set_tcp_nodelay(true);
     Routes();
 }
 
@@ -474,6 +476,18 @@ void DevServer::Routes() {
                const json body = ParseBody(request);
                const std::string payload = body.is_string() ? body.get<std::string>() : std::string();
                if (id == "echo") return Answer(response, json{{"id", id}, {"payload", payload}});
+               if (id == "gamekit_client_user_update_metadata_rpc") {
+                   const json update = json::parse(payload, nullptr, false);
+                   if (!update.is_object()) return Fail(response, 400, "The metadata must be a JSON object.");
+                   const auto account = store_->GetAccount(user);
+                   if (!account) return Fail(response, 404, "User account not found.");
+                   json metadata = json::parse(account->metadata, nullptr, false);
+                   if (!metadata.is_object()) metadata = json::object();
+                   for (const auto& [key, value] : update.items())
+                       metadata[key] = value;
+                   store_->SetMetadata(user, metadata.dump());
+                   return Answer(response, json{{"id", id}, {"payload", "{}"}});
+               }
                Fail(response, 404, "RPC function not found");
            }));
 }

@@ -155,6 +155,11 @@ void DevStore::UpdateAccount(const std::string& userId, const std::optional<std:
     }
 }
 
+void DevStore::SetMetadata(const std::string& userId, const std::string& metadata) {
+    Statement s(db_, "UPDATE accounts SET metadata = ? WHERE id = ?");
+    s.Bind(metadata).Bind(userId).Step();
+}
+
 bool DevStore::LinkGoogle(const std::string& userId, const std::string& googleId) {
     const auto owner = UserOfGoogle(googleId);
     if (owner && *owner != userId) return false;

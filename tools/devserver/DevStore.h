@@ -49,6 +49,7 @@ public:
     std::optional<Account> GetAccount(const std::string& userId);
     void UpdateAccount(const std::string& userId, const std::optional<std::string>& username,
                        const std::optional<std::string>& displayName);
+    void SetMetadata(const std::string& userId, const std::string& metadata);
     // False when another account holds the Google id already.
     bool LinkGoogle(const std::string& userId, const std::string& googleId);
     // False when another account holds the device id already.

@@ -1,0 +1,16 @@
+// Names the cloud copy of the save records lives under on the game server.
+#pragma once
+
+#include <string_view>
+
+namespace vexa {
+
+struct CloudSaveConstants {
+    static constexpr std::string_view DefaultSaveCollection = "Default";
+    // The record whose presence says that the account has a cloud copy at all.
+    static constexpr std::string_view PlayerSaveKey = "PLAYER_SAVE";
+    // The class that stays on the device: in the store's class list, never in the copy.
+    static constexpr std::string_view CloudSystemSaveType = "CloudSystemSave";
+};
+
+}  // namespace vexa

@@ -1,0 +1,219 @@
+#include "backend/cloudsave/CloudSaveService.h"
+
+#include <set>
+#include <utility>
+
+#include "backend/cloudsave/CloudSaveConstants.h"
+#include "engine/core/Log.h"
+#include "engine/json/PlainJson.h"
+#include "engine/prefs/Preferences.h"
+#include "framework/save/PersistentData.h"
+#include "framework/save/Save.h"
+
+namespace vexa {
+
+namespace {
+
+const std::string kNotLoggedIn = "Cannot download save data. User is not logged in.";
+
+Response<> Refused(std::string message) {
+    return Response<>(BackendError::General(std::move(message)));
+}
+
+// The class a cloud key belongs to: the first row of the store's table that sends its record under that key.
+const SaveTableEntry* EntryForKey(std::string_view key) {
+    for (const SaveTableEntry& entry : Save::Table()) {
+        if (HasCloudList(entry.cloud, CloudLists::SaveKeys) && entry.key == key) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CloudSaveService::CloudSaveService(ICloudStorageService& cloudStorageService, ISessionHandler& sessionService,
+                                   Save& saveService, IGameRebootService& gameRebootService,
+                                   std::function<void()> saveVersionRecord)
+    : cloudStorageService_(cloudStorageService),
+      sessionService_(&sessionService),
+      saveService_(saveService),
+      gameRebootService_(gameRebootService),
+      saveVersionRecord_(std::move(saveVersionRecord)) {}
+
+std::vector<StorageEntry> CloudSaveService::CreateSaveEntry() const {
+    std::vector<StorageEntry> entries;
+    const auto& keys = Save::SaveKeys();
+    for (std::string_view typeName : Save::SaveTypes()) {
+        if (typeName == CloudSaveConstants::CloudSystemSaveType) continue;
+        const auto key = keys.find(typeName);
+        const ISave* save = saveService_.GetData(engine::TypeRegistry::Find(typeName));
+        // A class of the list without a record here (or without a key) has nothing to send; the others still go.
+        if (key == keys.end() || save == nullptr || save->RawData() == nullptr) {
+            engine::Log::WarningOnce("cloudsave.missing." + std::string(typeName),
+                                     "Cloud save: no record of " + std::string(typeName) + " to upload");
+            continue;
+        }
+        engine::Result<std::string> text = engine::PlainJson::ToJson(save->SaveType(), save->RawData());
+        if (!text) {
+            engine::Log::Error("Cloud save: cannot write " + std::string(typeName) + ": " + text.error().message);
+            continue;
+        }
+        entries.push_back(
+            {std::string(key->second), std::move(*text), std::string(CloudSaveConstants::DefaultSaveCollection)});
+    }
+    return entries;
+}
+
+StorageFileInfo CloudSaveService::CreateDownloadEntries() const {
+    StorageFileInfo request;
+    const auto& keys = Save::SaveKeys();
+    for (std::string_view typeName : Save::SaveTypes()) {
+        if (typeName == CloudSaveConstants::CloudSystemSaveType) continue;
+        const auto key = keys.find(typeName);
+        if (key == keys.end()) continue;
+        request.emplace_back(std::string(key->second), std::string(CloudSaveConstants::DefaultSaveCollection));
+    }
+    return request;
+}
+
+engine::Result<CloudRecord> CloudSaveService::ReadCloudRecord(std::string_view key, std::string_view text) {
+    const SaveTableEntry* entry = EntryForKey(key);
+    const engine::TypeInfo* type = entry != nullptr ? engine::TypeRegistry::Find(entry->type) : nullptr;
+    if (type == nullptr) return engine::Fail("no save record is kept under '" + std::string(key) + "'");
+    engine::Result<engine::InstancePtr> read = engine::PlainJson::FromJson(*type, text);
+    if (!read) return tl::unexpected(read.error());
+    engine::InstancePtr owned = std::move(*read);
+    auto deleter = owned.get_deleter();
+    CloudRecord record;
+    record.key = std::string(key);
+    record.type = type;
+    record.data = std::shared_ptr<void>(owned.release(), deleter);
+    return record;
+}
+
+engine::Task<Response<>> CloudSaveService::UploadAsync() {
+    engine::Task<Response<>> upload = UploadAfter(lastUpload_);
+    lastUpload_ = upload;
+    return upload;
+}
+
+engine::Task<Response<>> CloudSaveService::UploadAfter(engine::Task<Response<>> previous) {
+    // Its result is its own caller's; this one only waits its turn.
+    if (previous.valid() && !previous.IsCompleted()) (void)co_await previous;
+    if (!HasSession()) co_return Refused("Cannot upload save data. User is not logged in.");
+    if (downloadState_ != DownloadState::None) {
+        co_return Refused("Upload skipped: the cloud copy is being downloaded and the game restarts with it.");
+    }
+    if (uploadsHeld_) co_return Refused("Upload held until the cloud copy and the local one are reconciled.");
+    saveService_.SaveAll();
+    const auto written = co_await cloudStorageService_.Save(CreateSaveEntry());
+    if (written.Failed()) co_return Response<>(written.Exception());
+    co_return Response<>();
+}
+
+engine::Task<Response<>> CloudSaveService::DownloadAsync() {
+    if (!HasSession()) {
+        engine::Log::Error(kNotLoggedIn);
+        co_return Refused(kNotLoggedIn);
+    }
+    if (downloadState_ != DownloadState::None) co_return Refused("A cloud download is already under way.");
+    downloadState_ = DownloadState::Reading;
+    saveService_.SaveAll();
+    const StorageFileInfo request = CreateDownloadEntries();
+    const auto loaded = co_await cloudStorageService_.Load(request);
+    if (loaded.Failed()) {
+        downloadState_ = DownloadState::None;
+        co_return Response<>(loaded.Exception());
+    }
+
+    std::set<std::string> requested;
+    for (const auto& [key, collection] : request)
+        requested.insert(key);
+    saveService_.Saves().clear();
+    for (const StorageObject& object : loaded.Payload()) {
+        // Only the keys asked for: an answer must not reach any other preference.
+        if (requested.count(object.key) == 0 || object.collection != CloudSaveConstants::DefaultSaveCollection) {
+            engine::Log::Warning("Cloud save: ignored the unrequested object '" + object.key + "'");
+            continue;
+        }
+        // A text the store could not read at the restart would cost the local record for nothing.
+        const SaveTableEntry* entry = EntryForKey(object.key);
+        const engine::TypeInfo* type = engine::TypeRegistry::Find(entry->type);
+        if (type == nullptr || !PersistentData::Deserialize(object.value, *type)) {
+            engine::Log::Error("Cloud save: the cloud text of '" + object.key +
+                               "' does not read; the local one is kept");
+            continue;
+        }
+        engine::Preferences::SetString(object.key, object.value);
+    }
+    if (saveVersionRecord_) saveVersionRecord_();
+    (void)engine::Preferences::Flush();
+    downloadState_ = DownloadState::AwaitingRestart;
+    // Until the restart's reset the old scene goes on and saves single records: those would write the discarded
+    // local objects over what was just received.
+    Save::savingDisabled = true;
+    gameRebootService_.Reboot();
+    co_return Response<>();
+}
+
+engine::Task<Response<std::vector<CloudRecord>>> CloudSaveService::GetCloudSaveAsync() {
+    using Result = Response<std::vector<CloudRecord>>;
+    if (!HasSession()) {
+        engine::Log::Error(kNotLoggedIn);
+        co_return Result(BackendError::General(kNotLoggedIn));
+    }
+    const auto loaded = co_await cloudStorageService_.Load(CreateDownloadEntries());
+    if (loaded.Failed()) co_return Result(loaded.Exception());
+    std::vector<CloudRecord> records;
+    for (const StorageObject& object : loaded.Payload()) {
+        engine::Result<CloudRecord> record = ReadCloudRecord(object.key, object.value);
+        // The player chooses between the copies on this: a copy that does not read is no choice.
+        if (!record) {
+            auto error =
+                BackendError::General("Cloud save: '" + object.key + "' does not read: " + record.error().message);
+            engine::Log::Error(error->Message());
+            co_return Result(error);
+        }
+        records.push_back(std::move(*record));
+    }
+    co_return Result(std::move(records));
+}
+
+engine::Task<Response<CloudRecord>> CloudSaveService::DownloadRecordAsync(std::string typeName,
+                                                                          std::string collection) {
+    using Result = Response<CloudRecord>;
+    if (!HasSession()) co_return Result();
+    const auto& keys = Save::SaveKeys();
+    const auto key = keys.find(typeName);
+    if (key == keys.end()) co_return Result(BackendError::General("No cloud key for the record " + typeName));
+    const std::string keyText(key->second);
+    const auto loaded = co_await cloudStorageService_.Load({{keyText, collection}});
+    if (loaded.Failed()) co_return Result(loaded.Exception());
+    if (loaded.Payload().empty()) {
+        engine::Log::Error("Save data with key " + keyText + " not found in collection " + collection);
+        co_return Result();
+    }
+    const StorageObject& object = loaded.Payload().front();
+    engine::Result<CloudRecord> record = ReadCloudRecord(object.key, object.value);
+    if (!record) co_return Result(BackendError::General(record.error().message));
+    co_return Result(std::move(*record));
+}
+
+engine::Task<Response<bool>> CloudSaveService::HasCloudSaveAsync() {
+    if (!HasSession()) co_return Response<bool>(false);
+    const std::string key(CloudSaveConstants::PlayerSaveKey);
+    const auto loaded =
+        co_await cloudStorageService_.Load({{key, std::string(CloudSaveConstants::DefaultSaveCollection)}});
+    if (loaded.Failed()) co_return Response<bool>(loaded.Exception());
+    for (const StorageObject& object : loaded.Payload()) {
+        if (object.key == key) co_return Response<bool>(true);
+    }
+    co_return Response<bool>(false);
+}
+
+engine::Task<Response<bool>> CloudSaveService::IsUserActive() {
+    const auto loaded = co_await cloudStorageService_.Load(
+        {{std::string(CloudSaveConstants::PlayerSaveKey), std::string(CloudSaveConstants::DefaultSaveCollection)}});
+    co_return Response<bool>(!loaded.Failed());
+}
+
+}  // namespace vexa

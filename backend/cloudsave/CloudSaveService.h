@@ -1,0 +1,74 @@
+// The cloud copy of the save store's records: one storage object per record in the "Default" collection, written
+// in the full JSON form, read back into the preference store by a download that ends in a restart.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/cloudsave/ICloudSaveService.h"
+#include "backend/cloudsave/IGameRebootService.h"
+#include "backend/storage/ICloudStorageService.h"
+#include "engine/core/Result.h"
+
+namespace vexa {
+
+class Save;
+
+class CloudSaveService final : public ICloudSaveService {
+public:
+    // Every service must outlive this one. `saveVersionRecord` writes the start-up's version record again after a
+    // download (the record lives above the kit).
+    CloudSaveService(ICloudStorageService& cloudStorageService, ISessionHandler& sessionService, Save& saveService,
+                     IGameRebootService& gameRebootService, std::function<void()> saveVersionRecord);
+
+    engine::Task<Response<>> DownloadAsync() override;
+    engine::Task<Response<std::vector<CloudRecord>>> GetCloudSaveAsync() override;
+    // Fails, writing nothing, without a session, while uploads are held and once a download has begun. Uploads run
+    // one after another, each taking its snapshot when its turn comes, so an older copy never lands last.
+    engine::Task<Response<>> UploadAsync() override;
+    engine::Task<Response<bool>> HasCloudSaveAsync() override;
+    void SetSessionService(ISessionHandler& sessionService) override { sessionService_ = &sessionService; }
+    engine::Task<Response<bool>> IsUserActive() override;
+
+    // The record of class `typeName` from `collection`; an empty record (no data) when there is no session or the
+    // cloud has none.
+    engine::Task<Response<CloudRecord>> DownloadRecordAsync(std::string typeName, std::string collection);
+
+    // Uploads start held: until the start-up has compared the two copies (and the player has chosen), an upload
+    // would replace the cloud progress the comparison is about.
+    void HoldUploads() { uploadsHeld_ = true; }
+    void ReleaseUploads() { uploadsHeld_ = false; }
+    bool UploadsHeld() const { return uploadsHeld_; }
+    // From the moment a download reads the cloud until the restart: the local records are about to be dropped.
+    bool DownloadUnderWay() const { return downloadState_ != DownloadState::None; }
+
+    // The upload entries, in the store's class order, from the records in memory.
+    std::vector<StorageEntry> CreateSaveEntry() const;
+    // The read request for the whole copy: every cloud key to "Default".
+    StorageFileInfo CreateDownloadEntries() const;
+
+    // A cloud value read as a new object of the record class whose key it is stored under (the reader's plain
+    // defaults); an error for a key that is not a cloud key or a text that does not read.
+    static engine::Result<CloudRecord> ReadCloudRecord(std::string_view key, std::string_view text);
+
+private:
+    enum class DownloadState { None, Reading, AwaitingRestart };
+
+    bool HasSession() const { return sessionService_->Session() != nullptr; }
+    engine::Task<Response<>> UploadAfter(engine::Task<Response<>> previous);
+
+    ICloudStorageService& cloudStorageService_;
+    ISessionHandler* sessionService_;
+    Save& saveService_;
+    IGameRebootService& gameRebootService_;
+    std::function<void()> saveVersionRecord_;
+    bool uploadsHeld_ = true;
+    DownloadState downloadState_ = DownloadState::None;
+    // The newest upload; the next one waits for it.
+    engine::Task<Response<>> lastUpload_;
+};
+
+}  // namespace vexa
