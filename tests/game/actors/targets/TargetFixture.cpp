@@ -40,7 +40,8 @@ engine::AudioSource* RecordingPlayback::Play3D(const SoundEffect* effect, const 
 
 engine::AudioSource* RecordingPlayback::Play2D(const SoundEffect* effect, float, bool, int,
                                                const engine::Object* context, engine::Transform*, float, float) {
-    played.push_back(effect->name() + " 2D for " + (context != nullptr ? context->name() : "none"));
+    const auto* component = dynamic_cast<const engine::Component*>(context);
+    played.push_back(effect->name() + " 2D for " + (component != nullptr ? component->sceneObject().name() : "none"));
     return nullptr;
 }
 
