@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "engine/content/Assets.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/actors/AttackInfo.h"
 #include "tests/game/actors/targets/TargetFixture.h"
@@ -15,22 +17,25 @@ namespace {
 
 // A creature of health 100 (scaled 2, 4, 2) with its bar: fill, feedback, poison fill, number, low-health label
 // (its text stands in for the warning's fade), poison icon and agent icon; `alwaysShow` as asked.
-std::string Scene(bool alwaysShow) {
-    const std::string bar = R"({"type": "Healthbar", "fields": {
+std::string Scene(bool alwaysShow, bool warningSprite = false) {
+    const std::string bar =
+        R"({"type": "Healthbar", "fields": {
         "_canvas": {"object": 2, "component": "Canvas"}, "_canvasGroup": {"object": 2, "component": "CanvasGroup"},
         "_fillBar": {"object": 3, "component": "Image"}, "_feedbackBar": {"object": 4, "component": "Image"},
         "_healthNumbers": {"object": 5, "component": "Text"}, "_showLowHealthWarning": true,
         "_lowHealthLabel": {"object": 6}, "_lowHealthFadeAnim": {"object": 6, "component": "Text"},
         "_poisonIcon": {"object": 7}, "_poisonFillBar": {"object": 8, "component": "Image"},
-        "_agentIcon": {"object": 9}, "_alwaysShow": )" +
-                            std::string(alwaysShow ? "true" : "false") + "}}";
+        "_agentIcon": {"object": 9}, "_originalBarSprite": {"asset": "ui/bar.json"}, )" +
+        std::string(warningSprite ? R"("_lowHealthBarSprite": {"asset": "ui/bar_low.json"}, )" : "") +
+        R"("_alwaysShow": )" + std::string(alwaysShow ? "true" : "false") + "}}";
     return R"({"objects": [
     {"id": 1, "name": "Wolf", "transform": {"scale": [2, 4, 2]}, "components": [{"type": "TestTarget",
         "fields": {"maxHealth": 100, "_healthbar": {"object": 2, "component": "Healthbar"}}}]},
     {"id": 2, "name": "Bar", "parent": 1, "active": false, "rect": {}, "components": [
         {"type": "Canvas"}, {"type": "CanvasGroup", "fields": {"alpha": 0}}, )" +
            bar + R"(]},
-    {"id": 3, "name": "Fill", "parent": 2, "rect": {}, "components": [{"type": "Image"}]},
+    {"id": 3, "name": "Fill", "parent": 2, "rect": {}, "components": [{"type": "Image",
+        "fields": {"sprite": {"asset": "ui/bar.json"}}}]},
     {"id": 4, "name": "Feedback", "parent": 2, "rect": {}, "components": [{"type": "Image"}]},
     {"id": 5, "name": "Number", "parent": 2, "rect": {}, "components": [{"type": "Text"}]},
     {"id": 6, "name": "LowHealth", "parent": 2, "active": false, "rect": {}, "components": [
@@ -43,8 +48,11 @@ std::string Scene(bool alwaysShow) {
 
 class HealthbarTest : public TargetFixture {
 protected:
-    void Load(bool alwaysShow) {
-        auto op = LoadScene(alwaysShow ? "Always" : "Base", Scene(alwaysShow));
+    void Load(bool alwaysShow, bool warningSprite = false) {
+        Write("ui/bar.json", R"({"type": "Sprite", "fields": {"name": "bar"}})");
+        Write("ui/bar_low.json", R"({"type": "Sprite", "fields": {"name": "bar_low"}})");
+        auto op = LoadScene(std::string(alwaysShow ? "Always" : "Base") + (warningSprite ? "Low" : ""),
+                            Scene(alwaysShow, warningSprite));
         ASSERT_FALSE(op->failed()) << op->error();
         engine::SceneObject* wolf = op->scene()->GetRootObjects()[0];
         target = wolf->GetComponent<TestTarget>();
@@ -143,6 +151,19 @@ TEST_F(HealthbarTest, TheLowHealthWarningShowsAtTenPercentAndBelow) {
         target->ModifyHealth(c.health - target->CurrentHealth());
         EXPECT_EQ(lowHealth->activeSelf(), c.warning);
         EXPECT_EQ(lowHealth->GetComponent<engine::Text>()->enabled(), c.warning);
+    }
+}
+
+TEST_F(HealthbarTest, TheFillTakesTheWarningSpriteOnlyWhenOneIsAuthored) {
+    for (bool warningSprite : {false, true}) {
+        SCOPED_TRACE(warningSprite);
+        Load(false, warningSprite);
+        engine::Sprite* normal = *engine::Assets::Load<engine::Sprite>("ui/bar.json");
+        engine::Sprite* low = *engine::Assets::Load<engine::Sprite>("ui/bar_low.json");
+        target->ModifyHealth(-95);
+        EXPECT_EQ(fill->sprite(), warningSprite ? low : normal);
+        target->ModifyHealth(50);
+        EXPECT_EQ(fill->sprite(), normal);
     }
 }
 
