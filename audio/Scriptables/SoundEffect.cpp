@@ -1,5 +1,7 @@
 #include "audio/Scriptables/SoundEffect.h"
 
+#include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/Playback/IAudioPlayback.h"
 #include "audio/Scriptables/PolyGroup.h"
 #include "audio/Scriptables/SoundSettings3D.h"
 #include "engine/audio/AudioClip.h"
@@ -11,6 +13,32 @@ namespace vexa {
 
 SoundEffect::SoundEffect() = default;
 SoundEffect::~SoundEffect() = default;
+
+namespace {
+IAudioPlayback* PlaybackFor(const SoundEffect* effect) {
+    if (effect == nullptr) return nullptr;
+    Audio* audio = Audio::Instance();
+    return audio != nullptr ? audio->Playback() : nullptr;
+}
+}  // namespace
+
+engine::AudioSource* SoundEffect::Play3D(const SoundEffect* effect, engine::Transform* transform,
+                                         engine::Transform* owner, float volume, float pitch) {
+    IAudioPlayback* playback = PlaybackFor(effect);
+    return playback != nullptr ? playback->Play3D(effect, transform, volume, owner, false, 0, pitch, 0.0f) : nullptr;
+}
+
+engine::AudioSource* SoundEffect::Play3D(const SoundEffect* effect, const engine::Vector3& position,
+                                         engine::Transform* owner, float volume, float pitch) {
+    IAudioPlayback* playback = PlaybackFor(effect);
+    return playback != nullptr ? playback->Play3D(effect, position, volume, owner, false, 0, pitch, 0.0f) : nullptr;
+}
+
+engine::AudioSource* SoundEffect::Play2D(const SoundEffect* effect, const engine::Object* context,
+                                         engine::Transform* owner, float volume, float pitch) {
+    IAudioPlayback* playback = PlaybackFor(effect);
+    return playback != nullptr ? playback->Play2D(effect, volume, false, 0, context, owner, pitch, 0.0f) : nullptr;
+}
 
 void SoundEffect::ExtraSoundEffectEntry::Reflect(engine::TypeBuilder<ExtraSoundEffectEntry>& t) {
     t.Field("soundEffect", &ExtraSoundEffectEntry::soundEffect)

@@ -13,6 +13,9 @@
 namespace engine {
 class AudioClip;
 class AudioMixerGroup;
+class AudioSource;
+class Object;
+class Transform;
 }  // namespace engine
 
 namespace vexa {
@@ -67,6 +70,15 @@ public:
     float minimumTimeBetweenQueuedSoundsOfThisType = 0.015f;  // seconds of game time
     float maxQueueSize = 10.0f;
     std::vector<ExtraSoundEffectEntry> ExtraSoundEffectsEntries;
+
+    // Shortcuts over the audio singleton's playback module: nothing sounds without an effect, a singleton or a
+    // playback module.
+    static engine::AudioSource* Play3D(const SoundEffect* effect, engine::Transform* transform,
+                                       engine::Transform* owner = nullptr, float volume = 1.0f, float pitch = 1.0f);
+    static engine::AudioSource* Play3D(const SoundEffect* effect, const engine::Vector3& position,
+                                       engine::Transform* owner = nullptr, float volume = 1.0f, float pitch = 1.0f);
+    static engine::AudioSource* Play2D(const SoundEffect* effect, const engine::Object* context = nullptr,
+                                       engine::Transform* owner = nullptr, float volume = 1.0f, float pitch = 1.0f);
 
     static void Reflect(engine::TypeBuilder<SoundEffect>& t);
 };

@@ -26,8 +26,9 @@
 #include "framework/utils/Array2D.h"
 
 namespace engine {
+class Collider;
 class RectTransform;
-}
+}  // namespace engine
 #include "framework/utils/Random.h"
 #include "framework/utils/Utils.h"
 
@@ -303,6 +304,9 @@ public:
                                                               const engine::Vector3& point);
     // The first box grown to enclose every other; no boxes give zero bounds.
     static engine::Bounds GetTotalBounds(std::span<const engine::Bounds> boxes);
+    // Sphere, capsule and character-controller radius, half a box's diagonal, in local units (no scale); any other
+    // kind, or none, warns "Unsupported collider type." and gives -1.
+    static float GetRadius(const engine::Collider* collider);
 
     // ---- Grids ----
 

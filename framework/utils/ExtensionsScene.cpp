@@ -1,5 +1,10 @@
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/utils/Extensions.h"
 
@@ -105,6 +110,15 @@ engine::Bounds Extensions::GetTotalBounds(std::span<const engine::Bounds> boxes)
     for (const engine::Bounds& box : boxes.subspan(1))
         total.Encapsulate(box);
     return total;
+}
+
+float Extensions::GetRadius(const engine::Collider* collider) {
+    if (auto* sphere = dynamic_cast<const engine::SphereCollider*>(collider)) return sphere->radius();
+    if (auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(collider)) return capsule->radius();
+    if (auto* box = dynamic_cast<const engine::BoxCollider*>(collider)) return glm::length(box->size()) * 0.5f;
+    if (auto* controller = dynamic_cast<const engine::CharacterController*>(collider)) return controller->radius();
+    engine::Log::Warning("Unsupported collider type.", collider);
+    return -1.0f;
 }
 
 }  // namespace vexa

@@ -11,7 +11,7 @@ namespace vexa {
 
 class BurnableTarget : public engine::Component, public ITargetable {
 public:
-    vexa::Target* Target() const override { return _target.Get(); }
+    vexa::Target* TargetableTarget() const override { return _target.Get(); }
 
     static void Reflect(engine::TypeBuilder<BurnableTarget>& t);
 

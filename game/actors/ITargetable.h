@@ -1,4 +1,4 @@
-// `ITargetable`: a component that stands for a `Target` (a marker on one of its colliders, say).
+// `ITargetable`: a component that stands for a `Target` (a marker on one of its colliders, say, or the target itself).
 #pragma once
 
 namespace vexa {
@@ -9,7 +9,12 @@ class ITargetable {
 public:
     virtual ~ITargetable() = default;
     // Null when none is authored or it is gone.
-    virtual vexa::Target* Target() const = 0;
+    vexa::Target* Target() const { return TargetableTarget(); }
+
+protected:
+    // A class cannot declare a member named after itself, so `Target` could not override `Target()`; every kind
+    // answers here instead.
+    virtual vexa::Target* TargetableTarget() const = 0;
 };
 
 }  // namespace vexa

@@ -11,7 +11,7 @@ namespace vexa {
 
 class ShootableTarget : public engine::Component, public ITargetable {
 public:
-    vexa::Target* Target() const override { return _target.Get(); }
+    vexa::Target* TargetableTarget() const override { return _target.Get(); }
     bool CanBeShootBySecondaryWeapons() const { return _canBeShootBySecondaryWeapons; }
 
     static void Reflect(engine::TypeBuilder<ShootableTarget>& t);

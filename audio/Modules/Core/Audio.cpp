@@ -4,6 +4,7 @@
 #include "audio/Modules/Core/AudioPauseManager.h"
 #include "audio/Modules/Core/AudioResources.h"
 #include "audio/Modules/DynamicListener/DynamicListener.h"
+#include "audio/Modules/Playback/IAudioPlayback.h"
 #include "engine/core/ProcessState.h"
 #include "engine/reflect/TypeRegistrar.h"
 
@@ -22,6 +23,10 @@ IAudioMixerControl* Audio::MixerControl() {
 
 IAudioResources* Audio::Resources() {
     return LazyLoadModule<IAudioResources>(_resourcesModule, _resourcesInitialized, "IAudioResources");
+}
+
+IAudioPlayback* Audio::Playback() {
+    return dynamic_cast<IAudioPlayback*>(_playbackModule.Get());
 }
 
 IDynamicListener* Audio::Listener() {

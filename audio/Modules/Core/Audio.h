@@ -17,6 +17,7 @@ class AudioMixerControl;
 class AudioPauseManager;
 class AudioResources;
 class DynamicListener;
+class IAudioPlayback;
 
 class Audio : public AudioSingleton<Audio>, public IAudioCore {
 public:
@@ -29,6 +30,8 @@ public:
     IAudioResources* Resources() override;
     IDynamicListener* Listener() override;
     IAudioPauseManager* PauseManager() override;
+    // The sound-effect playback module; null until one is assigned.
+    IAudioPlayback* Playback();
 
     bool debugShowLogs = false;
     bool debugShowWarnings = false;
@@ -41,6 +44,8 @@ public:
     void SetResourcesModule(AudioResources* module);
     void SetListenerModule(DynamicListener* module);
     void SetPauseManagerModule(AudioPauseManager* module);
+    // A component that implements IAudioPlayback.
+    void SetPlaybackModule(engine::Component* module) { _playbackModule = module; }
 
     // The shared lazy start: null (with a warning) for a missing module; the module's start-up on the first read,
     // the flag set only after it returned.
@@ -65,6 +70,7 @@ private:
     engine::Ref<AudioResources> _resourcesModule;
     engine::Ref<DynamicListener> _listenerModule;
     engine::Ref<AudioPauseManager> _pauseManagerModule;
+    engine::Ref<engine::Component> _playbackModule;
     bool _mixerControlInitialized = false;
     bool _resourcesInitialized = false;
     bool _listenerInitialized = false;

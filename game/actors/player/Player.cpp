@@ -37,6 +37,7 @@
 #include "game/core/save/PlayerSave.h"
 #include "game/core/services/The.h"
 #include "game/core/types/AgentStatsType.h"
+#include "game/core/utils/Colors.h"
 
 namespace vexa {
 
@@ -191,6 +192,10 @@ void Player::Init() {
 int Player::MaxHealth() const {
     const PlayerStats* stats = _stats.Get();
     return stats != nullptr ? stats->GetValueInt(AgentStatsType::Health, 0) : 0;
+}
+
+engine::Color Player::DamageColor() const {
+    return Colors::playerDamageColor;
 }
 
 void Player::Update() {

@@ -70,6 +70,7 @@ public:
     bool IsInitialized() const { return _initialized; }
 
     int MaxHealth() const override;
+    engine::Color DamageColor() const override;
     engine::AnimationPlayer* AnimationPlayer() const { return _animationPlayer.Get(); }
     PlayerMovementController* MovementController() const { return _playerMovementController.Get(); }
     PlayerStats* Stats() const { return _stats.Get(); }

@@ -1,0 +1,58 @@
+// `ProgressBar`: a world-space bar over a timed process (an action, a revival, an egg spawn): a fill and an optional
+// seconds counter, faded in when the process starts and out when it ends.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/TypeBuilderFwd.h"
+
+namespace engine {
+class Canvas;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace vexa {
+
+class IProgressProvider;
+
+class ProgressBar : public engine::Component {
+public:
+    static constexpr float kFadeDuration = 0.15f;
+
+    // Shows `provider`'s process from now on; its canvas stays off when the provider says its progress is not shown.
+    void Init(IProgressProvider* provider);
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+    static void Reflect(engine::TypeBuilder<ProgressBar>& t);
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    // The provider while it lives.
+    IProgressProvider* Provider() const;
+    void OnStarted();
+    void OnProgress();
+    void OnEnded();
+    void FadeTo(float alpha);
+
+    engine::Ref<engine::Canvas> _canvas;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::Image> _fillBar;
+    engine::Ref<engine::Text> _timerText;
+    IProgressProvider* _progressProvider = nullptr;
+    // Set when the provider is a scene object's component, so that a destroyed one reads as none.
+    engine::Ref<engine::Object> _providerObject;
+    bool _providerIsObject = false;
+    engine::Subscription _started;
+    engine::Subscription _progress;
+    engine::Subscription _completed;
+    engine::Subscription _canceled;
+};
+
+}  // namespace vexa

@@ -1,0 +1,92 @@
+// A game scene for combat tests: a provider whose world-text manager shows damage numbers, a target kind with an
+// authored maximum health that notes its deaths, and a recorder of the order in which a target's events arrive.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "audio/Modules/Playback/IAudioPlayback.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/WorldText.h"
+#include "framework/core/IServiceProvider.h"
+#include "framework/core/PoolSystem.h"
+#include "game/actors/IAttackInfoProvider.h"
+#include "game/actors/Target.h"
+#include "game/core/services/IVexaServicesProvider.h"
+#include "game/core/services/The.h"
+#include "game/core/ui/FloatingWorldTextsManager.h"
+#include "tests/support/ContentFixture.h"
+
+namespace vexa::test {
+
+class CombatServices : public engine::Component, public IServiceProvider, public IVexaServicesProvider {
+public:
+    vexa::UIManager* UIManager() const override { return nullptr; }
+    vexa::CoreSceneManager* CoreSceneManager() const override { return nullptr; }
+    vexa::BaseCameraManager* BaseCameraManager() const override { return nullptr; }
+    IGameSettings* GameSettings() const override { return nullptr; }
+    std::int64_t LocalTimestamp() const override { return 0; }
+    std::int64_t ServerTimestamp() const override { return 0; }
+    ILevelServices* Level() const override { return nullptr; }
+    ICloudSaveService* CloudSaveService() const override { return nullptr; }
+    GameResources* Resources() const override { return nullptr; }
+    vexa::PoolSystem* PoolSystem() const override { return pools; }
+    UIOffscreenPointersManager* PointersManager() const override { return nullptr; }
+    vexa::FloatingUITextManager* FloatingUITextManager() const override { return nullptr; }
+    vexa::FloatingWorldTextsManager* FloatingWorldTextsManager() const override { return texts; }
+
+    vexa::PoolSystem* pools = nullptr;
+    vexa::FloatingWorldTextsManager* texts = nullptr;
+};
+
+// A target whose maximum health is set by the test (and authored as "maxHealth"); it notes each OnDeath.
+class TestTarget : public Target {
+public:
+    int maxHealth = 100;
+    int deaths = 0;
+    std::vector<std::string>* log = nullptr;
+
+    int MaxHealth() const override { return maxHealth; }
+    static void Reflect(engine::TypeBuilder<TestTarget>& t);
+
+protected:
+    void OnDeath(const IAttackInfoProvider& attack) override {
+        ++deaths;
+        if (log != nullptr) log->push_back("OnDeath " + std::to_string(attack.Damage()));
+    }
+};
+
+// Notes what would sound: the effect's name, "3D" or "2D", and where (the followed object's name, or "at x,y,z").
+class RecordingPlayback : public engine::Component, public IAudioPlayback {
+public:
+    engine::AudioSource* Play3D(const SoundEffect* effect, engine::Transform* target, float, engine::Transform*, bool,
+                                int, float, float) override;
+    engine::AudioSource* Play3D(const SoundEffect* effect, const engine::Vector3& position, float, engine::Transform*,
+                                bool, int, float, float) override;
+    engine::AudioSource* Play2D(const SoundEffect* effect, float, bool, int, const engine::Object* context,
+                                engine::Transform*, float, float) override;
+    std::vector<std::string> played;
+};
+
+class TargetFixture : public ContentFixture {
+protected:
+    void SetUp() override;
+
+    // A live, active target of `maxHealth` at `position`, its events noted in `log`.
+    TestTarget* MakeTarget(int maxHealth, engine::Vector3 position = engine::Vector3(0.0f));
+    // Notes HealthChanged, DamageReceived and Died of the target in `log`.
+    void Record(Target& target);
+    // The damage numbers on screen now.
+    static std::vector<engine::WorldText*> Numbers() { return engine::FindObjectsOfType<engine::WorldText>(); }
+
+    // Writes a sound definition at `contentPath` and loads it under `name`, as the recorder reports it.
+    SoundEffect* Sound(const std::string& contentPath, const std::string& name);
+    // An audio singleton whose playback notes every sound.
+    RecordingPlayback& RecordSounds();
+
+    CombatServices* services = nullptr;
+    std::vector<std::string> log;
+};
+
+}  // namespace vexa::test
