@@ -21,6 +21,7 @@
 #include "game/core/ui/FlyingCurrencyObject.h"
 #include "tests/game/actors/loot/LootTesting.h"
 #include "tests/game/core/config/ConfigTesting.h"
+#include "tests/game/core/loot/LootContent.h"
 
 namespace vexa::test {
 namespace {
@@ -28,18 +29,6 @@ namespace {
 using loot::Hit;
 using loot::TestTarget;
 
-constexpr const char* kPickup = R"({"objects": [{"id": 1, "name": "Pickup", "components": [
-    {"type": "Rigidbody"},
-    {"type": "SphereCollider", "fields": {"radius": 0.3, "isTrigger": true}},
-    {"type": "LootObject", "fields": {"_flyDelay": {"x": 0.2, "y": 0.6},
-        "_rigidbody": {"object": 1, "component": "Rigidbody"},
-        "_collider": {"object": 1, "component": "SphereCollider"}}}]}]})";
-constexpr const char* kEgg = R"({"objects": [{"id": 1, "name": "Egg", "components": [
-    {"type": "Rigidbody"},
-    {"type": "SphereCollider", "fields": {"radius": 0.3, "isTrigger": true}},
-    {"type": "StoryEggLootObject", "fields": {"_flyDelay": {"x": 0.1, "y": 0.1},
-        "_rigidbody": {"object": 1, "component": "Rigidbody"},
-        "_collider": {"object": 1, "component": "SphereCollider"}}}]}]})";
 constexpr const char* kIcon = R"({"objects": [{"id": 1, "name": "Icon", "components": [
     {"type": "FlyingCurrencyObject"}]}]})";
 constexpr const char* kLoot = R"({"type": "LootDatabase", "fields": {
@@ -99,8 +88,8 @@ class LootSceneTest : public ConfigFixture {
 protected:
     void SetUp() override {
         ConfigFixture::SetUp();
-        Write("templates/pickup.json", kPickup);
-        Write("templates/egg.json", kEgg);
+        Write("templates/pickup.json", loot::PickupTemplate("LootObject", 0.2f, 0.6f));
+        Write("templates/egg.json", loot::PickupTemplate("StoryEggLootObject", 0.1f, 0.1f));
         Write("templates/icon.json", kIcon);
         Write("assets/loot.json", kLoot);
         Write("assets/flying.json", kFlying);
@@ -148,18 +137,13 @@ protected:
     // Pickups handed out by the pools and not back yet.
     int PickupsOut(CurrencyType type) {
         engine::SceneObject* original = resources->LootDatabase()->GetLootTemplate(type);
-        auto* pool = pools->GetPool<LootObject>(original);
-        if (pool == nullptr) return 0;
-        return static_cast<int>(std::count_if(pool->activeObjects.begin(), pool->activeObjects.end(),
-                                              [](const auto& r) { return r.Get() != nullptr; }));
+        return loot::HandedOut(pools->GetPool<LootObject>(original));
     }
 
     int IconsInFlight(CurrencyType type) {
         FlyingCurrencyObject* original = FlyingCurrencyObject::GetTemplate(type);
-        auto* pool = original != nullptr ? effects->GetPool<FlyingCurrencyObject>(&original->sceneObject()) : nullptr;
-        if (pool == nullptr) return 0;
-        return static_cast<int>(std::count_if(pool->activeObjects.begin(), pool->activeObjects.end(),
-                                              [](const auto& r) { return r.Get() != nullptr; }));
+        return original != nullptr ? loot::HandedOut(effects->GetPool<FlyingCurrencyObject>(&original->sceneObject()))
+                                   : 0;
     }
 
     GameResources* resources = nullptr;

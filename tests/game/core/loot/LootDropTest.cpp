@@ -11,22 +11,16 @@
 #include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/save/CurrenciesSave.h"
 #include "tests/game/core/config/ConfigTesting.h"
+#include "tests/game/core/loot/LootContent.h"
 
 namespace vexa::test {
 namespace {
-
-constexpr const char* kPickup = R"({"objects": [{"id": 1, "name": "Pickup", "components": [
-    {"type": "Rigidbody"},
-    {"type": "SphereCollider", "fields": {"radius": 0.3, "isTrigger": true}},
-    {"type": "LootObject", "fields": {"_flyDelay": {"x": 5, "y": 5},
-        "_rigidbody": {"object": 1, "component": "Rigidbody"},
-        "_collider": {"object": 1, "component": "SphereCollider"}}}]}]})";
 
 class LootDropTest : public ConfigFixture {
 protected:
     void SetUp() override {
         ConfigFixture::SetUp();
-        Write("templates/pickup.json", kPickup);
+        Write("templates/pickup.json", loot::PickupTemplate("LootObject", 5.0f, 5.0f));
         Write("assets/loot.json", R"({"type": "LootDatabase", "fields": {
             "_baseLootTemplate": {"template": "templates/pickup.json"},
             "_resourcesSprites": {"Meat": "icon_meat"}}})");
