@@ -7,6 +7,7 @@
 #include "engine/reflect/Reflect.h"
 #include "framework/core/PoolSystem.h"
 #include "game/core/config/ConfigLookup.h"
+#include "game/core/loot/LootObject.h"
 #include "game/core/services/The.h"
 
 namespace vexa {
@@ -45,7 +46,7 @@ engine::SceneObject* LootDatabase::GetLootTemplate(CurrencyType type) const {
     if (base == nullptr) return nullptr;
     engine::SceneObject* copy = engine::Instantiate(*base, PoolHolder());
     if (copy == nullptr) return nullptr;
-    // The icon (GetResourceIcon) goes on the copy once pickups have a component that shows it.
+    if (auto* pickup = copy->GetComponent<LootObject>()) pickup->SetIconSprite(GetResourceIcon(type));
     copy->SetActive(false);
     copy->SetName("LootObject_" + ConfigLookup::EnumName(type));
     _generatedObjects[type] = engine::Ref<engine::SceneObject>(copy);

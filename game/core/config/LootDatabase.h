@@ -26,7 +26,7 @@ public:
     std::string GetResourceName(CurrencyType type) const;
     // What pooled pickups of the currency are copied from: the dedicated template's prototype, else the generated
     // copy of the generic template ("LootObject_Meat", inactive, under the pool system). Null only without a
-    // generic template. Pickups are plain objects until their component type exists.
+    // generic template. A generated copy's pickup shows the currency's icon.
     engine::SceneObject* GetLootTemplate(CurrencyType type) const;
 
     // Forgets the generated copies (registered with engine::ProcessState).

@@ -9,10 +9,12 @@ const engine::ProcessReset reset{[] { AnalyticsEvents::ResetForTests(); }};
 }
 
 engine::Event<> AnalyticsEvents::PlayerStateLogged;
+engine::Event<CurrencyType, int, const std::string&> AnalyticsEvents::CurrencyModifiedLogged;
 engine::Event<const std::string&> AnalyticsEvents::PlayerDeathLogged;
 
 void AnalyticsEvents::ResetForTests() {
     PlayerStateLogged.Clear();
+    CurrencyModifiedLogged.Clear();
     PlayerDeathLogged.Clear();
 }
 

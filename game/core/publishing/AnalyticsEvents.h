@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/core/IUpdatable.h"
+#include "game/core/types/CurrencyType.h"
 
 namespace vexa {
 
@@ -16,7 +17,13 @@ public:
     static void LogPlayerState() { PlayerStateLogged.Raise(); }
     static void LogPlayerDeath(const std::string& location) { PlayerDeathLogged.Raise(location); }
 
+    // A gain or spend of a currency and where it came from ("killed_enemy", "gathering"...).
+    static void LogCurrencyModified(CurrencyType type, int amount, const std::string& source) {
+        CurrencyModifiedLogged.Raise(type, amount, source);
+    }
+
     static engine::Event<> PlayerStateLogged;
+    static engine::Event<CurrencyType, int, const std::string&> CurrencyModifiedLogged;
     static engine::Event<const std::string&> PlayerDeathLogged;
 
     static void ResetForTests();

@@ -1,0 +1,105 @@
+#include "game/core/ui/FlyingCurrencyObject.h"
+
+#include <utility>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/Reflect.h"
+#include "framework/core/PoolSystem.h"
+#include "framework/ui/UIManager.h"
+#include "game/core/config/FlyingObjectDatabase.h"
+#include "game/core/config/GameResources.h"
+#include "game/core/currencies/Currencies.h"
+#include "game/core/services/The.h"
+
+namespace vexa {
+
+namespace {
+
+PoolSystem* EffectPool() {
+    UIManager* ui = The::TryUIManager();
+    return ui != nullptr ? ui->VFXPool() : nullptr;
+}
+
+FlyingObjectDatabase* Database() {
+    GameResources* resources = The::TryResources();
+    return resources != nullptr ? resources->FlyingObjects() : nullptr;
+}
+
+FlyingCurrencyObject* SpawnIcon(CurrencyType type, engine::Transform* parent) {
+    PoolSystem* pool = EffectPool();
+    FlyingCurrencyObject* original = FlyingCurrencyObject::GetTemplate(type);
+    if (pool == nullptr || original == nullptr) return nullptr;
+    FlyingCurrencyObject* icon = pool->Spawn(original, 1, 1);
+    if (icon != nullptr && parent != nullptr) icon->transform().SetParent(parent);
+    return icon;
+}
+
+}  // namespace
+
+FlyingCurrencyObject* FlyingCurrencyObject::GetTemplate(CurrencyType type) {
+    FlyingObjectDatabase* database = Database();
+    engine::SceneObject* root = database != nullptr ? database->GetFlyingObjectTemplate(type) : nullptr;
+    return root != nullptr ? root->GetComponent<FlyingCurrencyObject>() : nullptr;
+}
+
+std::shared_ptr<FlyingUIObject::FlyTracker> FlyingCurrencyObject::Create(
+    CurrencyType currencyType, const std::string& settingsId, const engine::Vector3& fromUiPos,
+    IResourceTarget<int>& target, int value, int amount, bool reserve, bool, engine::Transform* parent) {
+    FlyingObjectDatabase* database = Database();
+    const FlySettings* found = database != nullptr ? database->GetFlySettings(settingsId) : nullptr;
+    auto tracker = std::make_shared<FlyTracker>(amount, found != nullptr ? *found : FlySettings{});
+    if (reserve) tracker->OnArrive([](FlyingUIObject& icon) { icon.Release(); });
+
+    int flown = 0;
+    int reservedByIcons = 0;
+    auto fly = [&](int share, int index) {
+        FlyingCurrencyObject* icon = SpawnIcon(currencyType, parent);
+        if (icon == nullptr) return;
+        icon->Fly(currencyType, tracker, fromUiPos, share, index, target);
+        reservedByIcons += share;
+        ++flown;
+    };
+    int share = 0;
+    if (amount >= 2) {
+        share = value / amount;
+        for (int i = 0; i < amount - 1; ++i)
+            fly(share, i);
+    }
+    const int rest = amount >= 2 ? value - share * (amount - 1) : value;
+    if (rest >= 1) fly(rest, amount >= 2 ? amount - 1 : 0);
+
+    // Only what is in the air stays reserved, so an icon that could not be made never holds its share forever.
+    if (reserve && reservedByIcons > 0) Currencies::ModifyReserve(currencyType, reservedByIcons);
+    return flown > 0 ? tracker : nullptr;
+}
+
+void FlyingCurrencyObject::Fly(CurrencyType currencyType, std::shared_ptr<FlyTracker> tracker,
+                               const engine::Vector3& uiPos, int value, int index, IResourceTarget<int>& target) {
+    _currencyType = currencyType;
+    _value = value;
+    Init(index, std::move(tracker));
+    FlyingUIObject::Fly(uiPos, target);
+}
+
+void FlyingCurrencyObject::Release() {
+    Currencies::ModifyReserve(_currencyType, -_value);
+}
+
+void FlyingCurrencyObject::OnArrived() {
+    FlyingUIObject::OnArrived();
+    _tracker.reset();
+    PoolSystem* pool = EffectPool();
+    if (FlyingCurrencyObject* original = GetTemplate(_currencyType); pool != nullptr && original != nullptr)
+        pool->Return(original, this);
+}
+
+void FlyingCurrencyObject::Reflect(engine::TypeBuilder<FlyingCurrencyObject>& t) {
+    t.Base<FlyingUIObject>();
+}
+
+namespace {
+const engine::TypeRegistrar<FlyingCurrencyObject> registrar("FlyingCurrencyObject");
+}
+
+}  // namespace vexa
