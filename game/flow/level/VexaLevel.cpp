@@ -11,6 +11,7 @@
 #include "engine/reflect/TypeRegistrar.h"
 #include "framework/core/SceneLoader.h"
 #include "framework/save/Save.h"
+#include "game/actors/cinematics/CinematicPlayer.h"
 #include "game/actors/player/PlayerDeathHandoff.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/QuestSave.h"
@@ -120,7 +121,8 @@ engine::Routine VexaLevel::LoadRaidScene(bool rescanNavigation) {
 }
 
 engine::Routine VexaLevel::LoadNextRaidRoutine() {
-    // Cinematics are waited out here once they exist.
+    // The swap would show through a cut-scene that is still playing.
+    co_await engine::WaitWhile([] { return CinematicPlayer::IsPlaying(); });
     SceneLoader* loader = SceneLoader::Instance();
     if (loader != nullptr) loader->RequestShowLoadingOverlay();
     MovePlayerToSpawnPoint(LocationType::Base, false, false);
