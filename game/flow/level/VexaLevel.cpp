@@ -13,9 +13,11 @@
 #include "framework/save/Save.h"
 #include "game/actors/cinematics/CinematicPlayer.h"
 #include "game/actors/player/PlayerDeathHandoff.h"
+#include "game/actors/world/InfoPopoverTrigger.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/QuestSave.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/world/WorldObjectRegistry.h"
 
 namespace vexa {
 
@@ -88,8 +90,12 @@ void VexaLevel::OnAfterSceneLoad() {
     InitPlayer();
     vexa::CameraManager* cameras = _cameraManager.Get();
     if (cameras != nullptr && _player) cameras->Init(*_player);
-    // The behaviour trees' "g_Player", the object lockers and the info triggers are given theirs here once they
-    // exist.
+    // Only the triggers registered by now: one that registers later keeps the activity it was placed with.
+    if (WorldObjectRegistry* registry = WorldObjectRegistry::Instance()) {
+        for (InfoPopoverTrigger* trigger : registry->Get<InfoPopoverTrigger>(false))
+            trigger->Init();
+    }
+    // The behaviour trees' "g_Player" and the object lockers are given theirs here once they exist.
 }
 
 void VexaLevel::InitPlayer() {
