@@ -28,8 +28,9 @@ engine::Vector3 VexaScene::GetSpawnPointForward() const {
     return SpawnTransform()->forward();
 }
 
-// The scene's areas take the record here once they are built.
-void VexaScene::Init(SceneSave&) {}
+void VexaScene::Init(SceneSave& save) {
+    if (vexa::AreaManager* areas = _areaManager.Get()) areas->Init(save);
+}
 
 engine::Bounds VexaScene::GetGroundBounds() const {
     if (engine::Collider* ground = _groundCollider.Get()) return ground->bounds();
@@ -38,7 +39,8 @@ engine::Bounds VexaScene::GetGroundBounds() const {
 
 void VexaScene::Reflect(engine::TypeBuilder<VexaScene>& t) {
     t.Field("_spawnPointProvider", &VexaScene::_spawnPointProvider)
-        .Field("_groundCollider", &VexaScene::_groundCollider);
+        .Field("_groundCollider", &VexaScene::_groundCollider)
+        .Field("_areaManager", &VexaScene::_areaManager);
 }
 
 namespace {

@@ -11,10 +11,13 @@
 #include "engine/reflect/TypeRegistrar.h"
 #include "framework/core/SceneLoader.h"
 #include "framework/save/Save.h"
+#include "game/actors/cinematics/CinematicPlayer.h"
 #include "game/actors/player/PlayerDeathHandoff.h"
+#include "game/actors/world/InfoPopoverTrigger.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/QuestSave.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/world/WorldObjectRegistry.h"
 
 namespace vexa {
 
@@ -87,8 +90,12 @@ void VexaLevel::OnAfterSceneLoad() {
     InitPlayer();
     vexa::CameraManager* cameras = _cameraManager.Get();
     if (cameras != nullptr && _player) cameras->Init(*_player);
-    // The behaviour trees' "g_Player", the object lockers and the info triggers are given theirs here once they
-    // exist.
+    // Only the triggers registered by now: one that registers later keeps the activity it was placed with.
+    if (WorldObjectRegistry* registry = WorldObjectRegistry::Instance()) {
+        for (InfoPopoverTrigger* trigger : registry->Get<InfoPopoverTrigger>(false))
+            trigger->Init();
+    }
+    // The behaviour trees' "g_Player" and the object lockers are given theirs here once they exist.
 }
 
 void VexaLevel::InitPlayer() {
@@ -120,7 +127,8 @@ engine::Routine VexaLevel::LoadRaidScene(bool rescanNavigation) {
 }
 
 engine::Routine VexaLevel::LoadNextRaidRoutine() {
-    // Cinematics are waited out here once they exist.
+    // The swap would show through a cut-scene that is still playing.
+    co_await engine::WaitWhile([] { return CinematicPlayer::IsPlaying(); });
     SceneLoader* loader = SceneLoader::Instance();
     if (loader != nullptr) loader->RequestShowLoadingOverlay();
     MovePlayerToSpawnPoint(LocationType::Base, false, false);
