@@ -1,13 +1,62 @@
 #include "audio/Scriptables/SoundEffect.h"
 
+#include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/Playback/IAudioPlayback.h"
 #include "audio/Scriptables/PolyGroup.h"
 #include "audio/Scriptables/SoundSettings3D.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/reflect/EnumRegistrar.h"
 #include "engine/reflect/TypeRegistrar.h"
 
 namespace vexa {
+namespace {
+
+IAudioPlayback* PlaybackModule() {
+    Audio* audio = Audio::Instance();
+    return audio != nullptr ? audio->Playback() : nullptr;
+}
+
+}  // namespace
+
+void SoundEffect::Play2D(SoundEffect* effect, const engine::Object* context, engine::Transform* owner,
+                         float volumeMultiplier, float pitchMultiplier) {
+    if (!engine::IsAlive(effect)) {
+        engine::Log::Debug("[SoundEffect] Attempted to play a null SoundEffect. Context: " +
+                           (context != nullptr ? context->name() : std::string("None")) + ". Method: Play2D()");
+        return;
+    }
+    if (IAudioPlayback* playback = PlaybackModule()) {
+        playback->Play2D(effect, volumeMultiplier, false, 0, context, owner, pitchMultiplier, 0.0f);
+    }
+}
+
+void SoundEffect::Play3D(SoundEffect* effect, engine::Transform* sourceTransform, engine::Transform* owner,
+                         float volumeMultiplier, float pitchMultiplier) {
+    if (!engine::IsAlive(effect)) {
+        const bool named = engine::IsAlive(sourceTransform);
+        engine::Log::Warning("[SoundEffect] Attempted to play a null SoundEffect. Transform: " +
+                             (named ? sourceTransform->sceneObject().name() : std::string("None")) +
+                             ". Method: Play3D()");
+        return;
+    }
+    if (IAudioPlayback* playback = PlaybackModule()) {
+        playback->Play3D(effect, sourceTransform, volumeMultiplier, owner, false, 0, pitchMultiplier, 0.0f);
+    }
+}
+
+void SoundEffect::Stop(SoundEffect* effect, float fadeTime, engine::Transform* owner) {
+    IAudioPlayback* playback = PlaybackModule();
+    if (playback == nullptr) return;
+    if (owner != nullptr) {
+        playback->FadeoutStopAllEffectForOwner(effect, owner, fadeTime);
+    } else {
+        playback->FadeOutAndStop(effect, fadeTime);
+    }
+}
 
 SoundEffect::SoundEffect() = default;
 SoundEffect::~SoundEffect() = default;

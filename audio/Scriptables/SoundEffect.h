@@ -13,6 +13,8 @@
 namespace engine {
 class AudioClip;
 class AudioMixerGroup;
+class Object;
+class Transform;
 }  // namespace engine
 
 namespace vexa {
@@ -67,6 +69,16 @@ public:
     float minimumTimeBetweenQueuedSoundsOfThisType = 0.015f;  // seconds of game time
     float maxQueueSize = 10.0f;
     std::vector<ExtraSoundEffectEntry> ExtraSoundEffectsEntries;
+
+    // Conveniences for game code: play or stop `effect` through the audio singleton's playback module. A missing
+    // effect, singleton or module plays nothing.
+    static void Play2D(SoundEffect* effect, const engine::Object* context = nullptr, engine::Transform* owner = nullptr,
+                       float volumeMultiplier = 1.0f, float pitchMultiplier = 1.0f);
+    // The sound follows `sourceTransform`.
+    static void Play3D(SoundEffect* effect, engine::Transform* sourceTransform, engine::Transform* owner = nullptr,
+                       float volumeMultiplier = 1.0f, float pitchMultiplier = 1.0f);
+    // Fades out every playing sound of the effect (only the owner's with one); 0 or less is the effect's own fade.
+    static void Stop(SoundEffect* effect, float fadeTime = 0.0f, engine::Transform* owner = nullptr);
 
     static void Reflect(engine::TypeBuilder<SoundEffect>& t);
 };

@@ -4,6 +4,7 @@
 #include "audio/Modules/Core/AudioPauseManager.h"
 #include "audio/Modules/Core/AudioResources.h"
 #include "audio/Modules/DynamicListener/DynamicListener.h"
+#include "audio/Modules/Playback/AudioPlayback.h"
 #include "engine/core/ProcessState.h"
 #include "engine/reflect/TypeRegistrar.h"
 
@@ -14,6 +15,10 @@ Audio::~Audio() = default;
 
 IAudioCore* Audio::GetCore() {
     return Instance();
+}
+
+IAudioPlayback* Audio::Playback() {
+    return LazyLoadModule<IAudioPlayback>(_playbackModule, _playbackInitialized, "IAudioPlayback");
 }
 
 IAudioMixerControl* Audio::MixerControl() {
@@ -42,6 +47,10 @@ void Audio::Start() {
     ApplyDebugSettings();
 }
 
+void Audio::SetPlaybackModule(AudioPlayback* module) {
+    _playbackModule = module;
+}
+
 void Audio::SetMixerControlModule(AudioMixerControl* module) {
     _mixerControlModule = module;
 }
@@ -59,7 +68,8 @@ void Audio::SetPauseManagerModule(AudioPauseManager* module) {
 }
 
 void Audio::Reflect(engine::TypeBuilder<Audio>& t) {
-    t.Field("_mixerControlModule", &Audio::_mixerControlModule)
+    t.Field("_playbackModule", &Audio::_playbackModule)
+        .Field("_mixerControlModule", &Audio::_mixerControlModule)
         .Field("_resourcesModule", &Audio::_resourcesModule)
         .Field("_listenerModule", &Audio::_listenerModule)
         .Field("_pauseManagerModule", &Audio::_pauseManagerModule)

@@ -14,6 +14,7 @@
 namespace vexa {
 
 class AudioMixerControl;
+class AudioPlayback;
 class AudioPauseManager;
 class AudioResources;
 class DynamicListener;
@@ -25,6 +26,7 @@ public:
 
     static IAudioCore* GetCore();
 
+    IAudioPlayback* Playback() override;
     IAudioMixerControl* MixerControl() override;
     IAudioResources* Resources() override;
     IDynamicListener* Listener() override;
@@ -37,6 +39,7 @@ public:
     void Start() override;
 
     // Assigning modules in code, as content does through the fields.
+    void SetPlaybackModule(AudioPlayback* module);
     void SetMixerControlModule(AudioMixerControl* module);
     void SetResourcesModule(AudioResources* module);
     void SetListenerModule(DynamicListener* module);
@@ -61,10 +64,12 @@ public:
     static void Reflect(engine::TypeBuilder<Audio>& t);
 
 private:
+    engine::Ref<AudioPlayback> _playbackModule;
     engine::Ref<AudioMixerControl> _mixerControlModule;
     engine::Ref<AudioResources> _resourcesModule;
     engine::Ref<DynamicListener> _listenerModule;
     engine::Ref<AudioPauseManager> _pauseManagerModule;
+    bool _playbackInitialized = false;
     bool _mixerControlInitialized = false;
     bool _resourcesInitialized = false;
     bool _listenerInitialized = false;
