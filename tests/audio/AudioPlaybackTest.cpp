@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include "audio/Modules/Playback/SoundRoutineHelper.h"
+#include "audio/Scriptables/Sounds.h"
 #include "engine/core/Time.h"
 #include "framework/utils/Random.h"
 #include "tests/audio/PlaybackFixture.h"
@@ -293,6 +295,32 @@ TEST_F(AudioPlaybackTest, APlayDelayedEffectIsTrackedOnceItsStartArrives) {
     Frames(8);
     EXPECT_TRUE(Engine().tracker().IsTracked(source));
     EXPECT_FLOAT_EQ(source->volume, 1.0f);
+}
+
+TEST_F(AudioPlaybackTest, TheSoundSetPlaysItsNamedSoundsAndSkipsUnknownOnes) {
+    Sounds sounds;
+    SoundEffect* click = Effect("Click");
+    sounds.SetSoundDictionary({{"Click", "Missing"}, {click, nullptr}});
+    engine::Transform* button = Point("Button", Vector3(0, 0, 1));
+    sounds.Play2D("Click");
+    sounds.Play3D("Click", button);
+    sounds.Play2D("Missing");
+    EXPECT_EQ(Playing(click), 2);
+    EXPECT_EQ(Engine().pool3D().inUseCount(), 1);
+    EXPECT_EQ(Logged("Play2D called with null SoundEffect."), 1) << "the missing one reaches no source";
+}
+
+TEST_F(AudioPlaybackTest, TheConfiguratorsDelayedCallWaitsOnRealTime) {
+    int calls = 0;
+    engine::Time::SetTimeScale(0.0f);
+    SoundRoutineHelper::Instance().StartRoutine(Engine().configurator().DelayedCallRoutine(0.1f, [&] { ++calls; }));
+    Frames(5);
+    EXPECT_EQ(calls, 0);
+    Frames(2);
+    EXPECT_EQ(calls, 1);
+    SoundRoutineHelper::Instance().StartRoutine(Engine().configurator().DelayedCallRoutine(0.1f, nullptr));
+    Frames(8);
+    engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

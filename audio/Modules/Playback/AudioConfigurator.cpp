@@ -134,9 +134,14 @@ bool AudioConfigurator::IsSoundWithinMaxDistance(const SoundEffect* effect, cons
     return true;
 }
 
-engine::Routine AudioConfigurator::DelayedCallRoutine(float delay, std::function<void()> callback) {
-    co_await engine::WaitRealSeconds(delay);
-    if (callback) callback();
+engine::Routine AudioConfigurator::DelayedCallRoutine(float delay, std::function<void()> callback) const {
+    const std::function<void()> call = std::move(callback);
+    if (delay > 0.0f) {
+        co_await engine::WaitRealSeconds(delay);
+    } else {
+        co_await engine::NextFrame{};
+    }
+    if (call) call();
 }
 
 }  // namespace vexa

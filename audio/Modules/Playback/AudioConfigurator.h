@@ -45,7 +45,7 @@ public:
                                   const engine::Transform* targetTransform) const;
 
     // Waits `delay` seconds of real time, then calls `callback` when it is set.
-    static engine::Routine DelayedCallRoutine(float delay, std::function<void()> callback);
+    engine::Routine DelayedCallRoutine(float delay, std::function<void()> callback) const;
 
 private:
     engine::Vector3 ListenerPosition() const;

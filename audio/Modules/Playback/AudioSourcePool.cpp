@@ -194,19 +194,31 @@ AirAbsorptionFilterHolder* AudioSourcePool::HolderOf(const engine::AudioSource* 
 }
 
 void AudioSourcePool::UpdateAirAbsorption() {
+    if (positionTrackedSources_.empty()) return;
+    const engine::Vector3 listener =
+        listenerManager_ != nullptr ? listenerManager_->GetListenerPosition() : engine::Vector3(0.0f);
     for (const Followed& f : positionTrackedSources_) {
-        UpdateAirAbsorptionForSource(f.source.Get());
+        // The positions pass just put each followed source on its target, so the target's place is the source's.
+        engine::Transform* target = f.target.Get();
+        engine::AudioSource* source = f.source.Get();
+        if (source == nullptr || target == nullptr) continue;
+        ApplyAirAbsorption(HolderOf(source), listener, target->position());
     }
 }
 
 void AudioSourcePool::UpdateAirAbsorptionForSource(engine::AudioSource* source) {
-    AirAbsorptionFilterHolder* holder = HolderOf(source);
+    if (source == nullptr) return;
+    const engine::Vector3 listener =
+        listenerManager_ != nullptr ? listenerManager_->GetListenerPosition() : engine::Vector3(0.0f);
+    ApplyAirAbsorption(HolderOf(source), listener, source->transform().position());
+}
+
+void AudioSourcePool::ApplyAirAbsorption(AirAbsorptionFilterHolder* holder, const engine::Vector3& listener,
+                                         const engine::Vector3& position) {
     if (holder == nullptr) return;
     engine::AudioLowPassFilter* filter = holder->Filter.Get();
     if (filter == nullptr || !filter->enabled()) return;
-    const engine::Vector3 listener =
-        listenerManager_ != nullptr ? listenerManager_->GetListenerPosition() : engine::Vector3(0.0f);
-    const float distance = glm::distance(listener, source->transform().position());
+    const float distance = glm::distance(listener, position);
     // A range of 0 would divide by zero: everything beyond the listener is then fully dulled.
     const float t = holder->maxDistance > 0.0f ? std::clamp(distance / holder->maxDistance, 0.0f, 1.0f)
                                                : (distance > 0.0f ? 1.0f : 0.0f);

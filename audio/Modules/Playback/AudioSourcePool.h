@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -72,6 +73,8 @@ private:
     void OnReturnedToPool(engine::AudioSource* source);
     void OnDestroyPoolObject(engine::AudioSource* source);
     void Forget(const engine::AudioSource* source);
+    static void ApplyAirAbsorption(AirAbsorptionFilterHolder* holder, const engine::Vector3& listener,
+                                   const engine::Vector3& position);
 
     engine::Ref<engine::SceneObject> sourcesRoot_;
     bool is3D_ = false;
