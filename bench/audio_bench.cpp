@@ -1,6 +1,6 @@
-// The audio output rendering one second with 32 looping 3D sounds playing around the listener (the rate is how many
-// times faster than real time it renders), and the playback engine's per-frame pass over 32 sounds that follow
-// moving targets.
+// One second of output rendered with 32 looping 3D sources around the listener, some muffled and in a reverb zone:
+// the "x real time" counter is how many seconds of sound one second of work renders. Beside it, the playback
+// engine's per-frame pass over 32 sounds that follow moving targets.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,7 +15,9 @@
 #include "audio/Scriptables/SoundSettings3D.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioReverbZone.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,68 +27,69 @@
 
 namespace {
 
-constexpr int kSources = 32;
-
-std::unique_ptr<engine::AudioClip> Tone() {
-    std::vector<float> samples(engine::AudioOutput::kSampleRate);
-    for (size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = 0.2f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 440.0 * static_cast<double>(i) /
-                                                        engine::AudioOutput::kSampleRate));
+void RenderOneSecond(benchmark::State& state) {
+    engine::ProcessState::ResetAll();
+    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    engine::SceneObject::Create("Listener")->AddComponent<engine::AudioListener>();
+    if (state.range(0) != 0) engine::SceneObject::Create("Zone")->AddComponent<engine::AudioReverbZone>();
+    std::vector<float> tone(24000);
+    for (size_t i = 0; i < tone.size(); ++i) {
+        tone[i] =
+            0.2f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 440.0 * static_cast<double>(i) / 48000.0));
     }
-    return std::move(*engine::AudioClip::Create("tone", std::move(samples), 1, engine::AudioOutput::kSampleRate));
+    auto clip = engine::AudioClip::Create("tone", std::move(tone), 1, 48000);
+    if (!clip) {
+        state.SkipWithError("no clip");
+        return;
+    }
+    for (int i = 0; i < 32; ++i) {
+        auto* object = engine::SceneObject::Create("Source");
+        const double angle = 2.0 * std::numbers::pi * i / 32.0;
+        object->transform().SetPosition(
+            {static_cast<float>(8.0 * std::cos(angle)), 0.0f, static_cast<float>(8.0 * std::sin(angle))});
+        if (i % 4 == 0) object->AddComponent<engine::AudioLowPassFilter>()->cutoffFrequency = 1500.0f;
+        auto* source = object->AddComponent<engine::AudioSource>();
+        source->SetClip(clip->get());
+        source->loop = true;
+        source->spatialBlend = 1.0f;
+        source->pitch = 0.8f + 0.02f * static_cast<float>(i);
+        source->Play();
+    }
+    for (auto _ : state)
+        engine::AudioOutput::Render(engine::AudioOutput::kSampleRate);
+    state.counters["x real time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    engine::ProcessState::ResetAll();
 }
 
 engine::Vector3 Around(int i, float radius) {
-    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSources;
+    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 32.0f;
     return {radius * std::cos(angle), 0.0f, radius * std::sin(angle)};
 }
 
-void Fresh() {
+void PoolPassFollowing32(benchmark::State& state) {
     engine::Log::SetConsole(false);
     engine::ProcessState::ResetAll();
     engine::Engine::Get().scenes().CreateScene("Bench", -1);
     engine::SceneObject::Create("Listener")->AddComponent<engine::AudioListener>();
-}
-
-void RenderOneSecond(benchmark::State& state) {
-    Fresh();
-    const auto clip = Tone();
-    for (int i = 0; i < kSources; ++i) {
-        engine::SceneObject* object = engine::SceneObject::Create("Source");
-        object->transform().SetPosition(Around(i, 4.0f));
-        auto* source = object->AddComponent<engine::AudioSource>();
-        source->SetClip(clip.get());
-        source->loop = true;
-        source->spatialBlend = 1.0f;
-        source->Play();
-    }
-    engine::AudioOutput::SetCapturing(false);
-    if (!engine::AudioOutput::available()) state.SkipWithError("no audio output");
-    for (auto _ : state)
-        engine::AudioOutput::Render(engine::AudioOutput::kSampleRate);
-    // Seconds rendered per second of work: how many times faster than real time.
-    state.counters["x_realtime"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    engine::ProcessState::ResetAll();
-}
-BENCHMARK(RenderOneSecond)->Unit(benchmark::kMillisecond);
-
-void PoolPassFollowing32(benchmark::State& state) {
-    Fresh();
     engine::SceneObject* object = engine::SceneObject::Create("Audio");
     auto* audio = object->AddComponent<vexa::Audio>();
     auto* playback = object->AddComponent<vexa::AudioPlayback>();
     audio->SetPlaybackModule(playback);
+    auto clip = engine::AudioClip::Create("tone", std::vector<float>(48000, 0.1f), 1, 48000);
+    if (!clip) {
+        state.SkipWithError("no clip");
+        return;
+    }
     vexa::SoundSettings3D settings;
     settings.EnableAirAbsorption = true;
     vexa::SoundEffect effect;
     effect.SetName("Engine");
-    const auto clip = Tone();
-    effect.clips.push_back(clip.get());
+    effect.clips.push_back(clip->get());
     effect.loop = true;
     effect.soundSettings3D = &settings;
     std::vector<engine::Transform*> targets;
-    for (int i = 0; i < kSources; ++i) {
+    for (int i = 0; i < 32; ++i) {
         targets.push_back(&engine::SceneObject::Create("Target")->transform());
         targets.back()->SetPosition(Around(i, 3.0f));
         audio->Playback()->Play3D(&effect, targets.back());
@@ -95,14 +98,16 @@ void PoolPassFollowing32(benchmark::State& state) {
     float t = 0.0f;
     for (auto _ : state) {
         t += 0.01f;
-        for (int i = 0; i < kSources; ++i)
+        for (int i = 0; i < 32; ++i)
             targets[i]->SetPosition(Around(i, 3.0f + std::sin(t)));
         manager.UpdatePools();
     }
     engine::ProcessState::ResetAll();
 }
-BENCHMARK(PoolPassFollowing32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK(RenderOneSecond)->Arg(0)->Arg(1)->ArgName("reverb")->Unit(benchmark::kMillisecond);
+BENCHMARK(PoolPassFollowing32)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
