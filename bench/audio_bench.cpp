@@ -1,5 +1,6 @@
 // One second of output rendered with 32 looping 3D sources around the listener, some muffled and in a reverb zone:
-// the "x real time" counter is how many seconds of sound one second of work renders.
+// the "x real time" counter is how many seconds of sound one second of work renders. Beside it, the playback
+// engine's per-frame pass over 32 sounds that follow moving targets.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -7,6 +8,11 @@
 #include <numbers>
 #include <vector>
 
+#include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/Playback/AudioPlayback.h"
+#include "audio/Modules/Playback/SoundEffectManager.h"
+#include "audio/Scriptables/SoundEffect.h"
+#include "audio/Scriptables/SoundSettings3D.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioLowPassFilter.h"
@@ -14,6 +20,7 @@
 #include "engine/audio/AudioReverbZone.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -55,8 +62,52 @@ void RenderOneSecond(benchmark::State& state) {
     engine::ProcessState::ResetAll();
 }
 
+engine::Vector3 Around(int i, float radius) {
+    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 32.0f;
+    return {radius * std::cos(angle), 0.0f, radius * std::sin(angle)};
+}
+
+void PoolPassFollowing32(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    engine::ProcessState::ResetAll();
+    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    engine::SceneObject::Create("Listener")->AddComponent<engine::AudioListener>();
+    engine::SceneObject* object = engine::SceneObject::Create("Audio");
+    auto* audio = object->AddComponent<vexa::Audio>();
+    auto* playback = object->AddComponent<vexa::AudioPlayback>();
+    audio->SetPlaybackModule(playback);
+    auto clip = engine::AudioClip::Create("tone", std::vector<float>(48000, 0.1f), 1, 48000);
+    if (!clip) {
+        state.SkipWithError("no clip");
+        return;
+    }
+    vexa::SoundSettings3D settings;
+    settings.EnableAirAbsorption = true;
+    vexa::SoundEffect effect;
+    effect.SetName("Engine");
+    effect.clips.push_back(clip->get());
+    effect.loop = true;
+    effect.soundSettings3D = &settings;
+    std::vector<engine::Transform*> targets;
+    for (int i = 0; i < 32; ++i) {
+        targets.push_back(&engine::SceneObject::Create("Target")->transform());
+        targets.back()->SetPosition(Around(i, 3.0f));
+        audio->Playback()->Play3D(&effect, targets.back());
+    }
+    vexa::SoundEffectManager& manager = *playback->soundEffectManager();
+    float t = 0.0f;
+    for (auto _ : state) {
+        t += 0.01f;
+        for (int i = 0; i < 32; ++i)
+            targets[i]->SetPosition(Around(i, 3.0f + std::sin(t)));
+        manager.UpdatePools();
+    }
+    engine::ProcessState::ResetAll();
+}
+
 }  // namespace
 
 BENCHMARK(RenderOneSecond)->Arg(0)->Arg(1)->ArgName("reverb")->Unit(benchmark::kMillisecond);
+BENCHMARK(PoolPassFollowing32)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -6,39 +6,71 @@
 #include "audio/Scriptables/SoundSettings3D.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/reflect/EnumRegistrar.h"
 #include "engine/reflect/TypeRegistrar.h"
 
 namespace vexa {
-
-SoundEffect::SoundEffect() = default;
-SoundEffect::~SoundEffect() = default;
-
 namespace {
-IAudioPlayback* PlaybackFor(const SoundEffect* effect) {
-    if (effect == nullptr) return nullptr;
+
+IAudioPlayback* PlaybackModule() {
     Audio* audio = Audio::Instance();
     return audio != nullptr ? audio->Playback() : nullptr;
 }
+
 }  // namespace
 
-engine::AudioSource* SoundEffect::Play3D(const SoundEffect* effect, engine::Transform* transform,
-                                         engine::Transform* owner, float volume, float pitch) {
-    IAudioPlayback* playback = PlaybackFor(effect);
-    return playback != nullptr ? playback->Play3D(effect, transform, volume, owner, false, 0, pitch, 0.0f) : nullptr;
+void SoundEffect::Play2D(SoundEffect* effect, const engine::Object* context, engine::Transform* owner,
+                         float volumeMultiplier, float pitchMultiplier) {
+    if (!engine::IsAlive(effect)) {
+        engine::Log::Debug("[SoundEffect] Attempted to play a null SoundEffect. Context: " +
+                           (context != nullptr ? context->name() : std::string("None")) + ". Method: Play2D()");
+        return;
+    }
+    if (IAudioPlayback* playback = PlaybackModule()) {
+        playback->Play2D(effect, volumeMultiplier, false, 0, context, owner, pitchMultiplier, 0.0f);
+    }
 }
 
-engine::AudioSource* SoundEffect::Play3D(const SoundEffect* effect, const engine::Vector3& position,
-                                         engine::Transform* owner, float volume, float pitch) {
-    IAudioPlayback* playback = PlaybackFor(effect);
-    return playback != nullptr ? playback->Play3D(effect, position, volume, owner, false, 0, pitch, 0.0f) : nullptr;
+void SoundEffect::Play3D(SoundEffect* effect, engine::Transform* sourceTransform, engine::Transform* owner,
+                         float volumeMultiplier, float pitchMultiplier) {
+    if (!engine::IsAlive(effect)) {
+        const bool named = engine::IsAlive(sourceTransform);
+        engine::Log::Warning("[SoundEffect] Attempted to play a null SoundEffect. Transform: " +
+                             (named ? sourceTransform->sceneObject().name() : std::string("None")) +
+                             ". Method: Play3D()");
+        return;
+    }
+    if (IAudioPlayback* playback = PlaybackModule()) {
+        playback->Play3D(effect, sourceTransform, volumeMultiplier, owner, false, 0, pitchMultiplier, 0.0f);
+    }
 }
 
-engine::AudioSource* SoundEffect::Play2D(const SoundEffect* effect, const engine::Object* context,
-                                         engine::Transform* owner, float volume, float pitch) {
-    IAudioPlayback* playback = PlaybackFor(effect);
-    return playback != nullptr ? playback->Play2D(effect, volume, false, 0, context, owner, pitch, 0.0f) : nullptr;
+void SoundEffect::Play3D(SoundEffect* effect, const engine::Vector3& position, engine::Transform* owner,
+                         float volumeMultiplier, float pitchMultiplier) {
+    if (!engine::IsAlive(effect)) {
+        engine::Log::Warning("[SoundEffect] Attempted to play a null SoundEffect. Method: Play3D()");
+        return;
+    }
+    if (IAudioPlayback* playback = PlaybackModule()) {
+        playback->Play3D(effect, position, volumeMultiplier, owner, false, 0, pitchMultiplier, 0.0f);
+    }
 }
+
+void SoundEffect::Stop(SoundEffect* effect, float fadeTime, engine::Transform* owner) {
+    IAudioPlayback* playback = PlaybackModule();
+    if (playback == nullptr) return;
+    if (owner != nullptr) {
+        playback->FadeoutStopAllEffectForOwner(effect, owner, fadeTime);
+    } else {
+        playback->FadeOutAndStop(effect, fadeTime);
+    }
+}
+
+SoundEffect::SoundEffect() = default;
+SoundEffect::~SoundEffect() = default;
 
 void SoundEffect::ExtraSoundEffectEntry::Reflect(engine::TypeBuilder<ExtraSoundEffectEntry>& t) {
     t.Field("soundEffect", &ExtraSoundEffectEntry::soundEffect)

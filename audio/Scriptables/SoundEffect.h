@@ -13,7 +13,6 @@
 namespace engine {
 class AudioClip;
 class AudioMixerGroup;
-class AudioSource;
 class Object;
 class Transform;
 }  // namespace engine
@@ -71,14 +70,18 @@ public:
     float maxQueueSize = 10.0f;
     std::vector<ExtraSoundEffectEntry> ExtraSoundEffectsEntries;
 
-    // Shortcuts over the audio singleton's playback module: nothing sounds without an effect, a singleton or a
-    // playback module.
-    static engine::AudioSource* Play3D(const SoundEffect* effect, engine::Transform* transform,
-                                       engine::Transform* owner = nullptr, float volume = 1.0f, float pitch = 1.0f);
-    static engine::AudioSource* Play3D(const SoundEffect* effect, const engine::Vector3& position,
-                                       engine::Transform* owner = nullptr, float volume = 1.0f, float pitch = 1.0f);
-    static engine::AudioSource* Play2D(const SoundEffect* effect, const engine::Object* context = nullptr,
-                                       engine::Transform* owner = nullptr, float volume = 1.0f, float pitch = 1.0f);
+    // Conveniences for game code: play or stop `effect` through the audio singleton's playback module. A missing
+    // effect, singleton or module plays nothing.
+    static void Play2D(SoundEffect* effect, const engine::Object* context = nullptr, engine::Transform* owner = nullptr,
+                       float volumeMultiplier = 1.0f, float pitchMultiplier = 1.0f);
+    // The sound follows `sourceTransform`.
+    static void Play3D(SoundEffect* effect, engine::Transform* sourceTransform, engine::Transform* owner = nullptr,
+                       float volumeMultiplier = 1.0f, float pitchMultiplier = 1.0f);
+    // The sound stays where it started.
+    static void Play3D(SoundEffect* effect, const engine::Vector3& position, engine::Transform* owner = nullptr,
+                       float volumeMultiplier = 1.0f, float pitchMultiplier = 1.0f);
+    // Fades out every playing sound of the effect (only the owner's with one); 0 or less is the effect's own fade.
+    static void Stop(SoundEffect* effect, float fadeTime = 0.0f, engine::Transform* owner = nullptr);
 
     static void Reflect(engine::TypeBuilder<SoundEffect>& t);
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Core/DebugAudio.h"
+#include "audio/Modules/Playback/IAudioPlayback.h"
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/reflect/TypeRegistrar.h"
 
@@ -50,6 +52,26 @@ void Sounds::Rebuild() {
     const size_t pairs = std::min(soundDictionary_.keys.size(), soundDictionary_.values.size());
     for (size_t i = 0; i < pairs; ++i)
         dictionary_.emplace(soundDictionary_.keys[i], soundDictionary_.values[i]);
+}
+
+void Sounds::Play2D(const std::string& soundName, const engine::Object* context) const {
+    Play2D(Sound(soundName), context);
+}
+
+void Sounds::Play3D(const std::string& soundName, engine::Transform* transform) const {
+    Play3D(Sound(soundName), transform);
+}
+
+void Sounds::Play2D(SoundEffect* effect, const engine::Object* context) {
+    Audio* audio = Audio::Instance();
+    IAudioPlayback* playback = audio != nullptr ? audio->Playback() : nullptr;
+    if (playback != nullptr) playback->Play2D(effect, 1.0f, false, 0, context, nullptr, 1.0f, 0.0f);
+}
+
+void Sounds::Play3D(SoundEffect* effect, engine::Transform* transform) {
+    Audio* audio = Audio::Instance();
+    IAudioPlayback* playback = audio != nullptr ? audio->Playback() : nullptr;
+    if (playback != nullptr) playback->Play3D(effect, transform, 1.0f, nullptr, false, 0, 1.0f, 0.0f);
 }
 
 SoundEffect* Sounds::Sound(const std::string& key) const {

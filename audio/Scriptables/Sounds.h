@@ -10,6 +10,11 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 
+namespace engine {
+class Object;
+class Transform;
+}  // namespace engine
+
 namespace vexa {
 
 class SoundEffect;
@@ -47,6 +52,13 @@ public:
     const std::map<std::string, engine::Ref<SoundEffect>>& GetSoundDictionary() const { return dictionary_; }
     // The effect stored under `key`, or null (noted in the audio log).
     SoundEffect* Sound(const std::string& key) const;
+    // Play a named sound, or an effect given directly, through the audio singleton's playback module: in 2D with a
+    // caller's context, or following a transform. Nothing without the singleton or its module.
+    void Play2D(const std::string& soundName, const engine::Object* context = nullptr) const;
+    void Play3D(const std::string& soundName, engine::Transform* transform) const;
+    static void Play2D(SoundEffect* effect, const engine::Object* context = nullptr);
+    static void Play3D(SoundEffect* effect, engine::Transform* transform);
+
     // Replaces the stored arrays, as content does.
     void SetSoundDictionary(SoundDictionary dictionary);
 

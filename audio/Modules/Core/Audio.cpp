@@ -4,7 +4,7 @@
 #include "audio/Modules/Core/AudioPauseManager.h"
 #include "audio/Modules/Core/AudioResources.h"
 #include "audio/Modules/DynamicListener/DynamicListener.h"
-#include "audio/Modules/Playback/IAudioPlayback.h"
+#include "audio/Modules/Playback/AudioPlayback.h"
 #include "engine/core/ProcessState.h"
 #include "engine/reflect/TypeRegistrar.h"
 
@@ -17,16 +17,16 @@ IAudioCore* Audio::GetCore() {
     return Instance();
 }
 
+IAudioPlayback* Audio::Playback() {
+    return LazyLoadModule<IAudioPlayback>(_playbackModule, _playbackInitialized, "IAudioPlayback");
+}
+
 IAudioMixerControl* Audio::MixerControl() {
     return LazyLoadModule<IAudioMixerControl>(_mixerControlModule, _mixerControlInitialized, "IAudioMixerControl");
 }
 
 IAudioResources* Audio::Resources() {
     return LazyLoadModule<IAudioResources>(_resourcesModule, _resourcesInitialized, "IAudioResources");
-}
-
-IAudioPlayback* Audio::Playback() {
-    return dynamic_cast<IAudioPlayback*>(_playbackModule.Get());
 }
 
 IDynamicListener* Audio::Listener() {
@@ -47,6 +47,10 @@ void Audio::Start() {
     ApplyDebugSettings();
 }
 
+void Audio::SetPlaybackModule(AudioPlayback* module) {
+    _playbackModule = module;
+}
+
 void Audio::SetMixerControlModule(AudioMixerControl* module) {
     _mixerControlModule = module;
 }
@@ -64,7 +68,8 @@ void Audio::SetPauseManagerModule(AudioPauseManager* module) {
 }
 
 void Audio::Reflect(engine::TypeBuilder<Audio>& t) {
-    t.Field("_mixerControlModule", &Audio::_mixerControlModule)
+    t.Field("_playbackModule", &Audio::_playbackModule)
+        .Field("_mixerControlModule", &Audio::_mixerControlModule)
         .Field("_resourcesModule", &Audio::_resourcesModule)
         .Field("_listenerModule", &Audio::_listenerModule)
         .Field("_pauseManagerModule", &Audio::_pauseManagerModule)

@@ -14,10 +14,10 @@
 namespace vexa {
 
 class AudioMixerControl;
+class AudioPlayback;
 class AudioPauseManager;
 class AudioResources;
 class DynamicListener;
-class IAudioPlayback;
 
 class Audio : public AudioSingleton<Audio>, public IAudioCore {
 public:
@@ -26,12 +26,11 @@ public:
 
     static IAudioCore* GetCore();
 
+    IAudioPlayback* Playback() override;
     IAudioMixerControl* MixerControl() override;
     IAudioResources* Resources() override;
     IDynamicListener* Listener() override;
     IAudioPauseManager* PauseManager() override;
-    // The sound-effect playback module; null until one is assigned.
-    IAudioPlayback* Playback();
 
     bool debugShowLogs = false;
     bool debugShowWarnings = false;
@@ -40,12 +39,11 @@ public:
     void Start() override;
 
     // Assigning modules in code, as content does through the fields.
+    void SetPlaybackModule(AudioPlayback* module);
     void SetMixerControlModule(AudioMixerControl* module);
     void SetResourcesModule(AudioResources* module);
     void SetListenerModule(DynamicListener* module);
     void SetPauseManagerModule(AudioPauseManager* module);
-    // A component that implements IAudioPlayback.
-    void SetPlaybackModule(engine::Component* module) { _playbackModule = module; }
 
     // The shared lazy start: null (with a warning) for a missing module; the module's start-up on the first read,
     // the flag set only after it returned.
@@ -66,11 +64,12 @@ public:
     static void Reflect(engine::TypeBuilder<Audio>& t);
 
 private:
+    engine::Ref<AudioPlayback> _playbackModule;
     engine::Ref<AudioMixerControl> _mixerControlModule;
     engine::Ref<AudioResources> _resourcesModule;
     engine::Ref<DynamicListener> _listenerModule;
     engine::Ref<AudioPauseManager> _pauseManagerModule;
-    engine::Ref<engine::Component> _playbackModule;
+    bool _playbackInitialized = false;
     bool _mixerControlInitialized = false;
     bool _resourcesInitialized = false;
     bool _listenerInitialized = false;

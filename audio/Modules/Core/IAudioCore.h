@@ -5,6 +5,7 @@
 namespace vexa {
 
 class IAudioMixerControl;
+class IAudioPlayback;
 class IDynamicListener;
 class IAudioPauseManager;
 class IAudioResources;
@@ -12,6 +13,7 @@ class IAudioResources;
 class IAudioCore {
 public:
     virtual ~IAudioCore() = default;
+    virtual IAudioPlayback* Playback() = 0;
     virtual IAudioMixerControl* MixerControl() = 0;
     virtual IAudioResources* Resources() = 0;
     virtual IDynamicListener* Listener() = 0;

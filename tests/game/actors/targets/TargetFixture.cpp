@@ -24,13 +24,13 @@ constexpr const char* kGameScene = R"({"objects": [
 ]})";
 }  // namespace
 
-engine::AudioSource* RecordingPlayback::Play3D(const SoundEffect* effect, engine::Transform* target, float,
+engine::AudioSource* RecordingPlayback::Play3D(SoundEffect* effect, engine::Transform* target, float,
                                                engine::Transform*, bool, int, float, float) {
     played.push_back(effect->name() + " 3D on " + (target != nullptr ? target->sceneObject().name() : "none"));
     return nullptr;
 }
 
-engine::AudioSource* RecordingPlayback::Play3D(const SoundEffect* effect, const engine::Vector3& position, float,
+engine::AudioSource* RecordingPlayback::Play3D(SoundEffect* effect, const engine::Vector3& position, float,
                                                engine::Transform*, bool, int, float, float) {
     char where[64];
     std::snprintf(where, sizeof where, "%g,%g,%g", position.x, position.y, position.z);
@@ -38,7 +38,7 @@ engine::AudioSource* RecordingPlayback::Play3D(const SoundEffect* effect, const 
     return nullptr;
 }
 
-engine::AudioSource* RecordingPlayback::Play2D(const SoundEffect* effect, float, bool, int,
+engine::AudioSource* RecordingPlayback::Play2D(SoundEffect* effect, float, bool, int,
                                                const engine::Object* context, engine::Transform*, float, float) {
     const auto* component = dynamic_cast<const engine::Component*>(context);
     played.push_back(effect->name() + " 2D for " + (component != nullptr ? component->sceneObject().name() : "none"));

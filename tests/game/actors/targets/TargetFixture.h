@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/Modules/Playback/IAudioPlayback.h"
+#include "audio/Modules/Playback/AudioPlayback.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/WorldText.h"
@@ -58,13 +58,14 @@ protected:
 };
 
 // Notes what would sound: the effect's name, "3D" or "2D", and where (the followed object's name, or "at x,y,z").
-class RecordingPlayback : public engine::Component, public IAudioPlayback {
+// The real playback module with its three plays noted instead of sounded.
+class RecordingPlayback : public AudioPlayback {
 public:
-    engine::AudioSource* Play3D(const SoundEffect* effect, engine::Transform* target, float, engine::Transform*, bool,
+    engine::AudioSource* Play3D(SoundEffect* effect, engine::Transform* target, float, engine::Transform*, bool, int,
+                                float, float) override;
+    engine::AudioSource* Play3D(SoundEffect* effect, const engine::Vector3& position, float, engine::Transform*, bool,
                                 int, float, float) override;
-    engine::AudioSource* Play3D(const SoundEffect* effect, const engine::Vector3& position, float, engine::Transform*,
-                                bool, int, float, float) override;
-    engine::AudioSource* Play2D(const SoundEffect* effect, float, bool, int, const engine::Object* context,
+    engine::AudioSource* Play2D(SoundEffect* effect, float, bool, int, const engine::Object* context,
                                 engine::Transform*, float, float) override;
     std::vector<std::string> played;
 };

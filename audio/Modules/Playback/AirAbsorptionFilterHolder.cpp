@@ -1,0 +1,3 @@
+#include "audio/Modules/Playback/AirAbsorptionFilterHolder.h"
+
+#include "engine/audio/AudioLowPassFilter.h"

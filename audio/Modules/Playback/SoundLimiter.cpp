@@ -1,0 +1,1 @@
+#include "audio/Modules/Playback/SoundLimiter.h"
