@@ -127,6 +127,33 @@ void BM_ForceSaveToDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_ForceSaveToDisk)->ArgName("every_record")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// One small change before each flush, beside a flush after a minute of play (BM_ForceSaveToDisk). Arg 0: nothing
+// changed; 1: one currency count (a small record); 2: one world object's state (inside the game-progress record, whose
+// other objects keep their texts).
+void BM_ForceSaveToDiskAfterOneChange(benchmark::State& state) {
+    World();
+    Save& store = Save::Instance();
+    int change = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++change;
+        if (state.range(0) == 1) {
+            store.GetData<CurrenciesSave>()->ModifyCurrencyCount(CurrencyType::Meat, 1);
+        } else if (state.range(0) == 2) {
+            const UniqueObjectsSave::ObjectData data{{"broken", true}, {"health", change}};
+            store.GetData<GameProgressSave>()->GetBaseSave().UniqueObjects().Capture("object_7", &data);
+        }
+        state.ResumeTiming();
+        if (!store.ForceSaveToDisk()) state.SkipWithError("the flush failed");
+    }
+}
+BENCHMARK(BM_ForceSaveToDiskAfterOneChange)
+    ->ArgName("none_currency_object")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond);
+
 // The spread of single flushes after a minute of play each: the median, the 99th percentile and the worst of 2,000
 // (a checkpoint of the log inside a flush shows up here).
 void BM_ForceSaveToDiskPercentiles(benchmark::State& state) {

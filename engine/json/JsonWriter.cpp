@@ -52,6 +52,12 @@ void JsonWriter::QuotedKey(std::string_view quotedKey) {
     text_.append(quotedKey);
 }
 
+void JsonWriter::Raw(std::string_view json) {
+    Separate();
+    text_.append(json);
+    needComma_ = true;
+}
+
 void JsonWriter::Null() {
     Separate();
     text_.append("null");

@@ -30,6 +30,8 @@ public:
     void String(std::string_view value);
     // An untyped value; nlohmann::json keeps its members sorted, so this is already in stored order.
     void Value(const nlohmann::json& value);
+    // One value already in this writer's compact text (a text it made before), appended as it is.
+    void Raw(std::string_view json);
 
     const std::string& text() const { return text_; }
     std::string Take() { return std::move(text_); }

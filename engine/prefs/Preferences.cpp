@@ -126,7 +126,16 @@ bool Preferences::WasSetSinceOpen(std::string_view key) {
     return State().setSinceOpen.contains(key);
 }
 
+namespace {
+void (*beforeFlush)() = nullptr;
+}  // namespace
+
+void Preferences::SetBeforeFlush(void (*hook)()) {
+    beforeFlush = hook;
+}
+
 Result<void> Preferences::Flush() {
+    if (beforeFlush != nullptr) beforeFlush();
     PreferencesState& s = State();
     if (!s.pending.empty()) {
         auto applied = s.store->Apply(s.pending);

@@ -40,6 +40,9 @@ public:
     // Writes every change since the last successful flush in one transaction. A failure is logged here as an error
     // and keeps the changes pending, so the next successful flush writes them.
     static Result<void> Flush();
+    // Called at the start of every Flush, so that a layer above that keeps changes of its own (the save store's
+    // marked records) sets them first. One hook; null removes it. Kept across ResetForTests.
+    static void SetBeforeFlush(void (*hook)());
 
     // Successful flushes since the process started (or the last reset).
     static int flushCount();

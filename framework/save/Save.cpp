@@ -47,6 +47,7 @@ std::unique_ptr<Save> Save::_instance;
 bool Save::savingDisabled = true;
 // Never reset: a holder from before a process reset must still see that its object is gone.
 std::uint64_t Save::_dataGeneration = 0;
+std::uint64_t Save::_serializeCount = 0;
 
 namespace {
 void ResetProcessState() {
@@ -91,6 +92,8 @@ Save& Save::Instance() {
         // Published before the first Reset, so that code reaching the store while it loads finds this one (with
         // saving disabled) instead of making another.
         _instance.reset(new Save(carriedLastSaveSeconds));
+        // Whatever flush carries the consequences of a marked change carries the change itself.
+        engine::Preferences::SetBeforeFlush(&Save::WriteMarkedBeforeFlush);
         _instance->Reset();
     }
     return *_instance;
@@ -130,6 +133,9 @@ void Save::Reset() {
         _saves.clear();
         _cache.clear();
         _records.clear();
+        _marksChanges.clear();
+        _marked.clear();
+        _unwritten.clear();
         // Once before the records are made again, so that nothing reached while they load keeps a destroyed one,
         // and once after (in Finish).
         ++_dataGeneration;
@@ -165,7 +171,9 @@ void Save::ConfigureSaveList() {
                     "; the record is left out");
             continue;
         }
-        Add(std::make_unique<SavableObject>(*type, std::string(entry.key), false));
+        auto record = std::make_unique<SavableObject>(*type, std::string(entry.key), false);
+        const ISave* raw = record.get();
+        if (Add(std::move(record)) && entry.marksChanges) _marksChanges.insert(raw);
     }
 }
 
@@ -194,7 +202,42 @@ void Save::SaveData(const engine::TypeInfo* type) {
     ISave* save = GetData(type);
     if (save == nullptr) return;
     EnsureLoaded(*save);
-    if (save->RawData() != nullptr) SaveAs(save->RawData(), save->Key(), save->SaveType());
+    if (save->RawData() != nullptr) WriteRecord(*save);
+}
+
+void Save::MarkChanged(const engine::TypeInfo* type) {
+    if (_instance == nullptr) return;
+    if (ISave* save = _instance->GetData(type)) _instance->_marked.insert(save);
+}
+
+engine::Result<void> Save::WriteRecord(ISave& save) {
+    // Kept marked while nothing is written, so that the change goes out once saving is back on.
+    if (savingDisabled) return {};
+    const bool marked = _marked.erase(&save) > 0;
+    const bool unwritten = _unwritten.erase(&save) > 0;
+    engine::Result<void> saved = SaveAs(save.RawData(), save.Key(), save.SaveType());
+    if (!saved) {
+        if (marked) _marked.insert(&save);
+        if (unwritten) _unwritten.insert(&save);
+    }
+    return saved;
+}
+
+engine::Result<void> Save::SaveMarked() {
+    engine::Result<void> result;
+    if (savingDisabled) return result;
+    for (std::size_t i = 0; i < _saves.size(); ++i) {
+        ISave& save = *_saves[i];
+        if (save.RawData() == nullptr || !_marked.contains(&save)) continue;
+        engine::Result<void> saved = WriteRecord(save);
+        if (!saved && result) result = std::move(saved);
+    }
+    return result;
+}
+
+void Save::WriteMarkedBeforeFlush() {
+    if (_instance == nullptr || _instance->_inForceSave || _instance->_marked.empty()) return;
+    _instance->SaveMarked();
 }
 
 engine::Result<void> Save::SaveAll() {
@@ -208,7 +251,8 @@ engine::Result<void> Save::SaveAll() {
         if (playTimeRecord != nullptr && save.SaveType().IsA(*playTimeRecord)) {
             AddPlayTime(*static_cast<IPlayTimeRecord*>(save.SaveType().Upcast(save.RawData(), *playTimeRecord)));
         }
-        engine::Result<void> saved = SaveAs(save.RawData(), save.Key(), save.SaveType());
+        if (_marksChanges.contains(&save) && !_marked.contains(&save) && !_unwritten.contains(&save)) continue;
+        engine::Result<void> saved = WriteRecord(save);
         if (!saved && result) result = std::move(saved);
     }
     return result;
@@ -217,8 +261,11 @@ engine::Result<void> Save::SaveAll() {
 engine::Result<void> Save::ForceSaveToDisk() {
     if (savingDisabled) return {};
     engine::Result<void> saved = SaveAll();
-    // The records that were written still go to disk when one of them failed.
+    // The records that were written still go to disk when one of them failed. SaveAll has just tried every marked
+    // record, so the flush's own pass would only try (and log) a failed one again.
+    _inForceSave = true;
     engine::Result<void> flushed = engine::Preferences::Flush();
+    _inForceSave = false;
     if (!flushed) return flushed;
     return saved;
 }
@@ -240,14 +287,15 @@ engine::InstancePtr Save::Load(std::string_view key, const engine::TypeInfo& typ
 
 engine::Result<void> Save::SaveAs(const void* toSave, std::string_view key, const engine::TypeInfo& type) {
     if (savingDisabled) return {};
+    ++_serializeCount;
     engine::Result<std::string> text = PersistentData::Serialize(toSave, type);
     if (!text) {
         engine::Log::Error("Save: cannot write '" + std::string(key) + "': " + text.error().message);
         return tl::unexpected(text.error());
     }
-    // An unchanged text is not set again, so that a flush writes only the records that changed. The text is made
-    // every time: game code changes records through the pointers it holds, which the store never sees, so the text
-    // itself is the only sound sign of a change.
+    // An unchanged text is not set again, so that a flush writes only the records that changed. Game code changes
+    // most records through the pointers it holds, which the store never sees, so for those the text itself is the
+    // only sound sign of a change.
     if (PersistentData::HoldsString(key, *text)) return {};
     PersistentData::SetString(key, *text);
     return {};
@@ -284,6 +332,9 @@ void Save::LoadRecord(ISave& save) {
             }
         }
         save.OnLoaded(std::move(data));
+        // Its text may differ from the stored one (defaults for an absent key, a newer form): written at the next
+        // SaveAll.
+        if (!save.IsOnDemand()) _unwritten.insert(&save);
     } catch (const std::exception& e) {
         engine::Log::Error("Save: the record '" + save.Key() + "' (" + save.SaveType().name() +
                            ") could not be made: " + e.what());

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Result.h"
@@ -92,10 +93,26 @@ public:
     }
     void SaveData(const engine::TypeInfo* type);
 
+    // Says that the live record of the class was changed since it was last written: it is serialised at the next
+    // SaveAll, and before the next flush of the preferences, whoever asks for that flush. Harmless for a class without
+    // a record, a copy of a record, or when there is no store (nothing is made).
+    static void MarkChanged(const engine::TypeInfo* type);
+    template <class T>
+    static void MarkChanged() {
+        MarkChanged(engine::TypeRegistry::Find<T>());
+    }
+    static void MarkChanged(std::string_view recordClass) { MarkChanged(engine::TypeRegistry::Find(recordClass)); }
+    // Records serialised by the store since the process started (tests count them).
+    static std::uint64_t serializeCount() { return _serializeCount; }
+
     // Writes every record that is not on demand to the preference store, without flushing it; a record that cannot
     // be written is logged and the others are still written. A record registered as an IPlayTimeRecord is given the
-    // whole seconds played since the last accounting first.
+    // whole seconds played since the last accounting first. A record whose class marks its changes is serialised
+    // only when marked since it was last written.
     engine::Result<void> SaveAll();
+    // Writes the records marked since they were last written, without flushing (every flush of the preferences
+    // does this first).
+    engine::Result<void> SaveMarked();
     // SaveAll, then a flush of the preference store (nothing while saving is disabled).
     engine::Result<void> ForceSaveToDisk();
     void LoadAll();
@@ -121,6 +138,7 @@ public:
         ISave* save = GetData(engine::TypeRegistry::Find<T>());
         if (save == nullptr || dataInstance == nullptr || save->SaveType().cppType() != typeid(T)) return false;
         save->OnLoaded(engine::InstancePtr(dataInstance.release(), [](void* p) { delete static_cast<T*>(p); }));
+        _marked.insert(save);
         ++_dataGeneration;
         return true;
     }
@@ -136,6 +154,9 @@ private:
     void LoadRecord(ISave& save);
     void KeepUnreadable(const ISave& save, const std::string& text, const std::string& cause);
     void AddPlayTime(IPlayTimeRecord& record);
+    // Serialises the record and sets its text when it differs; the mark is cleared once the text is set.
+    engine::Result<void> WriteRecord(ISave& save);
+    static void WriteMarkedBeforeFlush();
 
     // Real time since start, in whole seconds, at the last play-time accounting. A double: a float stops holding
     // every whole second after about 194 days.
@@ -145,9 +166,18 @@ private:
     // Every record added since the last Reset, including those the cloud download dropped from _saves.
     std::vector<std::unique_ptr<ISave>> _records;
     bool _resetting = false;
+    // The records whose class marks its changes (SaveTableEntry::marksChanges); the records marked changed (or given
+    // a new data object) since they were last written, which any flush writes first; and the records loaded since
+    // and not written yet, which only SaveAll writes (a flush by other code must not put the loaded texts back over
+    // texts that code set).
+    std::unordered_set<const ISave*> _marksChanges;
+    std::unordered_set<const ISave*> _marked;
+    std::unordered_set<const ISave*> _unwritten;
+    bool _inForceSave = false;
 
     static std::unique_ptr<Save> _instance;
     static std::uint64_t _dataGeneration;
+    static std::uint64_t _serializeCount;
 };
 
 }  // namespace vexa

@@ -25,6 +25,10 @@ struct SaveTableEntry {
     std::string_view key;
     std::string_view type;
     CloudLists cloud = CloudLists::None;
+    // True only for a class whose every change goes through its own methods, each of which calls Save::MarkChanged
+    // (its fields private, none handed out to be changed in place): a flush then serialises it only when marked.
+    // Every other record is serialised at each flush and its text compared with the stored one.
+    bool marksChanges = false;
 };
 
 }  // namespace vexa

@@ -10,8 +10,9 @@ ActionSave::ActionSave(std::int64_t timestamp, int timeBoost, std::vector<int> r
     : _timestamp(timestamp), _timeBoost(timeBoost), _resourcesPaid(std::move(resourcesPaid)) {}
 
 void ActionSave::CheckAddMissingListMembers(int index) {
-    while (static_cast<int>(_resourcesPaid.size()) < index + 1)
-        _resourcesPaid.push_back(0);
+    if (static_cast<int>(_resourcesPaid.size()) >= index + 1) return;
+    _resourcesPaid.resize(static_cast<std::size_t>(index) + 1, 0);
+    GameProgressMark::Set();
 }
 
 int ActionSave::GetResourcePaidAmount(int index) {
@@ -24,18 +25,21 @@ void ActionSave::ModifyPaidResource(int index, int amount) {
     if (index < 0) return;
     CheckAddMissingListMembers(index);
     _resourcesPaid[static_cast<std::size_t>(index)] += amount;
+    GameProgressMark::Set();
 }
 
 void ActionSave::CopyFrom(const ActionSave& other) {
     _timestamp = other._timestamp;
     _timeBoost = other._timeBoost;
     _resourcesPaid = other._resourcesPaid;
+    GameProgressMark::Set();
 }
 
 void ActionSave::Reset() {
     _timestamp = 0;
     _timeBoost = 0;
     _resourcesPaid.clear();
+    GameProgressMark::Set();
 }
 
 void ActionSave::Reflect(engine::TypeBuilder<ActionSave>& t) {

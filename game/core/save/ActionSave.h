@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <vector>
+#include "game/core/save/GameProgressMark.h"
 
 namespace engine {
 template <class T>
@@ -18,9 +19,15 @@ public:
     ActionSave(std::int64_t timestamp, int timeBoost, std::vector<int> resourcesPaid);
 
     std::int64_t Timestamp() const { return _timestamp; }
-    void SetTimestamp(std::int64_t timestamp) { _timestamp = timestamp; }
+    void SetTimestamp(std::int64_t timestamp) {
+        _timestamp = timestamp;
+        GameProgressMark::Set();
+    }
     int TimeBoost() const { return _timeBoost; }
-    void AddTimeBoost(int seconds) { _timeBoost += seconds; }
+    void AddTimeBoost(int seconds) {
+        _timeBoost += seconds;
+        GameProgressMark::Set();
+    }
     const std::vector<int>& ResourcesPaid() const { return _resourcesPaid; }
 
     // Both first pad the paid list with zeros to index + 1 entries, then read or add to the entry at index.
@@ -42,6 +49,7 @@ private:
     std::int64_t _timestamp = 0;
     int _timeBoost = 0;
     std::vector<int> _resourcesPaid;
+    GameProgressMark _mark;
 };
 
 }  // namespace vexa

@@ -6,7 +6,10 @@ namespace vexa {
 
 ActionSave& BuildingSave::GetActionSave(const std::string& uid) {
     auto it = _actionSaves.find(uid);
-    if (it == _actionSaves.end()) it = _actionSaves.emplace(uid, ConvertToActionSave()).first;
+    if (it == _actionSaves.end()) {
+        it = _actionSaves.emplace(uid, ConvertToActionSave()).first;
+        GameProgressMark::Set();
+    }
     return it->second;
 }
 

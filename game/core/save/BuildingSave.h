@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/core/save/ActionSave.h"
+#include "game/core/save/GameProgressMark.h"
 
 namespace engine {
 template <class T>
@@ -20,7 +21,10 @@ namespace vexa {
 class BuildingSave {
 public:
     int Level() const { return _level; }
-    void IncrementLevel() { ++_level; }
+    void IncrementLevel() {
+        ++_level;
+        GameProgressMark::Set();
+    }
 
     // The action's state; when there is none yet, one is made from the legacy fields and stored.
     ActionSave& GetActionSave(const std::string& uid);
@@ -37,6 +41,7 @@ private:
     int _timeBoost = 0;               // legacy
     std::vector<int> _resourcesPaid;  // legacy
     std::map<std::string, ActionSave> _actionSaves;
+    GameProgressMark _mark;
 };
 
 }  // namespace vexa

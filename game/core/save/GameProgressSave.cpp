@@ -10,7 +10,10 @@ namespace {
 
 template <class T>
 T& ClampedElement(std::vector<T>& list, int index) {
-    if (list.empty()) list.emplace_back();
+    if (list.empty()) {
+        list.emplace_back();
+        GameProgressMark::Set();
+    }
     const int last = static_cast<int>(list.size()) - 1;
     return list[static_cast<std::size_t>(std::clamp(index, 0, last))];
 }

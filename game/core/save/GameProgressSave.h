@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/core/save/GameProgressMark.h"
 #include "game/core/save/RaidSave.h"
 #include "game/core/save/VexaBaseSave.h"
 
@@ -19,10 +20,16 @@ public:
     GameProgressSave();
 
     int WorldIndex() const { return _worldIndex; }
-    void SetWorldIndex(int index) { _worldIndex = index; }
+    void SetWorldIndex(int index) {
+        _worldIndex = index;
+        GameProgressMark::Set();
+    }
     // -1 while no raid is open; the level sets it from the claimed raid-opening quests.
     int RaidIndex() const { return _raidIndex; }
-    void SetRaidIndex(int index) { _raidIndex = index; }
+    void SetRaidIndex(int index) {
+        _raidIndex = index;
+        GameProgressMark::Set();
+    }
 
     // The base record at the world index clamped into the list (an empty list first gets one new record).
     VexaBaseSave& GetBaseSave();
@@ -40,6 +47,7 @@ private:
     int _raidIndex = 0;
     std::vector<VexaBaseSave> _levels;
     std::vector<RaidSave> _raids;
+    GameProgressMark _mark;
 };
 
 }  // namespace vexa

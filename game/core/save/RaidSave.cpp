@@ -11,12 +11,16 @@ bool RaidSave::IsEncounterCompleted(EncounterType type) const {
 }
 
 void RaidSave::SetEncounterCompleted(EncounterType type) {
-    if (!IsEncounterCompleted(type)) _completedEncounters.push_back(type);
+    if (IsEncounterCompleted(type)) return;
+    _completedEncounters.push_back(type);
+    GameProgressMark::Set();
 }
 
 void RaidSave::DebugRemoveCompletedEncounter(EncounterType type) {
     auto it = std::find(_completedEncounters.begin(), _completedEncounters.end(), type);
-    if (it != _completedEncounters.end()) _completedEncounters.erase(it);
+    if (it == _completedEncounters.end()) return;
+    _completedEncounters.erase(it);
+    GameProgressMark::Set();
 }
 
 void RaidSave::Reflect(engine::TypeBuilder<RaidSave>& t) {

@@ -7,7 +7,9 @@
 namespace vexa {
 
 BuildingSave& SceneSave::GetBuildingSave(BuildingType type) {
-    return _buildingSaves[type];
+    auto [it, added] = _buildingSaves.try_emplace(type);
+    if (added) GameProgressMark::Set();
+    return it->second;
 }
 
 bool SceneSave::IsAreaLocked(AreaType type) const {
@@ -15,12 +17,16 @@ bool SceneSave::IsAreaLocked(AreaType type) const {
 }
 
 void SceneSave::UnlockArea(AreaType type) {
-    if (IsAreaLocked(type)) _unlockedAreas.push_back(type);
+    if (!IsAreaLocked(type)) return;
+    _unlockedAreas.push_back(type);
+    GameProgressMark::Set();
 }
 
 void SceneSave::DebugRemoveUnlockedArea(AreaType type) {
     auto it = std::find(_unlockedAreas.begin(), _unlockedAreas.end(), type);
-    if (it != _unlockedAreas.end()) _unlockedAreas.erase(it);
+    if (it == _unlockedAreas.end()) return;
+    _unlockedAreas.erase(it);
+    GameProgressMark::Set();
 }
 
 void SceneSave::Reflect(engine::TypeBuilder<SceneSave>& t) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/save/BuildingSave.h"
+#include "game/core/save/GameProgressMark.h"
 #include "game/core/save/IntKey.h"
 #include "game/core/save/UniqueObjectsSave.h"
 #include "game/core/types/AreaType.h"
@@ -42,6 +43,7 @@ private:
     IntKeyMap<BuildingType, BuildingSave> _buildingSaves;
     std::vector<AreaType> _unlockedAreas;
     UniqueObjectsSave _uniqueObjectsSave;
+    GameProgressMark _mark;
 };
 
 }  // namespace vexa

@@ -6,12 +6,13 @@ namespace vexa {
 
 void UniqueObjectsSave::Capture(const std::string& uid, const ObjectData* data) {
     if (data == nullptr) return;
-    _objects.insert_or_assign(uid, *data);
+    _objects.Set(uid, *data);
+    GameProgressMark::Set();
 }
 
 const UniqueObjectsSave::ObjectData* UniqueObjectsSave::GetData(const std::string& uid) const {
-    auto it = _objects.find(uid);
-    return it != _objects.end() ? &it->second : nullptr;
+    auto it = _objects.objects().find(uid);
+    return it != _objects.objects().end() ? &it->second : nullptr;
 }
 
 void UniqueObjectsSave::Reflect(engine::TypeBuilder<UniqueObjectsSave>& t) {

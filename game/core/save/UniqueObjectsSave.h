@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/save/GameProgressMark.h"
+#include "game/core/save/StoredObjectTable.h"
+
 namespace engine {
 template <class T>
 class TypeBuilder;
@@ -17,7 +20,7 @@ namespace vexa {
 
 class UniqueObjectsSave {
 public:
-    using ObjectData = std::map<std::string, nlohmann::json>;
+    using ObjectData = StoredObjectTable::ObjectData;
 
     // Stores the savable's current data map under its uid (added or replaced); a null map changes nothing. The map is
     // copied: an object that changes its data later captures it again (the unique-objects manager does, on every
@@ -25,13 +28,15 @@ public:
     void Capture(const std::string& uid, const ObjectData* data);
     // The stored map, or null.
     const ObjectData* GetData(const std::string& uid) const;
-    const std::map<std::string, ObjectData>& Objects() const { return _objects; }
+    const std::map<std::string, ObjectData>& Objects() const { return _objects.objects(); }
 
     bool operator==(const UniqueObjectsSave&) const = default;
     static void Reflect(engine::TypeBuilder<UniqueObjectsSave>& t);
 
 private:
-    std::map<std::string, ObjectData> _objects;
+    // Each object's text is kept from the last write: a flush serialises only the objects captured since.
+    StoredObjectTable _objects;
+    GameProgressMark _mark;
 };
 
 }  // namespace vexa

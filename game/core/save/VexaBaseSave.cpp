@@ -5,21 +5,28 @@
 namespace vexa {
 
 MinionSave& VexaBaseSave::GetMinionSave(AgentType type) {
-    if (IsFriendly(type)) return _minionSaves[type];
+    if (IsFriendly(type)) {
+        auto [it, added] = _minionSaves.try_emplace(type);
+        if (added) GameProgressMark::Set();
+        return it->second;
+    }
     static MinionSave unstored;
-    unstored = MinionSave(0);
+    // Reset only when a caller changed it, so that reading an unstored type marks nothing.
+    if (unstored.Level() != 0) unstored = MinionSave(0);
     return unstored;
 }
 
 void VexaBaseSave::UnlockMinion(AgentType type) {
     if (!IsFriendly(type)) return;
     _minionSaves[type].SetLevel(1);
+    GameProgressMark::Set();
     OnMinionsUpdated().Raise();
 }
 
 void VexaBaseSave::LockMinion(AgentType type) {
     if (!IsFriendly(type)) return;
     _minionSaves[type].SetLevel(0);
+    GameProgressMark::Set();
     OnMinionsUpdated().Raise();
 }
 

@@ -21,7 +21,10 @@ namespace vexa {
 class VexaBaseSave : public SceneSave {
 public:
     int NestLevel() const { return _nestLevel; }
-    void SetNestLevel(int level) { _nestLevel = level; }
+    void SetNestLevel(int level) {
+        _nestLevel = level;
+        GameProgressMark::Set();
+    }
 
     // A friendly type (AgentType 100 or more): its stored record, created at level 0 and stored when missing. Any other
     // type: a level-0 record that is not stored (one scratch record, reset to level 0 by every such call).

@@ -15,7 +15,8 @@ constexpr std::array<SaveTableEntry, 16> kTable = {{
     {VexaSaves::QuestSaveKey, "QuestSave", kCloud},
     {VexaSaves::CurrenciesSaveKey, "CurrenciesSave", kCloud},
     {VexaSaves::GeneralSaveKey, "GeneralSave", kCloud},
-    {VexaSaves::GameProgressSaveKey, "GameProgressSave", kCloud},
+    // Every change of the game progress goes through its classes' methods, which mark it (GameProgressMark).
+    {VexaSaves::GameProgressSaveKey, "GameProgressSave", kCloud, true},
     {VexaSaves::SettingsSaveKey, "SettingsSave", kCloud},
     {VexaSaves::TutorialSaveKey, "TutorialSave", kCloud},
     {VexaSaves::HuntSaveKey, "HuntSave", kCloud},

@@ -38,7 +38,8 @@ void AchievementManager::AddAchievement(AchievementType type, int value) {
     AchievementSave* save = _save.Get();
     if (save == nullptr || value < 0) return;
     save->AddAchievement(type, value);
-    if (Save::IsLiveData(save)) Save::Instance().SaveData<AchievementSave>();
+    // Marked, not written: the store writes it before any flush, so a kill keeps no reward without its count.
+    if (Save::IsLiveData(save)) Save::MarkChanged<AchievementSave>();
 }
 
 int AchievementManager::GetAchievementStatus(AchievementType type) const {

@@ -19,8 +19,8 @@ public:
     // The next Instance is built anew over the records and settings of that moment (the game reboot does this).
     static void Reset();
 
-    // The counter grows by value (a negative value is refused: the counters only grow). The record is written to the
-    // preference store at once, so that any flush that carries the reward of the deed carries its count too.
+    // The counter grows by value (a negative value is refused: the counters only grow). The record is marked changed,
+    // so that the store writes it before any flush: a flush that carries the reward of the deed carries its count too.
     void AddAchievement(AchievementType type, int value);
     // 0 for a type never counted.
     int GetAchievementStatus(AchievementType type) const;

@@ -88,9 +88,9 @@ void UniqueObjectsManager::OnObjectModified(ISavable& savable) {
     if (record == nullptr || Refuses(savable)) return;
     const ISavable::Data* data = savable.SaveData();
     if (data == nullptr) return;
+    // The capture marks the game-progress record, which the store then writes before any flush: only this object's
+    // text is made again, not the whole record at every change.
     record->Capture(savable.Uid(), data);
-    GameProgressSave* progress = _progressSave.Get();
-    if (Save::IsLiveData(progress)) Save::Instance().SaveData<GameProgressSave>();
 }
 
 }  // namespace vexa

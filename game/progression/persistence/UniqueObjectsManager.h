@@ -29,8 +29,8 @@ public:
     // dictionary the first time it reports itself. An object outside the base and raid scenes, one without a uid,
     // and one whose uid another live object of its scene already holds are not persisted (logged once).
     void OnObjectAdded(ISavable& savable);
-    // After a saving object wrote a value: its dictionary is stored and the game-progress record is written to the
-    // preference store at once, so that whatever flush carries the consequence of the change carries the change.
+    // After a saving object wrote a value: its dictionary is stored and the game-progress record marked changed, so
+    // that the store writes it before any flush: whatever flush carries the consequence of the change carries it.
     void OnObjectModified(ISavable& savable);
 
     static void ResetForTests();
