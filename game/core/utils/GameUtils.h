@@ -50,9 +50,9 @@ public:
     static bool IsSceneInBuild(int buildIndex);
     static ObjectOwner GetObjectOwner(const engine::SceneObject& object);
 
-    // Blinks the blinkers under the transform (no settings: each blinker's own); nothing for an absent transform.
-    // No blinker exists in the game yet, so there is nothing to start.
-    static void TryToBlink(engine::Transform* /*transform*/, const BlinkSettings* /*settings*/ = nullptr) {}
+    // Blinks the active blinkers under the transform (no settings: the default blink); nothing for an absent
+    // transform.
+    static void TryToBlink(engine::Transform* transform, const BlinkSettings* settings = nullptr);
 };
 
 }  // namespace vexa
