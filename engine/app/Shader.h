@@ -1,10 +1,12 @@
-// Global shader keywords: switches every material reads (the low-quality variants, say). Headless runs draw nothing,
-// so the set is only kept and queried.
+// Global shader state: keywords every material reads (the low-quality variants, say), global vectors, property ids,
+// and which properties each named material's shader has. Headless runs draw nothing, so all is only kept and queried.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -15,6 +17,16 @@ public:
     static bool IsKeywordEnabled(std::string_view keyword);
     // In name order.
     static std::vector<std::string> enabledGlobalKeywords();
+
+    // The same id for the same name for the whole process (ids survive resets; callers cache them).
+    static int PropertyToID(std::string_view name);
+    static void SetGlobalVector(std::string_view name, const Vector4& value);
+    // Zero when never set.
+    static Vector4 GetGlobalVector(std::string_view name);
+
+    // What the shader of a material has, as its content declares it; an undeclared material has no properties.
+    static void DeclareMaterial(std::string_view material, const std::vector<std::string>& properties);
+    static bool MaterialHasProperty(std::string_view material, std::string_view property);
 
     static void ResetForTests();
 };

@@ -4,14 +4,28 @@
 
 namespace vexa {
 
-void AiPowerActivator::DeactivateAll() {}
+void AiPowerActivator::DeactivateAll() {
+    for (const auto& [type, events] : _aiPowerEvents)
+        Toggle(type, false);
+}
 
-void AiPowerActivator::Toggle(AiPowerType, bool) {}
+void AiPowerActivator::Toggle(AiPowerType type, bool on) {
+    auto it = _aiPowerEvents.find(type);
+    if (it == _aiPowerEvents.end()) return;
+    (on ? it->second.onActivate : it->second.onDeactivate).Invoke();
+}
 
-void AiPowerActivator::Reflect(engine::TypeBuilder<AiPowerActivator>&) {}
+void AiPowerActivator::Events::Reflect(engine::TypeBuilder<Events>& t) {
+    t.Field("onActivate", &Events::onActivate).Field("onDeactivate", &Events::onDeactivate);
+}
+
+void AiPowerActivator::Reflect(engine::TypeBuilder<AiPowerActivator>& t) {
+    t.Field("_aiPowerEvents", &AiPowerActivator::_aiPowerEvents);
+}
 
 namespace {
+const engine::TypeRegistrar<AiPowerActivator::Events> eventsRegistrar("AiPowerActivator.Events");
 const engine::TypeRegistrar<AiPowerActivator> registrar("AiPowerActivator");
-}
+}  // namespace
 
 }  // namespace vexa

@@ -1,8 +1,9 @@
-// `PlayerSkinSwitcher`: puts on the skin of the player's evolution. Only the calls the player makes so far; the
-// skins themselves come later.
+// `PlayerSkinSwitcher`: puts on the skin of the player's evolution, with the evolve animation when a level-up shows
+// it. How a skin is put on and how the evolve plays belong to the skin code; here is when.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 
 namespace vexa {
@@ -16,7 +17,18 @@ public:
     // The skin of the current evolution, with the evolve animation, effect and sound when `animate`.
     virtual void Evolve(bool animate);
 
+    Player* GetPlayer() const { return _player.Get(); }
+
     static void Reflect(engine::TypeBuilder<PlayerSkinSwitcher>& t);
+
+protected:
+    // Puts on the selected skin of the evolution index, or its default skin. Nothing here until the skins are built.
+    virtual void Swap(int evolutionIndex);
+    // The evolve clip, effect, scale curve and sound. Nothing here until the skins are built.
+    virtual void PlayEvolveAnimation();
+
+private:
+    engine::Ref<Player> _player;
 };
 
 }  // namespace vexa

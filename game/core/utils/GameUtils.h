@@ -1,5 +1,6 @@
 // The game's static toolbox: classification of currency, agent and area values, currency sprite tags, raid scene
-// names and the owner of a scene object by its scene.
+// names and the owner of a scene object by its scene; quest and player-stat helpers, nearest-object searches, blinks
+// and small geometry.
 #pragma once
 
 #include <algorithm>
@@ -7,12 +8,15 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "game/core/types/AgentType.h"
 #include "game/core/types/AreaType.h"
 #include "game/core/types/CurrencyType.h"
+#include "game/core/types/PlayerStat.h"
 #include "game/core/utils/ObjectOwner.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -50,9 +54,71 @@ public:
     static bool IsSceneInBuild(int buildIndex);
     static ObjectOwner GetObjectOwner(const engine::SceneObject& object);
 
-    // Blinks the blinkers under the transform (no settings: each blinker's own); nothing for an absent transform.
-    // No blinker exists in the game yet, so there is nothing to start.
-    static void TryToBlink(engine::Transform* /*transform*/, const BlinkSettings* /*settings*/ = nullptr) {}
+private:
+    template <class T>
+    static T* Resolve(T* pointer) {
+        return pointer;
+    }
+    template <class R>
+    static auto Resolve(const R& ref) -> decltype(ref.Get()) {
+        return ref.Get();
+    }
+
+public:
+    // Blinks the active blinkers under the transform (no settings: the default blink); nothing for an absent
+    // transform.
+    static void TryToBlink(engine::Transform* transform, const BlinkSettings* settings = nullptr);
+
+    // Whether the current quest chain counts as done up to `index`: that quest or any later one is claimed.
+    static bool IsQuestIndexCompleted(int index);
+    // The index in the current quest chain, or -1; the lookup is built on first use and kept for the run.
+    static int GetQuestIndexFromId(const std::string& id);
+    // The saved level of the stat (the AI power summed over its types); 0 for a value outside the enumeration.
+    static int GetPlayerStatValue(PlayerStat stat);
+
+    static constexpr int DeadHumanLayer = 14;
+    static constexpr float DeadHumanSearchRadius = 20.0f;
+    static constexpr int DeadHumanBufferSize = 10;
+    // The nearest collider on the dead humans' layer within 20 units (of at most 10 found); the first wins a tie.
+    static engine::Transform* GetClosestDeadHuman(engine::Vector3 from);
+
+    // The transform of the nearest member that still exists; the first wins a tie; none for an empty collection.
+    template <class Collection>
+    static engine::Transform* GetClosestTransform(engine::Vector3 from, const Collection& components) {
+        engine::Transform* closest = nullptr;
+        float best = 0.0f;
+        for (const auto& member : components) {
+            auto* component = Resolve(member);
+            if (component == nullptr) continue;
+            const engine::Vector3 d = component->transform().position() - from;
+            const float distance = glm::dot(d, d);
+            if (closest == nullptr || distance < best) {
+                closest = &component->transform();
+                best = distance;
+            }
+        }
+        return closest;
+    }
+    // The average world position of the members that still exist; the origin when none does.
+    template <class Collection>
+    static engine::Vector3 GetMidpoint(const Collection& components) {
+        engine::Vector3 sum(0.0f);
+        int count = 0;
+        for (const auto& member : components) {
+            auto* component = Resolve(member);
+            if (component == nullptr) continue;
+            sum += component->transform().position();
+            ++count;
+        }
+        return count > 0 ? sum / static_cast<float>(count) : engine::Vector3(0.0f);
+    }
+
+    // Whether the box meets the camera's view frustum.
+    static bool AreBoundsInsideCameraFrustum(const engine::Bounds& bounds, const engine::Camera& camera);
+    // A turn about Z by a uniformly random angle from 0 to 360 degrees.
+    static engine::Quaternion RandomZRotation();
+
+    static void ResetForTests();
 };
 
 }  // namespace vexa

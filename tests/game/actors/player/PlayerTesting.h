@@ -30,8 +30,10 @@ protected:
     void TearDown() override;
 
     // A player from a template with the Speed stat given (15 is one unit per second) and 100 health; not yet
-    // initialised. `extraComponents` are more component entries of the root object, in order.
-    Player* MakePlayer(int speedStat = 75, const std::string& extraComponents = "");
+    // initialised. `extraComponents` are more component entries of the root object, in order; `extraObjects` more
+    // object entries (ids from 10 on are free).
+    Player* MakePlayer(int speedStat = 75, const std::string& extraComponents = "",
+                       const std::string& extraObjects = "");
     // As the level starts it: Init, then back to life.
     void InitPlayer() {
         player->Init();
@@ -40,6 +42,8 @@ protected:
     void SetCameraYaw(float degrees);
     Animation* LoadAnimation(const std::string& name);
 
+    // More stat entries of the player's stat data, each after a comma: `, "Regeneration": {"_perkValue": [10]}`.
+    std::string extraStats;
     engine::Camera* camera = nullptr;
     engine::ScriptedInput* input = nullptr;
     Player* player = nullptr;
@@ -95,10 +99,11 @@ inline void PlayerFixture::TearDown() {
     ConfigFixture::TearDown();
 }
 
-inline Player* PlayerFixture::MakePlayer(int speedStat, const std::string& extraComponents) {
+inline Player* PlayerFixture::MakePlayer(int speedStat, const std::string& extraComponents,
+                                         const std::string& extraObjects) {
     Write("assets/PlayerStats.json", R"({"type": "PlayerStatData", "fields": {"_stats": {
         "Health": {"_perkValue": [100, 130]}, "Speed": {"_perkValue": [)" +
-                                         std::to_string(speedStat) + "]}}}}");
+                                         std::to_string(speedStat) + "]}" + extraStats + "}}}");
     Write("templates/player.json", R"({"objects": [
       {"id": 1, "name": "Player", "components": [
         {"type": "AnimationPlayer"},
@@ -122,7 +127,8 @@ inline Player* PlayerFixture::MakePlayer(int speedStat, const std::string& extra
                                        extraComponents + R"(
       ]},
       {"id": 2, "name": "Visual", "parent": 1, "components": [{"type": "TailAnimator"}, {"type": "SpineAnimator"}]},
-      {"id": 3, "name": "TeleportEffect", "parent": 1}
+      {"id": 3, "name": "TeleportEffect", "parent": 1})" +
+                                       extraObjects + R"(
     ]})");
     auto loaded = engine::Assets::LoadTemplate("templates/player.json");
     EXPECT_TRUE(loaded) << loaded.error().message;

@@ -1,0 +1,15 @@
+#include "engine/render/MaterialPropertyBlock.h"
+
+namespace engine {
+
+float MaterialPropertyBlock::GetFloat(int id) const {
+    auto it = floats_.find(id);
+    return it != floats_.end() ? it->second : 0.0f;
+}
+
+Color MaterialPropertyBlock::GetColor(int id) const {
+    auto it = colors_.find(id);
+    return it != colors_.end() ? it->second : Color::Clear();
+}
+
+}  // namespace engine
