@@ -38,8 +38,8 @@ engine::AudioSource* RecordingPlayback::Play3D(SoundEffect* effect, const engine
     return nullptr;
 }
 
-engine::AudioSource* RecordingPlayback::Play2D(SoundEffect* effect, float, bool, int,
-                                               const engine::Object* context, engine::Transform*, float, float) {
+engine::AudioSource* RecordingPlayback::Play2D(SoundEffect* effect, float, bool, int, const engine::Object* context,
+                                               engine::Transform*, float, float) {
     const auto* component = dynamic_cast<const engine::Component*>(context);
     played.push_back(effect->name() + " 2D for " + (component != nullptr ? component->sceneObject().name() : "none"));
     return nullptr;
