@@ -18,6 +18,7 @@
 #include "publishing/KorvelPlatformManager.h"
 #include "publishing/KorvelRemoteConfig.h"
 #include "tests/engine/prefs/TempFolder.h"
+#include "tests/publishing/KorvelFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -27,27 +28,9 @@ using engine::LogType;
 using vexa::KorvelDebug;
 using vexa::KorvelManager;
 
-class KorvelDebugTest : public vexa::test::EngineFixture {
+class KorvelDebugTest : public vexa::test::KorvelFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Application::SetDataPath(folder_.path());
-        platform::NativeBridge::Set(bridge_);
-        settings_.configBaseUrl = vexa::test::LoopbackHttpServer::RefusingUrl("");
-        settings_.requestTimeoutSeconds = 60;
-    }
-
-    void StartUp() {
-        KorvelManager::Init("game-1", nullptr, settings_);
-        platform::NativeMessages::Send(KorvelManager::ObjectName, "GooleCMPCallback", "Done");
-        for (int i = 0; i < 20000 && !KorvelManager::initialized(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(KorvelManager::initialized());
-        Tick(6.0);  // past the first batch window
-        bridge_->calls.clear();
-    }
+    void StartUp() { KorvelFixture::StartUp(6.0); }  // past the first batch window
 
     std::vector<nlohmann::json> Sent() const {
         std::vector<nlohmann::json> out;
@@ -59,10 +42,6 @@ protected:
         }
         return out;
     }
-
-    vexa::test::TempFolder folder_;
-    std::shared_ptr<platform::FakeNativeBridge> bridge_ = std::make_shared<platform::FakeNativeBridge>();
-    vexa::KorvelServiceSettings settings_;
 };
 
 TEST_F(KorvelDebugTest, AnExceptionEveryFrameGoesOutOnceEveryFiveSeconds) {

@@ -16,6 +16,7 @@
 #include "publishing/KorvelPrefKeys.h"
 #include "publishing/KorvelRemoteConfig.h"
 #include "tests/engine/prefs/TempFolder.h"
+#include "tests/publishing/KorvelFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -32,29 +33,8 @@ struct Sent {
     std::string fps;
 };
 
-class KorvelEventTest : public vexa::test::EngineFixture {
+class KorvelEventTest : public vexa::test::KorvelFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Application::SetDataPath(folder_.path());
-        platform::NativeBridge::Set(bridge_);
-        settings_.configBaseUrl = vexa::test::LoopbackHttpServer::RefusingUrl("");
-        settings_.requestTimeoutSeconds = 60;
-    }
-
-    // Start-up on an unreachable service, to the end; the calls it made are forgotten.
-    void StartUp() {
-        KorvelManager::Init("game-1", nullptr, settings_);
-        platform::NativeMessages::Send(KorvelManager::ObjectName, "GooleCMPCallback", "Done");
-        for (int i = 0; i < 20000 && !KorvelManager::initialized(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(KorvelManager::initialized());
-        Tick();
-        bridge_->calls.clear();
-    }
-
     std::vector<Sent> SentEvents() const {
         std::vector<Sent> out;
         for (const auto& call : bridge_->calls) {
@@ -70,10 +50,6 @@ protected:
         EXPECT_EQ(sent.size(), 1u);
         return sent.empty() ? nlohmann::json() : nlohmann::json::parse(sent[0].json);
     }
-
-    vexa::test::TempFolder folder_;
-    std::shared_ptr<platform::FakeNativeBridge> bridge_ = std::make_shared<platform::FakeNativeBridge>();
-    vexa::KorvelServiceSettings settings_;
 };
 
 TEST_F(KorvelEventTest, EventsBeforeStartUpHasFinishedAreLostButTheTimingReportWaits) {

@@ -17,6 +17,7 @@
 #include "publishing/KorvelPlatformManager.h"
 #include "publishing/KorvelRemoteConfig.h"
 #include "tests/engine/prefs/TempFolder.h"
+#include "tests/publishing/KorvelFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -24,16 +25,8 @@ namespace {
 
 using vexa::Korvel;
 
-class KorvelFacadeTest : public vexa::test::EngineFixture {
+class KorvelFacadeTest : public vexa::test::KorvelFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Application::SetDataPath(folder_.path());
-        platform::NativeBridge::Set(bridge_);
-        settings_.configBaseUrl = vexa::test::LoopbackHttpServer::RefusingUrl("");
-        settings_.requestTimeoutSeconds = 60;
-    }
-
     void StartUp() {
         Korvel::Init("game-1", nullptr, settings_);
         platform::NativeMessages::Send(vexa::KorvelManager::ObjectName, "GooleCMPCallback", "Done");
@@ -54,16 +47,6 @@ protected:
                 names.push_back(std::get<std::string>(call.args.at(0)));
         return names;
     }
-    int Calls(const std::string& member) const {
-        int n = 0;
-        for (const auto& call : bridge_->calls)
-            n += call.member == member ? 1 : 0;
-        return n;
-    }
-
-    vexa::test::TempFolder folder_;
-    std::shared_ptr<platform::FakeNativeBridge> bridge_ = std::make_shared<platform::FakeNativeBridge>();
-    vexa::KorvelServiceSettings settings_;
 };
 
 TEST_F(KorvelFacadeTest, TheCustomSwitchDropsOnlyTheGamesOwnEvents) {

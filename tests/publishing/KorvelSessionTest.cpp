@@ -17,6 +17,7 @@
 #include "publishing/KorvelPrefKeys.h"
 #include "publishing/KorvelRemoteConfig.h"
 #include "tests/engine/prefs/TempFolder.h"
+#include "tests/publishing/KorvelFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -33,29 +34,8 @@ struct Ping {
     std::vector<int> samples;
 };
 
-class KorvelSessionTest : public vexa::test::EngineFixture {
+class KorvelSessionTest : public vexa::test::KorvelFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Application::SetDataPath(folder_.path());
-        platform::NativeBridge::Set(bridge_);
-        settings_.configBaseUrl = vexa::test::LoopbackHttpServer::RefusingUrl("");
-        settings_.requestTimeoutSeconds = 60;
-    }
-
-    // Start-up to its end on an unreachable service; the calls it made are forgotten.
-    void StartUp() {
-        KorvelManager::Init("game-1", nullptr, settings_);
-        platform::NativeMessages::Send(KorvelManager::ObjectName, "GooleCMPCallback", "Done");
-        for (int i = 0; i < 20000 && !KorvelManager::initialized(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(KorvelManager::initialized());
-        Tick();
-        bridge_->calls.clear();
-    }
-
     // One frame a second, so the ping ticks once a frame.
     void Seconds(int n) {
         for (int i = 0; i < n; ++i)
@@ -82,16 +62,6 @@ protected:
         }
         return out;
     }
-    int Calls(const std::string& member) const {
-        int n = 0;
-        for (const auto& call : bridge_->calls)
-            n += call.member == member ? 1 : 0;
-        return n;
-    }
-
-    vexa::test::TempFolder folder_;
-    std::shared_ptr<platform::FakeNativeBridge> bridge_ = std::make_shared<platform::FakeNativeBridge>();
-    vexa::KorvelServiceSettings settings_;
 };
 
 TEST_F(KorvelSessionTest, APingGoesOutEveryTwentyTicksWithTheSamplesSinceTheLastOne) {

@@ -1,0 +1,61 @@
+// A world on the virtual clock with the publishing SDK's native side faked and its services unreachable, for the
+// suites that start the SDK and read what it sent.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Application.h"
+#include "platform/FakeNativeBridge.h"
+#include "platform/NativeBridge.h"
+#include "platform/NativeMessages.h"
+#include "publishing/KorvelManager.h"
+#include "publishing/KorvelServiceSettings.h"
+#include "tests/engine/prefs/TempFolder.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LoopbackHttpServer.h"
+
+namespace vexa::test {
+
+class KorvelFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Application::SetDataPath(folder_.path());
+        platform::NativeBridge::Set(bridge_);
+        settings_.configBaseUrl = LoopbackHttpServer::RefusingUrl("");
+        settings_.requestTimeoutSeconds = 60;
+    }
+
+    // Start-up to its end on the unreachable services, then one frame of `lastFrame` seconds; the calls it made are
+    // forgotten.
+    void StartUp(double lastFrame = 1.0 / 60.0) {
+        KorvelManager::Init("game-1", nullptr, settings_);
+        platform::NativeMessages::Send(KorvelManager::ObjectName, "GooleCMPCallback", "Done");
+        for (int i = 0; i < 20000 && !KorvelManager::initialized(); ++i) {
+            Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(KorvelManager::initialized());
+        Tick(lastFrame);
+        bridge_->calls.clear();
+    }
+
+    // How many times the native side was asked for `member`.
+    int Calls(const std::string& member) const {
+        int n = 0;
+        for (const auto& call : bridge_->calls)
+            n += call.member == member ? 1 : 0;
+        return n;
+    }
+
+    TempFolder folder_;
+    std::shared_ptr<platform::FakeNativeBridge> bridge_ = std::make_shared<platform::FakeNativeBridge>();
+    KorvelServiceSettings settings_;
+};
+
+}  // namespace vexa::test
