@@ -36,6 +36,18 @@ namespace {
 using engine::Preferences;
 using Keys = KorvelPrefKeys;
 
+// The device id and the install's attribution as stored, into the manager's state or the settings file's record.
+template <class Record>
+void ReadInstallRecords(Record& r) {
+    r.deviceId = Preferences::GetString(Keys::DeviceId);
+    r.source = Preferences::GetString(Keys::Source);
+    r.campaign = Preferences::GetString(Keys::Campaign);
+    r.creative = Preferences::GetString(Keys::Creative);
+    r.tracker = Preferences::GetString(Keys::Tracker);
+    r.externalDeviceId = Preferences::GetString(Keys::ExternalDeviceId);
+    r.sourceAppId = Preferences::GetString(Keys::SourceAppId);
+}
+
 constexpr const char* ZeroGuid = "00000000-0000-0000-0000-000000000000";
 
 struct State {
@@ -157,13 +169,7 @@ void KorvelManager::Init(const std::string& gameId, IRemoteGameConfig* remoteCon
 
     s.saved = KorvelSavedSettings{};
     LoadSettings();
-    s.deviceId = Preferences::GetString(Keys::DeviceId);
-    s.source = Preferences::GetString(Keys::Source);
-    s.campaign = Preferences::GetString(Keys::Campaign);
-    s.creative = Preferences::GetString(Keys::Creative);
-    s.tracker = Preferences::GetString(Keys::Tracker);
-    s.externalDeviceId = Preferences::GetString(Keys::ExternalDeviceId);
-    s.sourceAppId = Preferences::GetString(Keys::SourceAppId);
+    ReadInstallRecords(s);
     s.appVersion = engine::Application::version();
     s.device = "Linux PC";
     if (s.deviceId.empty()) {
@@ -700,13 +706,7 @@ void KorvelManager::SaveSettings() {
     // A failed flush is logged by the store and retried with the next one; the file is written either way.
     (void)Preferences::Flush();
     KorvelSavedSettings& s = S().saved;
-    s.deviceId = Preferences::GetString(Keys::DeviceId);
-    s.source = Preferences::GetString(Keys::Source);
-    s.campaign = Preferences::GetString(Keys::Campaign);
-    s.creative = Preferences::GetString(Keys::Creative);
-    s.tracker = Preferences::GetString(Keys::Tracker);
-    s.externalDeviceId = Preferences::GetString(Keys::ExternalDeviceId);
-    s.sourceAppId = Preferences::GetString(Keys::SourceAppId);
+    ReadInstallRecords(s);
     s.offlineTime = Preferences::GetFloat(Keys::OfflineTime);
     s.level = Preferences::GetInt(Keys::Level);
     s.stage = Preferences::GetInt(Keys::Stage);

@@ -1,7 +1,6 @@
 #include "audio/Modules/Playback/SoundEffectManager.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +13,7 @@
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "framework/utils/Random.h"
@@ -21,15 +21,19 @@
 namespace vexa {
 namespace {
 
-// Rounds half to even, as the queue capacity asks (2.5 holds 2, 3.5 holds 4).
-int RoundHalfToEven(float value) {
-    if (!std::isfinite(value)) return value > 0.0f ? std::numeric_limits<int>::max() : 0;
-    const double clamped = std::clamp(static_cast<double>(value), -1.0e9, 1.0e9);
-    const double floor = std::floor(clamped);
-    const double diff = clamped - floor;
-    double result = floor;
-    if (diff > 0.5 || (diff == 0.5 && std::fmod(floor, 2.0) != 0.0)) result = floor + 1.0;
-    return static_cast<int>(result);
+// What every play request carries, 2D or 3D.
+SoundEffectManager::QueuedSoundItem MakeItem(SoundEffect* effect, float volumeMultiplier, float pitchMultiplier,
+                                             float playbackCallDelay, bool forceSpecificIndex, int index,
+                                             engine::Transform* owner) {
+    SoundEffectManager::QueuedSoundItem item;
+    item.Effect = effect;
+    item.VolumeMultiplier = volumeMultiplier;
+    item.PitchMultiplier = pitchMultiplier;
+    item.PlaybackCallDelay = playbackCallDelay;
+    item.ForceIndex = forceSpecificIndex;
+    item.ClipIndex = index;
+    item.SoundOwner = owner;
+    return item;
 }
 
 bool ApproximatelyZero(float value) {
@@ -65,15 +69,9 @@ void SoundEffectManager::ApplyDefaults() {
 engine::AudioSource* SoundEffectManager::Play2D(SoundEffect* effect, float volumeMultiplier, bool forceSpecificIndex,
                                                 int index, const engine::Object* context, engine::Transform* owner,
                                                 float pitchMultiplier, float playbackCallDelay) {
-    QueuedSoundItem item;
-    item.Effect = effect;
-    item.VolumeMultiplier = volumeMultiplier;
-    item.PitchMultiplier = pitchMultiplier;
-    item.PlaybackCallDelay = playbackCallDelay;
-    item.ForceIndex = forceSpecificIndex;
-    item.ClipIndex = index;
+    QueuedSoundItem item =
+        MakeItem(effect, volumeMultiplier, pitchMultiplier, playbackCallDelay, forceSpecificIndex, index, owner);
     item.Context = const_cast<engine::Object*>(context);
-    item.SoundOwner = owner;
     return Request(std::move(item));
 }
 
@@ -81,16 +79,10 @@ engine::AudioSource* SoundEffectManager::Play3D(SoundEffect* effect, const engin
                                                 float volumeMultiplier, engine::Transform* owner,
                                                 bool forceSpecificIndex, int index, float pitchMultiplier,
                                                 float playbackCallDelay) {
-    QueuedSoundItem item;
-    item.Effect = effect;
-    item.VolumeMultiplier = volumeMultiplier;
-    item.PitchMultiplier = pitchMultiplier;
-    item.PlaybackCallDelay = playbackCallDelay;
+    QueuedSoundItem item =
+        MakeItem(effect, volumeMultiplier, pitchMultiplier, playbackCallDelay, forceSpecificIndex, index, owner);
     item.Is3D = true;
     item.Position = position;
-    item.ForceIndex = forceSpecificIndex;
-    item.ClipIndex = index;
-    item.SoundOwner = owner;
     return Request(std::move(item));
 }
 
@@ -98,17 +90,11 @@ engine::AudioSource* SoundEffectManager::Play3D(SoundEffect* effect, engine::Tra
                                                 float volumeMultiplier, engine::Transform* owner,
                                                 bool forceSpecificIndex, int index, float pitchMultiplier,
                                                 float playbackCallDelay) {
-    QueuedSoundItem item;
-    item.Effect = effect;
-    item.VolumeMultiplier = volumeMultiplier;
-    item.PitchMultiplier = pitchMultiplier;
-    item.PlaybackCallDelay = playbackCallDelay;
+    QueuedSoundItem item =
+        MakeItem(effect, volumeMultiplier, pitchMultiplier, playbackCallDelay, forceSpecificIndex, index, owner);
     item.Is3D = true;
     item.TargetTransform = targetTransform;
     item.Following = true;
-    item.ForceIndex = forceSpecificIndex;
-    item.ClipIndex = index;
-    item.SoundOwner = owner;
     return Request(std::move(item));
 }
 
@@ -130,7 +116,7 @@ void SoundEffectManager::Enqueue(QueuedSoundItem item) {
     const SoundEffect* effect = item.Effect.Get();
     SoundQueue& queue = _soundQueues[effect];
     // A capacity that rounds to nothing still holds the newest request.
-    const int capacity = std::max(1, RoundHalfToEven(effect->maxQueueSize));
+    const int capacity = std::max(1, engine::math::RoundToInt(effect->maxQueueSize));
     while (static_cast<int>(queue.items.size()) >= capacity)
         queue.items.pop_front();
     queue.items.push_back(std::move(item));
