@@ -1,6 +1,7 @@
 #include "tests/support/ContentFixture.h"
 
 #include <fstream>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -33,6 +34,14 @@ void ContentFixture::Write(const std::string& contentPath, const std::string& te
     auto file = root_ / contentPath;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << text;
+}
+
+void ContentFixture::CopyGameContent(const std::string& contentPath) {
+    std::ifstream file(std::string(VEXA_SOURCE_DIR) + "/content/" + contentPath);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_FALSE(text.str().empty()) << contentPath;
+    Write(contentPath, text.str());
 }
 
 std::shared_ptr<engine::AsyncOperation> ContentFixture::LoadScene(const std::string& name, const std::string& text,

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -19,6 +17,7 @@
 #include "platform/FakeNativeBridge.h"
 #include "platform/NativeBridge.h"
 #include "tests/game/core/config/ConfigTesting.h"
+#include "tests/support/UIManagerScene.h"
 
 namespace vexa::test {
 
@@ -41,19 +40,8 @@ protected:
     void SetUp() override {
         ConfigFixture::SetUp();
         // The game's own template, so the test sees what the player would.
-        std::ifstream file(std::string(VEXA_SOURCE_DIR) + "/content/templates/ui/UIRateUsPopup.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        Write("templates/ui/UIRateUsPopup.json", text.str());
-        auto op = LoadScene("Game", R"({"objects": [
-            {"id": 1, "name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}, {"type": "CanvasGroup"}]},
-            {"id": 2, "name": "Panels", "parent": 1, "rect": {}},
-            {"id": 3, "name": "Popups", "parent": 1, "rect": {}},
-            {"id": 4, "name": "Popovers", "parent": 1, "rect": {}},
-            {"id": 5, "name": "UI", "components": [{"type": "UIManager", "fields": {
-                "_canvas": {"object": 1}, "_canvasGroup": {"object": 1},
-                "_panelHolder": {"object": 2}, "_popupHolder": {"object": 3}, "_popoverHolder": {"object": 4},
-                "_popups": [{"template": "templates/ui/UIRateUsPopup.json"}]}}]}]})");
+        CopyGameContent("templates/ui/UIRateUsPopup.json");
+        auto op = LoadScene("Game", UIManagerSceneText({}, {"templates/ui/UIRateUsPopup.json"}));
         ASSERT_FALSE(op->failed()) << op->error();
         services = &StartGameServices();
         services->ui = engine::FindObjectOfType<UIManager>();

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "framework/ui/UIManager.h"
 #include "tests/game/core/config/ConfigTesting.h"
+#include "tests/support/UIManagerScene.h"
 
 namespace vexa::test {
 
@@ -21,27 +20,12 @@ class WorldPopoverFixture : public ConfigFixture {
 protected:
     void SetUp() override {
         ConfigFixture::SetUp();
-        for (const char* name : {"UIInfoPopover", "UIComingSoonPopover", "UIRandomSpeech", "UIRandomVisualSpeech",
-                                 "UIVisualDialogueCell"}) {
-            const std::string path = std::string("templates/ui/") + name + ".json";
-            std::ifstream file(std::string(VEXA_SOURCE_DIR) + "/content/" + path);
-            std::stringstream text;
-            text << file.rdbuf();
-            ASSERT_FALSE(text.str().empty()) << path;
-            Write(path, text.str());
-        }
-        auto op = LoadScene("Game", R"({"objects": [
-            {"id": 1, "name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}, {"type": "CanvasGroup"}]},
-            {"id": 2, "name": "Panels", "parent": 1, "rect": {}},
-            {"id": 3, "name": "Popups", "parent": 1, "rect": {}},
-            {"id": 4, "name": "Popovers", "parent": 1, "rect": {}},
-            {"id": 5, "name": "UI", "components": [{"type": "UIManager", "fields": {
-                "_canvas": {"object": 1}, "_canvasGroup": {"object": 1},
-                "_panelHolder": {"object": 2}, "_popupHolder": {"object": 3}, "_popoverHolder": {"object": 4},
-                "_popovers": [{"template": "templates/ui/UIInfoPopover.json"},
-                              {"template": "templates/ui/UIComingSoonPopover.json"},
-                              {"template": "templates/ui/UIRandomSpeech.json"},
-                              {"template": "templates/ui/UIRandomVisualSpeech.json"}]}}]}]})");
+        for (const char* name :
+             {"UIInfoPopover", "UIComingSoonPopover", "UIRandomSpeech", "UIRandomVisualSpeech", "UIVisualDialogueCell"})
+            CopyGameContent(std::string("templates/ui/") + name + ".json");
+        auto op = LoadScene(
+            "Game", UIManagerSceneText({"templates/ui/UIInfoPopover.json", "templates/ui/UIComingSoonPopover.json",
+                                        "templates/ui/UIRandomSpeech.json", "templates/ui/UIRandomVisualSpeech.json"}));
         ASSERT_FALSE(op->failed()) << op->error();
         services = &StartGameServices();
         ui = engine::FindObjectOfType<UIManager>();
