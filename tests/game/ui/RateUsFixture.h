@@ -17,23 +17,10 @@
 #include "platform/FakeNativeBridge.h"
 #include "platform/NativeBridge.h"
 #include "tests/game/core/config/ConfigTesting.h"
+#include "tests/game/core/level/TestLevel.h"
 #include "tests/support/UIManagerScene.h"
 
 namespace vexa::test {
-
-// The level as far as the prompt needs it: only its quest manager.
-class RateUsLevel : public engine::Component, public ILevelServices {
-public:
-    vexa::QuestManager* quests = nullptr;
-
-    VexaLevel* Level() const override { return nullptr; }
-    vexa::Player* Player() const override { return nullptr; }
-    vexa::CameraManager* CameraManager() const override { return nullptr; }
-    vexa::QuestManager* QuestManager() const override { return quests; }
-    vexa::VexaBaseScene* VexaBaseScene() const override { return nullptr; }
-    vexa::RaidScene* RaidScene() const override { return nullptr; }
-    vexa::HuntManager* HuntManager() const override { return nullptr; }
-};
 
 class RateUsFixture : public ConfigFixture {
 protected:
@@ -46,7 +33,7 @@ protected:
         services = &StartGameServices();
         services->ui = engine::FindObjectOfType<UIManager>();
         engine::SceneObject* levelObject = engine::SceneObject::Create("Level");
-        level = levelObject->AddComponent<RateUsLevel>();
+        level = levelObject->AddComponent<TestLevel>();
         quests = levelObject->AddComponent<QuestManager>();
         quests->Init(nullptr, questSave);
         level->quests = quests;
@@ -83,7 +70,7 @@ protected:
 
     QuestSave questSave;
     ConfigServices* services = nullptr;
-    RateUsLevel* level = nullptr;
+    TestLevel* level = nullptr;
     QuestManager* quests = nullptr;
     std::shared_ptr<platform::FakeNativeBridge> bridge;
     engine::Subscription shown;

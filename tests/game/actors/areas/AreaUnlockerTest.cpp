@@ -17,23 +17,10 @@
 #include "game/core/save/RaidSave.h"
 #include "game/core/save/VexaBaseSave.h"
 #include "tests/game/core/config/ConfigTesting.h"
+#include "tests/game/core/level/TestLevel.h"
 
 namespace vexa::test {
 namespace {
-
-class AreaTestLevel : public engine::Component, public ILevelServices {
-public:
-    engine::Ref<vexa::VexaBaseScene> base;
-    engine::Ref<vexa::RaidScene> raid;
-
-    VexaLevel* Level() const override { return nullptr; }
-    vexa::Player* Player() const override { return nullptr; }
-    vexa::CameraManager* CameraManager() const override { return nullptr; }
-    vexa::QuestManager* QuestManager() const override { return nullptr; }
-    vexa::VexaBaseScene* VexaBaseScene() const override { return base.Get(); }
-    vexa::RaidScene* RaidScene() const override { return raid.Get(); }
-    vexa::HuntManager* HuntManager() const override { return nullptr; }
-};
 
 // A scene root of the given kind whose one area (Hub) has an unlocker.
 std::string SceneText(const char* rootType) {
@@ -54,7 +41,7 @@ protected:
     void SetUp() override {
         ConfigFixture::SetUp();
         ConfigServices& services = StartGameServices();
-        level = engine::SceneObject::Create("Level")->AddComponent<AreaTestLevel>();
+        level = engine::SceneObject::Create("Level")->AddComponent<TestLevel>();
         services.level = level;
         level->base = engine::Ref<VexaBaseScene>(LoadRoot<VexaBaseScene>("__VexaBase", "VexaBaseScene"));
         level->raid = engine::Ref<RaidScene>(LoadRoot<RaidScene>("__Raid_01", "RaidScene"));
@@ -87,7 +74,7 @@ protected:
         return *collider;
     }
 
-    AreaTestLevel* level = nullptr;
+    TestLevel* level = nullptr;
     VexaBaseScene* stray = nullptr;
     VexaBaseSave baseSave;
     RaidSave raidSave;

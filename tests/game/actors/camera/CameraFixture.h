@@ -22,21 +22,9 @@
 #include "game/core/level/ILevelServices.h"
 #include "game/core/ui/VexaUIManager.h"
 #include "tests/game/core/config/ConfigTesting.h"
+#include "tests/game/core/level/TestLevel.h"
 
 namespace vexa::test {
-
-class CameraTestLevel : public engine::Component, public ILevelServices {
-public:
-    engine::Ref<vexa::CameraManager> cameras;
-
-    VexaLevel* Level() const override { return nullptr; }
-    vexa::Player* Player() const override { return nullptr; }
-    vexa::CameraManager* CameraManager() const override { return cameras.Get(); }
-    vexa::QuestManager* QuestManager() const override { return nullptr; }
-    vexa::VexaBaseScene* VexaBaseScene() const override { return nullptr; }
-    vexa::RaidScene* RaidScene() const override { return nullptr; }
-    vexa::HuntManager* HuntManager() const override { return nullptr; }
-};
 
 // Stays until `release` is set (or at once when `endAtOnce`), counting what the manager calls.
 class RecordingReveal : public ICameraReveal {
@@ -129,7 +117,7 @@ protected:
         ASSERT_NE(manager, nullptr);
         ConfigServices& services = StartGameServices();
         services.ui = Object("UI")->GetComponent<VexaUIManager>();
-        level = engine::SceneObject::Create("Level")->AddComponent<CameraTestLevel>();
+        level = engine::SceneObject::Create("Level")->AddComponent<TestLevel>();
         level->cameras = engine::Ref<CameraManager>(manager);
         services.level = level;
         engine::SceneObject* playerObject = engine::SceneObject::Create("Player");
@@ -186,7 +174,7 @@ protected:
     }
 
     CameraManager* manager = nullptr;
-    CameraTestLevel* level = nullptr;
+    TestLevel* level = nullptr;
     Player* player = nullptr;
     std::vector<StateStep> steps;
 

@@ -17,6 +17,7 @@
 #include "game/core/level/ILevelServices.h"
 #include "game/core/save/CinematicsSave.h"
 #include "tests/game/core/config/ConfigTesting.h"
+#include "tests/game/core/level/TestLevel.h"
 
 namespace vexa::test {
 namespace {
@@ -29,19 +30,6 @@ public:
     std::vector<std::string> calls;
 };
 const engine::TypeRegistrar<CinematicCallCounter> counterRegistrar("CinematicCallCounter");
-
-class CinematicTestLevel : public engine::Component, public ILevelServices {
-public:
-    engine::Ref<vexa::Player> player;
-
-    VexaLevel* Level() const override { return nullptr; }
-    vexa::Player* Player() const override { return player.Get(); }
-    vexa::CameraManager* CameraManager() const override { return nullptr; }
-    vexa::QuestManager* QuestManager() const override { return nullptr; }
-    vexa::VexaBaseScene* VexaBaseScene() const override { return nullptr; }
-    vexa::RaidScene* RaidScene() const override { return nullptr; }
-    vexa::HuntManager* HuntManager() const override { return nullptr; }
-};
 
 // The game scene's cut-scenes: the intro (3.8 s, hides the player) and the bridge (4.5 s, player stays), each
 // director inactive until it plays; every start and end of any cut-scene is counted, and the end of the bridge
@@ -90,7 +78,7 @@ protected:
             objects_.push_back(root);
         ConfigServices& services = StartGameServices();
         services.ui = engine::FindObjectOfType<UIManager>();
-        level = engine::SceneObject::Create("Level")->AddComponent<CinematicTestLevel>();
+        level = engine::SceneObject::Create("Level")->AddComponent<TestLevel>();
         level->player = engine::Ref<Player>(Object("Player")->GetComponent<Player>());
         services.level = level;
         counter = Object("Counter")->GetComponent<CinematicCallCounter>();
@@ -120,7 +108,7 @@ protected:
     void RunFor(double seconds) { Frames(static_cast<int>(seconds / 0.05 + 0.5), 0.05); }
     static CinematicsSave& Shown() { return *CinematicPlayer::CinematicsSave(); }
 
-    CinematicTestLevel* level = nullptr;
+    TestLevel* level = nullptr;
     CinematicPlayer* player = nullptr;
     CinematicCallCounter* counter = nullptr;
     std::vector<std::string> log;

@@ -34,6 +34,7 @@
 #include "game/core/save/PlayerSave.h"
 #include "tests/game/actors/camera/CameraFixture.h"
 #include "tests/game/actors/player/PlayerTesting.h"
+#include "tests/game/core/level/TestLevel.h"
 
 namespace vexa::test {
 namespace {
@@ -147,7 +148,7 @@ protected:
             if (root->name() == "Target A") targetA = &root->transform();
         }
         ASSERT_NE(cameras, nullptr);
-        auto* level = engine::SceneObject::Create("Level")->AddComponent<CameraTestLevel>();
+        auto* level = engine::SceneObject::Create("Level")->AddComponent<TestLevel>();
         level->cameras = engine::Ref<CameraManager>(cameras);
         services->level = level;
         revealSteps = cameras->RevealStateChanged.Subscribe([this](CameraRevealState state, engine::Transform* t) {

@@ -10,6 +10,7 @@
 #include "game/actors/AttackInfo.h"
 #include "game/core/level/ILevelServices.h"
 #include "tests/game/actors/player/PlayerTesting.h"
+#include "tests/game/core/level/TestLevel.h"
 
 namespace vexa::test {
 namespace {
@@ -22,23 +23,11 @@ public:
 };
 const engine::TypeRegistrar<DamageFlash> flashRegistrar("DamageFlash");
 
-class FlashLevel : public engine::Component, public ILevelServices {
-public:
-    engine::Ref<vexa::Player> player;
-    VexaLevel* Level() const override { return nullptr; }
-    vexa::Player* Player() const override { return player.Get(); }
-    vexa::CameraManager* CameraManager() const override { return nullptr; }
-    vexa::QuestManager* QuestManager() const override { return nullptr; }
-    vexa::VexaBaseScene* VexaBaseScene() const override { return nullptr; }
-    vexa::RaidScene* RaidScene() const override { return nullptr; }
-    vexa::HuntManager* HuntManager() const override { return nullptr; }
-};
-
 class PlayerDamageReceivedCallbackTest : public PlayerFixture {};
 
 TEST_F(PlayerDamageReceivedCallbackTest, EveryHitOnTheLevelsPlayerRunsTheListWhileEnabled) {
     ConfigServices& services = StartGameServices();
-    auto* level = engine::SceneObject::Create("Level")->AddComponent<FlashLevel>();
+    auto* level = engine::SceneObject::Create("Level")->AddComponent<TestLevel>();
     services.level = level;
     ASSERT_NE(MakePlayer(), nullptr);
     InitPlayer();
