@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/core/ProcessState.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -21,6 +23,21 @@ std::map<std::string, int, std::less<>>& PropertyIds() {
 std::map<std::string, Vector4, std::less<>>& GlobalVectors() {
     static std::map<std::string, Vector4, std::less<>> vectors;
     return vectors;
+}
+
+std::map<std::string, int, std::less<>>& GlobalInts() {
+    static std::map<std::string, int, std::less<>> ints;
+    return ints;
+}
+
+std::map<std::string, std::vector<Vector4>, std::less<>>& GlobalVectorArrays() {
+    static std::map<std::string, std::vector<Vector4>, std::less<>> arrays;
+    return arrays;
+}
+
+std::map<std::string, Ref<Texture>, std::less<>>& GlobalTextures() {
+    static std::map<std::string, Ref<Texture>, std::less<>> textures;
+    return textures;
 }
 
 std::map<std::string, std::set<std::string, std::less<>>, std::less<>>& Materials() {
@@ -73,6 +90,36 @@ Vector4 Shader::GetGlobalVector(std::string_view name) {
     return it != vectors.end() ? it->second : Vector4(0.0f);
 }
 
+void Shader::SetGlobalInt(std::string_view name, int value) {
+    GlobalInts()[std::string(name)] = value;
+}
+
+int Shader::GetGlobalInt(std::string_view name) {
+    const auto& ints = GlobalInts();
+    auto it = ints.find(name);
+    return it != ints.end() ? it->second : 0;
+}
+
+void Shader::SetGlobalVectorArray(std::string_view name, const std::vector<Vector4>& values) {
+    GlobalVectorArrays()[std::string(name)] = values;
+}
+
+std::vector<Vector4> Shader::GetGlobalVectorArray(std::string_view name) {
+    const auto& arrays = GlobalVectorArrays();
+    auto it = arrays.find(name);
+    return it != arrays.end() ? it->second : std::vector<Vector4>{};
+}
+
+void Shader::SetGlobalTexture(std::string_view name, Texture* texture) {
+    GlobalTextures()[std::string(name)] = Ref<Texture>(texture);
+}
+
+Texture* Shader::GetGlobalTexture(std::string_view name) {
+    const auto& textures = GlobalTextures();
+    auto it = textures.find(name);
+    return it != textures.end() ? it->second.Get() : nullptr;
+}
+
 void Shader::DeclareMaterial(std::string_view material, const std::vector<std::string>& properties) {
     Materials()[std::string(material)] = {properties.begin(), properties.end()};
 }
@@ -86,6 +133,9 @@ bool Shader::MaterialHasProperty(std::string_view material, std::string_view pro
 void Shader::ResetForTests() {
     Keywords().clear();
     GlobalVectors().clear();
+    GlobalInts().clear();
+    GlobalVectorArrays().clear();
+    GlobalTextures().clear();
     Materials().clear();
 }
 

@@ -1,5 +1,6 @@
-// Global shader state: keywords every material reads (the low-quality variants, say), global vectors, property ids,
-// and which properties each named material's shader has. Headless runs draw nothing, so all is only kept and queried.
+// Global shader state: keywords every material reads (the low-quality variants, say), global vectors and textures,
+// property ids, and which properties each named material's shader has. Headless runs draw nothing, so all is only
+// kept and queried.
 #pragma once
 
 #include <string>
@@ -9,6 +10,8 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class Texture;
 
 class Shader {
 public:
@@ -23,6 +26,15 @@ public:
     static void SetGlobalVector(std::string_view name, const Vector4& value);
     // Zero when never set.
     static Vector4 GetGlobalVector(std::string_view name);
+    static void SetGlobalInt(std::string_view name, int value);
+    // Zero when never set.
+    static int GetGlobalInt(std::string_view name);
+    static void SetGlobalVectorArray(std::string_view name, const std::vector<Vector4>& values);
+    // Empty when never set.
+    static std::vector<Vector4> GetGlobalVectorArray(std::string_view name);
+    static void SetGlobalTexture(std::string_view name, Texture* texture);
+    // Null when never set or when the texture is gone.
+    static Texture* GetGlobalTexture(std::string_view name);
 
     // What the shader of a material has, as its content declares it; an undeclared material has no properties.
     static void DeclareMaterial(std::string_view material, const std::vector<std::string>& properties);

@@ -5,7 +5,7 @@
 namespace engine {
 
 void MeshFilter::Reflect(TypeBuilder<MeshFilter>& t) {
-    t.Field("mesh", &MeshFilter::mesh_);
+    t.Field("mesh", &MeshFilter::mesh_).Field("sharedMesh", &MeshFilter::sharedMesh_);
 }
 
 namespace {

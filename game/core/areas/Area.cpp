@@ -28,6 +28,7 @@ engine::Transform& Area::GetQuestPathTarget() const {
 void Area::Reflect(engine::TypeBuilder<Area>& t) {
     t.Field("_name", &Area::_name)
         .Field("_areaObjects", &Area::_areaObjects)
+        .Field("_areaMask", &Area::_areaMask)
         .Field("_questPathTarget", &Area::_questPathTarget)
         .Field("Locked", &Area::_locked);
 }

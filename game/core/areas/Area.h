@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilderFwd.h"
+#include "engine/render/Texture2D.h"
 #include "game/core/areas/AreaObject.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ class Area : public engine::Component {
 public:
     const std::string& Name() const { return _name; }
     bool Locked() const { return _locked; }
+    // This area's single-channel mask for the darkener; may be unset.
+    engine::Texture2D* AreaMask() const { return _areaMask.Get(); }
 
     void ToggleLocked(bool locked);
     // Authoring: takes the area objects under this area that are active now.
@@ -34,6 +37,7 @@ public:
 private:
     std::string _name;
     std::vector<engine::Ref<AreaObject>> _areaObjects;
+    engine::Ref<engine::Texture2D> _areaMask;
     engine::Ref<engine::Transform> _questPathTarget;
     bool _locked = true;
 };
