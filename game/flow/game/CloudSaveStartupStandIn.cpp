@@ -1,8 +1,8 @@
-#include "game/flow/game/CloudSaveInitializer.h"
+#include "game/flow/game/CloudSaveStartupStandIn.h"
 
 namespace vexa {
 
-CloudSaveInitializer::CloudSaveInitializer(Save&, GameRebootService&, KorvelWrapper&, VexaUIManager*,
-                                           const CloudSaveSettings&, QuestManager*, AnalyticsEvents&) {}
+CloudSaveStartupStandIn::CloudSaveStartupStandIn(Save&, GameRebootService&, KorvelWrapper&, VexaUIManager*,
+                                                 const CloudSaveSettings&, QuestManager*, AnalyticsEvents&) {}
 
 }  // namespace vexa
