@@ -339,3 +339,27 @@ TEST_F(CloudSaveInitializerTest, PickingTheCloudDownloadsItAndNothingLocalFollow
 
 }  // namespace
 }  // namespace vexa
+
+namespace vexa {
+namespace {
+
+// A restore that keeps retrying while the server refuses must end with the scene, or it would write tokens into
+// the next scene's session.
+TEST_F(CloudSaveInitializerTest, DisposingEndsTheSessionRetriesOfTheScene) {
+    Initializer().InitializeService();
+    ASSERT_TRUE(server_->FailWithStatus("/v2/account/authenticate/device", 500, 100));
+    const engine::Task<> attempts = Initializer().sessionService()->AttemptRestoreSession();
+    for (int i = 0; i < 5000 && !Initializer().sessionService()->Initialized(); ++i) {
+        Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(Initializer().sessionService()->Initialized());
+    EXPECT_FALSE(attempts.IsCompleted());
+
+    Initializer().Dispose();
+    Tick();
+    EXPECT_TRUE(attempts.IsCompleted());
+}
+
+}  // namespace
+}  // namespace vexa
