@@ -12,7 +12,7 @@
 
 namespace vexa {
 
-class AccountLinkingHandler final : public IAccountLinkingService {
+class AccountLinkingHandler : public IAccountLinkingService {
 public:
     // All four must outlive the handler. `machineName` names this computer for the stand-in provider's mark.
     AccountLinkingHandler(ILogger& logger, GameServerClient& client, IAuthProvider& provider,

@@ -13,7 +13,7 @@
 
 namespace vexa {
 
-class AuthHandler final : public IAuthHandler {
+class AuthHandler : public virtual IAuthHandler {
 public:
     // The client, logger and provider must outlive the handler.
     AuthHandler(std::string appVersion, GameServerClient& client, ILogger& logger, IAuthProvider& provider);

@@ -11,6 +11,11 @@ struct CloudSaveConstants {
     static constexpr std::string_view PlayerSaveKey = "PLAYER_SAVE";
     // The class that stays on the device: in the store's class list, never in the copy.
     static constexpr std::string_view CloudSystemSaveType = "CloudSystemSave";
+    // The records the start-up compares: play time, and claimed quests.
+    static constexpr std::string_view GeneralSaveType = "GeneralSave";
+    static constexpr std::string_view QuestSaveType = "QuestSave";
+    // Preference integer: 1 once this device's saves and the cloud copy have been reconciled, 0 (or none) before.
+    static constexpr std::string_view ConflictsResolvingFlag = "IsCloudConflictResolved";
 };
 
 }  // namespace vexa

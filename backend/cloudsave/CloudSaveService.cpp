@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "backend/cloudsave/CloudSaveConstants.h"
+#include "backend/cloudsave/SaveProgress.h"
 #include "engine/core/Log.h"
 #include "engine/json/PlainJson.h"
 #include "engine/prefs/Preferences.h"
@@ -214,6 +215,47 @@ engine::Task<Response<bool>> CloudSaveService::IsUserActive() {
     const auto loaded = co_await cloudStorageService_.Load(
         {{std::string(CloudSaveConstants::PlayerSaveKey), std::string(CloudSaveConstants::DefaultSaveCollection)}});
     co_return Response<bool>(!loaded.Failed());
+}
+
+engine::Task<Response<CloudSaveService::ProgressComparison>> CloudSaveService::CompareAsync(
+    std::string typeName, std::optional<std::int64_t> (*measure)(std::string_view)) {
+    using Result = Response<ProgressComparison>;
+    const Response<CloudRecord> cloud =
+        co_await DownloadRecordAsync(typeName, std::string(CloudSaveConstants::DefaultSaveCollection));
+    if (cloud.Failed()) co_return Result(cloud.Exception());
+    const CloudRecord& record = cloud.Payload();
+    if (record.type == nullptr || record.data == nullptr)
+        co_return Result(BackendError::General("No cloud record of " + typeName + " to compare"));
+    const engine::TypeInfo* type = engine::TypeRegistry::Find(typeName);
+    const ISave* local = saveService_.GetData(type);
+    const std::optional<std::string> cloudText = SaveProgress::TextOf(*record.type, record.data.get());
+    const std::optional<std::string> localText =
+        local != nullptr ? SaveProgress::TextOf(local->SaveType(), local->RawData()) : std::nullopt;
+    const std::optional<std::int64_t> cloudValue = cloudText ? measure(*cloudText) : std::nullopt;
+    const std::optional<std::int64_t> localValue = localText ? measure(*localText) : std::nullopt;
+    if (!cloudValue || !localValue)
+        co_return Result(BackendError::General("The " + typeName + " records cannot be compared"));
+    co_return Result(ProgressComparison{*localValue, *cloudValue});
+}
+
+engine::Task<Response<CloudSaveService::ProgressComparison>> CloudSaveService::ComparePlayTimeAsync() {
+    return CompareAsync(std::string(CloudSaveConstants::GeneralSaveType), &SaveProgress::PlayTimeOf);
+}
+
+engine::Task<Response<CloudSaveService::ProgressComparison>> CloudSaveService::CompareClaimedQuestsAsync() {
+    return CompareAsync(std::string(CloudSaveConstants::QuestSaveType), &SaveProgress::ClaimedQuestsOf);
+}
+
+engine::Task<Response<bool>> CloudSaveService::IsCloudHasMorePlaytimeAsync() {
+    const Response<ProgressComparison> compared = co_await ComparePlayTimeAsync();
+    if (compared.Failed()) co_return Response<bool>(compared.Exception());
+    co_return Response<bool>(compared.Payload().local < compared.Payload().cloud);
+}
+
+engine::Task<Response<bool>> CloudSaveService::HasCloudMorePassedQuestsAsync() {
+    const Response<ProgressComparison> compared = co_await CompareClaimedQuestsAsync();
+    if (compared.Failed()) co_return Response<bool>(compared.Exception());
+    co_return Response<bool>(compared.Payload().local < compared.Payload().cloud);
 }
 
 }  // namespace vexa

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,12 @@ class Save;
 
 class CloudSaveService final : public ICloudSaveService {
 public:
+    // One measure of progress on both sides.
+    struct ProgressComparison {
+        std::int64_t local = 0;
+        std::int64_t cloud = 0;
+    };
+
     // Every service must outlive this one. `saveVersionRecord` writes the start-up's version record again after a
     // download (the record lives above the kit).
     CloudSaveService(ICloudStorageService& cloudStorageService, ISessionHandler& sessionService, Save& saveService,
@@ -36,6 +43,14 @@ public:
     // The record of class `typeName` from `collection`; an empty record (no data) when there is no session or the
     // cloud has none.
     engine::Task<Response<CloudRecord>> DownloadRecordAsync(std::string typeName, std::string collection);
+
+    // The play time of the general records and the claimed quests of the quest records, local (in memory) against
+    // cloud; fails when the cloud has no such record or either side's does not read.
+    engine::Task<Response<ProgressComparison>> ComparePlayTimeAsync();
+    engine::Task<Response<ProgressComparison>> CompareClaimedQuestsAsync();
+    // Strictly more in the cloud.
+    engine::Task<Response<bool>> IsCloudHasMorePlaytimeAsync();
+    engine::Task<Response<bool>> HasCloudMorePassedQuestsAsync();
 
     // Uploads start held: until the start-up has compared the two copies (and the player has chosen), an upload
     // would replace the cloud progress the comparison is about.
@@ -59,6 +74,8 @@ private:
 
     bool HasSession() const { return sessionService_->Session() != nullptr; }
     engine::Task<Response<>> UploadAfter(engine::Task<Response<>> previous);
+    engine::Task<Response<ProgressComparison>> CompareAsync(std::string typeName,
+                                                            std::optional<std::int64_t> (*measure)(std::string_view));
 
     ICloudStorageService& cloudStorageService_;
     ISessionHandler* sessionService_;

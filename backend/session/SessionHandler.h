@@ -13,7 +13,7 @@
 
 namespace vexa {
 
-class SessionHandler final : public ISessionHandler {
+class SessionHandler : public virtual ISessionHandler {
 public:
     static constexpr double kRetryCooldownSeconds = 10.0;
 

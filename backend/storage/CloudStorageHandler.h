@@ -14,7 +14,7 @@
 
 namespace vexa {
 
-class CloudStorageHandler final : public ICloudStorageService {
+class CloudStorageHandler : public ICloudStorageService {
 public:
     // The session handler and client must outlive the handler.
     CloudStorageHandler(ISessionHandler& sessionHandler, GameServerClient& client);

@@ -1,5 +1,5 @@
 // Game-server answers read by the kit: a session, an account, storage answers, a failure body, a token's payload, the
-// account's metadata and a cloud-save value read as the record of its key.
+// account's metadata, a cloud-save value read as the record of its key and the progress the start-up compares.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +8,7 @@
 #include "backend/client/ServerAnswers.h"
 #include "backend/client/ServerSession.h"
 #include "backend/cloudsave/CloudSaveService.h"
+#include "backend/cloudsave/SaveProgress.h"
 #include "backend/user/UserMetadata.h"
 #include "engine/net/HttpResponse.h"
 #include "framework/save/Save.h"
@@ -23,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)vexa::ServerAnswers::ReadStorageObjects(text);
     (void)vexa::ServerAnswers::ReadRpc(text);
     (void)vexa::UserMetadata::FromJson(text);
+    (void)vexa::SaveProgress::PlayTimeOf(text);
+    (void)vexa::SaveProgress::ClaimedQuestsOf(text);
     engine::HttpResponse failure;
     failure.outcome = engine::HttpOutcome::Answered;
     failure.status = 500;

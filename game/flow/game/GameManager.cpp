@@ -88,7 +88,7 @@ engine::Routine GameManager::LoadGame() {
 
     if (loader != nullptr) loader->RequestHideLoadingOverlay();
     AchievementManager::Instance();
-    _cloudSaveInitializer = std::make_unique<CloudSaveInitializer>(
+    _cloudSaveInitializer = std::make_unique<CloudSaveStartupStandIn>(
         save, *_gameRebootService, *_korvelWrapper, _uiManager.Get(), Remote::CloudSaveSettings(),
         level != nullptr ? level->QuestManager() : nullptr, *_analyticsEvents);
     _cloudSaveInitializer->BuildServices();

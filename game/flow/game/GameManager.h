@@ -19,7 +19,7 @@
 #include "game/core/ui/FloatingWorldTextsManager.h"
 #include "game/core/ui/UiSoundsProviderForT1.h"
 #include "game/core/ui/VexaUIManager.h"
-#include "game/flow/game/CloudSaveInitializer.h"
+#include "game/flow/game/CloudSaveStartupStandIn.h"
 #include "game/flow/game/GameRebootService.h"
 #include "game/flow/game/GameSettings.h"
 #include "game/flow/game/KorvelWrapper.h"
@@ -92,7 +92,7 @@ private:
     bool _dirtyAutosave = false;
     float _autosaveTimer = 0.0f;
     std::unique_ptr<GameRebootService> _gameRebootService;
-    std::unique_ptr<CloudSaveInitializer> _cloudSaveInitializer;
+    std::unique_ptr<CloudSaveStartupStandIn> _cloudSaveInitializer;
     std::vector<std::unique_ptr<IUpdatable>> _updatables;
     std::unique_ptr<KorvelWrapper> _korvelWrapper;
     AnalyticsEvents* _analyticsEvents = nullptr;

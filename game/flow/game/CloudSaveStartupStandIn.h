@@ -1,5 +1,5 @@
-// Builds and starts the cloud save once the game has loaded. Until the backend's cloud flow is built it connects
-// nowhere: it offers no service and has no socket to close.
+// Holds the place of the backend's CloudSaveInitializer until the game shows its cloud-save pop-ups: connects
+// nowhere, offers no service and has no socket to close.
 #pragma once
 
 namespace vexa {
@@ -13,11 +13,11 @@ class QuestManager;
 class AnalyticsEvents;
 class ICloudSaveService;
 
-class CloudSaveInitializer {
+class CloudSaveStartupStandIn {
 public:
-    CloudSaveInitializer(Save& save, GameRebootService& rebootService, KorvelWrapper& korvelWrapper,
-                         VexaUIManager* uiManager, const CloudSaveSettings& settings, QuestManager* questManager,
-                         AnalyticsEvents& analyticsEvents);
+    CloudSaveStartupStandIn(Save& save, GameRebootService& rebootService, KorvelWrapper& korvelWrapper,
+                            VexaUIManager* uiManager, const CloudSaveSettings& settings, QuestManager* questManager,
+                            AnalyticsEvents& analyticsEvents);
 
     void BuildServices() {}
     void StartCloudFlow() {}
