@@ -1,0 +1,43 @@
+#include "game/progression/conditions/PlayerStatCondition.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/actors/player/Player.h"
+#include "game/core/utils/GameUtils.h"
+
+namespace vexa {
+
+namespace {
+const engine::TypeRegistrar<PlayerStatCondition> registrar("PlayerStatCondition");
+}
+
+PlayerStatCondition::PlayerStatCondition(const PlayerStatCondition& other)
+    : SubscribableCondition(other), _statType(other._statType), _level(other._level) {}
+
+PlayerStatCondition::~PlayerStatCondition() {
+    UnsubscribeConditionMetListener();
+}
+
+bool PlayerStatCondition::IsConditionMet() const {
+    return GameUtils::GetPlayerStatValue(_statType) >= _level;
+}
+
+void PlayerStatCondition::SubscribeConditionMetListener() {
+    Player::StatChanged.Remove(this, &PlayerStatCondition::OnStatChanged);
+    Player::StatChanged.Add(this, &PlayerStatCondition::OnStatChanged);
+}
+
+void PlayerStatCondition::UnsubscribeConditionMetListener() {
+    Player::StatChanged.Remove(this, &PlayerStatCondition::OnStatChanged);
+}
+
+void PlayerStatCondition::OnStatChanged(PlayerStat stat) {
+    if (stat == _statType) NotifyChange();
+}
+
+void PlayerStatCondition::Reflect(engine::TypeBuilder<PlayerStatCondition>& t) {
+    t.Base<SubscribableCondition>()
+        .Field("_statType", &PlayerStatCondition::_statType)
+        .Field("_level", &PlayerStatCondition::_level);
+}
+
+}  // namespace vexa
