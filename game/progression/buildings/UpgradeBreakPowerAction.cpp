@@ -22,14 +22,14 @@ const BuildingActionRequirementData* UpgradeBreakPowerAction::RequirementData() 
 }
 
 void UpgradeBreakPowerAction::OnActionCompleted() {
-    if (ActiveObjectSwapper* swapper = _attachmentVisualSwapper.Get()) swapper->Swap(BreakPowerIndex() + 1);
+    if (ActiveObjectSwapper* swapper = _attachmentVisualSwapper.get()) swapper->Swap(BreakPowerIndex() + 1);
     if (engine::SceneObject* glow = _attachmentGlow.Get()) glow->SetActive(true);
 }
 
 void UpgradeBreakPowerAction::OnComplete() {
     BuildingAction::OnComplete();
     if (Player* player = LevelPlayer::Get(this)) player->IncreaseBreakPower();
-    if (ActiveObjectSwapper* swapper = _attachmentVisualSwapper.Get()) swapper->Swap(0);
+    if (ActiveObjectSwapper* swapper = _attachmentVisualSwapper.get()) swapper->Swap(0);
     if (engine::SceneObject* glow = _attachmentGlow.Get()) glow->SetActive(false);
 }
 

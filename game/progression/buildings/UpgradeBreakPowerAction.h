@@ -2,6 +2,8 @@
 // the upgrade waits to be claimed. A remote switch chooses an alternative requirement table.
 #pragma once
 
+#include <memory>
+
 #include "framework/anim/ActiveObjectSwapper.h"
 #include "game/progression/buildings/BuildingAction.h"
 
@@ -24,7 +26,7 @@ protected:
     SpriteDatabase::ActionKind IconKind() const override { return SpriteDatabase::ActionKind::BreakPowerUpgrade; }
 
 private:
-    engine::Ref<ActiveObjectSwapper> _attachmentVisualSwapper;
+    std::unique_ptr<ActiveObjectSwapper> _attachmentVisualSwapper;
     engine::Ref<engine::SceneObject> _attachmentGlow;
     engine::Ref<BuildingActionRequirementData> _alternativeRequirementData;
 };

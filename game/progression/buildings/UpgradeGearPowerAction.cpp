@@ -21,14 +21,14 @@ bool UpgradeGearPowerAction::CanInteract() const {
 }
 
 void UpgradeGearPowerAction::OnActionCompleted() {
-    if (ActiveObjectSwapper* swapper = _attachmentVisualSwapper.Get()) swapper->Swap(GearPower() + 1);
+    if (ActiveObjectSwapper* swapper = _attachmentVisualSwapper.get()) swapper->Swap(GearPower() + 1);
     if (engine::SceneObject* glow = _attachmentGlow.Get()) glow->SetActive(true);
 }
 
 void UpgradeGearPowerAction::OnComplete() {
     BuildingAction::OnComplete();
     if (Player* player = LevelPlayer::Get(this)) player->IncreaseGearPower();
-    if (ActiveObjectSwapper* swapper = _attachmentVisualSwapper.Get()) swapper->Swap(0);
+    if (ActiveObjectSwapper* swapper = _attachmentVisualSwapper.get()) swapper->Swap(0);
     if (engine::SceneObject* glow = _attachmentGlow.Get()) glow->SetActive(false);
 }
 

@@ -2,6 +2,8 @@
 // shows its ready look while the upgrade waits to be claimed.
 #pragma once
 
+#include <memory>
+
 #include "framework/anim/ActiveObjectSwapper.h"
 #include "game/progression/buildings/BuildingAction.h"
 
@@ -23,7 +25,7 @@ protected:
     void OnActionCompleted() override;
 
 private:
-    engine::Ref<ActiveObjectSwapper> _attachmentVisualSwapper;
+    std::unique_ptr<ActiveObjectSwapper> _attachmentVisualSwapper;
     engine::Ref<engine::SceneObject> _attachmentGlow;
 };
 
