@@ -1,6 +1,9 @@
 #include "game/progression/buildings/Building.h"
 
+#include "engine/nav/Pathfinder.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
+#include "framework/utils/Extensions.h"
 #include "game/actors/player/Player.h"
 #include "game/core/level/NestEvents.h"
 #include "game/core/level/QuestEvents.h"
@@ -39,7 +42,19 @@ void Building::LevelUp() {
     LevelledUp.Raise(Level());
     RefreshActions();
     BuildingManager::BuildingLevelledUp.Raise(this);
-    // The walkable space follows the new model once the navigation graph is rebuilt over the holder's colliders.
+    UpdateNavigation();
+}
+
+void Building::UpdateNavigation() {
+    // The walkable space follows the new model: every collider under the models, the hidden ones too.
+    engine::Pathfinder* pathfinder = engine::Pathfinder::active();
+    VisualSwapper* swapper = _visualSwapper.Get();
+    engine::Transform* holder = swapper != nullptr ? swapper->GetVisualsHolder() : nullptr;
+    if (pathfinder == nullptr || holder == nullptr) return;
+    std::vector<engine::Bounds> boxes;
+    for (const engine::Collider* collider : holder->sceneObject().GetComponentsInChildren<engine::Collider>(true))
+        boxes.push_back(collider->bounds());
+    if (!boxes.empty()) pathfinder->UpdateGraphs(Extensions::GetTotalBounds(boxes));
 }
 
 void Building::RefreshActions() {

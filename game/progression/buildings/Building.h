@@ -75,6 +75,7 @@ public:
     static void Reflect(engine::TypeBuilder<Building>& t);
 
 private:
+    void UpdateNavigation();
     void OnQuestClaimed(QuestProcessor*) { RefreshActions(); }
     void OnStatChanged(PlayerStat) { RefreshActions(); }
     void OnNestLevelledUp(int) { RefreshActions(); }

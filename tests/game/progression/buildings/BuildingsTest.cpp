@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/nav/Pathfinder.h"
 #include "game/core/save/GameProgressSave.h"
 #include "game/progression/buildings/BuildingManager.h"
 #include "game/progression/buildings/UpgradeAiPowerAction.h"
@@ -135,6 +136,30 @@ TEST_F(BuildingsTest, TheLevelLookIsClampedIntoTheModelsAndAdditiveShowsEveryMod
         swapper->SetVisual(c.index);
         EXPECT_EQ(shown(), c.additive);
     }
+}
+
+}  // namespace
+}  // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+TEST_F(BuildingsTest, ALevelUpRebuildsTheWalkableSpaceOverEveryModelsColliders) {
+    auto roots = StartRun(R"({"objects": [
+        {"id": 1, "name": "Navigation", "components": [{"type": "Pathfinder"}]},
+        {"id": 2, "name": "Bridge", "components": [
+            {"type": "Building", "fields": {"_type": "Bridge2", "_visualSwapper": {"object": 2, "component": "VisualSwapper"}}},
+            {"type": "VisualSwapper", "fields": {"_visualsHolder": {"object": 3},
+                "_visualIndexProvider": {"object": 2, "component": "Building"}}}]},
+        {"id": 3, "name": "Models", "parent": 2},
+        {"id": 4, "name": "Broken", "parent": 3, "components": [{"type": "BoxCollider"}]},
+        {"id": 5, "name": "Built", "parent": 3, "transform": {"position": [10, 0, 0]},
+            "components": [{"type": "BoxCollider"}]}]})");
+    engine::Pathfinder* pathfinder = roots[0]->GetComponent<engine::Pathfinder>();
+    ASSERT_NE(pathfinder, nullptr);
+    const int before = pathfinder->queuedGraphUpdates();
+    roots[1]->GetComponent<Building>()->LevelUp();
+    EXPECT_EQ(pathfinder->queuedGraphUpdates(), before + 1);
 }
 
 }  // namespace
