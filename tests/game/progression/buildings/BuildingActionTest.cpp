@@ -15,6 +15,7 @@
 #include "framework/save/Save.h"
 #include "game/actors/player/Player.h"
 #include "game/core/currencies/Currencies.h"
+#include "game/core/level/QuestEvents.h"
 #include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/GameProgressSave.h"
@@ -322,6 +323,26 @@ TEST_F(BuildingActionTest, DurationsFollowTheClaimedQuestsAndRoundHalfToEven) {
     StartRun(WithArmoryTable("assets/armory-long.json"));
     Upgrade().StartAction();
     EXPECT_EQ(Upgrade().GetTimeRemaining(), 62);
+    Remote::ResetForTests();
+}
+
+TEST_F(BuildingActionTest, AClaimableActionStaysClaimableWhenAClaimLengthensItsDuration) {
+    auto filled = Remote::FillFrom(nlohmann::json::object({{"buildingActionTimerMultiplierByClaimedQuests",
+                                                            R"([{"claimedQuests": 0, "multiplier": 1.0},
+                                                                 {"claimedQuests": 1, "multiplier": 3.0}])"}})
+                                       .dump());
+    ASSERT_TRUE(filled) << filled.error().message;
+    SetWallet(CurrencyType::Stone, 100);
+    SetWallet(CurrencyType::Metal, 100);
+    Upgrade().StartAction();
+    services->now += 150;
+    Seconds(1);
+    ASSERT_EQ(Upgrade().CurrentState(), State::Claim);
+    Save::Instance().GetData<QuestSave>()->ClaimQuest("quest-0");
+    QuestEvents::QuestClaimed.Raise(nullptr);
+    EXPECT_GT(Upgrade().GetTimeRemaining(), 0);
+    EXPECT_EQ(Upgrade().CurrentState(), State::Claim);
+    EXPECT_EQ(Upgrade().readyLooks, 1);
     Remote::ResetForTests();
 }
 

@@ -96,3 +96,30 @@ TEST_F(BuildingCompanionsTest, TheAuthoredReactionRunsOnEveryLevelUp) {
 
 }  // namespace
 }  // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+TEST_F(BuildingCompanionsTest, TheAltarEyeDriftsBackToTheMiddleWithoutAPlayer) {
+    auto roots = StartRun(R"({"objects": [
+        {"id": 1, "name": "Altar", "components": [{"type": "AltarBuildingEyeMover", "fields": {
+            "_altarEye": {"object": 2}, "_moveThreshold": 1.5}}]},
+        {"id": 2, "name": "Eye", "parent": 1, "transform": {"position": [3, 1, 2]}}]})");
+    engine::Transform& eye = roots[0]->transform().GetChild(0)->sceneObject().transform();
+    float last = eye.localPosition().x;
+    // Each frame covers the fraction frame time x speed (0.1 s x 2) of what is left.
+    Tick(0.1);
+    EXPECT_NEAR(eye.localPosition().x, last * 0.8f, 1e-4f);
+    last = eye.localPosition().x;
+    for (int i = 0; i < 30; ++i) {
+        Tick(0.1);
+        EXPECT_LT(eye.localPosition().x, last);
+        last = eye.localPosition().x;
+    }
+    EXPECT_NEAR(last, 0.0f, 0.01f);
+    EXPECT_FLOAT_EQ(eye.localPosition().y, 1.0f);
+    EXPECT_FLOAT_EQ(eye.localPosition().z, 2.0f);
+}
+
+}  // namespace
+}  // namespace vexa::test
