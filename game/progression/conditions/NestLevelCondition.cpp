@@ -23,10 +23,14 @@ bool NestLevelCondition::IsConditionMet() const {
 void NestLevelCondition::SubscribeConditionMetListener() {
     NestEvents::LevelledUp.Remove(this, &NestLevelCondition::OnNestLevelledUp);
     NestEvents::LevelledUp.Add(this, &NestLevelCondition::OnNestLevelledUp);
+    _attached = true;
 }
 
 void NestLevelCondition::UnsubscribeConditionMetListener() {
+    // Only a rule that attached touches the event: a rule destroyed at exit may outlive it.
+    if (!_attached) return;
     NestEvents::LevelledUp.Remove(this, &NestLevelCondition::OnNestLevelledUp);
+    _attached = false;
 }
 
 void NestLevelCondition::Reflect(engine::TypeBuilder<NestLevelCondition>& t) {

@@ -25,6 +25,7 @@ private:
     void OnNestLevelledUp(int) { NotifyChange(); }
 
     int _level = 0;
+    bool _attached = false;
 };
 
 }  // namespace vexa

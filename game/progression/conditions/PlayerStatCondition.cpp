@@ -24,10 +24,14 @@ bool PlayerStatCondition::IsConditionMet() const {
 void PlayerStatCondition::SubscribeConditionMetListener() {
     Player::StatChanged.Remove(this, &PlayerStatCondition::OnStatChanged);
     Player::StatChanged.Add(this, &PlayerStatCondition::OnStatChanged);
+    _attached = true;
 }
 
 void PlayerStatCondition::UnsubscribeConditionMetListener() {
+    // Only a rule that attached touches the event: a rule destroyed at exit may outlive it.
+    if (!_attached) return;
     Player::StatChanged.Remove(this, &PlayerStatCondition::OnStatChanged);
+    _attached = false;
 }
 
 void PlayerStatCondition::OnStatChanged(PlayerStat stat) {

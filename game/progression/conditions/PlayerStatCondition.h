@@ -27,6 +27,7 @@ private:
 
     PlayerStat _statType = PlayerStat::Evolution;
     int _level = 0;
+    bool _attached = false;
 };
 
 }  // namespace vexa

@@ -27,10 +27,14 @@ void QuestClaimedCondition::SubscribeConditionMetListener() {
     _seenClaimed = IsConditionMet();
     QuestEvents::QuestClaimed.Remove(this, &QuestClaimedCondition::OnQuestClaimed);
     QuestEvents::QuestClaimed.Add(this, &QuestClaimedCondition::OnQuestClaimed);
+    _attached = true;
 }
 
 void QuestClaimedCondition::UnsubscribeConditionMetListener() {
+    // Only a rule that attached touches the event: a rule destroyed at exit may outlive it.
+    if (!_attached) return;
     QuestEvents::QuestClaimed.Remove(this, &QuestClaimedCondition::OnQuestClaimed);
+    _attached = false;
 }
 
 void QuestClaimedCondition::OnQuestClaimed(QuestProcessor*) {

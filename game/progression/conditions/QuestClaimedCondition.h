@@ -31,6 +31,7 @@ private:
 
     QuestReference _quest;
     bool _seenClaimed = false;
+    bool _attached = false;
 };
 
 }  // namespace vexa
