@@ -11,11 +11,15 @@ const engine::ProcessReset reset{[] { AnalyticsEvents::ResetForTests(); }};
 engine::Event<> AnalyticsEvents::PlayerStateLogged;
 engine::Event<CurrencyType, int, const std::string&> AnalyticsEvents::CurrencyModifiedLogged;
 engine::Event<const std::string&> AnalyticsEvents::PlayerDeathLogged;
+engine::Event<const std::string&, int, int> AnalyticsEvents::UpgradeStartedLogged;
+engine::Event<const std::string&, int, int> AnalyticsEvents::UpgradeFinishedLogged;
 
 void AnalyticsEvents::ResetForTests() {
     PlayerStateLogged.Clear();
     CurrencyModifiedLogged.Clear();
     PlayerDeathLogged.Clear();
+    UpgradeStartedLogged.Clear();
+    UpgradeFinishedLogged.Clear();
 }
 
 }  // namespace vexa

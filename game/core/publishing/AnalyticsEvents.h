@@ -22,7 +22,17 @@ public:
         CurrencyModifiedLogged.Raise(type, amount, source);
     }
 
+    // A building action started or was claimed: its analytics name and the levels before and after its upgrade.
+    static void LogUpgradeStarted(const std::string& name, int levelBefore, int levelAfter) {
+        UpgradeStartedLogged.Raise(name, levelBefore, levelAfter);
+    }
+    static void LogUpgradeFinished(const std::string& name, int levelBefore, int levelAfter) {
+        UpgradeFinishedLogged.Raise(name, levelBefore, levelAfter);
+    }
+
     static engine::Event<> PlayerStateLogged;
+    static engine::Event<const std::string&, int, int> UpgradeStartedLogged;
+    static engine::Event<const std::string&, int, int> UpgradeFinishedLogged;
     static engine::Event<CurrencyType, int, const std::string&> CurrencyModifiedLogged;
     static engine::Event<const std::string&> PlayerDeathLogged;
 

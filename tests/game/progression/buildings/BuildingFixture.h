@@ -1,0 +1,69 @@
+// A base scene on a wall clock the test sets: the save store and the wallet on the in-memory preferences, the game's
+// services answering the clock, and runs that can be restarted (after a flush) or crashed (losing what was not
+// flushed).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "framework/core/IServiceProvider.h"
+#include "game/core/services/IVexaServicesProvider.h"
+#include "game/core/types/CurrencyType.h"
+#include "tests/support/ContentFixture.h"
+
+namespace vexa {
+class Building;
+class GameProgressSave;
+}  // namespace vexa
+
+namespace vexa::test {
+
+class ClockServices : public engine::Component, public IServiceProvider, public IVexaServicesProvider {
+public:
+    vexa::UIManager* UIManager() const override { return nullptr; }
+    vexa::CoreSceneManager* CoreSceneManager() const override { return nullptr; }
+    vexa::BaseCameraManager* BaseCameraManager() const override { return nullptr; }
+    IGameSettings* GameSettings() const override { return nullptr; }
+    std::int64_t LocalTimestamp() const override { return now; }
+    std::int64_t ServerTimestamp() const override { return now; }
+    ILevelServices* Level() const override { return nullptr; }
+    ICloudSaveService* CloudSaveService() const override { return nullptr; }
+    GameResources* Resources() const override { return nullptr; }
+    vexa::PoolSystem* PoolSystem() const override { return nullptr; }
+    UIOffscreenPointersManager* PointersManager() const override { return nullptr; }
+    vexa::FloatingUITextManager* FloatingUITextManager() const override { return nullptr; }
+    vexa::FloatingWorldTextsManager* FloatingWorldTextsManager() const override { return nullptr; }
+
+    std::int64_t now = 1'000'000;
+};
+
+class BuildingFixture : public ContentFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Loads the scene text under the name (the base scene by default) in place of the last one; the roots in order.
+    std::vector<engine::SceneObject*> StartRun(const std::string& sceneText, const std::string& name = "__VexaBase");
+    // Everything is written to disk, the game stops, and starts again with the same scene.
+    std::vector<engine::SceneObject*> Restart();
+    // The game stops without a flush and starts again: only what reached the disk is left.
+    std::vector<engine::SceneObject*> CrashAndRestart();
+
+    static GameProgressSave& Progress();
+    static void SetWallet(CurrencyType type, int amount);
+    static int Wallet(CurrencyType type);
+    // Ticks whole seconds of frames (the one-second checks run).
+    void Seconds(int seconds);
+
+    ClockServices* services = nullptr;
+
+private:
+    void StartStore();
+    std::string _sceneText;
+    std::string _sceneName;
+    engine::Scene* _scene = nullptr;
+};
+
+}  // namespace vexa::test
