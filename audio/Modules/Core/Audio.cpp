@@ -5,6 +5,9 @@
 #include "audio/Modules/Core/AudioResources.h"
 #include "audio/Modules/DynamicListener/DynamicListener.h"
 #include "audio/Modules/Playback/AudioPlayback.h"
+#include "audio/Modules/Players/AmbienceSourcePlayer.h"
+#include "audio/Modules/Players/AmbientPresetPlayer.h"
+#include "audio/Modules/Players/MusicPlayer.h"
 #include "engine/core/ProcessState.h"
 #include "engine/reflect/TypeRegistrar.h"
 
@@ -27,6 +30,20 @@ IAudioMixerControl* Audio::MixerControl() {
 
 IAudioResources* Audio::Resources() {
     return LazyLoadModule<IAudioResources>(_resourcesModule, _resourcesInitialized, "IAudioResources");
+}
+
+IAmbientPresetPlayer* Audio::AmbientPresetPlayer() {
+    return LazyLoadModule<IAmbientPresetPlayer>(_ambientPresetPlayerModule, _ambientPresetPlayerInitialized,
+                                                "IAmbientPresetPlayer");
+}
+
+IAmbienceSourcePlayer* Audio::AmbienceSourcePlayer() {
+    return LazyLoadModule<IAmbienceSourcePlayer>(_ambientSourcePlayerModule, _ambientSourcePlayerInitialized,
+                                                 "IAmbienceSourcePlayer");
+}
+
+IMusicPlayer* Audio::MusicPlayer() {
+    return LazyLoadModule<IMusicPlayer>(_musicPlayerModule, _musicPlayerInitialized, "IMusicPlayer");
 }
 
 IDynamicListener* Audio::Listener() {
@@ -59,6 +76,18 @@ void Audio::SetResourcesModule(AudioResources* module) {
     _resourcesModule = module;
 }
 
+void Audio::SetAmbientPresetPlayerModule(vexa::AmbientPresetPlayer* module) {
+    _ambientPresetPlayerModule = module;
+}
+
+void Audio::SetAmbienceSourcePlayerModule(vexa::AmbienceSourcePlayer* module) {
+    _ambientSourcePlayerModule = module;
+}
+
+void Audio::SetMusicPlayerModule(vexa::MusicPlayer* module) {
+    _musicPlayerModule = module;
+}
+
 void Audio::SetListenerModule(DynamicListener* module) {
     _listenerModule = module;
 }
@@ -71,7 +100,10 @@ void Audio::Reflect(engine::TypeBuilder<Audio>& t) {
     t.Field("_playbackModule", &Audio::_playbackModule)
         .Field("_mixerControlModule", &Audio::_mixerControlModule)
         .Field("_resourcesModule", &Audio::_resourcesModule)
+        .Field("_ambientPresetPlayerModule", &Audio::_ambientPresetPlayerModule)
+        .Field("_ambientSourcePlayerModule", &Audio::_ambientSourcePlayerModule)
         .Field("_listenerModule", &Audio::_listenerModule)
+        .Field("_musicPlayerModule", &Audio::_musicPlayerModule)
         .Field("_pauseManagerModule", &Audio::_pauseManagerModule)
         .Field("debugShowLogs", &Audio::debugShowLogs)
         .Field("debugShowWarnings", &Audio::debugShowWarnings)

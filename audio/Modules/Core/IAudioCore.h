@@ -9,6 +9,9 @@ class IAudioPlayback;
 class IDynamicListener;
 class IAudioPauseManager;
 class IAudioResources;
+class IAmbienceSourcePlayer;
+class IAmbientPresetPlayer;
+class IMusicPlayer;
 
 class IAudioCore {
 public:
@@ -16,7 +19,10 @@ public:
     virtual IAudioPlayback* Playback() = 0;
     virtual IAudioMixerControl* MixerControl() = 0;
     virtual IAudioResources* Resources() = 0;
+    virtual IAmbientPresetPlayer* AmbientPresetPlayer() = 0;
+    virtual IAmbienceSourcePlayer* AmbienceSourcePlayer() = 0;
     virtual IDynamicListener* Listener() = 0;
+    virtual IMusicPlayer* MusicPlayer() = 0;
     virtual IAudioPauseManager* PauseManager() = 0;
 };
 
