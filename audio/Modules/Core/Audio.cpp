@@ -3,6 +3,7 @@
 #include "audio/Modules/Core/AudioMixerControl.h"
 #include "audio/Modules/Core/AudioPauseManager.h"
 #include "audio/Modules/Core/AudioResources.h"
+#include "audio/Modules/DynamicAmbience/DynamicAmbience.h"
 #include "audio/Modules/DynamicListener/DynamicListener.h"
 #include "audio/Modules/Playback/AudioPlayback.h"
 #include "audio/Modules/Players/AmbienceSourcePlayer.h"
@@ -44,6 +45,11 @@ IAmbienceSourcePlayer* Audio::AmbienceSourcePlayer() {
 
 IMusicPlayer* Audio::MusicPlayer() {
     return LazyLoadModule<IMusicPlayer>(_musicPlayerModule, _musicPlayerInitialized, "IMusicPlayer");
+}
+
+IDynamicAmbience* Audio::AmbientSurfaceDetection() {
+    return LazyLoadModule<IDynamicAmbience>(_ambientSurfaceDetectionModule, _ambientSurfaceDetectionInitialized,
+                                            "IDynamicAmbience");
 }
 
 IDynamicListener* Audio::Listener() {
@@ -88,6 +94,10 @@ void Audio::SetMusicPlayerModule(vexa::MusicPlayer* module) {
     _musicPlayerModule = module;
 }
 
+void Audio::SetAmbientSurfaceDetectionModule(DynamicAmbience* module) {
+    _ambientSurfaceDetectionModule = module;
+}
+
 void Audio::SetListenerModule(DynamicListener* module) {
     _listenerModule = module;
 }
@@ -104,6 +114,7 @@ void Audio::Reflect(engine::TypeBuilder<Audio>& t) {
         .Field("_ambientSourcePlayerModule", &Audio::_ambientSourcePlayerModule)
         .Field("_listenerModule", &Audio::_listenerModule)
         .Field("_musicPlayerModule", &Audio::_musicPlayerModule)
+        .Field("_ambientSurfaceDetectionModule", &Audio::_ambientSurfaceDetectionModule)
         .Field("_pauseManagerModule", &Audio::_pauseManagerModule)
         .Field("debugShowLogs", &Audio::debugShowLogs)
         .Field("debugShowWarnings", &Audio::debugShowWarnings)

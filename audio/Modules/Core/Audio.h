@@ -19,6 +19,7 @@ class AudioMixerControl;
 class AudioPlayback;
 class AudioPauseManager;
 class AudioResources;
+class DynamicAmbience;
 class DynamicListener;
 class MusicPlayer;
 
@@ -36,6 +37,7 @@ public:
     IAmbienceSourcePlayer* AmbienceSourcePlayer() override;
     IDynamicListener* Listener() override;
     IMusicPlayer* MusicPlayer() override;
+    IDynamicAmbience* AmbientSurfaceDetection() override;
     IAudioPauseManager* PauseManager() override;
 
     bool debugShowLogs = false;
@@ -52,6 +54,7 @@ public:
     void SetAmbienceSourcePlayerModule(vexa::AmbienceSourcePlayer* module);
     void SetListenerModule(DynamicListener* module);
     void SetMusicPlayerModule(vexa::MusicPlayer* module);
+    void SetAmbientSurfaceDetectionModule(DynamicAmbience* module);
     void SetPauseManagerModule(AudioPauseManager* module);
 
     // The shared lazy start: null (with a warning) for a missing module; the module's start-up on the first read,
@@ -80,6 +83,7 @@ private:
     engine::Ref<vexa::AmbienceSourcePlayer> _ambientSourcePlayerModule;
     engine::Ref<DynamicListener> _listenerModule;
     engine::Ref<vexa::MusicPlayer> _musicPlayerModule;
+    engine::Ref<DynamicAmbience> _ambientSurfaceDetectionModule;
     engine::Ref<AudioPauseManager> _pauseManagerModule;
     bool _playbackInitialized = false;
     bool _mixerControlInitialized = false;
@@ -88,6 +92,7 @@ private:
     bool _ambientSourcePlayerInitialized = false;
     bool _listenerInitialized = false;
     bool _musicPlayerInitialized = false;
+    bool _ambientSurfaceDetectionInitialized = false;
     bool _pauseManagerInitialized = false;
 };
 

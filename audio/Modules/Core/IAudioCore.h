@@ -11,6 +11,7 @@ class IAudioPauseManager;
 class IAudioResources;
 class IAmbienceSourcePlayer;
 class IAmbientPresetPlayer;
+class IDynamicAmbience;
 class IMusicPlayer;
 
 class IAudioCore {
@@ -23,6 +24,7 @@ public:
     virtual IAmbienceSourcePlayer* AmbienceSourcePlayer() = 0;
     virtual IDynamicListener* Listener() = 0;
     virtual IMusicPlayer* MusicPlayer() = 0;
+    virtual IDynamicAmbience* AmbientSurfaceDetection() = 0;
     virtual IAudioPauseManager* PauseManager() = 0;
 };
 
