@@ -4,6 +4,7 @@
 #include "audio/Modules/Core/AudioPauseManager.h"
 #include "audio/Modules/Core/AudioResources.h"
 #include "audio/Modules/DynamicAmbience/DynamicAmbience.h"
+#include "audio/Modules/DynamicFootsteps/DynamicFootsteps.h"
 #include "audio/Modules/DynamicListener/DynamicListener.h"
 #include "audio/Modules/Playback/AudioPlayback.h"
 #include "audio/Modules/Players/AmbienceSourcePlayer.h"
@@ -52,6 +53,10 @@ IDynamicAmbience* Audio::AmbientSurfaceDetection() {
                                             "IDynamicAmbience");
 }
 
+IDynamicFootsteps* Audio::Footsteps() {
+    return LazyLoadModule<IDynamicFootsteps>(_footstepsModule, _footstepsInitialized, "IDynamicFootsteps");
+}
+
 IDynamicListener* Audio::Listener() {
     return LazyLoadModule<IDynamicListener>(_listenerModule, _listenerInitialized, "IDynamicListener");
 }
@@ -98,6 +103,10 @@ void Audio::SetAmbientSurfaceDetectionModule(DynamicAmbience* module) {
     _ambientSurfaceDetectionModule = module;
 }
 
+void Audio::SetFootstepsModule(DynamicFootsteps* module) {
+    _footstepsModule = module;
+}
+
 void Audio::SetListenerModule(DynamicListener* module) {
     _listenerModule = module;
 }
@@ -115,6 +124,7 @@ void Audio::Reflect(engine::TypeBuilder<Audio>& t) {
         .Field("_listenerModule", &Audio::_listenerModule)
         .Field("_musicPlayerModule", &Audio::_musicPlayerModule)
         .Field("_ambientSurfaceDetectionModule", &Audio::_ambientSurfaceDetectionModule)
+        .Field("_footstepsModule", &Audio::_footstepsModule)
         .Field("_pauseManagerModule", &Audio::_pauseManagerModule)
         .Field("debugShowLogs", &Audio::debugShowLogs)
         .Field("debugShowWarnings", &Audio::debugShowWarnings)

@@ -20,6 +20,7 @@ class AudioPlayback;
 class AudioPauseManager;
 class AudioResources;
 class DynamicAmbience;
+class DynamicFootsteps;
 class DynamicListener;
 class MusicPlayer;
 
@@ -38,6 +39,7 @@ public:
     IDynamicListener* Listener() override;
     IMusicPlayer* MusicPlayer() override;
     IDynamicAmbience* AmbientSurfaceDetection() override;
+    IDynamicFootsteps* Footsteps() override;
     IAudioPauseManager* PauseManager() override;
 
     bool debugShowLogs = false;
@@ -55,6 +57,7 @@ public:
     void SetListenerModule(DynamicListener* module);
     void SetMusicPlayerModule(vexa::MusicPlayer* module);
     void SetAmbientSurfaceDetectionModule(DynamicAmbience* module);
+    void SetFootstepsModule(DynamicFootsteps* module);
     void SetPauseManagerModule(AudioPauseManager* module);
 
     // The shared lazy start: null (with a warning) for a missing module; the module's start-up on the first read,
@@ -84,6 +87,7 @@ private:
     engine::Ref<DynamicListener> _listenerModule;
     engine::Ref<vexa::MusicPlayer> _musicPlayerModule;
     engine::Ref<DynamicAmbience> _ambientSurfaceDetectionModule;
+    engine::Ref<DynamicFootsteps> _footstepsModule;
     engine::Ref<AudioPauseManager> _pauseManagerModule;
     bool _playbackInitialized = false;
     bool _mixerControlInitialized = false;
@@ -93,6 +97,7 @@ private:
     bool _listenerInitialized = false;
     bool _musicPlayerInitialized = false;
     bool _ambientSurfaceDetectionInitialized = false;
+    bool _footstepsInitialized = false;
     bool _pauseManagerInitialized = false;
 };
 

@@ -14,13 +14,17 @@ void DynamicAudioModuleBase::SetParentTransform(engine::Transform* parent) {
 }
 
 void DynamicAudioModuleBase::SetLocalTransform() {
-    const engine::Transform* parent = _parentTransform.Get();
-    if (parent == nullptr) return;
-    transform().SetPositionAndRotation(parent->position(), parent->rotation());
+    FollowParent();
 }
 
 void DynamicAudioModuleBase::Update() {
-    SetLocalTransform();
+    FollowParent();
+}
+
+void DynamicAudioModuleBase::FollowParent() {
+    const engine::Transform* parent = _parentTransform.Get();
+    if (parent == nullptr) return;
+    transform().SetPositionAndRotation(parent->position(), parent->rotation());
 }
 
 }  // namespace vexa

@@ -23,6 +23,8 @@ protected:
     void InitModule() override { Init(); }
 
 private:
+    void FollowParent();
+
     engine::Ref<engine::Transform> _parentTransform;
 };
 

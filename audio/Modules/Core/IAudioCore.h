@@ -12,6 +12,7 @@ class IAudioResources;
 class IAmbienceSourcePlayer;
 class IAmbientPresetPlayer;
 class IDynamicAmbience;
+class IDynamicFootsteps;
 class IMusicPlayer;
 
 class IAudioCore {
@@ -25,6 +26,7 @@ public:
     virtual IDynamicListener* Listener() = 0;
     virtual IMusicPlayer* MusicPlayer() = 0;
     virtual IDynamicAmbience* AmbientSurfaceDetection() = 0;
+    virtual IDynamicFootsteps* Footsteps() = 0;
     virtual IAudioPauseManager* PauseManager() = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "audio/Modules/Core/OverlapDetector.h"
 
+#include <limits>
+
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
 namespace vexa {
@@ -12,6 +15,22 @@ int OverlapDetector::Overlap(OverlapShape shape, const engine::Vector3& position
                                                        layerMask);
     }
     return engine::Physics::OverlapSphereNonAlloc(position, radius, results, layerMask);
+}
+
+engine::Collider* OverlapDetector::Nearest(const engine::Vector3& position, std::span<engine::Collider* const> results,
+                                           int count) {
+    engine::Collider* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (int i = 0; i < count && i < static_cast<int>(results.size()); ++i) {
+        engine::Collider* collider = results[static_cast<size_t>(i)];
+        if (!engine::IsAlive(collider)) continue;
+        const float distance = glm::distance(position, collider->ClosestPoint(position));
+        if (distance < best) {
+            best = distance;
+            nearest = collider;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace vexa

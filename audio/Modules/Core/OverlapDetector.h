@@ -21,6 +21,9 @@ public:
     // position ± up × (capsuleHeight / 2 − radius).
     static int Overlap(OverlapShape shape, const engine::Vector3& position, float radius, float capsuleHeight,
                        int layerMask, std::span<engine::Collider*> results);
+    // The first `count` results' collider whose closest point is nearest `position`; the earliest on ties.
+    static engine::Collider* Nearest(const engine::Vector3& position, std::span<engine::Collider* const> results,
+                                     int count);
 };
 
 }  // namespace vexa

@@ -1,12 +1,9 @@
 #include "audio/Modules/DynamicAmbience/DynamicAmbience.h"
 
-#include <limits>
-
 #include "audio/Components/AmbientAreaId.h"
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Core/IAudioMixerControl.h"
 #include "audio/Modules/Playback/IAudioPlayback.h"
-#include "audio/Modules/Playback/ObjectKey.h"
 #include "audio/Modules/Players/IAmbienceSourcePlayer.h"
 #include "audio/Modules/Players/IAmbientPresetPlayer.h"
 #include "audio/Modules/Players/IMusicPlayer.h"
@@ -23,11 +20,6 @@
 #include "engine/reflect/TypeRegistrar.h"
 
 namespace vexa {
-
-namespace {
-// Dead colliders are dropped from the marker cache once it holds this many, so scene loads do not grow it for good.
-constexpr size_t kCachePruneSize = 256;
-}  // namespace
 
 DynamicAmbience::DynamicAmbience() = default;
 DynamicAmbience::~DynamicAmbience() = default;
@@ -80,30 +72,13 @@ void DynamicAmbience::CheckArea() {
         SetAreaType(defaultType);
         return;
     }
-    engine::Collider* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (int i = 0; i < count; ++i) {
-        engine::Collider* collider = overlapResults[static_cast<size_t>(i)];
-        if (!engine::IsAlive(collider)) continue;
-        const float distance = glm::distance(position, collider->ClosestPoint(position));
-        if (distance < best) {
-            best = distance;
-            nearest = collider;
-        }
-    }
+    engine::Collider* nearest = OverlapDetector::Nearest(position, overlapResults, count);
     AmbientTriggerType* type = nearest != nullptr ? Resolve(nearest) : nullptr;
     SetAreaType(type != nullptr ? type : defaultType);
 }
 
 AmbientTriggerType* DynamicAmbience::Resolve(engine::Collider* collider) {
-    const std::uint64_t key = ObjectKey::Of(collider);
-    auto it = areaIdCache.find(key);
-    if (it == areaIdCache.end()) {
-        if (areaIdCache.size() >= kCachePruneSize)
-            std::erase_if(areaIdCache, [](const auto& entry) { return entry.second.collider.IsNull(); });
-        it = areaIdCache.emplace(key, CachedId{collider, collider->GetComponent<AmbientAreaId>()}).first;
-    }
-    const AmbientAreaId* id = it->second.id.Get();
+    const AmbientAreaId* id = areaIdCache.Find(collider);
     return id != nullptr ? id->AmbientAreaType.Get() : nullptr;
 }
 

@@ -4,9 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 
+#include "audio/Components/AmbientAreaId.h"
 #include "audio/Modules/Core/DynamicAudioModuleBase.h"
+#include "audio/Modules/Core/MarkerCache.h"
 #include "audio/Modules/Core/OverlapDetector.h"
 #include "audio/Modules/DynamicAmbience/IDynamicAmbience.h"
 #include "engine/core/Math.h"
@@ -20,7 +21,6 @@ class Collider;
 
 namespace vexa {
 
-class AmbientAreaId;
 class AmbientAreaSoundData;
 class AmbientSoundPreset;
 class AmbientTriggerType;
@@ -68,15 +68,10 @@ private:
     void ApplyReverb(const AmbientSoundPreset& preset);
     void PlayFollowing(const AmbientSoundPreset& preset, bool transitionIn);
 
-    struct CachedId {
-        engine::Ref<engine::Collider> collider;
-        engine::Ref<AmbientAreaId> id;  // none when the collider has no marker
-    };
-
     bool reverbEnabled = true;
     std::array<engine::Collider*, kMaxOverlaps> overlapResults{};
     double nextCheckTime = 0.0;
-    std::unordered_map<std::uint64_t, CachedId> areaIdCache;
+    MarkerCache<AmbientAreaId> areaIdCache;
     engine::Ref<engine::AudioReverbZone> _reverbZone;
     engine::Ref<AmbientSoundPreset> _initialPreset;
     engine::Ref<AmbientSoundPreset> _currentAmbPreset;
