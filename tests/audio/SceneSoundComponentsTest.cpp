@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/Components/AnimationSound.h"
 #include "audio/Components/AudioLoadingMuteObject.h"
 #include "audio/Components/AudioSourceHelper.h"
 #include "audio/Components/AudioSourcePauseable.h"
@@ -11,8 +12,11 @@
 #include "audio/Components/PropIdleSoundTrigger.h"
 #include "audio/Components/SimpleSoundTrigger.h"
 #include "audio/Components/SoundForEvent.h"
+#include "audio/Components/SoundOnEnableDisable.h"
+#include "audio/Components/SoundOnParticlePlay.h"
 #include "audio/Modules/Core/AudioMixerControl.h"
 #include "audio/Modules/Players/MusicPlayer.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioMixer.h"
 #include "tests/audio/PlaybackFixture.h"
 
@@ -206,6 +210,85 @@ TEST_F(SceneSoundComponentsTest, ASoundForAnEventPlaysIn2DOr3DAndNothingWithoutA
     event->Play();
     event->Play3D();
     EXPECT_EQ(Playing(chime), 2);
+}
+
+TEST_F(SceneSoundComponentsTest, AnEnableSoundFadesOutOnlyOnItsOwnObjectWhenItIsDisabled) {
+    SoundEffect* hum = Effect("Hum", 5.0);
+    hum->loop = true;
+    SoundEffect* thud = Effect("Thud", 1.0);
+    std::vector<engine::SceneObject*> objects;
+    for (const char* name : {"Door", "OtherDoor"}) {
+        engine::SceneObject* object = engine::SceneObject::Create(name, nullptr, false);
+        auto* sounds = object->AddComponent<SoundOnEnableDisable>();
+        sounds->onEnable = hum;
+        sounds->onDisable = thud;
+        sounds->fadeTimeOnStop = 0.25f;
+        object->SetActive(true);
+        objects.push_back(object);
+    }
+    ASSERT_EQ(Playing(hum), 2);
+    objects[0]->SetActive(false);
+    EXPECT_EQ(Playing(thud), 1);
+    Frames(6);
+    EXPECT_EQ(Playing(hum), 2) << "still fading";
+    Frames(12);
+    EXPECT_EQ(Playing(hum), 1);
+}
+
+TEST_F(SceneSoundComponentsTest, ALoopingParticleEffectSoundsAtEachWrapAndWhenItStartsAndStops) {
+    SoundEffect* start = Effect("Start", 30.0);
+    SoundEffect* wrap = Effect("Wrap", 30.0);
+    SoundEffect* stop = Effect("Stop", 30.0);
+    engine::SceneObject* object = engine::SceneObject::Create("Sparks", nullptr, false);
+    auto* particles = object->AddComponent<engine::ParticleSystem>();
+    particles->main.duration = 2.0f;
+    particles->main.loop = true;
+    auto* sounds = object->AddComponent<SoundOnParticlePlay>();
+    sounds->particleSystem = particles;
+    sounds->onPlaySound = start;
+    sounds->onEachLoopStartSound = wrap;
+    sounds->onStopSound = stop;
+    object->SetActive(true);
+    Tick();
+    EXPECT_EQ(Playing(start), 1);
+    Frames(60);
+    EXPECT_EQ(Playing(wrap), 0) << "not on the first cycle";
+    Frames(240);
+    EXPECT_EQ(Playing(wrap), 2) << "one per wrap in five seconds";
+    particles->Stop(true, engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
+    Frames(10);
+    EXPECT_EQ(Playing(stop), 1);
+    EXPECT_EQ(Playing(start), 0);
+}
+
+TEST_F(SceneSoundComponentsTest, AnimationSoundsPlayByKeyAndFadeOverTheGivenOrTheEffectsOwnTime) {
+    SoundEffect* roar = Effect("Roar", 10.0);
+    roar->fadeOutDuration = 1.0f;
+    auto* sounds = engine::SceneObject::Create("Beast")->AddComponent<AnimationSound>();
+    sounds->AnimSoundPair.keys = {"roar"};
+    sounds->AnimSoundPair.values = {roar};
+    sounds->PlaySound("growl");
+    EXPECT_EQ(Playing(roar), 0);
+    ClearLog();
+    sounds->PlaySound3D("growl");
+    const std::vector<std::string> warnings = EngineFixture::Logged();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "No sound effect found for argument: growl");
+    struct Case {
+        float time;
+        double silentAfter;
+    };
+    for (const Case& c : {Case{0.0f, 1.0}, Case{2.0f, 2.0}}) {
+        SCOPED_TRACE(c.time);
+        sounds->PlaySound("roar");
+        sounds->PlaySound3D("roar");
+        ASSERT_EQ(Playing(roar), 2);
+        sounds->FadeOutSfx(roar, c.time);
+        Frames(static_cast<int>(c.silentAfter * 60.0 * 0.8));
+        EXPECT_EQ(Playing(roar), 2);
+        Frames(static_cast<int>(c.silentAfter * 60.0 * 0.3) + 2);
+        EXPECT_EQ(Playing(roar), 0);
+    }
 }
 
 }  // namespace
