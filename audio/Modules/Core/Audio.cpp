@@ -7,6 +7,8 @@
 #include "audio/Modules/DynamicFootsteps/DynamicFootsteps.h"
 #include "audio/Modules/DynamicListener/DynamicListener.h"
 #include "audio/Modules/Playback/AudioPlayback.h"
+#include "audio/Modules/Playback/FlyingCurrencySounds.h"
+#include "audio/Modules/Playback/SoundEffectQueue.h"
 #include "audio/Modules/Players/AmbienceSourcePlayer.h"
 #include "audio/Modules/Players/AmbientPresetPlayer.h"
 #include "audio/Modules/Players/MusicPlayer.h"
@@ -55,6 +57,16 @@ IDynamicAmbience* Audio::AmbientSurfaceDetection() {
 
 IDynamicFootsteps* Audio::Footsteps() {
     return LazyLoadModule<IDynamicFootsteps>(_footstepsModule, _footstepsInitialized, "IDynamicFootsteps");
+}
+
+IFlyingCurrencySounds* Audio::FlyingCurrency() {
+    return LazyLoadModule<IFlyingCurrencySounds>(_flyingCurrencyModule, _flyingCurrencyInitialized,
+                                                 "IFlyingCurrencySounds");
+}
+
+ISoundEffectQueue* Audio::SoundEffectQueue() {
+    return LazyLoadModule<ISoundEffectQueue>(_soundEffectQueueModule, _soundEffectQueueInitialized,
+                                             "ISoundEffectQueue");
 }
 
 IDynamicListener* Audio::Listener() {
@@ -107,6 +119,14 @@ void Audio::SetFootstepsModule(DynamicFootsteps* module) {
     _footstepsModule = module;
 }
 
+void Audio::SetFlyingCurrencyModule(FlyingCurrencySounds* module) {
+    _flyingCurrencyModule = module;
+}
+
+void Audio::SetSoundEffectQueueModule(vexa::SoundEffectQueue* module) {
+    _soundEffectQueueModule = module;
+}
+
 void Audio::SetListenerModule(DynamicListener* module) {
     _listenerModule = module;
 }
@@ -125,6 +145,8 @@ void Audio::Reflect(engine::TypeBuilder<Audio>& t) {
         .Field("_musicPlayerModule", &Audio::_musicPlayerModule)
         .Field("_ambientSurfaceDetectionModule", &Audio::_ambientSurfaceDetectionModule)
         .Field("_footstepsModule", &Audio::_footstepsModule)
+        .Field("_flyingCurrencyModule", &Audio::_flyingCurrencyModule)
+        .Field("_soundEffectQueueModule", &Audio::_soundEffectQueueModule)
         .Field("_pauseManagerModule", &Audio::_pauseManagerModule)
         .Field("debugShowLogs", &Audio::debugShowLogs)
         .Field("debugShowWarnings", &Audio::debugShowWarnings)

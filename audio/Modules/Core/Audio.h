@@ -21,6 +21,8 @@ class AudioPauseManager;
 class AudioResources;
 class DynamicAmbience;
 class DynamicFootsteps;
+class FlyingCurrencySounds;
+class SoundEffectQueue;
 class DynamicListener;
 class MusicPlayer;
 
@@ -40,6 +42,8 @@ public:
     IMusicPlayer* MusicPlayer() override;
     IDynamicAmbience* AmbientSurfaceDetection() override;
     IDynamicFootsteps* Footsteps() override;
+    IFlyingCurrencySounds* FlyingCurrency() override;
+    ISoundEffectQueue* SoundEffectQueue() override;
     IAudioPauseManager* PauseManager() override;
 
     bool debugShowLogs = false;
@@ -58,6 +62,8 @@ public:
     void SetMusicPlayerModule(vexa::MusicPlayer* module);
     void SetAmbientSurfaceDetectionModule(DynamicAmbience* module);
     void SetFootstepsModule(DynamicFootsteps* module);
+    void SetFlyingCurrencyModule(FlyingCurrencySounds* module);
+    void SetSoundEffectQueueModule(vexa::SoundEffectQueue* module);
     void SetPauseManagerModule(AudioPauseManager* module);
 
     // The shared lazy start: null (with a warning) for a missing module; the module's start-up on the first read,
@@ -88,6 +94,8 @@ private:
     engine::Ref<vexa::MusicPlayer> _musicPlayerModule;
     engine::Ref<DynamicAmbience> _ambientSurfaceDetectionModule;
     engine::Ref<DynamicFootsteps> _footstepsModule;
+    engine::Ref<FlyingCurrencySounds> _flyingCurrencyModule;
+    engine::Ref<vexa::SoundEffectQueue> _soundEffectQueueModule;
     engine::Ref<AudioPauseManager> _pauseManagerModule;
     bool _playbackInitialized = false;
     bool _mixerControlInitialized = false;
@@ -98,6 +106,8 @@ private:
     bool _musicPlayerInitialized = false;
     bool _ambientSurfaceDetectionInitialized = false;
     bool _footstepsInitialized = false;
+    bool _flyingCurrencyInitialized = false;
+    bool _soundEffectQueueInitialized = false;
     bool _pauseManagerInitialized = false;
 };
 

@@ -13,6 +13,8 @@ class IAmbienceSourcePlayer;
 class IAmbientPresetPlayer;
 class IDynamicAmbience;
 class IDynamicFootsteps;
+class IFlyingCurrencySounds;
+class ISoundEffectQueue;
 class IMusicPlayer;
 
 class IAudioCore {
@@ -27,6 +29,8 @@ public:
     virtual IMusicPlayer* MusicPlayer() = 0;
     virtual IDynamicAmbience* AmbientSurfaceDetection() = 0;
     virtual IDynamicFootsteps* Footsteps() = 0;
+    virtual IFlyingCurrencySounds* FlyingCurrency() = 0;
+    virtual ISoundEffectQueue* SoundEffectQueue() = 0;
     virtual IAudioPauseManager* PauseManager() = 0;
 };
 
