@@ -1,5 +1,7 @@
 #include "engine/anim/ParticleSystem.h"
 
+#include <cmath>
+
 #include "engine/anim/IParticleSystemStopped.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/SceneObject.h"
@@ -101,7 +103,12 @@ void ParticleSystem::Update() {
     const float dt = main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     time_ += dt;
     if (emitting_) {
-        if (main.loop || time_ < main.duration) return;
+        // A looping system's time runs within its cycle, starting again at each wrap.
+        if (main.loop) {
+            if (main.duration > 0.0f) time_ = std::fmod(time_, main.duration);
+            return;
+        }
+        if (time_ < main.duration) return;
         emitting_ = false;
         // The last particles were born at the end of the duration.
         particlesLeft_ = main.startLifetime - (time_ - main.duration);

@@ -34,9 +34,10 @@ struct OutputState {
     bool zoneActive = false;
 };
 
+// Never destroyed: clips and sources held by content assets go away at exit, after any static of this file would.
 OutputState& S() {
-    static OutputState state;
-    return state;
+    static OutputState* const state = new OutputState;
+    return *state;
 }
 
 float Millibels(int mb, float most) {

@@ -3,8 +3,15 @@
 #include "audio/Modules/Core/AudioMixerControl.h"
 #include "audio/Modules/Core/AudioPauseManager.h"
 #include "audio/Modules/Core/AudioResources.h"
+#include "audio/Modules/DynamicAmbience/DynamicAmbience.h"
+#include "audio/Modules/DynamicFootsteps/DynamicFootsteps.h"
 #include "audio/Modules/DynamicListener/DynamicListener.h"
 #include "audio/Modules/Playback/AudioPlayback.h"
+#include "audio/Modules/Playback/FlyingCurrencySounds.h"
+#include "audio/Modules/Playback/SoundEffectQueue.h"
+#include "audio/Modules/Players/AmbienceSourcePlayer.h"
+#include "audio/Modules/Players/AmbientPresetPlayer.h"
+#include "audio/Modules/Players/MusicPlayer.h"
 #include "engine/core/ProcessState.h"
 #include "engine/reflect/TypeRegistrar.h"
 
@@ -27,6 +34,39 @@ IAudioMixerControl* Audio::MixerControl() {
 
 IAudioResources* Audio::Resources() {
     return LazyLoadModule<IAudioResources>(_resourcesModule, _resourcesInitialized, "IAudioResources");
+}
+
+IAmbientPresetPlayer* Audio::AmbientPresetPlayer() {
+    return LazyLoadModule<IAmbientPresetPlayer>(_ambientPresetPlayerModule, _ambientPresetPlayerInitialized,
+                                                "IAmbientPresetPlayer");
+}
+
+IAmbienceSourcePlayer* Audio::AmbienceSourcePlayer() {
+    return LazyLoadModule<IAmbienceSourcePlayer>(_ambientSourcePlayerModule, _ambientSourcePlayerInitialized,
+                                                 "IAmbienceSourcePlayer");
+}
+
+IMusicPlayer* Audio::MusicPlayer() {
+    return LazyLoadModule<IMusicPlayer>(_musicPlayerModule, _musicPlayerInitialized, "IMusicPlayer");
+}
+
+IDynamicAmbience* Audio::AmbientSurfaceDetection() {
+    return LazyLoadModule<IDynamicAmbience>(_ambientSurfaceDetectionModule, _ambientSurfaceDetectionInitialized,
+                                            "IDynamicAmbience");
+}
+
+IDynamicFootsteps* Audio::Footsteps() {
+    return LazyLoadModule<IDynamicFootsteps>(_footstepsModule, _footstepsInitialized, "IDynamicFootsteps");
+}
+
+IFlyingCurrencySounds* Audio::FlyingCurrency() {
+    return LazyLoadModule<IFlyingCurrencySounds>(_flyingCurrencyModule, _flyingCurrencyInitialized,
+                                                 "IFlyingCurrencySounds");
+}
+
+ISoundEffectQueue* Audio::SoundEffectQueue() {
+    return LazyLoadModule<ISoundEffectQueue>(_soundEffectQueueModule, _soundEffectQueueInitialized,
+                                             "ISoundEffectQueue");
 }
 
 IDynamicListener* Audio::Listener() {
@@ -59,6 +99,34 @@ void Audio::SetResourcesModule(AudioResources* module) {
     _resourcesModule = module;
 }
 
+void Audio::SetAmbientPresetPlayerModule(vexa::AmbientPresetPlayer* module) {
+    _ambientPresetPlayerModule = module;
+}
+
+void Audio::SetAmbienceSourcePlayerModule(vexa::AmbienceSourcePlayer* module) {
+    _ambientSourcePlayerModule = module;
+}
+
+void Audio::SetMusicPlayerModule(vexa::MusicPlayer* module) {
+    _musicPlayerModule = module;
+}
+
+void Audio::SetAmbientSurfaceDetectionModule(DynamicAmbience* module) {
+    _ambientSurfaceDetectionModule = module;
+}
+
+void Audio::SetFootstepsModule(DynamicFootsteps* module) {
+    _footstepsModule = module;
+}
+
+void Audio::SetFlyingCurrencyModule(FlyingCurrencySounds* module) {
+    _flyingCurrencyModule = module;
+}
+
+void Audio::SetSoundEffectQueueModule(vexa::SoundEffectQueue* module) {
+    _soundEffectQueueModule = module;
+}
+
 void Audio::SetListenerModule(DynamicListener* module) {
     _listenerModule = module;
 }
@@ -71,7 +139,14 @@ void Audio::Reflect(engine::TypeBuilder<Audio>& t) {
     t.Field("_playbackModule", &Audio::_playbackModule)
         .Field("_mixerControlModule", &Audio::_mixerControlModule)
         .Field("_resourcesModule", &Audio::_resourcesModule)
+        .Field("_ambientPresetPlayerModule", &Audio::_ambientPresetPlayerModule)
+        .Field("_ambientSourcePlayerModule", &Audio::_ambientSourcePlayerModule)
         .Field("_listenerModule", &Audio::_listenerModule)
+        .Field("_musicPlayerModule", &Audio::_musicPlayerModule)
+        .Field("_ambientSurfaceDetectionModule", &Audio::_ambientSurfaceDetectionModule)
+        .Field("_footstepsModule", &Audio::_footstepsModule)
+        .Field("_flyingCurrencyModule", &Audio::_flyingCurrencyModule)
+        .Field("_soundEffectQueueModule", &Audio::_soundEffectQueueModule)
         .Field("_pauseManagerModule", &Audio::_pauseManagerModule)
         .Field("debugShowLogs", &Audio::debugShowLogs)
         .Field("debugShowWarnings", &Audio::debugShowWarnings)

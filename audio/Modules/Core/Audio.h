@@ -13,11 +13,18 @@
 
 namespace vexa {
 
+class AmbienceSourcePlayer;
+class AmbientPresetPlayer;
 class AudioMixerControl;
 class AudioPlayback;
 class AudioPauseManager;
 class AudioResources;
+class DynamicAmbience;
+class DynamicFootsteps;
+class FlyingCurrencySounds;
+class SoundEffectQueue;
 class DynamicListener;
+class MusicPlayer;
 
 class Audio : public AudioSingleton<Audio>, public IAudioCore {
 public:
@@ -29,7 +36,14 @@ public:
     IAudioPlayback* Playback() override;
     IAudioMixerControl* MixerControl() override;
     IAudioResources* Resources() override;
+    IAmbientPresetPlayer* AmbientPresetPlayer() override;
+    IAmbienceSourcePlayer* AmbienceSourcePlayer() override;
     IDynamicListener* Listener() override;
+    IMusicPlayer* MusicPlayer() override;
+    IDynamicAmbience* AmbientSurfaceDetection() override;
+    IDynamicFootsteps* Footsteps() override;
+    IFlyingCurrencySounds* FlyingCurrency() override;
+    ISoundEffectQueue* SoundEffectQueue() override;
     IAudioPauseManager* PauseManager() override;
 
     bool debugShowLogs = false;
@@ -42,7 +56,14 @@ public:
     void SetPlaybackModule(AudioPlayback* module);
     void SetMixerControlModule(AudioMixerControl* module);
     void SetResourcesModule(AudioResources* module);
+    void SetAmbientPresetPlayerModule(vexa::AmbientPresetPlayer* module);
+    void SetAmbienceSourcePlayerModule(vexa::AmbienceSourcePlayer* module);
     void SetListenerModule(DynamicListener* module);
+    void SetMusicPlayerModule(vexa::MusicPlayer* module);
+    void SetAmbientSurfaceDetectionModule(DynamicAmbience* module);
+    void SetFootstepsModule(DynamicFootsteps* module);
+    void SetFlyingCurrencyModule(FlyingCurrencySounds* module);
+    void SetSoundEffectQueueModule(vexa::SoundEffectQueue* module);
     void SetPauseManagerModule(AudioPauseManager* module);
 
     // The shared lazy start: null (with a warning) for a missing module; the module's start-up on the first read,
@@ -67,12 +88,26 @@ private:
     engine::Ref<AudioPlayback> _playbackModule;
     engine::Ref<AudioMixerControl> _mixerControlModule;
     engine::Ref<AudioResources> _resourcesModule;
+    engine::Ref<vexa::AmbientPresetPlayer> _ambientPresetPlayerModule;
+    engine::Ref<vexa::AmbienceSourcePlayer> _ambientSourcePlayerModule;
     engine::Ref<DynamicListener> _listenerModule;
+    engine::Ref<vexa::MusicPlayer> _musicPlayerModule;
+    engine::Ref<DynamicAmbience> _ambientSurfaceDetectionModule;
+    engine::Ref<DynamicFootsteps> _footstepsModule;
+    engine::Ref<FlyingCurrencySounds> _flyingCurrencyModule;
+    engine::Ref<vexa::SoundEffectQueue> _soundEffectQueueModule;
     engine::Ref<AudioPauseManager> _pauseManagerModule;
     bool _playbackInitialized = false;
     bool _mixerControlInitialized = false;
     bool _resourcesInitialized = false;
+    bool _ambientPresetPlayerInitialized = false;
+    bool _ambientSourcePlayerInitialized = false;
     bool _listenerInitialized = false;
+    bool _musicPlayerInitialized = false;
+    bool _ambientSurfaceDetectionInitialized = false;
+    bool _footstepsInitialized = false;
+    bool _flyingCurrencyInitialized = false;
+    bool _soundEffectQueueInitialized = false;
     bool _pauseManagerInitialized = false;
 };
 

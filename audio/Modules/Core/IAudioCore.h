@@ -9,6 +9,13 @@ class IAudioPlayback;
 class IDynamicListener;
 class IAudioPauseManager;
 class IAudioResources;
+class IAmbienceSourcePlayer;
+class IAmbientPresetPlayer;
+class IDynamicAmbience;
+class IDynamicFootsteps;
+class IFlyingCurrencySounds;
+class ISoundEffectQueue;
+class IMusicPlayer;
 
 class IAudioCore {
 public:
@@ -16,7 +23,14 @@ public:
     virtual IAudioPlayback* Playback() = 0;
     virtual IAudioMixerControl* MixerControl() = 0;
     virtual IAudioResources* Resources() = 0;
+    virtual IAmbientPresetPlayer* AmbientPresetPlayer() = 0;
+    virtual IAmbienceSourcePlayer* AmbienceSourcePlayer() = 0;
     virtual IDynamicListener* Listener() = 0;
+    virtual IMusicPlayer* MusicPlayer() = 0;
+    virtual IDynamicAmbience* AmbientSurfaceDetection() = 0;
+    virtual IDynamicFootsteps* Footsteps() = 0;
+    virtual IFlyingCurrencySounds* FlyingCurrency() = 0;
+    virtual ISoundEffectQueue* SoundEffectQueue() = 0;
     virtual IAudioPauseManager* PauseManager() = 0;
 };
 

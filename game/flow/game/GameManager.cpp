@@ -1,5 +1,8 @@
 #include "game/flow/game/GameManager.h"
 
+#include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/Players/IAmbienceSourcePlayer.h"
+#include "audio/Modules/Players/IMusicPlayer.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -10,7 +13,6 @@
 #include "framework/core/ServerTime.h"
 #include "framework/save/RecordRef.h"
 #include "framework/save/Save.h"
-#include "game/core/audio/AudioStandIn.h"
 #include "game/core/energy/EnergyGenerator.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/GameProgressSave.h"
@@ -82,8 +84,10 @@ engine::Routine GameManager::LoadGame() {
     if (level != nullptr) level->StartGame();
     _analyticsEvents->SendPlayerState();
     _analyticsEvents->SendResourceState();
-    AudioStandIn::ApplyMusic("Gameplay", 1.0f, 1.0f, 0.1f, true);
-    // The ambience switches to "Default" here once the audio layer plays ambience.
+    if (Audio* audio = Audio::Instance()) {
+        if (IMusicPlayer* music = audio->MusicPlayer()) music->ApplyMusic("Gameplay", 1.0f, 1.0f, 0.1f, true);
+        if (IAmbienceSourcePlayer* ambience = audio->AmbienceSourcePlayer()) ambience->ApplyAmbience("Default");
+    }
     co_await engine::EndOfFrame{};
 
     if (loader != nullptr) loader->RequestHideLoadingOverlay();

@@ -1,10 +1,11 @@
 #include "game/flow/startup/IntroSceneManager.h"
 
+#include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/Players/IMusicPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "framework/core/SceneLoader.h"
 #include "framework/save/Save.h"
-#include "game/core/audio/AudioStandIn.h"
 #include "game/core/save/GeneralSave.h"
 #include "game/flow/startup/Scenes.h"
 
@@ -24,7 +25,8 @@ void IntroSceneManager::PlayCinematic() {
         general->SetIntroShown();
         Save::Instance().SaveData<GeneralSave>();
     }
-    AudioStandIn::StopMusic();
+    if (Audio* audio = Audio::Instance())
+        if (IMusicPlayer* music = audio->MusicPlayer()) music->StopMusic();
 }
 
 void IntroSceneManager::GameUpdate(float deltaTime, float unscaledDeltaTime) {
@@ -36,7 +38,8 @@ void IntroSceneManager::GameUpdate(float deltaTime, float unscaledDeltaTime) {
 
 void IntroSceneManager::OnCinematicEnded() {
     _completed = true;
-    AudioStandIn::ApplyMusic("Gameplay", 1.0f, 1.0f, 0.1f, true);
+    if (Audio* audio = Audio::Instance())
+        if (IMusicPlayer* music = audio->MusicPlayer()) music->ApplyMusic("Gameplay", 1.0f, 1.0f, 0.1f, true);
     if (SceneLoader* loader = SceneLoader::Instance()) loader->LoadScene(Scenes::GameplayScene, 0);
 }
 

@@ -2,11 +2,12 @@
 
 #include <memory>
 
+#include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/Core/IAudioMixerControl.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "framework/core/SceneLoader.h"
 #include "framework/device/GameQuality.h"
 #include "framework/save/Save.h"
-#include "game/core/audio/AudioStandIn.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/device/SystemRequirementsProvider.h"
 #include "game/core/publishing/NoPublisher.h"
@@ -34,8 +35,11 @@ void StartupManager::Load() {
     GameQuality::Init(SystemRequirementsProvider());
 
     if (const SettingsSave* settings = Save::Instance().GetData<SettingsSave>()) {
-        AudioStandIn::SetSoundVolume(settings->Sounds() ? 1.0f : 0.0f);
-        AudioStandIn::SetMusicVolume(settings->Music() ? 1.0f : 0.0f);
+        Audio* audio = Audio::Instance();
+        if (IAudioMixerControl* mixer = audio != nullptr ? audio->MixerControl() : nullptr) {
+            mixer->SetSoundVolume(settings->Sounds() ? 1.0f : 0.0f);
+            mixer->SetMusicVolume(settings->Music() ? 1.0f : 0.0f);
+        }
     }
 
     if (SceneLoader* loader = SceneLoader::Instance()) loader->LoadScene(SceneToLoad(), 0);

@@ -10,12 +10,14 @@
 #include <typeinfo>
 #include <vector>
 
+#include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/Players/MusicPlayer.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TaskCompletionSource.h"
 #include "engine/core/Time.h"
 #include "framework/core/GameTime.h"
 #include "framework/core/SceneLoader.h"
-#include "game/core/audio/AudioStandIn.h"
 #include "game/core/energy/EnergyGenerator.h"
 #include "game/core/level/QuestEvents.h"
 #include "game/core/save/PlayerSave.h"
@@ -43,6 +45,12 @@ protected:
         steps.clear();
         manager = nullptr;
         loader = engine::SceneObject::Create("SceneLoader")->AddComponent<SceneLoader>();
+        engine::SceneObject* audioObject = engine::SceneObject::Create("Audio");
+        auto* audio = audioObject->AddComponent<Audio>();
+        music = audioObject->AddComponent<MusicPlayer>();
+        gameplayClip = std::move(*engine::AudioClip::Create("gameplay", std::vector<float>(4800, 0.1f), 1, 48000));
+        music->_ClipMap.Set("Gameplay", gameplayClip.get());
+        audio->SetMusicPlayerModule(music);
         OnlineServices::SetInitializer([this](const std::string& environment) {
             environment_ = environment;
             Record("online services begun");
@@ -80,6 +88,8 @@ protected:
 
     SceneLoader* loader = nullptr;
     GameManager* manager = nullptr;
+    MusicPlayer* music = nullptr;
+    std::unique_ptr<engine::AudioClip> gameplayClip;
     engine::TaskCompletionSource<> online;
     std::string environment_;
     std::vector<std::string> steps;
@@ -95,7 +105,7 @@ TEST_F(GameManagerTest, TheLoadRunsInItsOrderBehindTheOverlay) {
     const auto observe = [this] {
         if (loader->showLoadingOverlayRequests() > 0) Record("overlay shown");
         if (manager->gameStarted()) Record("game started");
-        if (AudioStandIn::musicState() == "Gameplay") Record("gameplay music");
+        if (music->currentState() == "Gameplay") Record("gameplay music");
         if (manager->cloudSaveStarted()) Record("cloud save started");
         if (manager->cloudSaveStarted() && loader->showLoadingOverlayRequests() == 0) Record("overlay released");
     };

@@ -3,6 +3,9 @@
 #include <set>
 #include <string>
 
+#include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/Core/AudioMixerControl.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/json/StoredJson.h"
@@ -10,7 +13,6 @@
 #include "engine/prefs/Preferences.h"
 #include "framework/core/SceneLoader.h"
 #include "framework/save/Save.h"
-#include "game/core/audio/AudioStandIn.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/save/GameProgressSave.h"
 #include "game/core/save/TimeStampSave.h"
@@ -162,9 +164,17 @@ TEST_F(StartupManagerTest, SoundAndMusicSwitchesReachTheMixer) {
     engine::PreferenceMap stored = Stored("1.0.19");
     stored["SETTINGS_SAVE"] = std::string(R"({"_haptics":true,"_music":false,"_sounds":true})");
     ASSERT_TRUE(Preferences::Open(std::make_unique<engine::MemoryPreferenceStore>(stored)));
+    engine::AudioMixer mixer;
+    mixer.ExposeParameter("SfxBusVol", mixer.AddGroup("Sfx"), engine::AudioMixerParameterKind::Volume);
+    mixer.ExposeParameter("MusicBusVol", mixer.AddGroup("Music"), engine::AudioMixerParameterKind::Volume);
+    engine::SceneObject* object = engine::SceneObject::Create("Audio");
+    auto* audio = object->AddComponent<vexa::Audio>();
+    auto* control = object->AddComponent<vexa::AudioMixerControl>();
+    control->SetMixer(&mixer);
+    audio->SetMixerControlModule(control);
     Start("1.0.19");
-    EXPECT_FLOAT_EQ(vexa::AudioStandIn::SoundVolume(), 1.0f);
-    EXPECT_FLOAT_EQ(vexa::AudioStandIn::MusicVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(control->SoundVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(control->MusicVolume(), 0.0f);
 }
 
 }  // namespace

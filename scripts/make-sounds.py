@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Writes the game's small synthetic sound set into content/sounds (deterministic: the same bytes every run).
+
+Run from the repository root: python3 scripts/make-sounds.py
+"""
+import math
+import random
+import struct
+import wave
+from pathlib import Path
+
+RATE = 22050
+OUT = Path(__file__).resolve().parent.parent / "content" / "sounds"
+
+
+def write(name, samples):
+    OUT.mkdir(parents=True, exist_ok=True)
+    with wave.open(str(OUT / name), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", int(max(-1.0, min(1.0, s)) * 32767)) for s in samples))
+
+
+def gameplay_loop(seconds=2.0):
+    # A soft chord whose swell repeats twice per loop, so the loop point is seamless.
+    n = int(seconds * RATE)
+    freqs = (220.0, 277.18, 329.63)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        swell = 0.6 + 0.4 * math.sin(2.0 * math.pi * t * 2.0 / seconds)
+        out.append(0.2 * swell * sum(math.sin(2.0 * math.pi * f * t) for f in freqs) / len(freqs))
+    return out
+
+
+def wind_loop(seconds=2.0):
+    # Low-passed noise, faded across the loop point so it wraps without a click.
+    rng = random.Random(7)
+    n = int(seconds * RATE)
+    raw, y = [], 0.0
+    for _ in range(n):
+        y += 0.05 * (rng.uniform(-1.0, 1.0) - y)
+        raw.append(y)
+    fade = int(0.1 * RATE)
+    out = raw[:]
+    for i in range(fade):
+        k = i / fade
+        out[i] = raw[i] * k + raw[n - fade + i] * (1.0 - k)
+    return [0.6 * s for s in out[: n - fade]]
+
+
+if __name__ == "__main__":
+    write("gameplay.wav", gameplay_loop())
+    write("wind.wav", wind_loop())
