@@ -6,13 +6,29 @@
 #include "framework/save/Save.h"
 #include "game/core/save/GameProgressSave.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/utils/IBuildingProvider.h"
 #include "game/progression/buildings/Building.h"
 
 namespace vexa {
 
 namespace {
 const engine::ProcessReset reset{[] { BuildingManager::ResetForTests(); }};
+
+// Answers the toolbox's lookups, which cannot reach this folder, while any building is registered.
+class RegisteredBuildings : public IBuildingProvider {
+public:
+    engine::Component* GetBuilding(BuildingType type) const override { return BuildingManager::GetBuilding(type); }
+};
+RegisteredBuildings registeredBuildings;
+
+void KeepProviderCurrent(bool anyBuilding) {
+    if (anyBuilding) {
+        IBuildingProvider::SetCurrent(&registeredBuildings);
+    } else if (IBuildingProvider::Current() == &registeredBuildings) {
+        IBuildingProvider::SetCurrent(nullptr);
+    }
 }
+}  // namespace
 
 engine::Event<Building*> BuildingManager::BuildingAdded;
 engine::Event<Building*> BuildingManager::BuildingLevelledUp;
@@ -44,6 +60,7 @@ void BuildingManager::OnBuildingAdded(Building& building) {
     const ObjectOwner owner = GameUtils::GetObjectOwner(building.sceneObject());
     building.Init(owner,
                   owner != ObjectOwner::Invalid && building.Type() != BuildingType::Invalid ? ProgressSave() : nullptr);
+    KeepProviderCurrent(!_buildingMap.empty());
     if (GetBuilding(building.Type()) == &building) BuildingAdded.Raise(&building);
 }
 
@@ -51,10 +68,12 @@ void BuildingManager::OnBuildingRemoved(Building& building) {
     std::erase_if(_buildingMap, [&](const auto& entry) {
         return entry.first == building.Type() && (entry.second.Get() == &building || entry.second.Get() == nullptr);
     });
+    KeepProviderCurrent(!_buildingMap.empty());
 }
 
 void BuildingManager::ResetForTests() {
     _buildingMap.clear();
+    KeepProviderCurrent(false);
     BuildingAdded.Clear();
     BuildingLevelledUp.Clear();
 }

@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/Pathfinder.h"
 #include "game/core/save/GameProgressSave.h"
+#include "game/core/utils/GameUtils.h"
+#include "game/core/utils/IBuildingProvider.h"
 #include "game/progression/buildings/BuildingManager.h"
 #include "game/progression/buildings/UpgradeAiPowerAction.h"
 #include "game/progression/buildings/VisualSwapper.h"
@@ -48,6 +50,17 @@ TEST_F(BuildingsTest, TheFirstBuildingOfATypeIsRegisteredAndOutlivesAnotherOfIts
     Tick();
     EXPECT_EQ(BuildingManager::GetBuilding(BuildingType::AiAltar), nullptr);
     EXPECT_TRUE(BuildingManager::GetAllBuildings().empty());
+}
+
+TEST_F(BuildingsTest, TheToolboxFindsTheRegisteredBuildingOfAStatUntilItIsGone) {
+    auto roots = StartRun(kScene);
+    EXPECT_EQ(GameUtils::GetDeviceForPlayerStat(PlayerStat::AiPower), roots[0]->GetComponent<Building>());
+    EXPECT_EQ(GameUtils::GetDeviceForPlayerStat(PlayerStat::Evolution), nullptr);
+    engine::Object::Destroy(roots[0]);
+    engine::Object::Destroy(roots[1]);
+    Tick();
+    EXPECT_EQ(GameUtils::GetDeviceForPlayerStat(PlayerStat::AiPower), nullptr);
+    EXPECT_EQ(IBuildingProvider::Current(), nullptr);
 }
 
 TEST_F(BuildingsTest, TheLevelLivesInTheRecordOfItsSceneAndNowhereOutsideTheBaseAndRaids) {
