@@ -14,6 +14,7 @@
 #include "engine/net/UrlEscape.h"
 #include "engine/prefs/AtomicFile.h"
 #include "framework/utils/Random.h"
+#include "publishing/KorvelLocalization.h"
 #include "publishing/RemoteConfigResponse.h"
 
 namespace vexa {
@@ -189,6 +190,7 @@ void KorvelRemoteConfig::ApplyDocument(const RemoteConfigResponse& answer, const
         engine::Log::Error("Problem with reading the 2nd remote config: " + applied.error().message);
         return;
     }
+    KorvelLocalization::Setup(s.remoteJsonConfig.localization);
     s.debug = answer.debug;
     s.mediation_debugger = answer.mediation_debugger;
     s.gdpr = answer.gdpr;
@@ -244,6 +246,7 @@ void KorvelRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const st
         return;
     }
     config.version = versionInForce;
+    KorvelLocalization::Setup(config.localization);
     S().debug = config.debug;
     S().mediation_debugger = config.mediation_debugger;
     if (std::optional<bool> consent = ReadConsentText(config.gdpr)) {

@@ -16,6 +16,12 @@ struct KorvelServiceSettings {
     std::string storeBaseUrl = "https://store.korvel.invalid";
     std::string appToken = "00000000-0000-0000-0000-000000000000";
     std::string bundleId = "com.vexa.game";
+    // The ad-mediation SDK's client key.
+    std::string mediationSdkKey =
+        "vexa-desktop-mediation-key-00000000000000000000000000000000000000000000000000000000000";
+    // The consent dialog's links when the configuration carries none.
+    std::string termsOfUseUrl = "https://korvel.invalid/terms-of-use";
+    std::string privacyPolicyUrl = "https://korvel.invalid/privacy-policy";
     // Each of the two requests ends by then, so start-up never waits for ever on a stalled connection.
     double requestTimeoutSeconds = 10.0;
     // The time request may block its caller, so it ends quickly.
