@@ -41,6 +41,7 @@ void GdprPopup::Reflect(engine::TypeBuilder<GdprPopup>& t) {
         .Field("testWindowWithAccept", &GdprPopup::testWindowWithAccept)
         .Field("testWindowWithClose", &GdprPopup::testWindowWithClose)
         .Method("ClickAccept", &GdprPopup::ClickAccept)
+        .Method("ClickClose", &GdprPopup::ClickClose)
         .Method("ClickWithdraw", &GdprPopup::ClickWithdraw)
         .Method("OpenURL", &GdprPopup::OpenURL);
 }
@@ -115,6 +116,10 @@ void GdprPopup::TestWindow(bool consent) {
 void GdprPopup::ClickAccept() {
     platform::AdMediation::Get().SetHasUserConsent(true);
     GdprManager::SetGdprConsent(true);
+    Close();
+}
+
+void GdprPopup::ClickClose() {
     Close();
 }
 

@@ -32,6 +32,8 @@ public:
     void TestWindow(bool consent);
     // The dialog's buttons.
     void ClickAccept();
+    // Closes the dialog, consent unchanged.
+    void ClickClose();
     // Takes consent back: the player who gave it can change their mind from the same dialog.
     void ClickWithdraw();
     // The localized link of the key, else the built-in one; only web addresses are opened.

@@ -22,11 +22,13 @@
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/reflect/Reflect.h"
+#include "platform/Attribution.h"
 #include "platform/NativeMessages.h"
 #include "publishing/KorvelAdjust.h"
 #include "publishing/KorvelAds.h"
 #include "publishing/KorvelCrossPromo.h"
 #include "publishing/KorvelDebug.h"
+#include "publishing/KorvelLocalization.h"
 #include "publishing/KorvelOfflineManager.h"
 #include "publishing/KorvelPlatformManager.h"
 #include "publishing/KorvelPrefKeys.h"
@@ -460,6 +462,13 @@ void KorvelManager::LevelStart(int level, const std::string& context) {
 void KorvelManager::LevelComplete(int level, const std::string& context) {
     SendEvent("level_complete", level, 0, context);
     S().levelStarted = false;
+    const std::vector<KorvelRemoteConfig::AdjustLevelEndTokens>& tokens = KorvelRemoteConfig::GetParsedTokens();
+    const auto entry =
+        std::find_if(tokens.begin(), tokens.end(),
+                     [level](const KorvelRemoteConfig::AdjustLevelEndTokens& t) { return t.endLevel == level; });
+    // Only the first entry of the level counts, also when its token is empty.
+    if (entry != tokens.end() && !entry->endToken.empty())
+        platform::Attribution::Get().TrackEvent(entry->endToken, {{"level", std::to_string(level)}});
     const int levelEnd = KorvelRemoteConfig::remoteJsonConfig().game_settings.firebase_level_end;
     if (levelEnd > 0 && levelEnd == level) KorvelPlatformManager::FirebaseLevelEnd(level);
 }
@@ -495,6 +504,18 @@ void KorvelManager::LogGameLoadTime() {
     CrashlyticsCustomKey("game_start", "");
     SendEvent("game_start", "{\"load_time\": \"" + std::to_string(loadTime) + "\",\"session_nr\": \"" +
                                 std::to_string(s.gameStartCount) + "\"}");
+}
+
+std::string KorvelManager::GetLocalizedText(const std::string& key, const std::optional<std::string>& value1,
+                                            const std::optional<std::string>& value2,
+                                            const std::optional<std::string>& value3,
+                                            const std::optional<std::string>& value4,
+                                            const std::optional<std::string>& value5) {
+    return KorvelLocalization::GetLocalizedText(key, value1, value2, value3, value4, value5);
+}
+
+void KorvelManager::OverrideLanguage(KorvelLanguages language) {
+    KorvelLocalization::OverrideLanguage(language);
 }
 
 void KorvelManager::GooleCMPCallback(const std::string& status) {

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "publishing/IRemoteGameConfig.h"
+#include "publishing/KorvelLanguages.h"
 #include "publishing/KorvelSavedSettings.h"
 #include "publishing/KorvelServiceSettings.h"
 
@@ -138,6 +140,14 @@ public:
     static void LogGameLoadTime();
     // "[a,b,c]".
     static std::string FpsList(const std::vector<int>& samples);
+
+    // The SDK's localized texts (see KorvelLocalization).
+    static std::string GetLocalizedText(const std::string& key, const std::optional<std::string>& value1 = std::nullopt,
+                                        const std::optional<std::string>& value2 = std::nullopt,
+                                        const std::optional<std::string>& value3 = std::nullopt,
+                                        const std::optional<std::string>& value4 = std::nullopt,
+                                        const std::optional<std::string>& value5 = std::nullopt);
+    static void OverrideLanguage(KorvelLanguages language);
 
     // The native plugin's messages to "[Korvel]".
     void GooleCMPCallback(const std::string& status);

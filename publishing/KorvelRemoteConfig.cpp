@@ -138,6 +138,13 @@ engine::Task<void> KorvelRemoteConfig::RemoteConfigRoutine(KorvelServiceSettings
                                                            RemoteConfigRequest request) {
     LoadLocalGameConfig(request.gameId, request.version);
     engine::TaskCompletionSource<void> done;
+    // A build without a configuration service runs on its stored copy and never waits for one.
+    if (settings.configBaseUrl.empty()) {
+        engine::Log::Debug("[REMOTECONFIG] no configuration service is set; the stored copy stays in force");
+        S().initialized = true;
+        done.TrySetResult();
+        return done.Task();
+    }
     engine::Http::Send(VersionRequest(settings, request), [settings, request,
                                                            done](const engine::HttpResponse& versionAnswer) mutable {
         const std::optional<RemoteConfigResponse> answer = ReadVersionAnswer(versionAnswer);

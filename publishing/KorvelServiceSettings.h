@@ -8,7 +8,8 @@
 namespace vexa {
 
 struct KorvelServiceSettings {
-    // The desktop build talks to no real service; ".invalid" never resolves, so an unset build fails fast.
+    // The desktop build talks to no real service; ".invalid" never resolves, so an unset build fails fast. Empty
+    // asks no service at all.
     std::string configBaseUrl = "https://config.korvel.invalid";
     // The time service; it may live apart from the configuration service.
     std::string timeBaseUrl = "https://time.korvel.invalid";

@@ -1,5 +1,7 @@
 #include "publishing/GdprPopup.h"
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/ui/Button.h"
 #include "platform/AdMediation.h"
 #include "platform/FakeAdMediation.h"
 #include "platform/RecordingUrlOpener.h"
@@ -168,5 +172,33 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"LocalizedSchemeIsRefused", {Link("terms", "intent://x#Intent;end")}, "terms", {}},
                       LinkCase{"PlainKeyIsRefused", {}, "help", {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GdprPopupTest, TheAuthoredDialogsButtonsAcceptOpenLinksAndWithdraw) {
+    std::ifstream file(std::string(VEXA_SOURCE_DIR) + "/content/" + GdprPopup::TemplatePath);
+    ASSERT_TRUE(file);
+    Write(GdprPopup::TemplatePath, std::string(std::istreambuf_iterator<char>(file), {}));
+    auto click = [](const std::string& window, const std::string& button) {
+        engine::Transform* windowTransform = GdprPopup::instance()->transform().Find(window);
+        ASSERT_NE(windowTransform, nullptr) << window;
+        engine::Transform* found = windowTransform->Find(button);
+        ASSERT_NE(found, nullptr) << window << "/" << button;
+        engine::Button* b = found->sceneObject().GetComponent<engine::Button>();
+        ASSERT_NE(b, nullptr);
+        b->Click();
+    };
+    GdprPopup::ShowPopup();
+    ASSERT_NE(GdprPopup::instance(), nullptr);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"TestWindowWithAccept"});
+    click("TestWindowWithAccept", "TermsOfUse");
+    EXPECT_EQ(opener_->opened, std::vector<std::string>{vexa::KorvelServiceSettings{}.termsOfUseUrl});
+    click("TestWindowWithAccept", "Accept");
+    EXPECT_TRUE(GdprManager::gdprConsent());
+
+    GdprPopup::ShowPopup();
+    EXPECT_EQ(Shown(), std::vector<std::string>{"TestWindowWithClose"});
+    click("TestWindowWithClose", "Withdraw");
+    EXPECT_FALSE(GdprManager::gdprConsent());
+    EXPECT_EQ(GdprPopup::instance(), nullptr);
+}
 
 }  // namespace

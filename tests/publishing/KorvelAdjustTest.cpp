@@ -1,5 +1,6 @@
 #include "publishing/KorvelAdjust.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -190,6 +191,42 @@ TEST_F(KorvelAdjustTest, TheConversionContextCarriesTheAttributionInItsOrder) {
     }
     a.costAmount = 0.25;
     EXPECT_EQ(nlohmann::json::parse(KorvelAdjust::ConversionContext(a, 0))["costAmount"], 0.25);
+}
+
+TEST_F(KorvelAdjustTest, ACompletedLevelIsTrackedWithTheFirstTokenListedForIt) {
+    vexa::KorvelRemoteConfig::remoteJsonConfig().game_settings.adjust_level_end_tokens = {"3:tok-a", "3:tok-b",
+                                                                                          "4:", "4:tok-c", "5:tok-d"};
+    vexa::KorvelRemoteConfig::ParseAdjustLevelEndTokens();
+    StartUp();
+    for (int level : {3, 4, 6, 5})
+        KorvelManager::LevelComplete(level, "");
+    ASSERT_EQ(attribution_->events.size(), 2u);
+    EXPECT_EQ(attribution_->events[0].token, "tok-a");
+    EXPECT_EQ(attribution_->events[0].partnerParameters,
+              (std::vector<std::pair<std::string, std::string>>{{"level", "3"}}));
+    EXPECT_EQ(attribution_->events[1].token, "tok-d");
+    EXPECT_EQ(attribution_->events[1].partnerParameters,
+              (std::vector<std::pair<std::string, std::string>>{{"level", "5"}}));
+}
+
+TEST_F(KorvelAdjustTest, ConversionDataTakesItsMediaSourceElseItsStatus) {
+    StartUp();
+    const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases{
+        {{{"media_source", "m"}, {"af_status", "Non-organic"}, {"campaign", "c1"}}, "m"},
+        {{{"af_status", "Organic"}}, "Organic"}};
+    for (const auto& [data, source] : cases) {
+        bridge_->calls.clear();
+        KorvelManager::SendConversionData(data, "raw text");
+        Tick();
+        EXPECT_EQ(Preferences::GetString(Keys::Source), source);
+        EXPECT_EQ(KorvelManager::korvelSavedSettings().source, source);
+        const auto sent = EventsSent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].name, "conversion_data");
+        EXPECT_EQ(sent[0].record["context"], "raw text");
+    }
+    // The second dictionary named no campaign: the first one's stays.
+    EXPECT_EQ(Preferences::GetString(Keys::Campaign), "c1");
 }
 
 TEST(KorvelAdjustReferrer, ReadsOnlyAnObject) {

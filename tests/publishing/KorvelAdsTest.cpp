@@ -10,6 +10,7 @@
 #include "engine/prefs/Preferences.h"
 #include "platform/AdMediation.h"
 #include "platform/Attribution.h"
+#include "platform/DesktopAdMediation.h"
 #include "platform/FakeAdMediation.h"
 #include "platform/FakeAttribution.h"
 #include "publishing/Korvel.h"
@@ -411,6 +412,19 @@ TEST_F(KorvelAdsTest, TheFacadesRewardedButtonSaysWhetherAnAdIsThere) {
     mediation_->Rewarded(Ad());
     mediation_->Hidden(Ad());
     EXPECT_EQ(answers_, std::vector<bool>{true});
+}
+
+TEST_F(KorvelAdsTest, OnTheDesktopStandInARewardedAdIsGrantedAfterTheCallReturns) {
+    platform::AdMediation::Set(std::make_shared<platform::DesktopAdMediation>());
+    StartUp();
+    Frames(5);
+    ASSERT_TRUE(KorvelAds::RewardedAvailable("ad_rew_revive"));
+    KorvelAds::ShowRewarded("ad_rew_revive", Recorder());
+    EXPECT_TRUE(answers_.empty());
+    Frames(2);
+    EXPECT_EQ(answers_, std::vector<bool>{true});
+    Frames(3);
+    EXPECT_TRUE(KorvelAds::RewardedAvailable("ad_rew_revive"));
 }
 
 }  // namespace
