@@ -4,8 +4,9 @@
 
 namespace platform {
 
-void DesktopUrlOpener::Open(const std::string& url) {
-    engine::Log::Debug("the browser would open " + url);
+void DesktopUrlOpener::Open(const std::string&) {
+    // The address may be a setting, and settings are never logged.
+    engine::Log::Debug("the browser would open a page here");
 }
 
 }  // namespace platform

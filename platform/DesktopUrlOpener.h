@@ -1,4 +1,4 @@
-// Addresses on the headless desktop build, which has no browser to show them in: they are only logged.
+// Addresses on the headless desktop build, which has no browser to show them in: nothing opens.
 #pragma once
 
 #include "platform/IUrlOpener.h"

@@ -367,6 +367,8 @@ TEST_F(KorvelAdsTest, SetUpReportsItsNetworksAndSwitchesAndWaitsForTheBid) {
     mediation_->FinishInitialization();
     Frames(3);
     EXPECT_EQ(mediation_->sdkKey, settings_.mediationSdkKey);
+    for (const std::string& line : Logged(engine::LogType::Debug))
+        EXPECT_EQ(line.find(settings_.mediationSdkKey), std::string::npos) << line;
     EXPECT_FALSE(mediation_->verboseLogging);
     EXPECT_EQ(mediation_->biddingAppIds, std::vector<std::string>{"amazon-app"});
     ASSERT_EQ(mediation_->bids.size(), 1u);
