@@ -99,6 +99,10 @@ std::optional<NativeValue> DesktopKorvelPlugin::CallWrapper(const std::string& m
         std::holds_alternative<double>(args[1]) && std::holds_alternative<std::string>(args[2]) &&
         std::holds_alternative<std::string>(args[3]))
         return NativeValue();
+    // The name, then key and value pairs.
+    if (method == "firebaseCustomLogEvent" && !args.empty() && args.size() % 2 == 1 &&
+        std::holds_alternative<std::string>(args[0]))
+        return NativeValue();
     return std::nullopt;
 }
 

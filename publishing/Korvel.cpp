@@ -1,5 +1,7 @@
 #include "publishing/Korvel.h"
 
+#include "publishing/GdprPopup.h"
+#include "publishing/KorvelAds.h"
 #include "publishing/KorvelCrossPromo.h"
 #include "publishing/KorvelDebug.h"
 #include "publishing/KorvelManager.h"
@@ -118,6 +120,22 @@ bool Korvel::ShowInterstitial(const std::string&) {
 bool Korvel::ShowInterstitial(const std::string&, const std::function<void()>& onClosed) {
     if (onClosed) onClosed();
     return false;
+}
+
+bool Korvel::RewardedAvailable(const std::string& placement) {
+    return KorvelAds::RewardedAvailable(placement);
+}
+
+void Korvel::RewardedButtonActive(const std::string& placement) {
+    KorvelManager::SendAdEvent(RewardedAvailable(placement) ? "rew_pre" : "rew_nofill", placement, placement, true);
+}
+
+void Korvel::ShowRewarded(const std::string& placement, std::function<void(bool)> callback) {
+    KorvelAds::ShowRewarded(placement, std::move(callback));
+}
+
+void Korvel::ShowGDPRPopup() {
+    GdprPopup::ShowPopup();
 }
 
 bool Korvel::InterstitialAvailable(const std::string&) {

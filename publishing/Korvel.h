@@ -56,6 +56,13 @@ public:
     static bool ShowInterstitial(const std::string& placement, const std::function<void()>& onClosed);
     static bool InterstitialAvailable(const std::string& placement);
 
+    static bool RewardedAvailable(const std::string& placement);
+    // "rew_pre" when a rewarded ad is there for the placement, else "rew_nofill".
+    static void RewardedButtonActive(const std::string& placement);
+    // The callback learns once whether the player earned the reward; false at once when no ad can be shown.
+    static void ShowRewarded(const std::string& placement, std::function<void(bool)> callback);
+    static void ShowGDPRPopup();
+
     // Unix seconds from the time service, or -1; blocks the caller for the service's time limit at most.
     static std::int64_t GetServerTime();
     // The store's rating dialog, shown by the SDK's native plugin.

@@ -22,9 +22,13 @@
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/reflect/Reflect.h"
+#include "platform/Attribution.h"
 #include "platform/NativeMessages.h"
+#include "publishing/KorvelAdjust.h"
+#include "publishing/KorvelAds.h"
 #include "publishing/KorvelCrossPromo.h"
 #include "publishing/KorvelDebug.h"
+#include "publishing/KorvelLocalization.h"
 #include "publishing/KorvelOfflineManager.h"
 #include "publishing/KorvelPlatformManager.h"
 #include "publishing/KorvelPrefKeys.h"
@@ -166,6 +170,7 @@ void KorvelManager::Init(const std::string& gameId, IRemoteGameConfig* remoteCon
     engine::SceneObject* object = engine::SceneObject::Create(ObjectName);
     engine::SceneObject::DontDestroyOnLoad(object);
     s.instance.Replace(object->AddComponent<KorvelManager>());
+    KorvelAds::LoadRevenueData();
 
     s.saved = KorvelSavedSettings{};
     LoadSettings();
@@ -247,8 +252,10 @@ engine::Routine KorvelManager::InitRoutine() {
     KorvelPlatformManager::Init(s.settings.appToken, s.gameId);
     s.sessionId = KorvelPlatformManager::GetSessionId();
     SetNimbrelSettings();
+    if (!config.game_settings.adjust_id.empty()) KorvelAdjust::Init();
     CrashlyticsCustomKey("adjust_init", "");
     if (!config.game_settings.facebook_id.empty()) KorvelPlatformManager::initializeFB();
+    KorvelAds::Init();
     RemoveUnusedFiles(engine::Application::dataPath(), "GameConfig_*", false);
 
     s.initialized = true;
@@ -290,6 +297,60 @@ void KorvelManager::SendEventAfterInit(const std::string& name, const std::strin
 engine::Routine KorvelManager::SendEventAfterInitRoutine(std::string name, std::string context) {
     co_await engine::WaitUntil([] { return initialized(); });
     SendEvent(name, context);
+}
+
+void KorvelManager::SetExternalDeviceId(const std::string& id) {
+    S().externalDeviceId = id;
+}
+
+void KorvelManager::SendAttribution(const std::string& source, const std::string& campaign, const std::string& creative,
+                                    const std::string& trackerToken, const std::string& externalDeviceId,
+                                    const std::string& adGroup) {
+    KorvelManager* korvel = instance();
+    if (korvel == nullptr) return;
+    korvel->StartRoutine(
+        korvel->SendAttributionRoutine(source, campaign, creative, trackerToken, externalDeviceId, adGroup));
+}
+
+engine::Routine KorvelManager::SendAttributionRoutine(std::string source, std::string campaign, std::string creative,
+                                                      std::string tracker, std::string externalDeviceId,
+                                                      std::string adGroup) {
+    co_await engine::WaitUntil([] { return initialized(); });
+    State& s = S();
+    s.source = std::move(source);
+    s.campaign = std::move(campaign);
+    s.creative = std::move(creative);
+    s.tracker = std::move(tracker);
+    s.externalDeviceId = std::move(externalDeviceId);
+    s.sourceAppId = std::move(adGroup);
+    Preferences::SetString(Keys::Source, s.source);
+    Preferences::SetString(Keys::Campaign, s.campaign);
+    Preferences::SetString(Keys::Creative, s.creative);
+    Preferences::SetString(Keys::Tracker, s.tracker);
+    Preferences::SetString(Keys::ExternalDeviceId, s.externalDeviceId);
+    Preferences::SetString(Keys::SourceAppId, s.sourceAppId);
+    SaveSettings();
+}
+
+void KorvelManager::SendConversionData(const std::map<std::string, std::string>& data, const std::string& rawText) {
+    KorvelManager* korvel = instance();
+    if (korvel == nullptr) return;
+    korvel->StartRoutine(korvel->SendConversionDataRoutine(data, rawText));
+}
+
+engine::Routine KorvelManager::SendConversionDataRoutine(std::map<std::string, std::string> data, std::string rawText) {
+    co_await engine::WaitUntil([] { return initialized(); });
+    State& s = S();
+    SendEvent("conversion_data", rawText);
+    if (auto media = data.find("media_source"); media != data.end()) {
+        s.source = media->second;
+    } else if (auto status = data.find("af_status"); status != data.end()) {
+        s.source = status->second;
+    }
+    if (auto campaign = data.find("campaign"); campaign != data.end()) s.campaign = campaign->second;
+    Preferences::SetString(Keys::Source, s.source);
+    Preferences::SetString(Keys::Campaign, s.campaign);
+    SaveSettings();
 }
 
 void KorvelManager::SendEvent(const std::string& name, const std::string& context, bool batchMode) {
@@ -401,6 +462,13 @@ void KorvelManager::LevelStart(int level, const std::string& context) {
 void KorvelManager::LevelComplete(int level, const std::string& context) {
     SendEvent("level_complete", level, 0, context);
     S().levelStarted = false;
+    const std::vector<KorvelRemoteConfig::AdjustLevelEndTokens>& tokens = KorvelRemoteConfig::GetParsedTokens();
+    const auto entry =
+        std::find_if(tokens.begin(), tokens.end(),
+                     [level](const KorvelRemoteConfig::AdjustLevelEndTokens& t) { return t.endLevel == level; });
+    // Only the first entry of the level counts, also when its token is empty.
+    if (entry != tokens.end() && !entry->endToken.empty())
+        platform::Attribution::Get().TrackEvent(entry->endToken, {{"level", std::to_string(level)}});
     const int levelEnd = KorvelRemoteConfig::remoteJsonConfig().game_settings.firebase_level_end;
     if (levelEnd > 0 && levelEnd == level) KorvelPlatformManager::FirebaseLevelEnd(level);
 }
@@ -436,6 +504,18 @@ void KorvelManager::LogGameLoadTime() {
     CrashlyticsCustomKey("game_start", "");
     SendEvent("game_start", "{\"load_time\": \"" + std::to_string(loadTime) + "\",\"session_nr\": \"" +
                                 std::to_string(s.gameStartCount) + "\"}");
+}
+
+std::string KorvelManager::GetLocalizedText(const std::string& key, const std::optional<std::string>& value1,
+                                            const std::optional<std::string>& value2,
+                                            const std::optional<std::string>& value3,
+                                            const std::optional<std::string>& value4,
+                                            const std::optional<std::string>& value5) {
+    return KorvelLocalization::GetLocalizedText(key, value1, value2, value3, value4, value5);
+}
+
+void KorvelManager::OverrideLanguage(KorvelLanguages language) {
+    KorvelLocalization::OverrideLanguage(language);
 }
 
 void KorvelManager::GooleCMPCallback(const std::string& status) {

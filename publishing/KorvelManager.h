@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "publishing/IRemoteGameConfig.h"
+#include "publishing/KorvelLanguages.h"
 #include "publishing/KorvelSavedSettings.h"
 #include "publishing/KorvelServiceSettings.h"
 
@@ -94,6 +97,15 @@ public:
     static void RemoveUnusedFiles(const std::filesystem::path& folder, const std::string& pattern, bool force);
     static void CrashlyticsCustomKey(const std::string& key, const std::string& value);
 
+    // The attribution SDK's own device id, kept in memory until the next attribution stores it.
+    static void SetExternalDeviceId(const std::string& id);
+    // Once start-up has finished: the install's attribution into the state, the preferences and the settings file.
+    static void SendAttribution(const std::string& source, const std::string& campaign, const std::string& creative,
+                                const std::string& trackerToken, const std::string& externalDeviceId,
+                                const std::string& adGroup);
+    // The same for a conversion-data dictionary: its "media_source" (else "af_status") and "campaign".
+    static void SendConversionData(const std::map<std::string, std::string>& data, const std::string& rawText);
+
     // Events with the saved level and stage, batched unless said otherwise.
     static void SendEvent(const std::string& name, const std::string& context, bool batchMode = true);
     static void SendEvent(const std::string& name, int level, int stage, const std::string& context);
@@ -129,6 +141,14 @@ public:
     // "[a,b,c]".
     static std::string FpsList(const std::vector<int>& samples);
 
+    // The SDK's localized texts (see KorvelLocalization).
+    static std::string GetLocalizedText(const std::string& key, const std::optional<std::string>& value1 = std::nullopt,
+                                        const std::optional<std::string>& value2 = std::nullopt,
+                                        const std::optional<std::string>& value3 = std::nullopt,
+                                        const std::optional<std::string>& value4 = std::nullopt,
+                                        const std::optional<std::string>& value5 = std::nullopt);
+    static void OverrideLanguage(KorvelLanguages language);
+
     // The native plugin's messages to "[Korvel]".
     void GooleCMPCallback(const std::string& status);
     void TrackingPopupCallback(const std::string& status);
@@ -148,6 +168,9 @@ private:
     engine::Routine InitRoutine();
     engine::Routine CheckIdfa();
     engine::Routine SendEventAfterInitRoutine(std::string name, std::string context);
+    engine::Routine SendAttributionRoutine(std::string source, std::string campaign, std::string creative,
+                                           std::string tracker, std::string externalDeviceId, std::string adGroup);
+    engine::Routine SendConversionDataRoutine(std::map<std::string, std::string> data, std::string rawText);
     // Every second of real time, also at time scale 0: play time, a frame-rate sample, and a "ping" every 20 ticks
     // or when a level starts or ends.
     engine::Routine PingRoutine();

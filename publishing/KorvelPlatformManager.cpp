@@ -153,4 +153,15 @@ void KorvelPlatformManager::FirebaseAdRevenue(const std::string& adType, double 
     Wrapper().CallStatic("firebaseAdRevenue", adType, revenue, adNetworkName, adUnitIdentifier);
 }
 
+void KorvelPlatformManager::FirebaseCustomLogEvent(
+    const std::string& eventName, const std::vector<std::pair<std::string, platform::NativeValue>>& parameters) {
+    platform::NativeArgs args{platform::NativeValue(eventName)};
+    for (const auto& [key, value] : parameters) {
+        if (std::holds_alternative<std::monostate>(value)) continue;
+        args.emplace_back(key);
+        args.push_back(value);
+    }
+    platform::NativeBridge::Get().CallStatic(WrapperClass, "firebaseCustomLogEvent", args);
+}
+
 }  // namespace vexa

@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/NativeTypes.h"
 
 namespace vexa {
 
@@ -46,6 +50,9 @@ public:
     static void FirebaseLevelEnd(int level);
     static void FirebaseAdRevenue(const std::string& adType, double revenue, const std::string& adNetworkName,
                                   const std::string& adUnitIdentifier);
+    // A custom event of the native analytics; the plugin takes the parameters as key, value pairs after the name.
+    static void FirebaseCustomLogEvent(const std::string& eventName,
+                                       const std::vector<std::pair<std::string, platform::NativeValue>>& parameters);
 };
 
 }  // namespace vexa

@@ -14,6 +14,7 @@
 #include "engine/net/UrlEscape.h"
 #include "engine/prefs/AtomicFile.h"
 #include "framework/utils/Random.h"
+#include "publishing/KorvelLocalization.h"
 #include "publishing/RemoteConfigResponse.h"
 
 namespace vexa {
@@ -137,6 +138,13 @@ engine::Task<void> KorvelRemoteConfig::RemoteConfigRoutine(KorvelServiceSettings
                                                            RemoteConfigRequest request) {
     LoadLocalGameConfig(request.gameId, request.version);
     engine::TaskCompletionSource<void> done;
+    // A build without a configuration service runs on its stored copy and never waits for one.
+    if (settings.configBaseUrl.empty()) {
+        engine::Log::Debug("[REMOTECONFIG] no configuration service is set; the stored copy stays in force");
+        S().initialized = true;
+        done.TrySetResult();
+        return done.Task();
+    }
     engine::Http::Send(VersionRequest(settings, request), [settings, request,
                                                            done](const engine::HttpResponse& versionAnswer) mutable {
         const std::optional<RemoteConfigResponse> answer = ReadVersionAnswer(versionAnswer);
@@ -189,6 +197,7 @@ void KorvelRemoteConfig::ApplyDocument(const RemoteConfigResponse& answer, const
         engine::Log::Error("Problem with reading the 2nd remote config: " + applied.error().message);
         return;
     }
+    KorvelLocalization::Setup(s.remoteJsonConfig.localization);
     s.debug = answer.debug;
     s.mediation_debugger = answer.mediation_debugger;
     s.gdpr = answer.gdpr;
@@ -244,6 +253,7 @@ void KorvelRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const st
         return;
     }
     config.version = versionInForce;
+    KorvelLocalization::Setup(config.localization);
     S().debug = config.debug;
     S().mediation_debugger = config.mediation_debugger;
     if (std::optional<bool> consent = ReadConsentText(config.gdpr)) {

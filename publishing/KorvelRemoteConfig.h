@@ -42,7 +42,8 @@ public:
     };
 
     // Applies the stored copy, then asks the service for the document's address and the document, each request
-    // within the settings' time limit; applies and caches the document. Sets initialized on every way it ends.
+    // within the settings' time limit; applies and caches the document. Sets initialized on every way it ends;
+    // without a service address it asks nothing.
     static engine::Task<void> RemoteConfigRoutine(KorvelServiceSettings settings, RemoteConfigRequest request);
     // The version request's address; every query value is escaped.
     static std::string BuildRemoteConfigUrl(const KorvelServiceSettings& settings, const RemoteConfigRequest& request,

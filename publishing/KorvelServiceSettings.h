@@ -8,7 +8,8 @@
 namespace vexa {
 
 struct KorvelServiceSettings {
-    // The desktop build talks to no real service; ".invalid" never resolves, so an unset build fails fast.
+    // The desktop build talks to no real service; ".invalid" never resolves, so an unset build fails fast. Empty
+    // asks no service at all.
     std::string configBaseUrl = "https://config.korvel.invalid";
     // The time service; it may live apart from the configuration service.
     std::string timeBaseUrl = "https://time.korvel.invalid";
@@ -16,6 +17,12 @@ struct KorvelServiceSettings {
     std::string storeBaseUrl = "https://store.korvel.invalid";
     std::string appToken = "00000000-0000-0000-0000-000000000000";
     std::string bundleId = "com.vexa.game";
+    // The ad-mediation SDK's client key.
+    std::string mediationSdkKey =
+        "vexa-desktop-mediation-key-00000000000000000000000000000000000000000000000000000000000";
+    // The consent dialog's links when the configuration carries none.
+    std::string termsOfUseUrl = "https://korvel.invalid/terms-of-use";
+    std::string privacyPolicyUrl = "https://korvel.invalid/privacy-policy";
     // Each of the two requests ends by then, so start-up never waits for ever on a stalled connection.
     double requestTimeoutSeconds = 10.0;
     // The time request may block its caller, so it ends quickly.

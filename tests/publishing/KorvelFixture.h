@@ -6,10 +6,16 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "platform/AdMediation.h"
+#include "platform/Attribution.h"
+#include "platform/FakeAdMediation.h"
+#include "platform/FakeAttribution.h"
 #include "platform/FakeNativeBridge.h"
 #include "platform/NativeBridge.h"
 #include "platform/NativeMessages.h"
@@ -27,6 +33,9 @@ protected:
         EngineFixture::SetUp();
         engine::Application::SetDataPath(folder_.path());
         platform::NativeBridge::Set(bridge_);
+        // The ad network and the attribution stay silent unless a suite plays them.
+        platform::AdMediation::Set(std::make_shared<platform::FakeAdMediation>());
+        platform::Attribution::Set(std::make_shared<platform::FakeAttribution>());
         settings_.configBaseUrl = LoopbackHttpServer::RefusingUrl("");
         settings_.requestTimeoutSeconds = 60;
     }
@@ -51,6 +60,27 @@ protected:
         for (const auto& call : bridge_->calls)
             n += call.member == member ? 1 : 0;
         return n;
+    }
+
+    struct SentEvent {
+        std::string name;
+        nlohmann::json record;
+    };
+    // The events the native side was handed, the session's pings left out.
+    std::vector<SentEvent> EventsSent() const {
+        std::vector<SentEvent> out;
+        for (const auto& call : bridge_->calls) {
+            if (call.member != "SendEvent" || call.args.size() < 2) continue;
+            const std::string name = std::get<std::string>(call.args[0]);
+            if (name != "ping") out.push_back({name, nlohmann::json::parse(std::get<std::string>(call.args[1]))});
+        }
+        return out;
+    }
+    std::vector<std::string> EventNamesSent() const {
+        std::vector<std::string> names;
+        for (const SentEvent& e : EventsSent())
+            names.push_back(e.name);
+        return names;
     }
 
     TempFolder folder_;

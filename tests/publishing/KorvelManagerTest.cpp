@@ -15,6 +15,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Preferences.h"
+#include "platform/AdMediation.h"
+#include "platform/FakeAdMediation.h"
 #include "platform/FakeNativeBridge.h"
 #include "platform/NativeBridge.h"
 #include "platform/NativeMessages.h"
@@ -43,6 +45,8 @@ protected:
         EngineFixture::SetUp();
         engine::Application::SetDataPath(folder_.path());
         platform::NativeBridge::Set(bridge_);
+        // The ad network stays silent: these tests follow the SDK's own start-up.
+        platform::AdMediation::Set(std::make_shared<platform::FakeAdMediation>());
         server_.server().Get(
             R"(/configs/version/([^/]+)/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
                 {

@@ -8,6 +8,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/prefs/AtomicFile.h"
+#include "publishing/KorvelLocalization.h"
 #include "publishing/KorvelRemoteConfig.h"
 #include "tests/engine/prefs/TempFolder.h"
 #include "tests/support/EngineFixture.h"
@@ -174,6 +175,20 @@ TEST_F(RemoteConfigRoutineTest, AnUnreachableServiceIsAFailureLikeAnyOther) {
     Run();
     EXPECT_EQ(Logged(engine::LogType::Error), std::vector<std::string>{"Problem with getting 1st remote config."});
     ExpectNoSettingLogged();
+}
+
+TEST_F(RemoteConfigRoutineTest, WithoutAServiceAddressTheStoredCopyIsInForceAndNothingIsAsked) {
+    KorvelRemoteConfig::EmbedConfig(R"({"internals": {"events_disable_custom": true},
+        "localization": [{"code": "gdpr_term_of_use_link", "en": "https://a.example/terms"}]})",
+                                    "game-1", "1.0.0");
+    settings_.configBaseUrl = "";
+    engine::Task<void> task = KorvelRemoteConfig::RemoteConfigRoutine(settings_, request_);
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_TRUE(KorvelRemoteConfig::initialized());
+    EXPECT_TRUE(KorvelRemoteConfig::remoteJsonConfig().internals.events_disable_custom);
+    EXPECT_EQ(vexa::KorvelLocalization::GetLocalizedText("gdpr_term_of_use_link"), "https://a.example/terms");
+    std::lock_guard lock(mutex_);
+    EXPECT_EQ(versionAuth_, "");
 }
 
 }  // namespace
