@@ -71,6 +71,7 @@ void LootObject::Init(CurrencyType type, int worth, float scale, bool autoCollec
         if (body != nullptr) body->SetVelocity(engine::Vector3(sx * x, up, sz * z));
     }
     if (autoCollect) Collect();
+    SoundEffect::Play3D(_spawn.Get(), &transform());
 }
 
 void LootObject::Collect() {
@@ -114,6 +115,8 @@ void LootObject::Travel() {
     } else {
         sceneObject().SetActive(false);
     }
+    // Where it was: the hidden pickup may be handed out again before the sound ends.
+    SoundEffect::Play3D(_collect.Get(), transform().position());
     if (pending) FlyIcons();
 }
 
@@ -137,9 +140,10 @@ void LootObject::FlyIcons() {
         Currencies::ModifyReserve(type, -worth);
         return;
     }
-    tracker->OnArrive([type](FlyingUIObject& icon) {
+    tracker->OnArrive([type, sound = _uiCount](FlyingUIObject& icon) {
         auto* currency = dynamic_cast<FlyingCurrencyObject*>(&icon);
         Currencies::ModifyReserve(type, -(currency != nullptr ? currency->value() : 1));
+        SoundEffect::Play2D(sound.Get());
     });
 }
 

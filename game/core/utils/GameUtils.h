@@ -11,18 +11,21 @@
 #include "engine/core/Transform.h"
 #include "game/core/types/AgentType.h"
 #include "game/core/types/AreaType.h"
+#include "game/core/types/BuildingType.h"
 #include "game/core/types/CurrencyType.h"
 #include "game/core/types/PlayerStat.h"
 #include "game/core/utils/ObjectOwner.h"
 
 namespace engine {
 class Camera;
+class Component;
 class SceneObject;
 class Transform;
 }  // namespace engine
 
 namespace vexa {
 
+class Area;
 class BlinkSettings;
 
 class GameUtils {
@@ -75,6 +78,13 @@ public:
     static int GetQuestIndexFromId(const std::string& id);
     // The saved level of the stat (the AI power summed over its types); 0 for a value outside the enumeration.
     static int GetPlayerStatValue(PlayerStat stat);
+    // The building that raises the stat: Invalid for a value outside the enumeration.
+    static BuildingType GetDeviceTypeForPlayerStat(PlayerStat stat);
+    // The building registered for that type with the running building manager; none without one.
+    static engine::Component* GetDeviceForPlayerStat(PlayerStat stat);
+
+    // The area on the object or its nearest parent that has one (inactive ones too), or none.
+    static Area* GetParentArea(const engine::SceneObject& object);
 
     static constexpr int DeadHumanLayer = 14;
     static constexpr float DeadHumanSearchRadius = 20.0f;

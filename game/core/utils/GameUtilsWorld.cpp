@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "framework/save/Save.h"
 #include "framework/utils/Random.h"
+#include "game/core/areas/Area.h"
 #include "game/core/config/AiPowerCalculator.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/config/Quest.h"
@@ -18,6 +19,7 @@
 #include "game/core/save/QuestSave.h"
 #include "game/core/services/The.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/utils/IBuildingProvider.h"
 #include "game/core/vfx/Blinker.h"
 
 namespace vexa {
@@ -97,6 +99,31 @@ int GameUtils::GetPlayerStatValue(PlayerStat stat) {
         default:
             return 0;
     }
+}
+
+BuildingType GameUtils::GetDeviceTypeForPlayerStat(PlayerStat stat) {
+    switch (stat) {
+        case PlayerStat::Evolution:
+            return BuildingType::EvolutionStation;
+        case PlayerStat::BreakPower:
+            return BuildingType::BreakPowerStation;
+        case PlayerStat::GearPower:
+            return BuildingType::GearArmory;
+        case PlayerStat::SquadPower:
+            return BuildingType::Nest;
+        case PlayerStat::AiPower:
+            return BuildingType::AiAltar;
+    }
+    return BuildingType::Invalid;
+}
+
+engine::Component* GameUtils::GetDeviceForPlayerStat(PlayerStat stat) {
+    const IBuildingProvider* buildings = IBuildingProvider::Current();
+    return buildings != nullptr ? buildings->GetBuilding(GetDeviceTypeForPlayerStat(stat)) : nullptr;
+}
+
+Area* GameUtils::GetParentArea(const engine::SceneObject& object) {
+    return object.GetComponentInParent<Area>(true);
 }
 
 engine::Transform* GameUtils::GetClosestDeadHuman(engine::Vector3 from) {

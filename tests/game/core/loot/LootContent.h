@@ -9,8 +9,10 @@
 
 namespace vexa::test::loot {
 
-// A pickup with a trigger collider and a body, whose component is `type` (LootObject or a derived type).
-inline std::string PickupTemplate(const std::string& type, float minFlyDelay, float maxFlyDelay) {
+// A pickup with a trigger collider and a body, whose component is `type` (LootObject or a derived type);
+// `fields` adds further authored fields of that component (", "-separated JSON members).
+inline std::string PickupTemplate(const std::string& type, float minFlyDelay, float maxFlyDelay,
+                                  const std::string& fields = "") {
     return R"({"objects": [{"id": 1, "name": "Pickup", "components": [
     {"type": "Rigidbody"},
     {"type": "SphereCollider", "fields": {"radius": 0.3, "isTrigger": true}},
@@ -18,7 +20,8 @@ inline std::string PickupTemplate(const std::string& type, float minFlyDelay, fl
            type + R"(", "fields": {"_flyDelay": {"x": )" + std::to_string(minFlyDelay) + R"(, "y": )" +
            std::to_string(maxFlyDelay) + R"(},
         "_rigidbody": {"object": 1, "component": "Rigidbody"},
-        "_collider": {"object": 1, "component": "SphereCollider"}}}]}]})";
+        "_collider": {"object": 1, "component": "SphereCollider"})" +
+           (fields.empty() ? "" : ", " + fields) + "}}]}]}";
 }
 
 // Instances handed out and not returned (0 without a pool).
