@@ -50,6 +50,7 @@ public:
     const AttackData* CurrentAttack() const { return _currentAttack.Get(); }
     // The targets of the running (or next) attack in order; each target once, however many of its colliders reach.
     std::vector<vexa::Target*> Targets() const;
+    const std::vector<engine::Ref<AttackData>>& Attacks() const { return _attacks; }
     void SetAttacks(std::vector<engine::Ref<AttackData>> attacks);
 
     static void Reflect(engine::TypeBuilder<AbstractPlayerAttackAction>& t);

@@ -2,19 +2,16 @@
 // the damage of its break-power level times the break multiplier. Moving away cancels it and clears its cool-down.
 #pragma once
 
-#include "engine/core/Event.h"
 #include "game/actors/player/AbstractPlayerAttackAction.h"
 #include "game/actors/player/PlayerActionPriorities.h"
+#include "game/core/vfx/BreakActionEvents.h"
 
 namespace vexa {
 
-class PlayerBreakAction : public AbstractPlayerAttackAction {
+// `OnBreakAction` as a break clip starts, `AfterBreakAction` after it (at its finalize point or when cancelled).
+class PlayerBreakAction : public AbstractPlayerAttackAction, public BreakActionEvents {
 public:
     static constexpr int LayerMask = 1 << 13;
-
-    // Raised as a break clip starts, and after it (at its finalize point or when cancelled).
-    engine::Event<> OnBreakAction;
-    engine::Event<> AfterBreakAction;
 
     int Priority() const override { return PlayerActionPriorities::Break; }
     bool CanBeInterruptedByHigherPriorityAction() const override { return true; }

@@ -13,9 +13,11 @@
 #include "framework/core/GameTime.h"
 #include "game/actors/AttackData.h"
 #include "game/actors/AttackInfo.h"
+#include "game/actors/BurnableTarget.h"
 #include "game/actors/breakables/BreakableObject.h"
 #include "game/actors/player/PlayerBreakAction.h"
 #include "game/actors/player/PlayerCantBreakAction.h"
+#include "game/actors/player/PlayerFlamethrowerAction.h"
 #include "game/actors/player/PlayerMovementController.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/PlayerSave.h"
@@ -208,6 +210,27 @@ TEST_F(PlayerAttackActionsTest, CancellingABreakClearsItsCoolDownAndAnnouncesIts
     // The next selection step may break again at once.
     Run(12);
     EXPECT_EQ(hits[0].size(), 2u);
+}
+
+TEST_F(PlayerAttackActionsTest, TheFlamethrowerIsOfferedOnlyWithTheRedPowerAndABurnableInReach) {
+    // A crate that burns (its burnable marker on the same collider), and one that does not.
+    Start(R"({"id": 1, "name": "Burning", "layer": 13, "transform": {"position": [0, 0, 1.2]}, "components": [
+        {"type": "BoxCollider"}, {"type": "BreakableObject", "fields": {"_collider": {"object": 1, "component": "BoxCollider"}}},
+        {"type": "BurnableTarget", "fields": {"_target": {"object": 1, "component": "BreakableObject"}}}]})");
+    auto* flames = player->sceneObject().AddComponent<PlayerFlamethrowerAction>();
+    flames->SetAttacks(breakAction->Attacks());
+    flames->Init(*player);
+    struct Case {
+        int red;
+        bool burnable, available;
+    } cases[] = {{0, true, false}, {1, true, true}, {3, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.red);
+        Save::Instance().GetData<PlayerSave>()->SetAiPower(AiPowerType::Red, c.red);
+        if (!c.burnable) engine::Object::Destroy(crates_[0]->sceneObject().GetComponent<BurnableTarget>());
+        Frames(1);
+        EXPECT_EQ(flames->IsAvailable(), c.available);
+    }
 }
 
 }  // namespace
