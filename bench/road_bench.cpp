@@ -1,11 +1,12 @@
-// A frame of a world with 50 damageable targets hit every frame (each with its loot dropper) and about 200 pickups
-// out (a drop every frame, each pickup waiting 3.3 s before its icon flies to the bar's counter), beside the same
-// frame of the world without them.
+// A frame of the base scene (as the game authors it, with its breakables) with 50 more breakables hit every frame
+// (each with its loot dropper) and about 200 pickups out (a drop every frame, each pickup waiting 3.3 s before its
+// icon flies to the bar's counter), beside the same frame of the base without them.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/IServiceProvider.h"
 #include "framework/core/PoolSystem.h"
@@ -22,6 +24,7 @@
 #include "framework/ui/UIManager.h"
 #include "game/actors/IAttackInfoProvider.h"
 #include "game/actors/Target.h"
+#include "game/actors/breakables/BreakableObject.h"
 #include "game/actors/loot/LootConfigContainer.h"
 #include "game/actors/loot/LootDropper.h"
 #include "game/core/config/GameResources.h"
@@ -40,7 +43,7 @@ using vexa::CurrencyType;
 constexpr int kTargets = 50;
 constexpr double kFrame = 1.0 / 60.0;
 
-class BenchTarget : public vexa::Target {
+class BenchTarget : public vexa::BreakableObject {
 public:
     int MaxHealth() const override { return 1000; }
 };
@@ -59,7 +62,7 @@ public:
         if (target->CurrentHealth() <= 2) target->ModifyHealth(target->MaxHealth());
         target->TakeDamage(BenchHit());
     }
-    BenchTarget* target = nullptr;
+    vexa::Target* target = nullptr;
 };
 
 // A drop of one pickup every frame.
@@ -133,6 +136,10 @@ void WriteContent(const fs::path& root) {
     WriteFile(root / "assets/flying.json", R"({"type": "FlyingObjectDatabase", "fields": {
         "_baseFlyingObjectTemplate": {"template": "templates/icon.json"},
         "_flySettings": {"default": {"timeBased": true, "duration": 0.5}}}})");
+    std::ifstream base(std::string(VEXA_SOURCE_DIR) + "/content/scenes/__VexaBase.json");
+    std::stringstream baseText;
+    baseText << base.rdbuf();
+    WriteFile(root / "scenes/__VexaBase.json", baseText.str());
     WriteFile(root / "assets/resources.json", R"({"type": "GameResources", "fields": {
         "_lootDatabase": {"asset": "assets/loot.json"},
         "_flyingObjectDatabase": {"asset": "assets/flying.json"}}})");
@@ -167,14 +174,19 @@ void RoadFrame(benchmark::State& state) {
     vexa::The::Init(services);
     vexa::Save::ResetSave();
     vexa::Currencies::Init(vexa::Save::Instance().GetData<vexa::CurrenciesSave>());
+    engine::SceneManager::SetBuildList({"__VexaBase"});
+    auto base = engine::SceneManager::LoadSceneAsync("__VexaBase", engine::LoadSceneMode::Additive);
+    e.Tick(kFrame);
+    if (base->failed()) {
+        state.SkipWithError(base->error().c_str());
+        return;
+    }
 
     const bool loaded_road = state.range(0) != 0;
     for (int i = 0; loaded_road && i < kTargets; ++i) {
         engine::SceneObject* object = engine::SceneObject::Create("Target");
         object->transform().SetPosition({static_cast<float>(i % 10) * 3.0f, 0.0f, static_cast<float>(i / 10) * 3.0f});
         auto* target = object->AddComponent<BenchTarget>();
-        target->InitHealth();
-        target->ToggleActive(true);
         object->AddComponent<vexa::LootConfigContainer>()->SetLootConfig(
             {{{vexa::Loot(CurrencyType::Wood, 0)}}, {{vexa::Loot(CurrencyType::Stone, 0)}}});
         object->AddComponent<vexa::LootDropper>();

@@ -1,0 +1,34 @@
+#include "game/actors/player/PlayerAttackAction.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/reflect/TypeRegistrar.h"
+#include "game/actors/Unit.h"
+#include "game/actors/player/Player.h"
+#include "game/actors/player/PlayerStats.h"
+#include "game/core/remote/Remote.h"
+
+namespace vexa {
+
+bool PlayerAttackAction::IsTargetCorrectType(const ITargetable& targetable) const {
+    return dynamic_cast<const Unit*>(&targetable) != nullptr;
+}
+
+float PlayerAttackAction::AttackArcHalfSize() const {
+    return static_cast<float>(Remote::EnemyHitHalfArcSize());
+}
+
+int PlayerAttackAction::GetBaseDamage() const {
+    const vexa::Player* player = Player();
+    const PlayerStats* stats = player != nullptr ? player->Stats() : nullptr;
+    return stats != nullptr ? stats->GetValueInt(AgentStatsType::Damage, 0) : 0;
+}
+
+void PlayerAttackAction::Reflect(engine::TypeBuilder<PlayerAttackAction>& t) {
+    t.Base<AbstractPlayerAttackAction>();
+}
+
+namespace {
+const engine::TypeRegistrar<PlayerAttackAction> registrar("PlayerAttackAction");
+}
+
+}  // namespace vexa
