@@ -16,29 +16,12 @@
 #include "game/core/services/IVexaServicesProvider.h"
 #include "game/core/services/The.h"
 #include "game/core/ui/FloatingWorldTextsManager.h"
+#include "tests/game/core/services/TestServices.h"
 #include "tests/support/ContentFixture.h"
 
 namespace vexa::test {
 
-class CombatServices : public engine::Component, public IServiceProvider, public IVexaServicesProvider {
-public:
-    vexa::UIManager* UIManager() const override { return nullptr; }
-    vexa::CoreSceneManager* CoreSceneManager() const override { return nullptr; }
-    vexa::BaseCameraManager* BaseCameraManager() const override { return nullptr; }
-    IGameSettings* GameSettings() const override { return nullptr; }
-    std::int64_t LocalTimestamp() const override { return 0; }
-    std::int64_t ServerTimestamp() const override { return 0; }
-    ILevelServices* Level() const override { return nullptr; }
-    ICloudSaveService* CloudSaveService() const override { return nullptr; }
-    GameResources* Resources() const override { return nullptr; }
-    vexa::PoolSystem* PoolSystem() const override { return pools; }
-    UIOffscreenPointersManager* PointersManager() const override { return nullptr; }
-    vexa::FloatingUITextManager* FloatingUITextManager() const override { return nullptr; }
-    vexa::FloatingWorldTextsManager* FloatingWorldTextsManager() const override { return texts; }
-
-    vexa::PoolSystem* pools = nullptr;
-    vexa::FloatingWorldTextsManager* texts = nullptr;
-};
+using CombatServices = TestServices;
 
 // A target whose maximum health is set by the test (and authored as "maxHealth"); it notes each OnDeath.
 class TestTarget : public Target {

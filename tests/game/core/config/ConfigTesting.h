@@ -13,32 +13,13 @@
 #include "game/core/config/GameResources.h"
 #include "game/core/services/IVexaServicesProvider.h"
 #include "game/core/services/The.h"
+#include "tests/game/core/services/TestServices.h"
 #include "tests/support/ContentFixture.h"
 
 namespace vexa::test {
 
 // The game manager's part as far as the configurations (and the suites that borrow it) need it.
-class ConfigServices : public engine::Component, public IServiceProvider, public IVexaServicesProvider {
-public:
-    vexa::PoolSystem* pools = nullptr;
-    GameResources* resources = nullptr;
-    vexa::UIManager* ui = nullptr;
-    ILevelServices* level = nullptr;
-
-    vexa::UIManager* UIManager() const override { return ui; }
-    vexa::CoreSceneManager* CoreSceneManager() const override { return nullptr; }
-    vexa::BaseCameraManager* BaseCameraManager() const override { return nullptr; }
-    IGameSettings* GameSettings() const override { return nullptr; }
-    std::int64_t LocalTimestamp() const override { return 0; }
-    std::int64_t ServerTimestamp() const override { return 0; }
-    ILevelServices* Level() const override { return level; }
-    ICloudSaveService* CloudSaveService() const override { return nullptr; }
-    GameResources* Resources() const override { return resources; }
-    vexa::PoolSystem* PoolSystem() const override { return pools; }
-    UIOffscreenPointersManager* PointersManager() const override { return nullptr; }
-    vexa::FloatingUITextManager* FloatingUITextManager() const override { return nullptr; }
-    vexa::FloatingWorldTextsManager* FloatingWorldTextsManager() const override { return nullptr; }
-};
+using ConfigServices = TestServices;
 
 class ConfigFixture : public ContentFixture {
 protected:

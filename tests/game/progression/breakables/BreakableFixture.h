@@ -12,30 +12,12 @@
 #include "game/actors/breakables/BreakableObject.h"
 #include "game/core/services/IVexaServicesProvider.h"
 #include "game/core/ui/FloatingWorldTextsManager.h"
+#include "tests/game/core/services/TestServices.h"
 #include "tests/support/ContentFixture.h"
 
 namespace vexa::test {
 
-class BreakableServices : public engine::Component, public IServiceProvider, public IVexaServicesProvider {
-public:
-    vexa::UIManager* UIManager() const override { return ui; }
-    vexa::CoreSceneManager* CoreSceneManager() const override { return nullptr; }
-    vexa::BaseCameraManager* BaseCameraManager() const override { return nullptr; }
-    IGameSettings* GameSettings() const override { return nullptr; }
-    std::int64_t LocalTimestamp() const override { return 0; }
-    std::int64_t ServerTimestamp() const override { return 0; }
-    ILevelServices* Level() const override { return nullptr; }
-    ICloudSaveService* CloudSaveService() const override { return nullptr; }
-    GameResources* Resources() const override { return nullptr; }
-    vexa::PoolSystem* PoolSystem() const override { return pools; }
-    UIOffscreenPointersManager* PointersManager() const override { return nullptr; }
-    vexa::FloatingUITextManager* FloatingUITextManager() const override { return nullptr; }
-    vexa::FloatingWorldTextsManager* FloatingWorldTextsManager() const override { return texts; }
-
-    vexa::UIManager* ui = nullptr;
-    vexa::PoolSystem* pools = nullptr;
-    vexa::FloatingWorldTextsManager* texts = nullptr;
-};
+using BreakableServices = TestServices;
 
 class BreakableFixture : public ContentFixture {
 protected:

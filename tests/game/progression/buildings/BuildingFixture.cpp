@@ -15,6 +15,7 @@ void BuildingFixture::SetUp() {
     engine::SceneObject* object = engine::SceneObject::Create("GameManager");
     engine::SceneObject::DontDestroyOnLoad(object);
     services = object->AddComponent<ClockServices>();
+    services->now = 1'000'000;
     The::Init(services);
     StartStore();
 }

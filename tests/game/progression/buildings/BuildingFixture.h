@@ -11,6 +11,7 @@
 #include "framework/core/IServiceProvider.h"
 #include "game/core/services/IVexaServicesProvider.h"
 #include "game/core/types/CurrencyType.h"
+#include "tests/game/core/services/TestServices.h"
 #include "tests/support/ContentFixture.h"
 
 namespace vexa {
@@ -20,24 +21,7 @@ class GameProgressSave;
 
 namespace vexa::test {
 
-class ClockServices : public engine::Component, public IServiceProvider, public IVexaServicesProvider {
-public:
-    vexa::UIManager* UIManager() const override { return nullptr; }
-    vexa::CoreSceneManager* CoreSceneManager() const override { return nullptr; }
-    vexa::BaseCameraManager* BaseCameraManager() const override { return nullptr; }
-    IGameSettings* GameSettings() const override { return nullptr; }
-    std::int64_t LocalTimestamp() const override { return now; }
-    std::int64_t ServerTimestamp() const override { return now; }
-    ILevelServices* Level() const override { return nullptr; }
-    ICloudSaveService* CloudSaveService() const override { return nullptr; }
-    GameResources* Resources() const override { return nullptr; }
-    vexa::PoolSystem* PoolSystem() const override { return nullptr; }
-    UIOffscreenPointersManager* PointersManager() const override { return nullptr; }
-    vexa::FloatingUITextManager* FloatingUITextManager() const override { return nullptr; }
-    vexa::FloatingWorldTextsManager* FloatingWorldTextsManager() const override { return nullptr; }
-
-    std::int64_t now = 1'000'000;
-};
+using ClockServices = TestServices;
 
 class BuildingFixture : public ContentFixture {
 protected:
