@@ -10,13 +10,6 @@
 
 namespace vexa {
 
-namespace {
-IAudioPlayback* PlaybackModule() {
-    Audio* audio = Audio::Instance();
-    return audio != nullptr ? audio->Playback() : nullptr;
-}
-}  // namespace
-
 AnimationSound::AnimationSound() = default;
 AnimationSound::~AnimationSound() = default;
 
@@ -28,12 +21,12 @@ SoundEffect* AnimationSound::Find(const std::string& key) const {
 }
 
 void AnimationSound::Sfx(SoundEffect* effect) {
-    IAudioPlayback* playback = PlaybackModule();
+    IAudioPlayback* playback = Audio::CurrentPlayback();
     if (effect != nullptr && playback != nullptr) playback->Play2D(effect, 1.0f, false, 0, nullptr, &transform());
 }
 
 void AnimationSound::Sfx3D(SoundEffect* effect) {
-    IAudioPlayback* playback = PlaybackModule();
+    IAudioPlayback* playback = Audio::CurrentPlayback();
     if (effect != nullptr && playback != nullptr) playback->Play3D(effect, &transform(), 1.0f, &transform());
 }
 
@@ -50,7 +43,7 @@ void AnimationSound::PlaySound3D(const std::string& argument) {
 }
 
 void AnimationSound::FadeOutSfx(SoundEffect* effect, float time) {
-    IAudioPlayback* playback = PlaybackModule();
+    IAudioPlayback* playback = Audio::CurrentPlayback();
     if (effect != nullptr && playback != nullptr) playback->FadeoutStopAllEffectForOwner(effect, &transform(), time);
 }
 

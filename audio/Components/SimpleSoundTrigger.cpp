@@ -8,15 +8,8 @@
 
 namespace vexa {
 
-namespace {
-IAudioPlayback* PlaybackModule() {
-    Audio* audio = Audio::Instance();
-    return audio != nullptr ? audio->Playback() : nullptr;
-}
-}  // namespace
-
 void SimpleSoundTrigger::Play(SoundEffect* effect, engine::Transform* owner) {
-    IAudioPlayback* playback = PlaybackModule();
+    IAudioPlayback* playback = Audio::CurrentPlayback();
     if (playback == nullptr || effect == nullptr) return;
     if (is3D) {
         playback->Play3D(effect, transform().position(), 1.0f, owner);
@@ -33,7 +26,7 @@ void SimpleSoundTrigger::OnEnable() {
 void SimpleSoundTrigger::OnDisable() {
     // The loop stops first, and only this trigger's: the disable sound is heard.
     if (loopSound)
-        if (IAudioPlayback* playback = PlaybackModule())
+        if (IAudioPlayback* playback = Audio::CurrentPlayback())
             if (SoundEffect* effect = soundToPlayOnEnable.Get())
                 playback->FadeoutStopAllEffectForOwner(effect, &transform(), 0.0f);
     if (playSoundOnDisable) Play(soundToPlayOnDisable.Get(), nullptr);

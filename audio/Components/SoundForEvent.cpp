@@ -7,22 +7,15 @@
 
 namespace vexa {
 
-namespace {
-IAudioPlayback* PlaybackModule() {
-    Audio* audio = Audio::Instance();
-    return audio != nullptr ? audio->Playback() : nullptr;
-}
-}  // namespace
-
 SoundForEvent::SoundForEvent() = default;
 SoundForEvent::~SoundForEvent() = default;
 
 void SoundForEvent::Play() {
-    if (IAudioPlayback* playback = PlaybackModule()) playback->Play2D(soundToPlay.Get(), 1.0f, false, 0, this);
+    if (IAudioPlayback* playback = Audio::CurrentPlayback()) playback->Play2D(soundToPlay.Get(), 1.0f, false, 0, this);
 }
 
 void SoundForEvent::Play3D() {
-    if (IAudioPlayback* playback = PlaybackModule()) playback->Play3D(soundToPlay.Get(), &transform());
+    if (IAudioPlayback* playback = Audio::CurrentPlayback()) playback->Play3D(soundToPlay.Get(), &transform());
 }
 
 void SoundForEvent::Reflect(engine::TypeBuilder<SoundForEvent>& t) {

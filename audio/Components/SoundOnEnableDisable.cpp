@@ -7,18 +7,11 @@
 
 namespace vexa {
 
-namespace {
-IAudioPlayback* PlaybackModule() {
-    Audio* audio = Audio::Instance();
-    return audio != nullptr ? audio->Playback() : nullptr;
-}
-}  // namespace
-
 SoundOnEnableDisable::SoundOnEnableDisable() = default;
 SoundOnEnableDisable::~SoundOnEnableDisable() = default;
 
 void SoundOnEnableDisable::Play(SoundEffect* effect) {
-    IAudioPlayback* playback = PlaybackModule();
+    IAudioPlayback* playback = Audio::CurrentPlayback();
     if (playback == nullptr || effect == nullptr) return;
     if (is3D) {
         playback->Play3D(effect, &transform(), 1.0f, &transform());
@@ -37,7 +30,7 @@ void SoundOnEnableDisable::OnDisable() {
 
 void SoundOnEnableDisable::ExternalStop() {
     if (stopEnableSoundOnDisable)
-        if (IAudioPlayback* playback = PlaybackModule())
+        if (IAudioPlayback* playback = Audio::CurrentPlayback())
             if (SoundEffect* effect = onEnable.Get())
                 playback->FadeoutStopAllEffectForOwner(effect, &transform(), fadeTimeOnStop);
     Play(onDisable.Get());

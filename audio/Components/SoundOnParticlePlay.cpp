@@ -8,18 +8,11 @@
 
 namespace vexa {
 
-namespace {
-IAudioPlayback* PlaybackModule() {
-    Audio* audio = Audio::Instance();
-    return audio != nullptr ? audio->Playback() : nullptr;
-}
-}  // namespace
-
 SoundOnParticlePlay::SoundOnParticlePlay() = default;
 SoundOnParticlePlay::~SoundOnParticlePlay() = default;
 
 void SoundOnParticlePlay::Play(SoundEffect* effect) {
-    IAudioPlayback* playback = PlaybackModule();
+    IAudioPlayback* playback = Audio::CurrentPlayback();
     if (playback == nullptr || effect == nullptr) return;
     if (is3D) {
         playback->Play3D(effect, &transform());
@@ -30,7 +23,7 @@ void SoundOnParticlePlay::Play(SoundEffect* effect) {
 
 void SoundOnParticlePlay::Stop(SoundEffect* effect) {
     if (!stopPlaySoundOnStop || effect == nullptr) return;
-    if (IAudioPlayback* playback = PlaybackModule()) playback->FadeOutAndStop(effect, 0.0f);
+    if (IAudioPlayback* playback = Audio::CurrentPlayback()) playback->FadeOutAndStop(effect, 0.0f);
 }
 
 void SoundOnParticlePlay::Awake() {
@@ -63,7 +56,7 @@ void SoundOnParticlePlay::Update() {
 
 void SoundOnParticlePlay::OnDisable() {
     if (!stopPlaySoundOnDisable) return;
-    IAudioPlayback* playback = PlaybackModule();
+    IAudioPlayback* playback = Audio::CurrentPlayback();
     if (playback == nullptr) return;
     if (SoundEffect* effect = onPlaySound.Get()) playback->FadeOutAndStop(effect, 0.5f);
     if (SoundEffect* effect = onEachLoopStartSound.Get()) playback->FadeOutAndStop(effect, 0.5f);

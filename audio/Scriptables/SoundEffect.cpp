@@ -13,15 +13,6 @@
 #include "engine/reflect/TypeRegistrar.h"
 
 namespace vexa {
-namespace {
-
-IAudioPlayback* PlaybackModule() {
-    Audio* audio = Audio::Instance();
-    return audio != nullptr ? audio->Playback() : nullptr;
-}
-
-}  // namespace
-
 void SoundEffect::Play2D(SoundEffect* effect, const engine::Object* context, engine::Transform* owner,
                          float volumeMultiplier, float pitchMultiplier) {
     if (!engine::IsAlive(effect)) {
@@ -29,7 +20,7 @@ void SoundEffect::Play2D(SoundEffect* effect, const engine::Object* context, eng
                            (context != nullptr ? context->name() : std::string("None")) + ". Method: Play2D()");
         return;
     }
-    if (IAudioPlayback* playback = PlaybackModule()) {
+    if (IAudioPlayback* playback = Audio::CurrentPlayback()) {
         playback->Play2D(effect, volumeMultiplier, false, 0, context, owner, pitchMultiplier, 0.0f);
     }
 }
@@ -43,7 +34,7 @@ void SoundEffect::Play3D(SoundEffect* effect, engine::Transform* sourceTransform
                              ". Method: Play3D()");
         return;
     }
-    if (IAudioPlayback* playback = PlaybackModule()) {
+    if (IAudioPlayback* playback = Audio::CurrentPlayback()) {
         playback->Play3D(effect, sourceTransform, volumeMultiplier, owner, false, 0, pitchMultiplier, 0.0f);
     }
 }
@@ -54,13 +45,13 @@ void SoundEffect::Play3D(SoundEffect* effect, const engine::Vector3& position, e
         engine::Log::Warning("[SoundEffect] Attempted to play a null SoundEffect. Method: Play3D()");
         return;
     }
-    if (IAudioPlayback* playback = PlaybackModule()) {
+    if (IAudioPlayback* playback = Audio::CurrentPlayback()) {
         playback->Play3D(effect, position, volumeMultiplier, owner, false, 0, pitchMultiplier, 0.0f);
     }
 }
 
 void SoundEffect::Stop(SoundEffect* effect, float fadeTime, engine::Transform* owner) {
-    IAudioPlayback* playback = PlaybackModule();
+    IAudioPlayback* playback = Audio::CurrentPlayback();
     if (playback == nullptr) return;
     if (owner != nullptr) {
         playback->FadeoutStopAllEffectForOwner(effect, owner, fadeTime);

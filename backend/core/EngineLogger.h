@@ -5,7 +5,7 @@
 
 namespace vexa {
 
-class EngineLogger final : public ILogger {
+class EngineLogger : public ILogger {
 public:
     void DebugFormat(std::string_view text) override;
     void ErrorFormat(std::string_view text) override;

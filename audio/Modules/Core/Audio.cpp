@@ -24,6 +24,11 @@ IAudioCore* Audio::GetCore() {
     return Instance();
 }
 
+IAudioPlayback* Audio::CurrentPlayback() {
+    Audio* audio = Instance();
+    return audio != nullptr ? audio->Playback() : nullptr;
+}
+
 IAudioPlayback* Audio::Playback() {
     return LazyLoadModule<IAudioPlayback>(_playbackModule, _playbackInitialized, "IAudioPlayback");
 }

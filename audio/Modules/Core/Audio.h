@@ -32,6 +32,8 @@ public:
     ~Audio() override;
 
     static IAudioCore* GetCore();
+    // The running instance's playback module, or none while no audio object lives.
+    static IAudioPlayback* CurrentPlayback();
 
     IAudioPlayback* Playback() override;
     IAudioMixerControl* MixerControl() override;

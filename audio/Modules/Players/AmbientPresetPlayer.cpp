@@ -23,10 +23,6 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
-IAudioPlayback* PlaybackModule() {
-    Audio* audio = Audio::Instance();
-    return audio != nullptr ? audio->Playback() : nullptr;
-}
 }  // namespace
 
 AmbientPresetPlayer::AmbientPresetPlayer() = default;
@@ -83,7 +79,7 @@ void AmbientPresetPlayer::UpdatePreset(AmbientSoundPreset* preset) {
 void AmbientPresetPlayer::StopLayers(bool smooth) {
     AmbientSoundPreset* preset = _currentPreset.Get();
     if (preset == nullptr) return;
-    IAudioPlayback* playback = PlaybackModule();
+    IAudioPlayback* playback = Audio::CurrentPlayback();
     for (SoundLayer& layer : preset->soundLayers) {
         SoundEffect* effect = layer._currentEffect.Get();
         if (effect == nullptr) continue;
@@ -115,7 +111,7 @@ void AmbientPresetPlayer::Update() {
         layer.nextPlayTime = Random::Range(layer.minTimeBetweenPlays, layer.maxTimeBetweenPlays);
         SoundEffect* effect = layer.soundEffects[static_cast<size_t>(Random::Range(0, count))].Get();
         layer._currentEffect = effect;
-        if (IAudioPlayback* playback = PlaybackModule()) playback->Play2D(effect);
+        if (IAudioPlayback* playback = Audio::CurrentPlayback()) playback->Play2D(effect);
     }
 }
 
