@@ -20,6 +20,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/save/Save.h"
+#include "tests/backend/CloudSaveStandIns.h"
 #include "tests/backend/CloudSaveTestRecords.h"
 #include "tests/backend/DevServerFixture.h"
 #include "tests/backend/RecordingLogger.h"
@@ -29,18 +30,6 @@ namespace vexa {
 namespace {
 
 using engine::Preferences;
-
-class CountingReboot final : public IGameRebootService {
-public:
-    void Reboot() override { ++reboots; }
-    int reboots = 0;
-};
-
-class FixedServerTime final : public IKorvelWrapper {
-public:
-    std::int32_t GetServerTime() override { return time; }
-    std::int32_t time = 1'700'000'000;
-};
 
 // This device's records and an account of its own on the local server, with the start-up built over both.
 class CloudSaveInitializerTest : public test::DevServerFixture {
@@ -106,8 +95,8 @@ protected:
 
     test::RecordingLogger logger_;
     MockAuthProvider provider_;
-    CountingReboot reboot_;
-    FixedServerTime time_;
+    test::CountingReboot reboot_;
+    test::FixedServerTime time_;
     test::RecordingPrompts prompts_;
     int logins_ = 0;
     Save* store_ = nullptr;

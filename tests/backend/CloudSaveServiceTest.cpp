@@ -13,6 +13,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/save/Save.h"
+#include "tests/backend/CloudSaveStandIns.h"
 #include "tests/backend/CloudSaveTestRecords.h"
 #include "tests/backend/DevServerFixture.h"
 #include "tests/backend/RecordingLogger.h"
@@ -21,12 +22,6 @@ namespace vexa {
 namespace {
 
 using engine::Preferences;
-
-class CountingReboot final : public IGameRebootService {
-public:
-    void Reboot() override { ++reboots; }
-    int reboots = 0;
-};
 
 // The player's records on this device, a session on the local server and the cloud-save service over them.
 class CloudSaveServiceTest : public test::DevServerFixture {
@@ -78,7 +73,7 @@ protected:
 
     test::RecordingLogger logger_;
     MockAuthProvider provider_;
-    CountingReboot reboot_;
+    test::CountingReboot reboot_;
     int versionWrites_ = 0;
     Save* store_ = nullptr;
     std::unique_ptr<AuthHandler> auth_;

@@ -21,6 +21,7 @@
 #include "framework/save/Save.h"
 #include "platform/FakeGameServicesSignIn.h"
 #include "platform/GameServicesSignIn.h"
+#include "tests/backend/CloudSaveStandIns.h"
 #include "tests/backend/CloudSaveTestRecords.h"
 #include "tests/backend/DevServerFixture.h"
 #include "tests/backend/RecordingLogger.h"
@@ -34,11 +35,6 @@ using engine::Preferences;
 class NoReboot final : public IGameRebootService {
 public:
     void Reboot() override {}
-};
-
-class ServerTime final : public IKorvelWrapper {
-public:
-    std::int32_t GetServerTime() override { return 1'700'000'000; }
 };
 
 // This device signed in under its own id on the local server, with the game's services built over the platform's
@@ -96,7 +92,7 @@ protected:
 
     test::RecordingLogger logger_;
     NoReboot reboot_;
-    ServerTime time_;
+    test::FixedServerTime time_;
     test::RecordingPrompts prompts_;
     std::shared_ptr<platform::FakeGameServicesSignIn> signIn_;
     std::unique_ptr<CloudSaveInitializer> initializer_;

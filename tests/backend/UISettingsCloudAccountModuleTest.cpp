@@ -17,6 +17,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/save/Save.h"
+#include "tests/backend/CloudSaveStandIns.h"
 #include "tests/backend/CloudSaveTestRecords.h"
 #include "tests/backend/DevServerFixture.h"
 #include "tests/backend/RecordingLogger.h"
@@ -26,17 +27,6 @@ namespace vexa {
 namespace {
 
 using engine::Preferences;
-
-class CountingReboot final : public IGameRebootService {
-public:
-    void Reboot() override { ++reboots; }
-    int reboots = 0;
-};
-
-class ServerTime final : public IKorvelWrapper {
-public:
-    std::int32_t GetServerTime() override { return 1'700'000'000; }
-};
 
 // A signed-in device whose copies are reconciled, with the settings screen's account view over its services.
 class UISettingsCloudAccountModuleTest : public test::DevServerFixture {
@@ -75,8 +65,8 @@ protected:
     }
 
     test::RecordingLogger logger_;
-    CountingReboot reboot_;
-    ServerTime time_;
+    test::CountingReboot reboot_;
+    test::FixedServerTime time_;
     test::RecordingPrompts prompts_;
     std::unique_ptr<CloudSaveInitializer> initializer_;
     ISessionService* session_ = nullptr;

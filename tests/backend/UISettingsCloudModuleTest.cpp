@@ -15,6 +15,7 @@
 #include "framework/save/Save.h"
 #include "platform/FakeGameServicesSignIn.h"
 #include "platform/GameServicesSignIn.h"
+#include "tests/backend/CloudSaveStandIns.h"
 #include "tests/backend/CloudSaveTestRecords.h"
 #include "tests/backend/DevServerFixture.h"
 #include "tests/backend/RecordingLogger.h"
@@ -24,18 +25,6 @@ namespace vexa {
 namespace {
 
 using engine::Preferences;
-
-class CountingReboot final : public IGameRebootService {
-public:
-    void Reboot() override { ++reboots; }
-    int reboots = 0;
-};
-
-class ServerTime final : public IKorvelWrapper {
-public:
-    std::int32_t GetServerTime() override { return time; }
-    std::int32_t time = 1'700'000'000;
-};
 
 // The settings screen's cloud block as its template lays it out, over the services of a game scene on the local
 // server (the game-services sign-in is a scripted one).
@@ -90,8 +79,8 @@ protected:
     }
 
     test::RecordingLogger logger_;
-    CountingReboot reboot_;
-    ServerTime time_;
+    test::CountingReboot reboot_;
+    test::FixedServerTime time_;
     test::RecordingPrompts prompts_;
     std::unique_ptr<CloudSaveInitializer> initializer_;
     UISettingsCloudModule* block_ = nullptr;
