@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -15,7 +16,9 @@
 
 #include "app/HeadlessRunner.h"
 #include "bench/support/MidGame.h"
+#include "engine/content/Assets.h"
 #include "engine/content/ContentRoot.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -141,6 +144,33 @@ void ColdStart(benchmark::State& state) {
     if (content) std::filesystem::remove_all(*content, ec);
 }
 BENCHMARK(ColdStart)->ArgName("copies")->Arg(0)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The game scene's first reference: the asset that names every template and data asset of the game, read from a cold
+// process state (nothing loaded yet), over the real content.
+void LoadGameResources(benchmark::State& state) {
+    engine::Log::SetFilter(engine::LogType::Warning);
+    const std::filesystem::path root = engine::ContentRoot::Resolve();
+    std::uint64_t filesRead = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::ProcessState::ResetAll();
+        engine::Log::SetConsole(false);
+        engine::Engine::Get().Configure(
+            {std::make_shared<engine::VirtualClock>(), std::make_shared<engine::SystemWallClock>()});
+        engine::ContentRoot::Set(root);
+        const std::uint64_t readBefore = engine::ContentRoot::filesRead();
+        state.ResumeTiming();
+        auto resources = engine::Assets::Load("assets/GameResources.json");
+        if (!resources) {
+            state.SkipWithError(resources.error().message.c_str());
+            break;
+        }
+        filesRead = engine::ContentRoot::filesRead() - readBefore;
+    }
+    state.counters["files_read"] = static_cast<double>(filesRead);
+    engine::ProcessState::ResetAll();
+}
+BENCHMARK(LoadGameResources)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

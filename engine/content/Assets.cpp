@@ -82,6 +82,33 @@ Result<std::unique_ptr<DataAsset>> ReadAsset(const std::string& path) {
     return asset;
 }
 
+// The templates and assets a template's fields name ({"template": PATH}, {"asset": PATH}), loaded in turn: a file
+// that names a broken one fails to load, naming it.
+Result<void> LoadNamedContent(const nlohmann::json& value) {
+    if (value.is_array()) {
+        for (const auto& element : value) {
+            if (auto r = LoadNamedContent(element); !r) return r;
+        }
+        return {};
+    }
+    if (!value.is_object()) return {};
+    auto tmpl = value.find("template");
+    auto asset = value.find("asset");
+    const bool reference = (tmpl != value.end() && tmpl->is_string()) || (asset != value.end() && asset->is_string());
+    if (reference && value.size() == 1) {
+        if (tmpl != value.end()) {
+            if (auto t = Assets::ReferTemplate(tmpl->get<std::string>()); !t) return tl::unexpected(t.error());
+        } else if (auto a = Assets::Load(asset->get<std::string>()); !a) {
+            return tl::unexpected(a.error());
+        }
+        return {};
+    }
+    for (const auto& [key, member] : value.items()) {
+        if (auto r = LoadNamedContent(member); !r) return r;
+    }
+    return {};
+}
+
 }  // namespace
 
 Result<DataAsset*> Assets::Load(const std::string& contentPath) {
@@ -97,7 +124,7 @@ Result<DataAsset*> Assets::Load(const std::string& contentPath) {
     return raw;
 }
 
-Result<Template*> Assets::LoadTemplate(const std::string& contentPath) {
+Result<Template*> Assets::ReferTemplate(const std::string& contentPath) {
     AssetState& s = State();
     if (auto it = s.loaded.find(contentPath); it != s.loaded.end()) {
         if (auto* t = dynamic_cast<Template*>(it->second.get())) return t;
@@ -107,24 +134,38 @@ Result<Template*> Assets::LoadTemplate(const std::string& contentPath) {
     LoadingScope scope(contentPath);
     auto doc = SceneDocument::Load(contentPath);
     if (!doc) return tl::unexpected(doc.error());
+    const ObjectSpec* root = nullptr;
     int roots = 0;
-    for (auto& o : doc->objects)
-        roots += o.parent ? 0 : 1;
+    for (auto& o : doc->objects) {
+        if (!o.parent) {
+            root = &o;
+            ++roots;
+        }
+    }
     if (roots != 1)
         return Fail(contentPath + ": a template has exactly one root object; it has " + std::to_string(roots));
-    auto built = ObjectBuilder::Build(*doc, true);
-    if (!built) return tl::unexpected(built.error());
-    SceneObject* root = nullptr;
-    for (auto& o : doc->objects) {
-        if (!o.parent) root = built->byId.at(o.id);
+    if (auto checked = ObjectBuilder::Check(*doc); !checked) return tl::unexpected(checked.error());
+    for (const ObjectSpec& o : doc->objects) {
+        for (const ComponentSpec& c : o.components) {
+            if (auto named = LoadNamedContent(c.fields); !named) return tl::unexpected(named.error());
+        }
     }
     auto t = std::make_unique<Template>();
-    t->SetName(root->name());
+    t->SetName(root->name);
     t->SetPath(contentPath);
-    t->SetRoot(root);
+    t->SetPending(std::make_unique<SceneDocument>(std::move(*doc)));
     Template* raw = t.get();
     s.loaded.emplace(contentPath, std::move(t));
     return raw;
+}
+
+Result<Template*> Assets::LoadTemplate(const std::string& contentPath) {
+    auto t = ReferTemplate(contentPath);
+    if (!t) return t;
+    if (auto built = (*t)->Build(); !built) return tl::unexpected(built.error());
+    // Built before, and that build failed.
+    if ((*t)->root() == nullptr) return Fail(contentPath + ": the template could not be built");
+    return t;
 }
 
 DataAsset* Assets::Add(const std::string& contentPath, std::unique_ptr<DataAsset> asset) {

@@ -44,7 +44,7 @@ Result<Object*> ContentReferences::Resolve(const nlohmann::json& reference, cons
         if (!asset) return tl::unexpected(asset.error());
         return static_cast<Object*>(*asset);
     }
-    auto tmpl = Assets::LoadTemplate(path);
+    auto tmpl = Assets::ReferTemplate(path);
     if (!tmpl) return tl::unexpected(tmpl.error());
     return static_cast<Object*>(*tmpl);
 }

@@ -36,9 +36,18 @@ std::filesystem::path ContentRoot::File(const std::string& contentPath) {
 }
 
 std::optional<std::string> ContentRoot::ReadFile(const std::string& contentPath) {
-    std::ifstream in(File(contentPath), std::ios::binary);
+    std::ifstream in(File(contentPath), std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     ++reads;
+    // In one read where the size is known: a character at a time costs as much as parsing the file.
+    if (const std::streamoff size = in.tellg(); size > 0 && in.seekg(0)) {
+        std::string text(static_cast<std::size_t>(size), '\0');
+        in.read(text.data(), size);
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        return text;
+    }
+    in.clear();
+    in.seekg(0);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

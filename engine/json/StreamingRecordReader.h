@@ -1,6 +1,7 @@
-// Reads a record straight from the parser's tokens into its fields, with no document built for the record itself
-// (a member that is a list or an object is still made as a small document for its field's reader). It takes only the
-// plain case; JsonReader reads everything else again through the document, so results and errors stay its own.
+// Reads a record straight from the parser's tokens into its fields, with no document built for the record itself nor
+// for the records, lists and maps inside it (any other value is made as a small document for its field's reader). It
+// takes only the plain case; JsonReader reads everything else again through the document, so results and errors stay
+// its own.
 #pragma once
 
 #include <string_view>

@@ -45,6 +45,22 @@ struct ValueTraits<std::vector<E, A>> : ValueTraitsBase<std::vector<E, A>> {
             list.push_back(std::move(element));
         }
     }
+    static bool ReadTokens(List& list, JsonTokens::Token first, JsonTokens& in, ReadContext& ctx) {
+        if (first != JsonTokens::Token::begin_array) return false;
+        if (ctx.replacesCollections()) list.clear();
+        std::size_t i = 0;
+        JsonTokens::Token token{};
+        for (auto step = in.NextElement(true, token); step != JsonTokens::Step::End;
+             step = in.NextElement(false, token)) {
+            if (step == JsonTokens::Step::Error) return false;
+            auto scope = ctx.Index(i++);
+            E element = ValueTraits<E>::Default();
+            if (token != JsonTokens::Token::literal_null && !detail::ReadValueTokens(element, token, in, ctx))
+                return false;
+            list.push_back(std::move(element));
+        }
+        return true;
+    }
     static void Copy(List& dst, const List& src) {
         dst.clear();
         dst.reserve(src.size());
@@ -109,6 +125,27 @@ struct MapTraitsImpl : ValueTraitsBase<M> {
             if (!item.is_null()) ValueTraits<Mapped>::Read(value, item, ctx);
             map.insert_or_assign(std::move(key), std::move(value));
         }
+    }
+    // Keys must come in ordinal order, each once: the document's order, and its last of repeated keys, need it.
+    static bool ReadTokens(M& map, JsonTokens::Token first, JsonTokens& in, ReadContext& ctx) {
+        if (first != JsonTokens::Token::begin_object) return false;
+        if (ctx.replacesCollections()) map.clear();
+        std::string text;
+        bool named = false;
+        for (auto step = in.NextMember(true); step != JsonTokens::Step::End; step = in.NextMember(false)) {
+            if (step == JsonTokens::Step::Error || (named && !(text < in.key()))) return false;
+            in.TakeKey(text);
+            named = true;
+            auto scope = ctx.Member(text);
+            Key key{};
+            if (!MapKeyTraits<Key>::FromText(text, key, ctx)) return false;
+            Mapped value = ValueTraits<Mapped>::Default();
+            const JsonTokens::Token token = in.Next();
+            if (token != JsonTokens::Token::literal_null && !detail::ReadValueTokens(value, token, in, ctx))
+                return false;
+            map.insert_or_assign(std::move(key), std::move(value));
+        }
+        return true;
     }
     static void Copy(M& dst, const M& src) {
         dst.clear();

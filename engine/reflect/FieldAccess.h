@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonTokens.h"
 #include "engine/reflect/ValueKind.h"
 
 namespace engine {
@@ -27,6 +28,9 @@ public:
     virtual bool Write(const void* owner, std::string_view quotedKey, bool omitDefault, WriteContext& ctx) const = 0;
     // `in` is never null: the record reader decides what absent members and nulls mean.
     virtual void Read(void* owner, const nlohmann::json& in, ReadContext& ctx) const = 0;
+    // The same straight from the tokens, `first` (never null) already taken. False when the reader must give up and
+    // read the text again through its document. By default the value is made as a small document for Read.
+    virtual bool ReadTokens(void* owner, JsonTokens::Token first, JsonTokens& in, ReadContext& ctx) const;
     // Sets the type default (an absent member).
     virtual void Reset(void* owner) const = 0;
     virtual void Copy(void* dst, const void* src) const = 0;

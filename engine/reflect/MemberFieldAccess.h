@@ -26,6 +26,9 @@ public:
     void Read(void* owner, const nlohmann::json& in, ReadContext& ctx) const override {
         ValueTraits<V>::Read(Get(owner), in, ctx);
     }
+    bool ReadTokens(void* owner, JsonTokens::Token first, JsonTokens& in, ReadContext& ctx) const override {
+        return detail::ReadValueTokens(Get(owner), first, in, ctx);
+    }
     void Reset(void* owner) const override { Get(owner) = ValueTraits<V>::Default(); }
     void Copy(void* dst, const void* src) const override { ValueTraits<V>::Copy(Get(dst), Get(src)); }
     void Remap(void* owner, const ReferenceMap& map) const override { ValueTraits<V>::Remap(Get(owner), map); }

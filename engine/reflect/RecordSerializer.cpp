@@ -1,5 +1,7 @@
 #include "engine/reflect/RecordSerializer.h"
 
+#include <string>
+
 #include "engine/reflect/ReadContext.h"
 #include "engine/reflect/ReferenceMap.h"
 #include "engine/reflect/TypeInfo.h"
@@ -52,6 +54,59 @@ void RecordSerializer::Read(const TypeInfo& type, void* record, const nlohmann::
             e.field->access().Read(owner, member->second, ctx);
         }
     }
+}
+
+bool RecordSerializer::ReadTokens(const TypeInfo& type, void* record, JsonTokens& in, ReadContext& ctx) {
+    const void* levels[TypeInfo::kMaxDepth + 1];
+    type.LevelPointers(record, levels);
+    const ReadOptions& options = ctx.options();
+    const bool resetAbsent = options.absent == AbsentMembers::TypeDefault;
+    const bool resetNull = options.nulls == ExplicitNulls::TypeDefault;
+    const auto& order = type.readOrder();
+    auto owner = [&](const TypeInfo::FieldEntry& e) { return const_cast<void*>(levels[e.level]); };
+
+    // The next field in name order that no member has reached yet.
+    std::size_t cursor = 0;
+    // Nested values reuse the tokens' key, so the member's name is kept here.
+    std::string name;
+    bool named = false;
+    for (JsonTokens::Step step = in.NextMember(true); step != JsonTokens::Step::End; step = in.NextMember(false)) {
+        if (step == JsonTokens::Step::Error) return false;
+        if (named && !(name < in.key())) return false;
+        in.TakeKey(name);
+        named = true;
+        for (; cursor < order.size() && order[cursor].field->name() < name; ++cursor) {
+            if (resetAbsent) order[cursor].field->access().Reset(owner(order[cursor]));
+        }
+        // A name declared at more than one level: each of them gets the member.
+        std::size_t last = cursor;
+        while (last < order.size() && order[last].field->name() == name)
+            ++last;
+        const JsonTokens::Token first = in.Next();
+        if (last == cursor) {
+            if (!in.SkipValue(first)) return false;
+        } else if (first == JsonTokens::Token::literal_null) {
+            for (; cursor < last; ++cursor) {
+                if (resetNull) order[cursor].field->access().Reset(owner(order[cursor]));
+            }
+        } else if (last - cursor == 1) {
+            auto scope = ctx.Member(name);
+            if (!order[cursor].field->access().ReadTokens(owner(order[cursor]), first, in, ctx)) return false;
+        } else {
+            nlohmann::json value;
+            if (!in.ReadValue(first, value)) return false;
+            for (std::size_t i = cursor; i < last; ++i) {
+                auto scope = ctx.Member(name);
+                order[i].field->access().Read(owner(order[i]), value, ctx);
+            }
+        }
+        if (ctx.failed()) return false;
+        cursor = last;
+    }
+    for (; cursor < order.size(); ++cursor) {
+        if (resetAbsent) order[cursor].field->access().Reset(owner(order[cursor]));
+    }
+    return true;
 }
 
 void RecordSerializer::Copy(const TypeInfo& type, void* dst, const void* src) {

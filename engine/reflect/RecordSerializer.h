@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonTokens.h"
+
 namespace engine {
 
 class TypeInfo;
@@ -23,6 +25,9 @@ public:
     // Unknown members are passed by; absent members and nulls follow the context's options.
     static void Read(const TypeInfo& type, void* record, const nlohmann::json& in, ReadContext& ctx);
     // Every written, settable field; ignored and read-only ones are left as they are.
+    // The same straight from the tokens, the record's '{' already taken. False (the text to be read again through
+    // its document) on any problem, and on members out of name order or repeated, which only the document orders.
+    static bool ReadTokens(const TypeInfo& type, void* record, JsonTokens& in, ReadContext& ctx);
     static void Copy(const TypeInfo& type, void* dst, const void* src);
     static void Remap(const TypeInfo& type, void* record, const ReferenceMap& map);
 };

@@ -53,6 +53,12 @@ struct ValueTraits<T> : ValueTraitsBase<T> {
         if (ctx.replacesCollections()) value = T{};
         RecordSerializer::Read(*type, &value, in, ctx);
     }
+    static bool ReadTokens(T& value, JsonTokens::Token first, JsonTokens& in, ReadContext& ctx) {
+        const TypeInfo* type = detail::RecordTypeOf<T>();
+        if (type == nullptr || first != JsonTokens::Token::begin_object) return false;
+        if (ctx.replacesCollections()) value = T{};
+        return RecordSerializer::ReadTokens(*type, &value, in, ctx);
+    }
     static void Copy(T& dst, const T& src) {
         if (const TypeInfo* type = detail::RecordTypeOf<T>()) RecordSerializer::Copy(*type, &dst, &src);
     }

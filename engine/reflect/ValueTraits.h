@@ -8,12 +8,15 @@
 //   static void Read(T&, const nlohmann::json&, ReadContext&);  // never given null; errors through ctx.Fail
 //   static void Copy(T& dst, const T& src);               // a clone's copy (deep for owned values)
 //   static void Remap(T&, const ReferenceMap&);           // points references into a copied hierarchy at the clone
+// and may provide, for values worth reading without a document (records, lists and maps):
+//   static bool ReadTokens(T&, JsonTokens::Token first, JsonTokens&, ReadContext&);  // false: read it again
 #pragma once
 
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonTokens.h"
 #include "engine/reflect/ReadContext.h"
 #include "engine/reflect/ReferenceMap.h"
 #include "engine/reflect/ValueKind.h"
@@ -36,5 +39,29 @@ struct ValueTraitsBase {
     static void Copy(T& dst, const T& src) { dst = src; }
     static void Remap(T&, const ReferenceMap&) {}
 };
+
+// A value kind with its own token reader.
+template <class T>
+concept ReadsTokens = requires(T& value, JsonTokens::Token first, JsonTokens& in, ReadContext& ctx) {
+    ValueTraits<T>::ReadTokens(value, first, in, ctx);
+};
+
+namespace detail {
+
+// One value straight from the tokens (`first` never null): through its own token reader where it has one, else
+// made as a small document for its Read. False when the reader must give up.
+template <class T>
+bool ReadValueTokens(T& value, JsonTokens::Token first, JsonTokens& in, ReadContext& ctx) {
+    if constexpr (ReadsTokens<T>) {
+        return ValueTraits<T>::ReadTokens(value, first, in, ctx);
+    } else {
+        nlohmann::json document;
+        if (!in.ReadValue(first, document)) return false;
+        ValueTraits<T>::Read(value, document, ctx);
+        return !ctx.failed();
+    }
+}
+
+}  // namespace detail
 
 }  // namespace engine

@@ -63,6 +63,9 @@ struct ValueTraits<vexa::StoredObjectTable> : ValueTraitsBase<vexa::StoredObject
     static void Read(vexa::StoredObjectTable& table, const nlohmann::json& in, ReadContext& ctx) {
         Map::Read(table.WholeMap(), in, ctx);
     }
+    static bool ReadTokens(vexa::StoredObjectTable& table, JsonTokens::Token first, JsonTokens& in, ReadContext& ctx) {
+        return Map::ReadTokens(table.WholeMap(), first, in, ctx);
+    }
     static void Copy(vexa::StoredObjectTable& dst, const vexa::StoredObjectTable& src) {
         Map::Copy(dst.WholeMap(), src.objects());
     }

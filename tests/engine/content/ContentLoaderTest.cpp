@@ -82,6 +82,12 @@ struct BadContent {
 TEST_F(ContentLoaderTest, BadContentFailsTheLoadAndNamesFileObjectAndField) {
     Write("templates/two-roots.json", R"({"objects": [{"id": 1}, {"id": 2}]})");
     Write("assets/typo.json", R"({"type": "TestLootTable", "fields": {"amount": [1]}})");
+    Write("templates/outer.json", R"({"objects": [{"id": 1, "name": "Outer", "components": [{"type": "TestDoor",
+        "fields": {"spawn": {"template": "templates/none.json"}}}]}]})");
+    Write("templates/unknown-type.json",
+          R"({"objects": [{"id": 1, "name": "Box", "components": [{"type": "Nope"}]}]})");
+    Write("templates/bad-loot.json", R"({"objects": [{"id": 1, "name": "Box", "components": [{"type": "TestDoor",
+        "fields": {"loot": {"asset": "assets/typo.json"}}}]}]})");
     const BadContent cases[] = {
         {"unknown type", R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "Nope"}]}]})",
          "scenes/Bad.json, object 1 (A), component Nope: no component type of that name is registered"},
@@ -110,6 +116,16 @@ TEST_F(ContentLoaderTest, BadContentFailsTheLoadAndNamesFileObjectAndField) {
           "fields": {"spawn": {"template": "templates/two-roots.json"}}}]}]})",
          "templates/two-roots.json: a template has exactly one root object; it has 2"},
         {"not JSON", R"({"objects": [)", "scenes/Bad.json: not valid JSON"},
+        {"template naming a missing template",
+         R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestDoor",
+          "fields": {"spawn": {"template": "templates/outer.json"}}}]}]})",
+         "templates/none.json: no such content file"},
+        {"template with an unknown component", R"({"objects": [{"id": 1, "name": "A", "components": [{"type":
+          "TestDoor", "fields": {"spawn": {"template": "templates/unknown-type.json"}}}]}]})",
+         "templates/unknown-type.json, object 1 (Box), component Nope: no component type of that name is registered"},
+        {"template naming a bad asset", R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestDoor",
+          "fields": {"spawn": {"template": "templates/bad-loot.json"}}}]}]})",
+         "assets/typo.json: amount: TestLootTable has no field \"amount\""},
         {"reference member typo", R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestDoor",
           "fields": {"target": {"objet": 1}}}]}]})",
          "a reference names exactly one of"},
@@ -129,6 +145,65 @@ TEST_F(ContentLoaderTest, BadContentFailsTheLoadAndNamesFileObjectAndField) {
     auto missing = SceneManager::LoadSceneAsync("Absent");
     Tick();
     EXPECT_NE(missing->error().find("scenes/Absent.json: no such content file"), std::string::npos) << missing->error();
+}
+
+TEST_F(ContentLoaderTest, ATemplateANameRefersToIsBuiltWhenFirstUsed) {
+    Write("templates/gate.json", R"({"objects": [
+        {"id": 1, "name": "Gate", "components": [{"type": "TestDoor", "fields": {"hinge": {"object": 2}, "speed": 3}}]},
+        {"id": 2, "name": "Post", "parent": 1, "components": [{"type": "TestHinge", "fields": {"angle": 30}}]}
+    ]})");
+    const std::string scene = R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestDoor", "fields": {
+        "spawn": {"template": "templates/gate.json"}}}]}]})";
+    const size_t before = engine::Engine::Get().objectCount();
+    auto op = LoadScene("Yard", scene);
+    ASSERT_FALSE(op->failed()) << op->error();
+    Door* door = Named(op->scene(), "A")->GetComponent<Door>();
+    ASSERT_TRUE(door->spawn);
+    EXPECT_FALSE(door->spawn->built());
+    EXPECT_EQ(door->spawn->name(), "Gate");
+    EXPECT_EQ(engine::Engine::Get().objectCount(), before + 1) << "only the scene's own object";
+
+    SceneObject* clone = engine::Instantiate(*door->spawn);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_TRUE(door->spawn->built());
+    EXPECT_FLOAT_EQ(clone->GetComponent<Door>()->speed, 3.0f);
+    EXPECT_EQ(clone->GetComponent<Door>()->hinge.Get(),
+              clone->transform().GetChild(0)->sceneObject().GetComponent<Hinge>());
+    // Built once: the prototype is the same object however often it is asked for, and by whichever path.
+    SceneObject* prototype = door->spawn->root();
+    EXPECT_EQ((*Assets::LoadTemplate("templates/gate.json"))->root(), prototype);
+    EXPECT_EQ(prototype->scene(), nullptr);
+    EXPECT_FALSE(prototype->activeInHierarchy());
+}
+
+TEST_F(ContentLoaderTest, ATemplateThatCannotBeBuiltIsReportedWhenFirstUsedNamingItsFile) {
+    Write("templates/slow.json", R"({"objects": [{"id": 1, "name": "Slow", "components": [{"type": "TestDoor",
+        "fields": {"speed": "fast"}}]}]})");
+    Write("templates/lost.json", R"({"objects": [{"id": 1, "name": "Lost", "components": [{"type": "TestDoor",
+        "fields": {"hinge": {"object": 9}}}]}]})");
+    for (const char* file : {"templates/slow.json", "templates/lost.json"}) {
+        SCOPED_TRACE(file);
+        vexa::test::TakeJournal();
+        auto referred = Assets::ReferTemplate(file);
+        ASSERT_TRUE(referred) << referred.error().message;
+        const size_t before = engine::Engine::Get().objectCount();
+        const int errors = CountLogged(engine::LogType::Error);
+        EXPECT_EQ((*referred)->root(), nullptr);
+        EXPECT_EQ(CountLogged(engine::LogType::Error), errors + 1);
+        const std::vector<std::string> logged = Logged(engine::LogType::Error);
+        ASSERT_FALSE(logged.empty());
+        EXPECT_NE(logged.back().find(file), std::string::npos) << logged.back();
+        EXPECT_EQ(engine::Engine::Get().objectCount(), before) << "a failed build leaves nothing behind";
+        // Reported once, and nothing to clone.
+        EXPECT_EQ(engine::Instantiate(**referred), nullptr);
+        EXPECT_EQ((*referred)->root(), nullptr);
+        EXPECT_EQ(CountLogged(engine::LogType::Error), errors + 2) << "the first use, then Instantiate's own";
+    }
+    // Loading one to use now gives the build's error.
+    Assets::ResetForTests();
+    auto loaded = Assets::LoadTemplate("templates/slow.json");
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.error().message.find("templates/slow.json"), std::string::npos) << loaded.error().message;
 }
 
 TEST_F(ContentLoaderTest, InstantiatePointsInternalReferencesAtTheCloneAndKeepsOuterOnes) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/json/FullJson.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonText.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "tests/engine/json/JsonTestRecords.h"
 
@@ -18,6 +22,26 @@ using engine::JsonReader;
 using engine::ReadOptions;
 using engine::StreamingRecordReader;
 using engine::TypeInfo;
+
+// Records inside maps and lists of every kind of key, a list of lists of records, and records two levels down.
+struct Outpost {
+    std::map<std::string, BaseInfo> byName;
+    std::map<int, BaseInfo> byFloor;
+    std::map<Rarity, BaseInfo> byRarity;
+    std::vector<std::vector<BaseInfo>> rings;
+    std::optional<BaseInfo> spare;
+    CampSave camp;
+
+    static void Reflect(engine::TypeBuilder<Outpost>& t) {
+        t.Field("byName", &Outpost::byName).Field("byFloor", &Outpost::byFloor).Field("byRarity", &Outpost::byRarity);
+        t.Field("rings", &Outpost::rings).Field("spare", &Outpost::spare).Field("camp", &Outpost::camp);
+    }
+};
+const engine::TypeRegistrar<Outpost> outpostRegistrar("StreamingOutpost");
+
+ReadOptions Appending() {
+    return ReadOptions::Populate(engine::Collections::Append);
+}
 
 // What a read gave: the record in full form (constructor values and all), or the error text.
 std::string Outcome(const engine::Result<engine::InstancePtr>& read, const TypeInfo& type) {
@@ -106,6 +130,32 @@ const Case kCases[] = {
     {"a repeated member", "PlainSave", R"({"_coins":1,"_coins":2})", false},
     {"a repeated nested record", "CampSave", R"({"home":{"id":"a"},"home":{"level":2}})", false},
     {"a repeated member whose first value is wrong", "PlainSave", R"({"_coins":"x","_coins":2})", false},
+
+    {"records in maps and lists, nested twice", "StreamingOutpost",
+     R"({"byFloor":{"-1":{"level":1},"10":{"id":"t"},"9":{"level":3}},"byName":{"a":{"id":"a","level":2},"b":null},)"
+     R"("byRarity":{"Rare":{"level":5}},"camp":{"bases":[{"level":1},null],"home":{"id":"h"},"zz":{"a":[1,{"b":2}]}},)"
+     R"("rings":[[{"level":1}],[],null],"spare":{"level":4}})",
+     true},
+    {"records in maps and lists, added to", "StreamingOutpost",
+     R"({"byName":{"a":{"level":2}},"camp":{"bases":[{"level":1}],"home":{"level":3}},"rings":[[{"id":"r"}]]})", true,
+     Appending()},
+    {"nested nulls reset to the type default", "StreamingOutpost",
+     R"({"byName":{"a":{"id":null,"level":2}},"camp":{"home":{"level":null}}})", true, NullsToDefault()},
+    {"map keys out of order", "StreamingOutpost", R"({"byName":{"b":{"level":1},"a":{"level":2}}})", false},
+    {"a repeated map key", "StreamingOutpost", R"({"byName":{"a":{"level":1},"a":{"id":"x"}}})", false},
+    {"a map key that is no number", "StreamingOutpost", R"({"byFloor":{"x":{"level":1}}})", false},
+    {"a map key that is no enum value", "StreamingOutpost", R"({"byRarity":{"Mythic":{"level":1}}})", false},
+    {"wrong type in a record in a list two levels down", "StreamingOutpost",
+     R"({"rings":[[{"level":1}],[{"level":"x"}]]})", false},
+    {"wrong type after a nested record", "StreamingOutpost", R"({"camp":{"home":{"level":1}},"rings":5})", false},
+    {"nested members out of order", "StreamingOutpost", R"({"camp":{"home":{},"bases":[]}})", false},
+    {"a repeated nested member", "StreamingOutpost", R"({"camp":{"home":{"level":1,"level":2}}})", false},
+    {"a trailing comma in a list of records", "StreamingOutpost", R"({"rings":[[{"level":1},]]})", false},
+    {"a trailing comma in a map of records", "StreamingOutpost", R"({"byName":{"a":{},}})", false},
+    {"a list where a map of records goes", "StreamingOutpost", R"({"byName":[{"level":1}]})", false},
+    {"a map where a list of records goes", "StreamingOutpost", R"({"rings":{"a":[]}})", false},
+    {"a record in a map cut short", "StreamingOutpost", R"({"byName":{"a":{"level":1})", false},
+    {"a number too large in a nested record", "StreamingOutpost", R"({"camp":{"home":{"level":1e400}}})", false},
 };
 
 TEST(StreamingRecordReaderTest, GivesTheDocumentReadersRecordOrError) {
