@@ -134,14 +134,23 @@ bool AudioConfigurator::IsSoundWithinMaxDistance(const SoundEffect* effect, cons
     return true;
 }
 
+namespace {
+
+// One await per routine: clang 14's optimiser crashes splitting a routine that awaits in either branch of an if.
+engine::Routine CallAfterRealSeconds(float delay, std::function<void()> callback) {
+    co_await engine::WaitRealSeconds(delay);
+    if (callback) callback();
+}
+
+engine::Routine CallNextFrame(std::function<void()> callback) {
+    co_await engine::NextFrame{};
+    if (callback) callback();
+}
+
+}  // namespace
+
 engine::Routine AudioConfigurator::DelayedCallRoutine(float delay, std::function<void()> callback) const {
-    const std::function<void()> call = std::move(callback);
-    if (delay > 0.0f) {
-        co_await engine::WaitRealSeconds(delay);
-    } else {
-        co_await engine::NextFrame{};
-    }
-    if (call) call();
+    return delay > 0.0f ? CallAfterRealSeconds(delay, std::move(callback)) : CallNextFrame(std::move(callback));
 }
 
 }  // namespace vexa
