@@ -1,0 +1,268 @@
+// The game's currency bar as the game's own interface template builds it: pickups whose icons fly to their counter,
+// the rows it shows and their order, the expand arrow and the drawing order the open screens set.
+#include "game/ui/currencies/UICurrencies.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/Assets.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Template.h"
+#include "engine/core/SceneObject.h"
+#include "framework/save/Save.h"
+#include "game/core/currencies/Currencies.h"
+#include "game/core/currencies/CurrenciesSettings.h"
+#include "game/core/loot/LootDrop.h"
+#include "game/core/loot/LootObject.h"
+#include "game/core/save/CurrenciesSave.h"
+#include "game/core/ui/VexaUIManager.h"
+#include "game/ui/panels/UIGameplayPanel.h"
+#include "tests/game/core/config/ConfigTesting.h"
+#include "tests/game/core/loot/LootContent.h"
+
+namespace vexa::test {
+namespace {
+
+constexpr const char* kIcon = R"({"objects": [{"id": 1, "name": "Icon", "components": [
+    {"type": "FlyingCurrencyObject"}]}]})";
+constexpr const char* kLoot = R"({"type": "LootDatabase", "fields": {
+    "_baseLootTemplate": {"template": "templates/pickup.json"}}})";
+constexpr const char* kFlying = R"({"type": "FlyingObjectDatabase", "fields": {
+    "_baseFlyingObjectTemplate": {"template": "templates/icon.json"},
+    "_flySettings": {"default": {"spawnRadius": 0.1, "delay": 0.05, "timeBased": true, "duration": 0.5}}}})";
+constexpr const char* kResources = R"({"type": "GameResources", "fields": {
+    "_lootDatabase": {"asset": "assets/loot.json"},
+    "_flyingObjectDatabase": {"asset": "assets/flying.json"}}})";
+
+class Screen : public ICurrenciesSettingsProvider {
+public:
+    explicit Screen(std::shared_ptr<const ICurrenciesSettings> s) : settings(std::move(s)) {}
+    std::shared_ptr<const ICurrenciesSettings> CurrencyDisplaySettings() const override { return settings; }
+    std::shared_ptr<const ICurrenciesSettings> settings;
+};
+
+class UICurrenciesTest : public ConfigFixture {
+protected:
+    void SetUp() override {
+        ConfigFixture::SetUp();
+        for (const char* path : {"templates/ui/GameUIManager.json", "templates/ui/UICurrencyDisplay.json",
+                                 "templates/ui/UIGameplayPanel.json", "templates/ui/UIRateUsPopup.json",
+                                 "templates/ui/UIInfoPopover.json", "templates/ui/UIComingSoonPopover.json",
+                                 "templates/ui/UIRandomSpeech.json", "templates/ui/UIRandomVisualSpeech.json",
+                                 "templates/ui/UICantBreakPopover.json", "templates/ui/UIVisualDialogueCell.json"})
+            CopyGameContent(path);
+        Write("templates/pickup.json", loot::PickupTemplate("LootObject", 0.0f, 0.0f));
+        Write("templates/icon.json", kIcon);
+        Write("assets/loot.json", kLoot);
+        Write("assets/flying.json", kFlying);
+        resources = LoadAsset<GameResources>("assets/resources.json", kResources);
+        ASSERT_NE(resources, nullptr);
+        services = &StartGameServices(resources);
+        Save::ResetSave();
+        Currencies::Init(Save::Instance().GetData<CurrenciesSave>());
+    }
+    void TearDown() override {
+        Save::ResetSave();
+        ConfigFixture::TearDown();
+    }
+
+    // The game's interface made and initialised as the game manager does it, with the wallet as it is now.
+    void MakeInterface() {
+        auto tmpl = engine::Assets::LoadTemplate("templates/ui/GameUIManager.json");
+        ASSERT_TRUE(tmpl) << tmpl.error().message;
+        engine::SceneObject* root = engine::Instantiate(**tmpl);
+        ASSERT_NE(root, nullptr);
+        ui = root->GetComponent<VexaUIManager>();
+        ASSERT_NE(ui, nullptr);
+        bar = dynamic_cast<UICurrencies*>(ui->Currencies());
+        ASSERT_NE(bar, nullptr);
+        services->ui = ui;
+        ui->Init(nullptr, ui->Currencies(), nullptr, typeid(UIGameplayPanel), {});
+    }
+
+    // Drops `count` pickups of `type` and collects each, as the player walking over them does.
+    void Collect(CurrencyType type, int count) {
+        for (int i = 0; i < count; ++i)
+            LootDrop::Drop({0.0f, 0.0f, 0.0f}, "test", {Loot(type, 1)});
+        auto* pool = services->pools->GetPool<LootObject>(resources->LootDatabase()->GetLootTemplate(type));
+        ASSERT_NE(pool, nullptr);
+        for (const auto& r : pool->activeObjects) {
+            if (LootObject* pickup = r.Get()) pickup->Collect();
+        }
+    }
+
+    std::string Shown(CurrencyType type) const {
+        const UICurrencyDisplay* display = bar->Display(type);
+        return display != nullptr && display->countText() != nullptr ? display->countText()->text() : "<none>";
+    }
+    bool RowShown(CurrencyType type) const {
+        const UICurrencyDisplay* display = bar->Display(type);
+        return display != nullptr && display->sceneObject().activeSelf();
+    }
+    std::vector<CurrencyType> ShownRows() const {
+        std::vector<CurrencyType> rows;
+        for (CurrencyType type : bar->dynamicDisplayableCurrencies())
+            if (RowShown(type)) rows.push_back(type);
+        return rows;
+    }
+    bool ArrowShown() const {
+        const UIResourceExpandButton* arrow = bar->expandButton();
+        return arrow != nullptr && arrow->sceneObject().activeSelf();
+    }
+
+    GameResources* resources = nullptr;
+    ConfigServices* services = nullptr;
+    VexaUIManager* ui = nullptr;
+    UICurrencies* bar = nullptr;
+};
+
+TEST_F(UICurrenciesTest, TheGameInterfaceHasTheBarWithARowPerCurrencyAndFixedCounters) {
+    MakeInterface();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(bar->dynamicDisplayableCurrencies(), UICurrencies::StartOrder());
+    EXPECT_EQ(UICurrencies::StartOrder().size(), 23u);
+    for (CurrencyType type : UICurrencies::StartOrder()) {
+        ASSERT_NE(bar->Display(type), nullptr) << static_cast<int>(type);
+        EXPECT_EQ(bar->Display(type)->Type(), type);
+    }
+    for (CurrencyType fixed : {CurrencyType::Gem, CurrencyType::Energy})
+        EXPECT_NE(bar->Display(fixed), nullptr) << static_cast<int>(fixed);
+    // Quest items have no counter; other enumerations are not currencies.
+    EXPECT_EQ(bar->GetCurrencyDisplay<int>(CurrencyType::Crank), nullptr);
+    enum class NotACurrency { Wood = static_cast<int>(CurrencyType::Wood) };
+    EXPECT_EQ(bar->GetCurrencyDisplay<int>(NotACurrency::Wood), nullptr);
+    EXPECT_EQ(bar->GetCurrencyDisplay<int>(CurrencyType::Wood), bar->Display(CurrencyType::Wood));
+    EXPECT_EQ(bar->sortingOrder(), 150);
+    EXPECT_NE(ui->VFXPool(), nullptr);
+}
+
+struct FlightCase {
+    CurrencyType type;
+    int owned;
+    int collected;
+};
+
+TEST_F(UICurrenciesTest, IconsLandOnTheirCounterWhichEndsAtTheWalletCountWithNothingReserved) {
+    for (const FlightCase c : {FlightCase{CurrencyType::Wood, 0, 3}, FlightCase{CurrencyType::Meat, 5, 2},
+                               FlightCase{CurrencyType::Gem, 0, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Currencies::SetCurrency(c.type, c.owned);
+        Currencies::SetReserve(c.type, 0);
+        MakeInterface();
+        ASSERT_FALSE(HasFatalFailure());
+        Collect(c.type, c.collected);
+        Frames(2);
+        // Saved at once, shown only as the icons land.
+        EXPECT_EQ(Currencies::GetUnreserved(c.type), c.owned + c.collected);
+        EXPECT_EQ(Currencies::GetReserve(c.type), c.collected);
+        EXPECT_EQ(Shown(c.type), std::to_string(c.owned));
+        Frames(120);
+        EXPECT_EQ(Currencies::GetReserve(c.type), 0);
+        EXPECT_EQ(Shown(c.type), std::to_string(c.owned + c.collected));
+        EXPECT_EQ(Currencies::Get(c.type), c.owned + c.collected);
+    }
+}
+
+TEST_F(UICurrenciesTest, AFirstGainMovesItsRowToTheTopButShowsItOnlyWhenTheIconLands) {
+    Currencies::SetCurrency(CurrencyType::Wood, 1);
+    MakeInterface();
+    ASSERT_FALSE(HasFatalFailure());
+    Collect(CurrencyType::Cement, 1);
+    EXPECT_EQ(bar->dynamicDisplayableCurrencies().front(), CurrencyType::Cement);
+    EXPECT_FALSE(RowShown(CurrencyType::Cement));
+    Frames(120);
+    EXPECT_TRUE(RowShown(CurrencyType::Cement));
+    EXPECT_EQ((std::vector<CurrencyType>{CurrencyType::Cement, CurrencyType::Wood}), ShownRows());
+}
+
+TEST_F(UICurrenciesTest, APickupWithoutACounterKeepsItsWorthAndLeavesNothingReserved) {
+    MakeInterface();
+    ASSERT_FALSE(HasFatalFailure());
+    Collect(CurrencyType::Crank, 2);
+    Frames(120);
+    EXPECT_EQ(Currencies::Get(CurrencyType::Crank), 2);
+    EXPECT_EQ(Currencies::GetReserve(CurrencyType::Crank), 0);
+}
+
+struct OwnedCase {
+    int owned;
+    bool expanded;
+    int rowsShown;
+    bool arrow;
+};
+
+TEST_F(UICurrenciesTest, CollapsedShowsTheFirstThreeOwnedAndTheArrowOnlyWhenMoreAreOwned) {
+    for (const OwnedCase c :
+         {OwnedCase{0, false, 0, false}, OwnedCase{3, false, 3, false}, OwnedCase{4, false, 3, true},
+          OwnedCase{12, false, 3, true}, OwnedCase{12, true, 12, true}}) {
+        SCOPED_TRACE(std::to_string(c.owned) + (c.expanded ? " expanded" : " collapsed"));
+        Save::ResetSave();
+        Currencies::Init(Save::Instance().GetData<CurrenciesSave>());
+        // Owned from the end of the start order, so the rows shown are not simply the first ones.
+        const auto& order = UICurrencies::StartOrder();
+        for (int i = 0; i < c.owned; ++i)
+            Currencies::SetCurrency(order[order.size() - 1 - i], 1);
+        MakeInterface();
+        ASSERT_FALSE(HasFatalFailure());
+        if (c.expanded) bar->OnExpandButtonClick();
+        const std::vector<CurrencyType> rows = ShownRows();
+        EXPECT_EQ(static_cast<int>(rows.size()), c.rowsShown);
+        for (CurrencyType type : rows)
+            EXPECT_TRUE(UICurrencies::HasCurrency(type));
+        EXPECT_EQ(ArrowShown(), c.arrow);
+        EXPECT_EQ(bar->Expanded(), c.expanded);
+    }
+}
+
+TEST_F(UICurrenciesTest, GainingAHiddenRowMovesItUpWhileSpendingAShownOneKeepsTheOrder) {
+    const auto& order = UICurrencies::StartOrder();
+    for (int i = 0; i < 5; ++i)
+        Currencies::SetCurrency(order[i], 10);
+    MakeInterface();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<CurrencyType> first3(order.begin(), order.begin() + 3);
+    ASSERT_EQ(ShownRows(), first3);
+
+    Currencies::ModifyCurrency(order[1], -2);
+    EXPECT_EQ(ShownRows(), first3);
+
+    // The fifth owned row is hidden while collapsed: a gain brings it up front.
+    Currencies::ModifyCurrency(order[4], 1);
+    EXPECT_EQ(ShownRows(), (std::vector<CurrencyType>{order[4], order[0], order[1]}));
+    // A reserve change never moves a row.
+    Currencies::ModifyReserve(order[3], 1);
+    EXPECT_EQ(bar->dynamicDisplayableCurrencies().front(), order[4]);
+
+    // Expanded, any change moves the row up.
+    bar->OnExpandButtonClick();
+    Currencies::ModifyCurrency(order[2], -1);
+    EXPECT_EQ(bar->dynamicDisplayableCurrencies().front(), order[2]);
+}
+
+TEST_F(UICurrenciesTest, TheScreenOnTopSetsTheDrawingOrderAndClosingTheLastRestoresTheDefault) {
+    MakeInterface();
+    ASSERT_FALSE(HasFatalFailure());
+    const Screen hud(nullptr);
+    const Screen popup(CurrenciesSettings::defaultSetting().OverrideSorting(-500));
+    const Screen huntComplete(CurrenciesSettings::defaultSetting().OverrideSorting(0));
+    bar->Push(hud);
+    EXPECT_EQ(bar->sortingOrder(), 150);
+    bar->Push(popup);
+    EXPECT_EQ(bar->sortingOrder(), -500);
+    bar->Push(huntComplete);
+    EXPECT_EQ(bar->sortingOrder(), 0);
+    bar->Pop();
+    EXPECT_EQ(bar->sortingOrder(), -500);
+    bar->Pop();
+    bar->Pop();
+    EXPECT_EQ(bar->sortingOrder(), 150);
+    // One pop too many leaves the default.
+    bar->Pop();
+    EXPECT_EQ(bar->sortingOrder(), 150);
+}
+
+}  // namespace
+}  // namespace vexa::test
