@@ -50,6 +50,7 @@ public:
     const std::vector<CurrencyType>& dynamicDisplayableCurrencies() const { return _dynamicDisplayableCurrencies; }
     int sortingOrder() const;
     UIResourceExpandButton* expandButton() const { return _expandButton.Get(); }
+    bool scrollEnabled() const { return _scrollRect.Get() != nullptr && _scrollRect.Get()->enabled(); }
 
     static void Reflect(engine::TypeBuilder<UICurrencies>& t);
 

@@ -192,12 +192,16 @@ struct OwnedCase {
     bool expanded;
     int rowsShown;
     bool arrow;
+    // The game's rows are 70 high with a spacing of 8; at most 10 rows show at once.
+    float viewportHeight;
 };
 
 TEST_F(UICurrenciesTest, CollapsedShowsTheFirstThreeOwnedAndTheArrowOnlyWhenMoreAreOwned) {
     for (const OwnedCase c :
-         {OwnedCase{0, false, 0, false}, OwnedCase{3, false, 3, false}, OwnedCase{4, false, 3, true},
-          OwnedCase{12, false, 3, true}, OwnedCase{12, true, 12, true}}) {
+         {OwnedCase{0, false, 0, false, 0.0f}, OwnedCase{1, false, 1, false, 70.0f},
+          OwnedCase{3, false, 3, false, 3 * 70.0f + 2.5f * 8.0f}, OwnedCase{4, false, 3, true, 3 * 70.0f + 2.5f * 8.0f},
+          OwnedCase{12, false, 3, true, 3 * 70.0f + 2.5f * 8.0f},
+          OwnedCase{12, true, 12, true, 10 * 70.0f + 9.5f * 8.0f}}) {
         SCOPED_TRACE(std::to_string(c.owned) + (c.expanded ? " expanded" : " collapsed"));
         Save::ResetSave();
         Currencies::Init(Save::Instance().GetData<CurrenciesSave>());
@@ -214,6 +218,10 @@ TEST_F(UICurrenciesTest, CollapsedShowsTheFirstThreeOwnedAndTheArrowOnlyWhenMore
             EXPECT_TRUE(UICurrencies::HasCurrency(type));
         EXPECT_EQ(ArrowShown(), c.arrow);
         EXPECT_EQ(bar->Expanded(), c.expanded);
+        const engine::Transform* viewport = bar->transform().Find("Viewport");
+        ASSERT_NE(viewport, nullptr);
+        EXPECT_FLOAT_EQ(engine::RectTransform::Of(*viewport)->rect().height, c.viewportHeight);
+        EXPECT_EQ(bar->scrollEnabled(), c.expanded);
     }
 }
 
