@@ -15,10 +15,12 @@
 #include "framework/save/Save.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/currencies/CurrenciesSettings.h"
+#include "game/core/energy/EnergyGenerator.h"
 #include "game/core/loot/LootDrop.h"
 #include "game/core/loot/LootObject.h"
 #include "game/core/save/CurrenciesSave.h"
 #include "game/core/ui/VexaUIManager.h"
+#include "game/ui/currencies/UIEnergyDisplay.h"
 #include "game/ui/panels/UIGameplayPanel.h"
 #include "tests/game/core/config/ConfigTesting.h"
 #include "tests/game/core/loot/LootContent.h"
@@ -270,6 +272,36 @@ TEST_F(UICurrenciesTest, TheScreenOnTopSetsTheDrawingOrderAndClosingTheLastResto
     // One pop too many leaves the default.
     bar->Pop();
     EXPECT_EQ(bar->sortingOrder(), 150);
+}
+
+struct EnergyCase {
+    int energy;
+    std::int64_t secondsToNext;
+    bool timerShown;
+    std::string label;
+};
+
+TEST_F(UICurrenciesTest, TheEnergyCounterShowsTheTimeToTheNextPointOnlyBelowTheCap) {
+    const std::int64_t interval = 1200;  // seconds per point by default
+    for (const EnergyCase c :
+         {EnergyCase{25, 305, true, "5m 5s"}, EnergyCase{0, 59, true, "59s"}, EnergyCase{30, 100, false, ""}}) {
+        SCOPED_TRACE(c.energy);
+        // The game scene's clock, which the generator reads.
+        const std::int64_t now = The::TryLocalTimestamp().value_or(0);
+        Currencies::SetCurrency(CurrencyType::Energy, c.energy);
+        EnergyGenerator::SetGenerationTimestamp(now - (interval - c.secondsToNext));
+        MakeInterface();
+        ASSERT_FALSE(HasFatalFailure());
+        auto* energy = dynamic_cast<UIEnergyDisplay*>(bar->Display(CurrencyType::Energy));
+        ASSERT_NE(energy, nullptr);
+        EXPECT_EQ(Shown(CurrencyType::Energy), std::to_string(c.energy));
+        Frames(12);  // the timer's first tick comes a tenth of a second in
+        const engine::Transform* timer = energy->transform().Find("Timer");
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->sceneObject().activeSelf(), c.timerShown);
+        const auto* label = timer->Find("Label")->sceneObject().GetComponent<engine::Text>();
+        EXPECT_EQ(label->text(), c.label);
+    }
 }
 
 }  // namespace
