@@ -274,6 +274,31 @@ TEST_F(UICurrenciesTest, TheScreenOnTopSetsTheDrawingOrderAndClosingTheLastResto
     EXPECT_EQ(bar->sortingOrder(), 150);
 }
 
+TEST_F(UICurrenciesTest, IconsForARowScrolledOutOfViewHeadForTheEdgeOfTheVisibleWindow) {
+    const auto& order = UICurrencies::StartOrder();
+    for (int i = 0; i < 12; ++i)
+        Currencies::SetCurrency(order[i], 1);
+    MakeInterface();
+    ASSERT_FALSE(HasFatalFailure());
+    bar->OnExpandButtonClick();
+    const auto* viewport = engine::RectTransform::Of(*bar->transform().Find("Viewport"));
+    const float viewBottom = viewport->GetWorldCorners()[0].y;
+    const float viewTop = viewport->GetWorldCorners()[1].y;
+    // The first row is in view: icons go to its icon.
+    const UICurrencyDisplay* first = bar->Display(order[0]);
+    const engine::Transform* firstIcon = first->transform().Find("Icon");
+    EXPECT_FLOAT_EQ(first->Position().y, firstIcon->position().y);
+    EXPECT_GT(first->Position().y, viewBottom);
+    EXPECT_LT(first->Position().y, viewTop);
+    // The twelfth lies below the window of ten rows: its point is lifted by how far the row's top is below it.
+    const UICurrencyDisplay* last = bar->Display(order[11]);
+    const auto* lastRect = engine::RectTransform::Of(last->transform());
+    const float lastTop = lastRect->GetWorldCorners()[1].y;
+    ASSERT_LT(lastTop, viewBottom);
+    const float iconY = last->transform().Find("Icon")->position().y;
+    EXPECT_FLOAT_EQ(last->Position().y, iconY + (viewBottom - lastTop));
+}
+
 struct EnergyCase {
     int energy;
     std::int64_t secondsToNext;
