@@ -252,6 +252,21 @@ TEST_F(UICurrenciesTest, GainingAHiddenRowMovesItUpWhileSpendingAShownOneKeepsTh
     EXPECT_EQ(bar->dynamicDisplayableCurrencies().front(), order[2]);
 }
 
+TEST_F(UICurrenciesTest, AFixedCounterRedrawsOnItsOwnAndNeverReordersTheRows) {
+    const auto& order = UICurrencies::StartOrder();
+    Currencies::SetCurrency(order[0], 1);
+    MakeInterface();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<CurrencyType> before = bar->dynamicDisplayableCurrencies();
+    Currencies::ModifyCurrency(CurrencyType::Gem, 40);
+    EXPECT_EQ(bar->dynamicDisplayableCurrencies(), before);
+    EXPECT_FALSE(bar->Display(order[0])->isDirty());
+    EXPECT_EQ(Shown(CurrencyType::Gem), "0");
+    Frames(1);
+    EXPECT_EQ(Shown(CurrencyType::Gem), "40");
+    EXPECT_EQ(ShownRows(), (std::vector<CurrencyType>{order[0]}));
+}
+
 TEST_F(UICurrenciesTest, TheScreenOnTopSetsTheDrawingOrderAndClosingTheLastRestoresTheDefault) {
     MakeInterface();
     ASSERT_FALSE(HasFatalFailure());
