@@ -71,6 +71,7 @@ bool UICurrencies::Expanded() const {
 void UICurrencies::OnExpandButtonClick() {
     if (ResourceListSave* save = ListSave()) {
         save->SetIsListExpanded(!save->IsListExpanded());
+        Save::Instance().SaveData<ResourceListSave>();
     } else {
         _expandedFallback = !_expandedFallback;
     }

@@ -19,6 +19,7 @@
 #include "game/core/loot/LootDrop.h"
 #include "game/core/loot/LootObject.h"
 #include "game/core/save/CurrenciesSave.h"
+#include "game/core/save/ResourceListSave.h"
 #include "game/core/ui/VexaUIManager.h"
 #include "game/ui/currencies/UIEnergyDisplay.h"
 #include "game/ui/panels/UIGameplayPanel.h"
@@ -225,6 +226,24 @@ TEST_F(UICurrenciesTest, CollapsedShowsTheFirstThreeOwnedAndTheArrowOnlyWhenMore
         EXPECT_FLOAT_EQ(engine::RectTransform::Of(*viewport)->rect().height, c.viewportHeight);
         EXPECT_EQ(bar->scrollEnabled(), c.expanded);
     }
+}
+
+TEST_F(UICurrenciesTest, TheExpandedListIsStoredAndABarMadeLaterStartsExpanded) {
+    const auto& order = UICurrencies::StartOrder();
+    for (int i = 0; i < 5; ++i)
+        Currencies::SetCurrency(order[i], 1);
+    MakeInterface();
+    ASSERT_FALSE(HasFatalFailure());
+    bar->OnExpandButtonClick();
+    ASSERT_NE(Save::Instance().GetData<ResourceListSave>(), nullptr);
+    EXPECT_TRUE(Save::Instance().GetData<ResourceListSave>()->IsListExpanded());
+
+    MakeInterface();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(bar->Expanded());
+    EXPECT_EQ(ShownRows().size(), 5u);
+    bar->OnExpandButtonClick();
+    EXPECT_EQ(ShownRows().size(), 3u);
 }
 
 TEST_F(UICurrenciesTest, GainingAHiddenRowMovesItUpWhileSpendingAShownOneKeepsTheOrder) {
