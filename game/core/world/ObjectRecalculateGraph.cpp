@@ -1,5 +1,6 @@
 #include "game/core/world/ObjectRecalculateGraph.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/nav/Pathfinder.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
