@@ -30,6 +30,7 @@
 #include "game/actors/player/PlayerAction.h"
 #include "game/actors/player/PlayerMovementController.h"
 #include "game/core/level/ILevelServices.h"
+#include "game/core/loot/LootObject.h"
 #include "game/core/services/The.h"
 
 namespace vexa {
@@ -45,8 +46,8 @@ std::string SceneName(engine::Scene* s) {
     return s != nullptr ? s->name() : "(none)";
 }
 
-// ", player at (x, y, z), ACTION" once the game scene has made the player (the action's type, or "moving", or
-// "no action"); nothing before.
+// ", player at (x, y, z), ACTION, N pickups" once the game scene has made the player (the action's type, or
+// "moving", or "no action"; the pickups not yet collected); nothing before.
 void WritePlayer(std::ostream& out) {
     ILevelServices* level = The::TryLevelServices();
     Player* player = level != nullptr ? level->Player() : nullptr;
@@ -62,6 +63,11 @@ void WritePlayer(std::ostream& out) {
     } else {
         out << "no action";
     }
+    // Pickups in the world that no magnet has taken yet: a collected one goes back to its pool, inactive.
+    int lying = 0;
+    for (const LootObject* pickup : engine::FindObjectsOfType<LootObject>())
+        if (pickup->canBeCollected()) ++lying;
+    out << ", " << lying << " pickups";
 }
 
 }  // namespace

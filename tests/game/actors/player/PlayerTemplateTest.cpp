@@ -14,8 +14,11 @@
 #include "engine/content/Template.h"
 #include "engine/physics/CharacterController.h"
 #include "framework/save/Save.h"
+#include "game/actors/player/LootCollector.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerAnimationAction.h"
+#include "game/actors/player/PlayerBreakAction.h"
+#include "game/actors/player/PlayerCantBreakAction.h"
 #include "game/actors/player/PlayerIdleAction.h"
 #include "game/actors/player/PlayerInput.h"
 #include "game/actors/player/PlayerMovementController.h"
@@ -51,8 +54,8 @@ TEST_F(PlayerTemplateTest, ThePlayerTemplateHasItsPartsAndInitBringsItToLife) {
           object->GetComponent<PlayerStats>() != nullptr,
           object->GetComponent<engine::CharacterController>() != nullptr,
           object->GetComponent<engine::AnimationPlayer>() != nullptr,
-          object->GetComponent<PlayerAnimationAction>() != nullptr,
-          object->GetComponent<PlayerIdleAction>() != nullptr})
+          object->GetComponent<PlayerAnimationAction>() != nullptr, object->GetComponent<PlayerIdleAction>() != nullptr,
+          object->GetComponent<LootCollector>() != nullptr})
         EXPECT_TRUE(present);
     ASSERT_NE(player->Visual(), nullptr);
     EXPECT_EQ(player->Visual()->parent(), &object->transform());
@@ -68,7 +71,12 @@ TEST_F(PlayerTemplateTest, ThePlayerTemplateHasItsPartsAndInitBringsItToLife) {
     EXPECT_EQ(player->CurrentHealth(), player->MaxHealth());
     EXPECT_GT(player->MaxHealth(), 0);
     EXPECT_GT(player->MovementController()->MaxSpeed(), 0.0f);
-    ASSERT_EQ(player->Actions().size(), 2u);
+    // Exactly these actions, in the order they are tried: breaking, the swing at what cannot break yet, clips, idle.
+    ASSERT_EQ(player->Actions().size(), 4u);
+    EXPECT_NE(dynamic_cast<PlayerBreakAction*>(player->Actions()[0].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerCantBreakAction*>(player->Actions()[1].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerAnimationAction*>(player->Actions()[2].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerIdleAction*>(player->Actions()[3].Get()), nullptr);
     // The teleport effect stays where it is played, off the moving player.
     EXPECT_EQ(effect->parent(), nullptr);
     EXPECT_FALSE(effect->sceneObject().activeSelf());
