@@ -6,19 +6,12 @@
 
 namespace vexa {
 
-namespace {
-IAudioMixerControl* Mixer() {
-    Audio* audio = Audio::Instance();
-    return audio != nullptr ? audio->MixerControl() : nullptr;
-}
-}  // namespace
-
 void AudioLoadingMuteObject::OnEnable() {
-    if (IAudioMixerControl* mixer = Mixer()) mixer->LoadingScreenStart();
+    if (IAudioMixerControl* mixer = Audio::CurrentMixerControl()) mixer->LoadingScreenStart();
 }
 
 void AudioLoadingMuteObject::OnDisable() {
-    if (IAudioMixerControl* mixer = Mixer()) mixer->LoadingScreenEnd();
+    if (IAudioMixerControl* mixer = Audio::CurrentMixerControl()) mixer->LoadingScreenEnd();
 }
 
 void AudioLoadingMuteObject::Reflect(engine::TypeBuilder<AudioLoadingMuteObject>&) {}

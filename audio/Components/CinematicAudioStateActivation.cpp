@@ -7,19 +7,12 @@
 
 namespace vexa {
 
-namespace {
-IAudioMixerControl* Mixer() {
-    Audio* audio = Audio::Instance();
-    return audio != nullptr ? audio->MixerControl() : nullptr;
-}
-}  // namespace
-
 void CinematicAudioStateActivation::OnEnable() {
-    if (IAudioMixerControl* mixer = Mixer()) mixer->CinematicStart(timeToSwitchToCinematicMode);
+    if (IAudioMixerControl* mixer = Audio::CurrentMixerControl()) mixer->CinematicStart(timeToSwitchToCinematicMode);
 }
 
 void CinematicAudioStateActivation::OnDisable() {
-    if (IAudioMixerControl* mixer = Mixer()) mixer->CinematicEnd(timeToSwitchFromCinematicMode);
+    if (IAudioMixerControl* mixer = Audio::CurrentMixerControl()) mixer->CinematicEnd(timeToSwitchFromCinematicMode);
 }
 
 void CinematicAudioStateActivation::Start() {

@@ -5,17 +5,8 @@
 #include "engine/reflect/TypeRegistrar.h"
 
 namespace vexa {
-namespace {
-
-IAudioMixerControl* Mixer() {
-    Audio* audio = Audio::Instance();
-    return audio != nullptr ? audio->MixerControl() : nullptr;
-}
-
-}  // namespace
-
 void Muffle::OnEnable() {
-    IAudioMixerControl* mixer = Mixer();
+    IAudioMixerControl* mixer = Audio::CurrentMixerControl();
     if (mixer == nullptr) return;
     if (muffleOnlyMusic) {
         mixer->MuffleMusic(freq, this, 1.0f);
@@ -25,7 +16,7 @@ void Muffle::OnEnable() {
 }
 
 void Muffle::OnDisable() {
-    IAudioMixerControl* mixer = Mixer();
+    IAudioMixerControl* mixer = Audio::CurrentMixerControl();
     if (mixer == nullptr) return;
     if (muffleOnlyMusic) {
         mixer->UnMuffleMusic(this, 1.0f);

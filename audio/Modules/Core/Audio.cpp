@@ -29,6 +29,11 @@ IAudioPlayback* Audio::CurrentPlayback() {
     return audio != nullptr ? audio->Playback() : nullptr;
 }
 
+IAudioMixerControl* Audio::CurrentMixerControl() {
+    Audio* audio = Instance();
+    return audio != nullptr ? audio->MixerControl() : nullptr;
+}
+
 IAudioPlayback* Audio::Playback() {
     return LazyLoadModule<IAudioPlayback>(_playbackModule, _playbackInitialized, "IAudioPlayback");
 }

@@ -34,6 +34,8 @@ public:
     static IAudioCore* GetCore();
     // The running instance's playback module, or none while no audio object lives.
     static IAudioPlayback* CurrentPlayback();
+    // The running instance's mixer control, or none while no audio object lives.
+    static IAudioMixerControl* CurrentMixerControl();
 
     IAudioPlayback* Playback() override;
     IAudioMixerControl* MixerControl() override;
