@@ -3,7 +3,9 @@
 add_library(vexa_options INTERFACE)
 target_compile_options(vexa_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(VEXA_FUZZ)
-  target_compile_options(vexa_options INTERFACE -fsanitize=fuzzer-no-link)
+  # clang 14 cannot assemble a coroutine built with both coverage and the indirect-call type check ("Cannot
+  # represent a difference across sections"); the fuzz build leaves that one check out.
+  target_compile_options(vexa_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 # GCC 12 reports -Wrestrict for `"text" + std::string` when optimising: a known false positive inside libstdc++.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

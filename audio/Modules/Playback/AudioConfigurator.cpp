@@ -136,21 +136,27 @@ bool AudioConfigurator::IsSoundWithinMaxDistance(const SoundEffect* effect, cons
 
 namespace {
 
-// One await per routine: clang 14's optimiser crashes splitting a routine that awaits in either branch of an if.
-engine::Routine CallAfterRealSeconds(float delay, std::function<void()> callback) {
-    co_await engine::WaitRealSeconds(delay);
-    if (callback) callback();
-}
-
-engine::Routine CallNextFrame(std::function<void()> callback) {
-    co_await engine::NextFrame{};
-    if (callback) callback();
-}
+// Real seconds, or the next frame for no delay, chosen in one await: clang 14 fails on this routine when it awaits in
+// either branch of an if (the optimiser crashes) or when the two waits are separate routines (the fuzz build's
+// assembler refuses it).
+struct WaitRealSecondsOrNextFrame {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(engine::Routine::Handle h) const {
+        if (seconds > 0.0f) {
+            engine::detail::SuspendOn(h, engine::detail::WaitKind::RealSeconds, seconds);
+        } else {
+            engine::detail::SuspendOn(h, engine::detail::WaitKind::NextFrame);
+        }
+    }
+    void await_resume() const noexcept {}
+};
 
 }  // namespace
 
 engine::Routine AudioConfigurator::DelayedCallRoutine(float delay, std::function<void()> callback) const {
-    return delay > 0.0f ? CallAfterRealSeconds(delay, std::move(callback)) : CallNextFrame(std::move(callback));
+    co_await WaitRealSecondsOrNextFrame{delay};
+    if (callback) callback();
 }
 
 }  // namespace vexa
