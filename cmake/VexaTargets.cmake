@@ -2,11 +2,6 @@
 
 add_library(vexa_options INTERFACE)
 target_compile_options(vexa_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
-if(VEXA_FUZZ)
-  # clang 14 cannot assemble a coroutine built with both coverage and the indirect-call type check ("Cannot
-  # represent a difference across sections"); the fuzz build leaves that one check out.
-  target_compile_options(vexa_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
-endif()
 # GCC 12 reports -Wrestrict for `"text" + std::string` when optimising: a known false positive inside libstdc++.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(vexa_options INTERFACE -Wno-restrict)
@@ -17,6 +12,12 @@ if(VEXA_SANITIZE)
   target_compile_options(vexa_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
   target_link_options(vexa_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(VEXA_FUZZ)
+  # clang 14 cannot assemble a coroutine built with both coverage and the indirect-call type check ("Cannot
+  # represent a difference across sections"); the fuzz build leaves that one check out, after the sanitizers
+  # so that it holds.
+  target_compile_options(vexa_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 # The folder graph of cmake/layers.txt: VEXA_LAYERS (folders, bottom first), VEXA_LINKS_<folder> (the folders it
