@@ -52,6 +52,17 @@ void ReadInstallRecords(Record& r) {
     r.sourceAppId = Preferences::GetString(Keys::SourceAppId);
 }
 
+// The install's attribution stored from either record (the device id is the caller's to write).
+template <class Record>
+void WriteAttributionRecords(const Record& r) {
+    Preferences::SetString(Keys::Source, r.source);
+    Preferences::SetString(Keys::Campaign, r.campaign);
+    Preferences::SetString(Keys::Creative, r.creative);
+    Preferences::SetString(Keys::Tracker, r.tracker);
+    Preferences::SetString(Keys::ExternalDeviceId, r.externalDeviceId);
+    Preferences::SetString(Keys::SourceAppId, r.sourceAppId);
+}
+
 constexpr const char* ZeroGuid = "00000000-0000-0000-0000-000000000000";
 
 struct State {
@@ -323,12 +334,7 @@ engine::Routine KorvelManager::SendAttributionRoutine(std::string source, std::s
     s.tracker = std::move(tracker);
     s.externalDeviceId = std::move(externalDeviceId);
     s.sourceAppId = std::move(adGroup);
-    Preferences::SetString(Keys::Source, s.source);
-    Preferences::SetString(Keys::Campaign, s.campaign);
-    Preferences::SetString(Keys::Creative, s.creative);
-    Preferences::SetString(Keys::Tracker, s.tracker);
-    Preferences::SetString(Keys::ExternalDeviceId, s.externalDeviceId);
-    Preferences::SetString(Keys::SourceAppId, s.sourceAppId);
+    WriteAttributionRecords(s);
     SaveSettings();
 }
 
@@ -819,12 +825,7 @@ void KorvelManager::LoadSettings() {
     if (Preferences::HasKey(Keys::DeviceId)) return;
     const KorvelSavedSettings& r = *read;
     Preferences::SetString(Keys::DeviceId, r.deviceId);
-    Preferences::SetString(Keys::Source, r.source);
-    Preferences::SetString(Keys::Campaign, r.campaign);
-    Preferences::SetString(Keys::Creative, r.creative);
-    Preferences::SetString(Keys::Tracker, r.tracker);
-    Preferences::SetString(Keys::ExternalDeviceId, r.externalDeviceId);
-    Preferences::SetString(Keys::SourceAppId, r.sourceAppId);
+    WriteAttributionRecords(r);
     Preferences::SetFloat(Keys::OfflineTime, r.offlineTime);
     Preferences::SetInt(Keys::Level, r.level);
     Preferences::SetInt(Keys::Stage, r.stage);
