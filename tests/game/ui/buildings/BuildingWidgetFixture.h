@@ -26,7 +26,9 @@ namespace vexa::test {
 class WidgetServices : public TestServices {
 public:
     vexa::FloatingUITextManager* floatingUi = nullptr;
+    vexa::BaseCameraManager* cameras = nullptr;
     vexa::FloatingUITextManager* FloatingUITextManager() const override { return floatingUi; }
+    vexa::BaseCameraManager* BaseCameraManager() const override { return cameras; }
 };
 
 class RecordingAudio : public engine::Component, public IAudioProvider {

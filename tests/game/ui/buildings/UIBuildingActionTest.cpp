@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Assets.h"
+#include "engine/content/Instantiate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/BaseCameraManager.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/ui/VexaUIManager.h"
+#include "game/progression/buildings/Building.h"
 #include "game/ui/buildings/CurrencySources.h"
 #include "tests/game/ui/buildings/BuildingWidgetFixture.h"
 
@@ -321,6 +325,40 @@ TEST_F(UIBuildingActionTest, TheGemShortcutNeverOffersGemsForGems) {
         ASSERT_EQ(requested.size(), 1u);
         EXPECT_EQ(Amounts(requested[0]), Amounts(c.missing));
     }
+}
+
+TEST_F(UIBuildingActionTest, AShownWidgetFollowsItsBuildingOnScreenAndAHiddenOneStaysPut) {
+    Write("templates/cameras.json", R"({"objects": [
+        {"id": 1, "name": "Cameras", "components": [{"type": "BaseCameraManager", "fields": {
+            "_mainCam": {"object": 2, "component": "Camera"}, "_uiCam": {"object": 3, "component": "Camera"}}}]},
+        {"id": 2, "name": "Main", "parent": 1, "transform": {"position": [0, 10, -20]}, "components": [{"type": "Camera"}]},
+        {"id": 3, "name": "Interface", "parent": 1, "transform": {"position": [500, 0, -100]}, "components": [{"type": "Camera"}]}]})");
+    auto tmpl = engine::Assets::LoadTemplate("templates/cameras.json");
+    ASSERT_TRUE(tmpl) << tmpl.error().message;
+    engine::SceneObject* rig = engine::Instantiate(**tmpl);
+    engine::SceneObject::DontDestroyOnLoad(rig);
+    services->cameras = rig->GetComponent<BaseCameraManager>();
+    StartRun();
+    BuildingAction& armory = Armory();
+    engine::Transform& building = armory.GetOwner()->transform();
+    const engine::Transform& widget = Widget(armory).transform();
+
+    SetWallet(CurrencyType::Stone, 100);
+    SetWallet(CurrencyType::Metal, 100);
+    Near(armory, true);
+    const engine::Vector3 first = widget.position();
+    EXPECT_EQ(first, services->cameras->WorldPosToUIPos(armory.UiPosition(), false));
+    building.SetPosition({3.0f, 0.0f, 4.0f});
+    Tick();
+    const engine::Vector3 followed = widget.position();
+    EXPECT_NE(followed, first);
+    EXPECT_EQ(followed, services->cameras->WorldPosToUIPos(armory.UiPosition(), false));
+
+    Near(armory, false);
+    const engine::Vector3 left = widget.position();
+    building.SetPosition({-6.0f, 0.0f, 2.0f});
+    Frames(3);
+    EXPECT_EQ(widget.position(), left);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "framework/core/PoolSystem.h"
 #include "game/core/config/NestUpgrade.h"
 #include "game/core/currencies/Currencies.h"
+#include "game/core/remote/Remote.h"
 #include "game/core/ui/FlyingCurrencyObject.h"
 #include "game/core/ui/VexaUIManager.h"
 #include "game/ui/buildings/UIConstructionRequirementCell.h"
@@ -179,7 +180,21 @@ TEST_F(UIRequirementCellTest, APlainCellAsksForTheSumOfItsCurrencyAndFollowsTheW
         for (int i : {0, 1}) {
             EXPECT_EQ(Label(Cell(Armory(), i)), "80");
             EXPECT_EQ(Cell(Armory(), i).label()->color(), c.colour);
+            // The magnifier waits for its remote switch.
+            EXPECT_FALSE(Cell(Armory(), i).focusShown());
         }
+    }
+}
+
+TEST_F(UIRequirementCellTest, WithItsSwitchOnTheMagnifierShowsWhileTheWalletIsShort) {
+    Remote::Config().showMagnifyingGlassOnDeviceResources = 1;
+    StartRun();
+    Armory().ToggleInUse(true);
+    for (const auto& [owned, shown] :
+         std::vector<std::pair<int, bool>>{{0, true}, {19, true}, {20, false}, {3, true}}) {
+        SCOPED_TRACE(owned);
+        SetWallet(CurrencyType::Stone, owned);
+        EXPECT_EQ(Cell(Armory(), 0).focusShown(), shown);
     }
 }
 
