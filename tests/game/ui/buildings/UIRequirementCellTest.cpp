@@ -12,14 +12,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "framework/core/PoolSystem.h"
+#include "game/actors/AgentStats.h"
+#include "game/actors/player/Player.h"
 #include "game/core/config/NestUpgrade.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/ui/FlyingCurrencyObject.h"
 #include "game/core/ui/VexaUIManager.h"
 #include "game/ui/buildings/UIConstructionRequirementCell.h"
+#include "game/ui/buildings/UIEvolutionRequirementCell.h"
 #include "game/ui/buildings/UINestUpgradeRequirementCell.h"
 #include "game/ui/buildings/UIPaymentRequirementCell.h"
+#include "tests/game/core/level/TestLevel.h"
 #include "tests/game/ui/buildings/BuildingWidgetFixture.h"
 
 namespace vexa::test {
@@ -232,6 +236,43 @@ TEST_F(UIRequirementCellTest, ANestCellShowsItsRewardOrAQuestionMark) {
         EXPECT_EQ(cell->upgradeIconName(), c.icon);
         EXPECT_EQ(reward->text(), c.label);
         EXPECT_EQ(reward->color(), c.colour);
+    }
+}
+
+TEST_F(UIRequirementCellTest, AnEvolutionCellShowsTheStatNowAndAfterTheEvolution) {
+    Write("assets/stats.json", R"({"type": "PlayerStatData", "fields": {"_stats": {
+        "Health": {"_perkValue": [100, 130]}, "Speed": {"_perkValue": [4, 6]}}}})");
+    Write("templates/player.json", R"({"objects": [{"id": 1, "name": "Player", "components": [
+        {"type": "PlayerStats", "fields": {"_playerStats": {"asset": "assets/stats.json"}}},
+        {"type": "Player", "fields": {"_stats": {"object": 1, "component": "PlayerStats"}}}]}]})");
+    Write("templates/evocell.json", R"({"objects": [
+        {"id": 1, "name": "EvoCell", "rect": {}, "components": [{"type": "UIEvolutionRequirementCell", "fields": {
+            "_label": {"object": 2, "component": "Text"}, "_perkLabel": {"object": 3, "component": "Text"},
+            "_perkValueLabel": {"object": 4, "component": "Text"}}}]},
+        {"id": 2, "name": "Amount", "parent": 1, "rect": {}, "components": [{"type": "Text"}]},
+        {"id": 3, "name": "Perk", "parent": 1, "rect": {}, "components": [{"type": "Text"}]},
+        {"id": 4, "name": "Value", "parent": 1, "rect": {}, "components": [{"type": "Text"}]}]})");
+    auto player = engine::Assets::LoadTemplate("templates/player.json");
+    ASSERT_TRUE(player) << player.error().message;
+    auto* level = engine::SceneObject::Create("Level")->AddComponent<TestLevel>();
+    level->player = engine::Instantiate(**player)->GetComponent<Player>();
+    ASSERT_NE(level->player.Get(), nullptr);
+    services->level = level;
+    auto cellTemplate = engine::Assets::LoadTemplate("templates/evocell.json");
+    ASSERT_TRUE(cellTemplate) << cellTemplate.error().message;
+    auto* cell = engine::Instantiate(**cellTemplate)->GetComponent<UIEvolutionRequirementCell>();
+    ASSERT_NE(cell, nullptr);
+
+    struct Case {
+        AgentStatsType stat;
+        const char* value;
+    };
+    for (const Case& c : {Case{AgentStatsType::Health, "100><color=#54d629>130</color>"},
+                          Case{AgentStatsType::Speed, "4><color=#54d629>6</color>"}}) {
+        SCOPED_TRACE(c.value);
+        cell->SetupForStat(c.stat);
+        EXPECT_EQ(Child(*cell, "Perk")->GetComponent<engine::Text>()->text(), AgentStats::GetStatName(c.stat));
+        EXPECT_EQ(Child(*cell, "Value")->GetComponent<engine::Text>()->text(), c.value);
     }
 }
 
