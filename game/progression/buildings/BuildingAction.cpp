@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/content/Instantiate.h"
+#include "engine/content/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/save/Save.h"
+#include "framework/ui/UIManager.h"
 #include "framework/utils/Utils.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/currencies/Currencies.h"
@@ -16,6 +19,7 @@
 #include "game/progression/buildings/Building.h"
 #include "game/progression/buildings/BuildingActionRequirementData.h"
 #include "game/progression/buildings/BuildingActionTrigger.h"
+#include "game/progression/buildings/IBuildingActionUI.h"
 
 namespace vexa {
 
@@ -75,11 +79,28 @@ void BuildingAction::RefreshState() {
     }
     if (Save().Timestamp() > 0 && GetTimeRemaining() <= 0) {
         SetState(State::Claim);
+        InitUI();
         return;
     }
     // A claimable action stays claimable: a duration that grew with a quest claim must not take back a finished timer.
-    if (_currentState == State::Claim && Save().Timestamp() > 0) return;
-    ChangeState(Save().Timestamp() > 0 ? State::Progress : State::Default);
+    if (_currentState != State::Claim || Save().Timestamp() <= 0)
+        ChangeState(Save().Timestamp() > 0 ? State::Progress : State::Default);
+    InitUI();
+}
+
+void BuildingAction::InitUI() {
+    if (_actionUi.Get() != nullptr) return;
+    const engine::Template* original = uiTemplate.Get();
+    UIManager* ui = The::TryUIManager();
+    if (original == nullptr || ui == nullptr) return;
+    engine::SceneObject* widget = engine::Instantiate(*original, &ui->transform());
+    if (widget == nullptr) return;
+    _actionUi = widget;
+    if (auto* view = widget->GetComponent<IBuildingActionUI>()) view->Init(*this);
+}
+
+void BuildingAction::OnDestroy() {
+    if (engine::SceneObject* widget = _actionUi.Get()) engine::Object::Destroy(widget);
 }
 
 void BuildingAction::ChangeState(State state) {
@@ -304,6 +325,7 @@ void BuildingAction::Update() {
 
 void BuildingAction::Reflect(engine::TypeBuilder<BuildingAction>& t) {
     t.Field("actionRequirementData", &BuildingAction::actionRequirementData)
+        .Field("uiTemplate", &BuildingAction::uiTemplate)
         .Field("uiWorldOffset", &BuildingAction::uiWorldOffset)
         .Field("actionTrigger", &BuildingAction::actionTrigger)
         .Field("_unlock", &BuildingAction::_unlock)

@@ -20,9 +20,10 @@
 #include "game/progression/buildings/IResourceRequirementProvider.h"
 
 namespace engine {
+class Template;
 template <class T>
 class TypeBuilder;
-}
+}  // namespace engine
 
 namespace vexa {
 
@@ -110,8 +111,11 @@ public:
     void ToggleInUse(bool value) { InUseToggled.Raise(value); }
 
     engine::Vector3 UiPosition() const;
+    // The widget made from the template, or null while the action has never been usable (or has no template).
+    engine::SceneObject* ActionUi() const { return _actionUi.Get(); }
 
     void Update() override;
+    void OnDestroy() override;
     static void Reflect(engine::TypeBuilder<BuildingAction>& t);
 
 protected:
@@ -128,6 +132,8 @@ protected:
 private:
     void CheckProgressFinished();
     void ChangeState(State state);
+    // Makes the widget under the interface manager once, the first time the action can be used.
+    void InitUI();
     // Takes the amounts from the wallet, writes the game-progress record beside it, then tells the listeners and
     // the analytics.
     void CommitPayment(const std::vector<Loot>& paid, const std::string& source);
@@ -136,6 +142,8 @@ private:
     float _tickTimer = 0.0f;
     State _currentState = State::Inactive;
     engine::Ref<Building> _owner;
+    engine::Ref<engine::Template> uiTemplate;
+    engine::Ref<engine::SceneObject> _actionUi;
     engine::Vector3 uiWorldOffset{0.0f};
     engine::Ref<BuildingActionTrigger> actionTrigger;
     bool _unlock = false;

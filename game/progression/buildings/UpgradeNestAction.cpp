@@ -62,6 +62,7 @@ void UpgradeNestAction::OnComplete() {
 
 void UpgradeNestAction::OnDestroy() {
     StopListening();
+    BuildingAction::OnDestroy();
 }
 
 void UpgradeNestAction::Reflect(engine::TypeBuilder<UpgradeNestAction>& t) {

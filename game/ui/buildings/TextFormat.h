@@ -1,0 +1,16 @@
+// Authored format texts with numbered places ("GET +{0}", "{0}/{1}"): each "{i}" takes the i-th value; other
+// braces stay as written.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace vexa {
+
+class TextFormat {
+public:
+    static std::string Fill(std::string_view format, std::initializer_list<std::string> values);
+};
+
+}  // namespace vexa
