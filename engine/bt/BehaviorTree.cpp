@@ -47,7 +47,9 @@ bool BehaviorTree::EnsureBuilt() {
     }
     auto definition = TreeDefinition::Load(tree);
     if (!definition) {
-        Log::Error(definition.error().message + "; the tree on " + sceneObject().name() + " does not run", this);
+        // Once per file: a bad file is usually shared by every agent of a kind.
+        Log::ErrorOnce("bt.load." + tree, definition.error().message + "; the trees that use it do not run (first: " +
+                                              sceneObject().name() + ")");
         return false;
     }
     auto instance = (*definition)->Instantiate(*this);

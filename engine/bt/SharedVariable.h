@@ -76,7 +76,8 @@ template <class T>
 class SharedVariable {
 public:
     SharedVariable() = default;
-    // A private variable holding `value`; implicit, so a task gives an input its default as `SharedFloat speed = 1.0f;`.
+    // A private variable holding `value`; implicit, so a task gives an input its default as `SharedFloat speed
+    // = 1.0f;`.
     SharedVariable(const T& value) { SetValue(value); }
 
     T Value() const { return variable_ ? VariableTraits<T>::FromValue(variable_->value()) : T{}; }

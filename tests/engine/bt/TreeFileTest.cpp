@@ -104,6 +104,15 @@ TEST_F(BtFixture, MissingTreeFileIsLoggedOnce) {
     EXPECT_NE(logged[1].find("trees/none.json: no such content file"), std::string::npos) << logged[1];
 }
 
+// A bad file shared by many trees is reported once, not once per tree.
+TEST_F(BtFixture, BadFileSharedByManyTreesIsLoggedOnce) {
+    Write("trees/bad.json", R"({"root": {"kind": "Nothing"}})");
+    for (int i = 0; i < 3; ++i)
+        engine::SceneObject::Create("Agent")->AddComponent<engine::bt::BehaviorTree>()->tree = "trees/bad.json";
+    Tick();
+    EXPECT_EQ(CountLogged(engine::LogType::Error), 1);
+}
+
 // A file is read once however many trees use it; each tree has its own instance and its own variables.
 TEST_F(BtFixture, OneFileManyInstances) {
     const char* text = R"({"variables": [{"name": "count", "type": "Float"}],
