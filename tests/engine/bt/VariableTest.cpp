@@ -25,6 +25,32 @@ TEST_F(BtFixture, TasksBoundToOneNameShareItsValue) {
     EXPECT_EQ(std::get<float>(tree->GetVariable("count")->value()), 13.0f);
 }
 
+// "Defaulted": journals its speed input, whose default the task gives in its declaration.
+class DefaultedTask : public engine::bt::Task {
+public:
+    std::string id;
+    engine::bt::SharedFloat speed = 2.5f;
+    engine::bt::TaskStatus OnTick() override {
+        Journal().push_back(id + "=" + std::to_string(speed.Value()).substr(0, 3));
+        return engine::bt::TaskStatus::Success;
+    }
+    static void Reflect(engine::bt::TaskBuilder<DefaultedTask>& t) {
+        t.Field("id", &DefaultedTask::id).Input("speed", &DefaultedTask::speed);
+    }
+};
+const engine::bt::TaskRegistrar<DefaultedTask> defaulted("Defaulted");
+
+// An input the file leaves out keeps the task's own default; a literal or a binding replaces it.
+TEST_F(BtFixture, InputsLeftOutKeepTheTasksDefault) {
+    auto* tree = MakeTree(R"({"variables": [{"name": "fast", "type": "Float", "value": 9}],
+        "root": {"kind": "Sequence", "children": [
+            {"kind": "Defaulted", "fields": {"id": "default"}},
+            {"kind": "Defaulted", "fields": {"id": "literal"}, "inputs": {"speed": 4}},
+            {"kind": "Defaulted", "fields": {"id": "bound"}, "inputs": {"speed": {"var": "fast"}}}]}})");
+    Step(*tree);
+    EXPECT_EQ(JournalText(), "default=2.5 literal=4.0 bound=9.0");
+}
+
 // Writes from code reach the tasks whether they come before the first tick or between ticks; task fields and
 // private values live as long as the tree, across restarts.
 TEST_F(BtFixture, CodeWritesReachBoundTasks) {
