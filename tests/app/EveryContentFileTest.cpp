@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/bt/TreeDefinition.h"
 #include "engine/content/Assets.h"
 #include "engine/content/BuildSettings.h"
 #include "engine/content/ContentRoot.h"
@@ -37,8 +38,11 @@ TEST_F(EveryContentFileTest, LoadsAndChecksEveryFile) {
         } else if (path.starts_with("assets/")) {
             auto a = engine::Assets::Load(path);
             EXPECT_TRUE(a) << a.error().message;
+        } else if (path.starts_with("trees/")) {
+            auto t = engine::bt::TreeDefinition::Load(path);
+            EXPECT_TRUE(t) << t.error().message;
         } else if (path != "build.json") {
-            ADD_FAILURE() << "a content file outside scenes/, templates/ and assets/";
+            ADD_FAILURE() << "a content file outside scenes/, templates/, assets/ and trees/";
         }
     }
     EXPECT_GE(files, 1 + static_cast<int>(build->scenes.size()));

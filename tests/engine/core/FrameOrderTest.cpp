@@ -109,6 +109,7 @@ TEST_F(FrameOrderTest, TheLinkedEngineSystemsSitInTheirSlotsInFrameOrder) {
         {FrameSlot::Tweens, "tweens"},
         {FrameSlot::Animation, "animation players"},
         {FrameSlot::NavigationPaths, "navigation paths"},
+        {FrameSlot::BehaviourTrees, "behaviour trees"},
         {FrameSlot::CameraBrains, "Camera brains"},
         {FrameSlot::Canvases, "Interface canvases"},
         {FrameSlot::Audio, "audio output"},

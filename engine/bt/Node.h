@@ -1,0 +1,59 @@
+// A node of a behaviour tree: a composite, a decorator or a task. The runtime starts a node when it is ticked while
+// not running, ends it once it answers success or failure, and ends it early when its tree stops or a parent drops it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/bt/BtTypes.h"
+
+namespace engine::bt {
+
+class BehaviorTree;
+
+class Node {
+public:
+    Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    virtual ~Node() = default;
+
+    // One update: start (when not running), tick, and end on success or failure.
+    TaskStatus Tick();
+    // Ends a running node early: its running children first, then its own end. Nothing for a node not running.
+    void Abort();
+    // Tells a running node, and its running children, that the tree was paused or resumed.
+    void Pause(bool paused);
+
+    bool running() const { return running_; }
+    // The kind the tree file names ("Sequence", a task's registered name) and the authored name, for messages.
+    const std::string& kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+    // The tree component that owns this node.
+    BehaviorTree& tree() const { return *tree_; }
+
+    // The hooks, for composites and tasks to override.
+    virtual void OnStart() {}
+    virtual TaskStatus OnTick() = 0;
+    // After the final result, or when the node is aborted.
+    virtual void OnEnd() {}
+    virtual void OnPause(bool /*paused*/) {}
+
+    // Children in order; empty for a task.
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+
+protected:
+    // Whether the node is still running after a child's tick: false when the child's tick stopped the tree.
+    bool StillRunning() const { return running_; }
+    std::vector<std::unique_ptr<Node>> children_;
+
+private:
+    friend class TreeBuilder;
+    std::string kind_;
+    std::string name_;
+    BehaviorTree* tree_ = nullptr;
+    bool running_ = false;
+};
+
+}  // namespace engine::bt

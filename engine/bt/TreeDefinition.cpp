@@ -1,0 +1,58 @@
+#include "engine/bt/TreeDefinition.h"
+
+#include <map>
+#include <memory>
+
+#include "engine/content/SceneDocument.h"
+#include "engine/core/ProcessState.h"
+
+namespace engine::bt {
+namespace {
+
+std::map<std::string, std::unique_ptr<TreeDefinition>>& Loaded() {
+    static std::map<std::string, std::unique_ptr<TreeDefinition>> loaded;
+    return loaded;
+}
+
+const ProcessReset reset{[] { TreeDefinition::ResetForTests(); }};
+
+}  // namespace
+
+Result<TreeDefinition> TreeDefinition::FromJson(nlohmann::json doc, const std::string& contentPath) {
+    TreeBuilder check(contentPath, nullptr);
+    auto built = check.Build(doc);
+    if (!built) return tl::unexpected(built.error());
+    TreeDefinition out;
+    out.path_ = contentPath;
+    out.doc_ = std::move(doc);
+    return out;
+}
+
+Result<const TreeDefinition*> TreeDefinition::Load(const std::string& contentPath) {
+    auto& loaded = Loaded();
+    if (auto it = loaded.find(contentPath); it != loaded.end()) return it->second.get();
+    auto doc = ReadContentJson(contentPath);
+    if (!doc) return tl::unexpected(doc.error());
+    auto definition = FromJson(std::move(*doc), contentPath);
+    if (!definition) return tl::unexpected(definition.error());
+    auto& slot = loaded[contentPath];
+    slot = std::make_unique<TreeDefinition>(std::move(*definition));
+    return slot.get();
+}
+
+Result<TreeDefinition> TreeDefinition::Parse(const std::string& text, const std::string& contentPath) {
+    auto doc = ParseContentJson(text, contentPath);
+    if (!doc) return tl::unexpected(doc.error());
+    return FromJson(std::move(*doc), contentPath);
+}
+
+Result<TreeInstance> TreeDefinition::Instantiate(BehaviorTree& owner) const {
+    TreeBuilder builder(path_, &owner);
+    return builder.Build(doc_);
+}
+
+void TreeDefinition::ResetForTests() {
+    Loaded().clear();
+}
+
+}  // namespace engine::bt
