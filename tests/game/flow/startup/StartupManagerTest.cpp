@@ -5,6 +5,7 @@
 
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Core/AudioMixerControl.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -14,10 +15,13 @@
 #include "framework/core/SceneLoader.h"
 #include "framework/save/Save.h"
 #include "game/core/currencies/Currencies.h"
+#include "game/core/publishing/KorvelConfig.h"
 #include "game/core/save/GameProgressSave.h"
 #include "game/core/save/TimeStampSave.h"
 #include "game/core/save/VexaBaseSave.h"
 #include "game/flow/startup/Versioneer.h"
+#include "publishing/KorvelManager.h"
+#include "tests/engine/prefs/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -64,9 +68,14 @@ protected:
         m["LEGACY_KEY"] = std::string("old");
         return m;
     }
-    // Runs the start-up scene as the game does: the loader, then the manager.
+    // Runs the start-up scene as the game does: the publishing SDK started by the engine's start-up hook, the
+    // loader, then the manager.
     void Start(const std::string& appVersion) {
         Versioneer::SetApplicationVersionForTests(appVersion);
+        if (!vexa::KorvelManager::initStarted()) {
+            engine::Application::SetDataPath(dataFolder_.path());
+            vexa::KorvelConfig::Init();
+        }
         engine::SceneObject::Create("SceneLoader")->AddComponent<vexa::SceneLoader>();
         engine::SceneObject::Create("StartupManager")->AddComponent<vexa::StartupManager>();
     }
@@ -76,6 +85,8 @@ protected:
         auto it = buildings.find(vexa::BuildingType::MinionStationBase);
         return it != buildings.end() && it->second.ActionSaves().contains("86f7e637-13f8-461c-b44a-550c6899171d");
     }
+
+    vexa::test::TempFolder dataFolder_;
 };
 
 TEST_F(StartupManagerTest, MigrationsRunOnceForTheVersionsCrossedTable) {
