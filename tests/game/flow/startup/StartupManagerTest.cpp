@@ -161,6 +161,34 @@ TEST_F(StartupManagerTest, AFirstInstallationKeepsWhatThisLaunchWroteAndStartsWi
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "__IntroCinematic");
 }
 
+TEST_F(StartupManagerTest, TheWipeOfOlderBuildsKeepsThePublishingSdksRecords) {
+    // A player of a build before 1.0.3: the SDK's install records, attribution, consent and ad counters are there.
+    engine::PreferenceMap stored = Stored("1.0.2");
+    const engine::PreferenceMap sdk = {
+        {"korvel_deviceId", std::string("device-of-2024")},
+        {"korvel_init_install_time", 1700000000},
+        {"korvel_init_app_version", std::string("1.0.1")},
+        {"korvel_source", std::string("campaign-network")},
+        {"korvel_revenue10x_sum", std::string("0.42")},
+        {"GDPRConsent", 1},
+        {"WATCHED_REWARDED_AD_COUNTER", 7},
+        {"WATCHED_INTERSTITIAL_AD_COUNTER", 2},
+    };
+    stored.insert(sdk.begin(), sdk.end());
+    ASSERT_TRUE(Preferences::Open(std::make_unique<engine::MemoryPreferenceStore>(stored)));
+    Start("1.0.19");
+    EXPECT_FALSE(Preferences::HasKey("LEGACY_KEY"));
+    EXPECT_FALSE(Preferences::HasKey("HUNT_SAVE"));
+    EXPECT_EQ(Preferences::GetString("korvel_deviceId"), "device-of-2024");
+    EXPECT_EQ(Preferences::GetInt("korvel_init_install_time"), 1700000000);
+    EXPECT_EQ(Preferences::GetString("korvel_init_app_version"), "1.0.1");
+    EXPECT_EQ(Preferences::GetString("korvel_source"), "campaign-network");
+    EXPECT_EQ(Preferences::GetString("korvel_revenue10x_sum"), "0.42");
+    EXPECT_EQ(Preferences::GetInt("GDPRConsent"), 1);
+    EXPECT_EQ(Preferences::GetInt("WATCHED_REWARDED_AD_COUNTER"), 7);
+    EXPECT_EQ(Preferences::GetInt("WATCHED_INTERSTITIAL_AD_COUNTER"), 2);
+}
+
 TEST_F(StartupManagerTest, AnUnreadableVersionRecordRunsNoMigrationAndIsKept) {
     auto stored = Stored("1.0.2");
     stored[kVersionKey] = std::string("{not json");
