@@ -30,13 +30,14 @@ std::int64_t KorvelServerManager::ReadServerTime(const engine::HttpResponse& ans
 }
 
 std::int64_t KorvelServerManager::GetServerTime() {
-    // A build without a time service asks none: it answers "no time" at once instead of blocking on a bad address.
-    if (KorvelManager::serviceSettings().timeBaseUrl.empty()) return -1;
+    // Before the SDK has its settings, and in a build without a time service, nothing is asked: "no time" at once
+    // instead of a blocking request to a default address.
+    if (!KorvelManager::initStarted() || KorvelManager::serviceSettings().timeBaseUrl.empty()) return -1;
     return ReadServerTime(engine::Http::SendBlocking(ServerTimeRequest(KorvelManager::serviceSettings())));
 }
 
 engine::HttpCall KorvelServerManager::GetServerTimeAsync(std::function<void(std::int64_t)> onDone) {
-    if (KorvelManager::serviceSettings().timeBaseUrl.empty()) {
+    if (!KorvelManager::initStarted() || KorvelManager::serviceSettings().timeBaseUrl.empty()) {
         engine::MainThread::Post([onDone = std::move(onDone)] { onDone(-1); });
         return {};
     }
