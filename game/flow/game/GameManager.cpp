@@ -15,6 +15,7 @@
 #include "framework/core/ServerTime.h"
 #include "framework/save/RecordRef.h"
 #include "framework/save/Save.h"
+#include "game/actors/player/PlayerLocator.h"
 #include "game/core/energy/EnergyGenerator.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/GameProgressSave.h"
@@ -65,6 +66,7 @@ engine::Routine GameManager::LoadGame() {
     _updatables.push_back(std::make_unique<EnergyGenerator>());
     _updatables.push_back(std::make_unique<PowerUpManager>());
     auto analytics = std::make_unique<AnalyticsEvents>();
+    AnalyticsEvents::SetLocationSource([] { return PlayerLocator::CurrentLocation(); });
     _analyticsEvents = analytics.get();
     _updatables.push_back(std::move(analytics));
     if (engine::Template* uiTemplate = _uiManagerTemplate.Get()) {
@@ -110,6 +112,9 @@ void GameManager::StartCloudSave(QuestManager* questManager) {
     options.appVersion = engine::Application::version();
     options.uploadInterval = Remote::CloudSaveSettings().CloudSaveUploadInterval();
     options.saveVersionRecord = [] { Versioneer::SaveData(); };
+    options.onSessionLogin = [analytics = _analyticsEvents](ISessionService& session) {
+        if (analytics != nullptr) analytics->LogSessionLogin(&session);
+    };
     options.sendEvent = [](std::string_view name, std::string_view context) {
         Korvel::SendEvent(std::string(name), std::string(context));
     };
