@@ -66,7 +66,14 @@ engine::Task<> NakamaLinkingService::LinkAccountAsync(std::function<void(Account
         co_return;
     }
 
-    co_await sessionService_.AttemptRestoreSession();
+    // One try: the player waits behind the syncing pop-up, so an unreachable server ends the sign-in as failed
+    // instead of retrying for as long as it stays away.
+    const Response<> restored = co_await sessionService_.RestoreSession();
+    if (restored.Failed()) {
+        const std::string message = restored.Exception()->Message();
+        Fail("apiResponseException: catch", "+ linkException.Message " + message, kFailedToLink + message);
+        co_return;
+    }
     const Response<> linked = co_await accountLinkingService_.LinkAsync();
     if (linked.Failed()) {
         const BackendError& error = *linked.Exception();
