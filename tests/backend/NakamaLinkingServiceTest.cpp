@@ -189,6 +189,19 @@ TEST_F(NakamaLinkingServiceTest, AServerThatStaysAwayEndsTheSignInInsteadOfHoldi
     }
 }
 
+TEST_F(NakamaLinkingServiceTest, ALinkThatTookIsReportedLinkedEvenWhenThisDeviceCannotBeLinkedAgain) {
+    ASSERT_TRUE(server_->FailWithStatus("/v2/account/link/device", 500));
+    Link();
+    EXPECT_EQ(results_, Results{AccountLinkResult::Linked});
+    EXPECT_EQ(AccountOf(initializer_->sessionService()->Session()).user.googleId, "google-code-1");
+    // Signing in with the identity again finds the account it joined.
+    const auto again = Await(client_->AuthenticateGoogle("code-1", false, nullptr));
+    ASSERT_FALSE(again.Failed());
+    EXPECT_EQ(again.Payload()->UserId(), deviceUser_);
+    ASSERT_EQ(events_.size(), 1u);
+    EXPECT_EQ(events_[0].rfind("apiResponseException: catch | ", 0), 0u) << events_[0];
+}
+
 // The player played on another device that signed in with the same identity.
 class NakamaLinkingServiceOwnedTest : public NakamaLinkingServiceTest {
 protected:
