@@ -1,6 +1,7 @@
 #include "publishing/KorvelServerManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/json/PlainJson.h"
 #include "engine/net/Http.h"
 #include "publishing/KorvelManager.h"
@@ -29,10 +30,17 @@ std::int64_t KorvelServerManager::ReadServerTime(const engine::HttpResponse& ans
 }
 
 std::int64_t KorvelServerManager::GetServerTime() {
+    // Before the SDK has its settings, and in a build without a time service, nothing is asked: "no time" at once
+    // instead of a blocking request to a default address.
+    if (!KorvelManager::initStarted() || KorvelManager::serviceSettings().timeBaseUrl.empty()) return -1;
     return ReadServerTime(engine::Http::SendBlocking(ServerTimeRequest(KorvelManager::serviceSettings())));
 }
 
 engine::HttpCall KorvelServerManager::GetServerTimeAsync(std::function<void(std::int64_t)> onDone) {
+    if (!KorvelManager::initStarted() || KorvelManager::serviceSettings().timeBaseUrl.empty()) {
+        engine::MainThread::Post([onDone = std::move(onDone)] { onDone(-1); });
+        return {};
+    }
     return engine::Http::Send(
         ServerTimeRequest(KorvelManager::serviceSettings()),
         [onDone = std::move(onDone)](const engine::HttpResponse& answer) { onDone(ReadServerTime(answer)); });

@@ -1,5 +1,5 @@
 // The maker's time service: the current Unix time from the backend, asked with the bearer token and a short time
-// limit, either blocking its caller or answered later on the main thread.
+// limit, either blocking its caller or answered later on the main thread. An empty address asks nothing.
 #pragma once
 
 #include <cstdint>

@@ -66,7 +66,14 @@ engine::Task<> NakamaLinkingService::LinkAccountAsync(std::function<void(Account
         co_return;
     }
 
-    co_await sessionService_.AttemptRestoreSession();
+    // One try: the player waits behind the syncing pop-up, so an unreachable server ends the sign-in as failed
+    // instead of retrying for as long as it stays away.
+    const Response<> restored = co_await sessionService_.RestoreSession();
+    if (restored.Failed()) {
+        const std::string message = restored.Exception()->Message();
+        Fail("apiResponseException: catch", "+ linkException.Message " + message, kFailedToLink + message);
+        co_return;
+    }
     const Response<> linked = co_await accountLinkingService_.LinkAsync();
     if (linked.Failed()) {
         const BackendError& error = *linked.Exception();
@@ -80,9 +87,11 @@ engine::Task<> NakamaLinkingService::LinkAccountAsync(std::function<void(Account
     }
     const Response<> device = co_await client_.LinkDevice(sessionService_.Session(), HardwareData::DeviceId());
     if (device.Failed()) {
+        // The identity is on the account by now: the next sign-in with it finds the account and takes this device
+        // back, so the player is told the truth, that the link stands.
         const std::string message = device.Exception()->Message();
-        Fail("apiResponseException: catch", "+ linkException.Message " + message, kFailedToLink + message);
-        co_return;
+        logger_.Error("Linked, but this device could not be linked again: " + message);
+        if (sendEvent_) sendEvent_("apiResponseException: catch", "+ linkException.Message " + message);
     }
     Report(AccountLinkResult::Linked);
 }

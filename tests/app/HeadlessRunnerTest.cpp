@@ -18,16 +18,36 @@
 #include "framework/core/SceneLoader.h"
 #include "game/core/services/The.h"
 #include "game/core/ui/VexaSceneLoadingCanvas.h"
+#include "publishing/KorvelManager.h"
 
 namespace {
 
 using vexa::CommandLine;
 using vexa::HeadlessRunner;
 
+// Notes the store's flush count on the first frame after the publishing SDK's start-up, so a run's flushes are
+// counted from there: the SDK's start-up flushes its own records (start count, install records, device id).
+class SdkStartWatcher : public engine::Component {
+public:
+    static inline int flushesBefore = -1;
+    void Update() override {
+        if (flushesBefore < 0 && vexa::KorvelManager::initialized()) flushesBefore = engine::Preferences::flushCount();
+    }
+};
+
 class HeadlessRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ProcessState::ResetAll();
+        SdkStartWatcher::flushesBefore = -1;
+        // The first scene is the start-up scene; the watcher outlives it.
+        engine::SceneManager::sceneLoaded.Add(this, [](engine::Scene*, engine::LoadSceneMode) {
+            if (engine::FindObjectsOfType<SdkStartWatcher>().empty()) {
+                engine::SceneObject* watcher = engine::SceneObject::Create("SdkStartWatcher");
+                engine::SceneObject::DontDestroyOnLoad(watcher);
+                watcher->AddComponent<SdkStartWatcher>();
+            }
+        });
         engine::Log::SetConsole(false);
         dir_ = std::filesystem::temp_directory_path() /
                ("vexa-runner-" + std::to_string(::getpid()) + "-" +
@@ -37,10 +57,16 @@ protected:
         previousRoot_ = engine::ContentRoot::path();
     }
     void TearDown() override {
+        engine::SceneManager::sceneLoaded.Remove(this);
         engine::ContentRoot::Set(previousRoot_);
         engine::ProcessState::ResetAll();
         engine::Log::SetConsole(true);
         std::filesystem::remove_all(dir_);
+    }
+    // The run's own flushes, from the end of the SDK's start-up on.
+    static int GameFlushes() {
+        EXPECT_GE(SdkStartWatcher::flushesBefore, 0) << "the publishing SDK never finished its start-up";
+        return engine::Preferences::flushCount() - SdkStartWatcher::flushesBefore;
     }
     int Run(CommandLine options) {
         out_.str("");
@@ -68,7 +94,7 @@ TEST_F(HeadlessRunnerTest, RunsTheStartupSceneAndEndsWithAFlush) {
     EXPECT_NE(out.find("vexa: 1.0 s, frame 60, scene "), std::string::npos) << out;
     EXPECT_NE(out.find("vexa: 2.0 s, frame 120"), std::string::npos) << out;
     EXPECT_NE(out.find("stopped after 120 frames"), std::string::npos) << out;
-    EXPECT_EQ(engine::Preferences::flushCount(), 1);
+    EXPECT_EQ(GameFlushes(), 1);
     EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "preferences.db"));
     // The start-up scene's loader is up, with its overlay hidden while nothing asks for it.
     vexa::SceneLoader* loader = vexa::SceneLoader::Instance();
@@ -120,12 +146,33 @@ TEST_F(HeadlessRunnerTest, AnInputScriptPlaysItsStepsAndItsQuitEndsTheRun) {
     ASSERT_EQ(Run(options), 0) << err_.str();
     EXPECT_NE(out_.str().find("stopped after 360 frames (6.0 s)"), std::string::npos) << out_.str();
     // The game scene saves to disk when it loses focus and when it quits, then the run ends with its own flush.
-    EXPECT_EQ(engine::Preferences::flushCount(), 3);
+    EXPECT_EQ(GameFlushes(), 3);
 
     std::ofstream(dir_ / "bad.txt") << "1 stick 0 1\n0.5 quit\n";
     options.input = dir_ / "bad.txt";
     EXPECT_EQ(Run(options), 2);
     EXPECT_NE(err_.str().find("bad.txt:2: the lines must be in time order"), std::string::npos) << err_.str();
+}
+
+TEST_F(HeadlessRunnerTest, ThePublishingSdkStartsBeforeTheFirstSceneAndItsRecordsOutliveTheFirstRunsWipe) {
+    CommandLine options;
+    options.seconds = 1.0;
+    options.dataDir = dir_ / "data";
+    ASSERT_EQ(Run(options), 0) << err_.str();
+    EXPECT_TRUE(vexa::KorvelManager::initialized());
+    EXPECT_TRUE(vexa::The::Publisher()->Initialized());
+    const std::string deviceId = engine::Preferences::GetString("korvel_deviceId");
+    const int installTime = engine::Preferences::GetInt("korvel_init_install_time");
+    EXPECT_FALSE(deviceId.empty());
+    EXPECT_GT(installTime, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "KorvelSettings.json"));
+
+    // The first run's migration empties the store of older builds; the SDK's records written before it stay.
+    engine::ProcessState::ResetAll();
+    ASSERT_EQ(Run(options), 0) << err_.str();
+    EXPECT_EQ(engine::Preferences::GetInt("korvel_game_start_count"), 2);
+    EXPECT_EQ(engine::Preferences::GetString("korvel_deviceId"), deviceId);
+    EXPECT_EQ(engine::Preferences::GetInt("korvel_init_install_time"), installTime);
 }
 
 TEST_F(HeadlessRunnerTest, BadContentEndsWithOneAndSaysWhy) {

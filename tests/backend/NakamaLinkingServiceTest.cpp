@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backend/auth/AuthHandler.h"
@@ -155,6 +156,50 @@ TEST_F(NakamaLinkingServiceTest, ALinkRefusedAsTakenAsksThePlayerFirst) {
     EXPECT_TRUE(results_.empty());
     prompts_.decline();
     EXPECT_EQ(results_, Results{AccountLinkResult::Failed});
+}
+
+TEST_F(NakamaLinkingServiceTest, AServerThatStaysAwayEndsTheSignInInsteadOfHoldingThePopUp) {
+    struct Case {
+        const char* name;
+        std::function<bool()> plan;
+    };
+    const std::vector<Case> cases = {
+        {"the account refused", [this] { return server_->FailWithStatus("/v2/account", 500); }},
+        {"no answer", [this] { return server_->DropConnection("/v2/account"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        results_.clear();
+        events_.clear();
+        prompts_.shown = "syncing";
+        ASSERT_TRUE(c.plan());
+        // The server is back after one refusal: a sign-in that retried would end linked, long after the player
+        // gave up behind the pop-up.
+        const engine::Task<> link =
+            Linking().LinkAccountAsync([this](AccountLinkResult result) { results_.push_back(result); });
+        for (int i = 0; i < 5000 && !link.IsCompleted(); ++i) {
+            Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(link.IsCompleted());
+        EXPECT_EQ(results_, Results{AccountLinkResult::Failed});
+        ASSERT_EQ(events_.size(), 1u);
+        EXPECT_EQ(events_[0].rfind("apiResponseException: catch | + linkException.Message ", 0), 0u) << events_[0];
+        EXPECT_EQ(prompts_.shown, "");
+    }
+}
+
+TEST_F(NakamaLinkingServiceTest, ALinkThatTookIsReportedLinkedEvenWhenThisDeviceCannotBeLinkedAgain) {
+    ASSERT_TRUE(server_->FailWithStatus("/v2/account/link/device", 500));
+    Link();
+    EXPECT_EQ(results_, Results{AccountLinkResult::Linked});
+    EXPECT_EQ(AccountOf(initializer_->sessionService()->Session()).user.googleId, "google-code-1");
+    // Signing in with the identity again finds the account it joined.
+    const auto again = Await(client_->AuthenticateGoogle("code-1", false, nullptr));
+    ASSERT_FALSE(again.Failed());
+    EXPECT_EQ(again.Payload()->UserId(), deviceUser_);
+    ASSERT_EQ(events_.size(), 1u);
+    EXPECT_EQ(events_[0].rfind("apiResponseException: catch | ", 0), 0u) << events_[0];
 }
 
 // The player played on another device that signed in with the same identity.

@@ -14,10 +14,14 @@ public:
     static constexpr const char* gameId = "5f1c2d3e-4b5a-4697-8899-aabbccddeeff";
 
     static RemoteGameConfig& remoteConfig();
-    // The desktop build reaches no configuration service: an empty address asks none, so a headless run never
-    // waits on the network. A store build sets the address here.
+    // The desktop build reaches no configuration or time service: an empty address asks none, so a headless run
+    // never waits on the network. These settings (environment variables) give the addresses and the bearer token;
+    // none of them is ever logged.
+    static constexpr const char* ConfigUrlSetting = "VEXA_KORVEL_CONFIG_URL";
+    static constexpr const char* TimeUrlSetting = "VEXA_KORVEL_TIME_URL";
+    static constexpr const char* AppTokenSetting = "VEXA_KORVEL_APP_TOKEN";
     static KorvelServiceSettings settings();
-    // The start-up hook: once at application start, before the first scene.
+    // The start-up hook: the engine runs it once at application start, before the first scene.
     static void Init();
 
     static constexpr const char* AD_REWARDED_REVIVE = "ad_rew_revive";

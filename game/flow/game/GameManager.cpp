@@ -3,6 +3,8 @@
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Players/IAmbienceSourcePlayer.h"
 #include "audio/Modules/Players/IMusicPlayer.h"
+#include "backend/core/ServerRecord.h"
+#include "engine/app/Application.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,6 +15,7 @@
 #include "framework/core/ServerTime.h"
 #include "framework/save/RecordRef.h"
 #include "framework/save/Save.h"
+#include "game/actors/player/PlayerLocator.h"
 #include "game/core/energy/EnergyGenerator.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/GameProgressSave.h"
@@ -21,10 +24,12 @@
 #include "game/core/services/The.h"
 #include "game/flow/game/OnlineServices.h"
 #include "game/flow/game/PowerUpManager.h"
+#include "game/flow/startup/Versioneer.h"
 #include "game/progression/achievements/AchievementManager.h"
 #include "game/progression/persistence/UniqueObjectsManager.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/ui/panels/UIGameplayPanel.h"
+#include "publishing/Korvel.h"
 
 namespace vexa {
 
@@ -61,6 +66,7 @@ engine::Routine GameManager::LoadGame() {
     _updatables.push_back(std::make_unique<EnergyGenerator>());
     _updatables.push_back(std::make_unique<PowerUpManager>());
     auto analytics = std::make_unique<AnalyticsEvents>();
+    AnalyticsEvents::SetLocationSource([] { return PlayerLocator::CurrentLocation(); });
     _analyticsEvents = analytics.get();
     _updatables.push_back(std::move(analytics));
     if (engine::Template* uiTemplate = _uiManagerTemplate.Get()) {
@@ -92,12 +98,31 @@ engine::Routine GameManager::LoadGame() {
 
     if (loader != nullptr) loader->RequestHideLoadingOverlay();
     AchievementManager::Instance();
-    _cloudSaveInitializer = std::make_unique<CloudSaveStartupStandIn>(
-        save, *_gameRebootService, *_korvelWrapper, _uiManager.Get(), Remote::CloudSaveSettings(),
-        level != nullptr ? level->QuestManager() : nullptr, *_analyticsEvents);
-    _cloudSaveInitializer->BuildServices();
-    _cloudSaveInitializer->StartCloudFlow();
+    StartCloudSave(level != nullptr ? level->QuestManager() : nullptr);
     // The settings screen takes its cloud-save objects here once it is built.
+}
+
+void GameManager::StartCloudSave(QuestManager* questManager) {
+    _cloudSavePrompts = std::make_unique<CloudSavePrompts>(_uiManager.Get(), questManager);
+    // Without a server record the built-in endpoint stands; without a connection the flow ends at once and the
+    // uploads stay held, so nothing local is touched.
+    const ServerRecord* record = The::ServerRecordAs<ServerRecord>();
+    const ServerConfigRecord* config = record != nullptr ? record->Config() : nullptr;
+    CloudSaveInitializer::Options options;
+    options.appVersion = engine::Application::version();
+    options.uploadInterval = Remote::CloudSaveSettings().CloudSaveUploadInterval();
+    options.saveVersionRecord = [] { Versioneer::SaveData(); };
+    options.onSessionLogin = [analytics = _analyticsEvents](ISessionService& session) {
+        if (analytics != nullptr) analytics->LogSessionLogin(&session);
+    };
+    options.sendEvent = [](std::string_view name, std::string_view context) {
+        Korvel::SendEvent(std::string(name), std::string(context));
+    };
+    _cloudSaveInitializer = std::make_unique<CloudSaveInitializer>(
+        Save::Instance(), *_gameRebootService, *_korvelWrapper, *_cloudSavePrompts,
+        config != nullptr ? ServerEndpoint::From(*config) : ServerEndpoint{}, std::move(options));
+    _cloudSaveInitializer->InitializeService();
+    _cloudSaveInitializer->StartCloudFlow();
 }
 
 void GameManager::InitUIManager() {
@@ -162,11 +187,10 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
 
 void GameManager::OnApplicationQuit() {
     OnApplicationFocus(false);
-    if (_cloudSaveInitializer) _cloudSaveInitializer->CloseSocket();
 }
 
 ICloudSaveService* GameManager::CloudSaveService() const {
-    return _cloudSaveInitializer ? _cloudSaveInitializer->CloudSaveService() : nullptr;
+    return _cloudSaveInitializer ? _cloudSaveInitializer->cloudSaveService() : nullptr;
 }
 
 vexa::FloatingUITextManager* GameManager::FloatingUITextManager() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "backend/cloudsave/CloudSaveInitializer.h"
 #include "engine/content/Template.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -19,16 +20,17 @@
 #include "game/core/ui/FloatingWorldTextsManager.h"
 #include "game/core/ui/UiSoundsProviderForT1.h"
 #include "game/core/ui/VexaUIManager.h"
-#include "game/flow/game/CloudSaveStartupStandIn.h"
 #include "game/flow/game/GameRebootService.h"
 #include "game/flow/game/GameSettings.h"
 #include "game/flow/game/KorvelWrapper.h"
 #include "game/flow/level/VexaLevel.h"
 #include "game/flow/publishing/RateAppChecker.h"
+#include "game/ui/popups/cloudsave/CloudSavePrompts.h"
 
 namespace vexa {
 
 class QuestProcessor;
+class QuestManager;
 
 class GameManager : public CoreSceneManager, public IServiceProvider, public IVexaServicesProvider {
 public:
@@ -69,6 +71,7 @@ public:
     AnalyticsEvents* analyticsEvents() const { return _analyticsEvents; }
     float autosaveTimer() const { return _autosaveTimer; }
     bool cloudSaveStarted() const { return _cloudSaveInitializer != nullptr; }
+    CloudSaveInitializer* cloudSaveInitializer() const { return _cloudSaveInitializer.get(); }
 
     static void Reflect(engine::TypeBuilder<GameManager>& t);
 
@@ -78,6 +81,7 @@ private:
     void SaveToDisk();
     void OnLevelReady();
     void OnQuestProgressed(QuestProcessor* quest);
+    void StartCloudSave(QuestManager* questManager);
 
     engine::Ref<engine::Template> _uiManagerTemplate;
     engine::Ref<vexa::PoolSystem> _poolSystem;
@@ -92,7 +96,8 @@ private:
     bool _dirtyAutosave = false;
     float _autosaveTimer = 0.0f;
     std::unique_ptr<GameRebootService> _gameRebootService;
-    std::unique_ptr<CloudSaveStartupStandIn> _cloudSaveInitializer;
+    std::unique_ptr<CloudSavePrompts> _cloudSavePrompts;
+    std::unique_ptr<CloudSaveInitializer> _cloudSaveInitializer;
     std::vector<std::unique_ptr<IUpdatable>> _updatables;
     std::unique_ptr<KorvelWrapper> _korvelWrapper;
     AnalyticsEvents* _analyticsEvents = nullptr;

@@ -14,12 +14,24 @@
 #include "game/core/save/QuestSave.h"
 #include "game/core/save/TimeStampSave.h"
 #include "game/core/save/VexaBaseSave.h"
+#include "publishing/KorvelPrefKeys.h"
 
 namespace vexa {
 
+namespace {
+
+// The publishing SDK's keys: its device id, install records, attribution, consent and ad counters outlive any
+// reset of the game's own data, and its settings-file backup is rewritten from them.
+bool IsPublishingKey(const std::string& key) {
+    return key.starts_with("korvel_") || key == KorvelPrefKeys::GDPRConsent ||
+           key == KorvelPrefKeys::WatchedRewardedAdCounter || key == KorvelPrefKeys::WatchedInterstitialAdCounter;
+}
+
+}  // namespace
+
 void Migrations::DeleteOldPreferences() {
     for (const std::string& key : engine::Preferences::Keys()) {
-        if (!engine::Preferences::WasSetSinceOpen(key)) engine::Preferences::DeleteKey(key);
+        if (!engine::Preferences::WasSetSinceOpen(key) && !IsPublishingKey(key)) engine::Preferences::DeleteKey(key);
     }
 }
 

@@ -5,8 +5,8 @@ namespace vexa {
 
 class Migrations {
 public:
-    // "1.0.3": the stored data of older builds is dropped. What this launch wrote before (on a first installation,
-    // the publishing layer's own keys) is kept.
+    // "1.0.3": the stored data of older builds is dropped. What this launch wrote before and the publishing SDK's
+    // keys of earlier launches are kept.
     static void DeleteOldPreferences();
     // "1.0.14": energy and its reference time move from the legacy hunt record.
     static void MoveHuntEnergy();

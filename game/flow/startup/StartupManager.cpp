@@ -10,7 +10,7 @@
 #include "framework/save/Save.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/device/SystemRequirementsProvider.h"
-#include "game/core/publishing/NoPublisher.h"
+#include "game/core/publishing/KorvelPublisher.h"
 #include "game/core/save/CurrenciesSave.h"
 #include "game/core/save/GeneralSave.h"
 #include "game/core/save/SettingsSave.h"
@@ -22,8 +22,8 @@
 namespace vexa {
 
 void StartupManager::Load() {
-    // The publishing layer's own publisher replaces this placeholder once it is built.
-    The::SetPublisher(std::make_shared<NoPublisher>());
+    // The SDK was started by the engine's start-up hook; every scene load waits until it reports ready.
+    The::SetPublisher(std::make_shared<KorvelPublisher>());
     The::SetServerRecord(_cloudSaveServerRecord.Get());
 
     Versioneer::Init();

@@ -1,5 +1,6 @@
 #include "game/core/publishing/KorvelPublisher.h"
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -109,6 +110,26 @@ TEST(KorvelConfigPlacements, EveryRemoteAdIdIsOneOfTheGamesPlacements) {
              {vexa::Remote::GetResourceRewardedId(type), vexa::Remote::GetConversionSkipTimeAdId(type)})
             if (id.rfind("AD_REW_UNDEFINED", 0) != 0) EXPECT_TRUE(placements.contains(id)) << id;
     }
+}
+
+TEST_F(KorvelPublisherTest, TheServicesAddressesAndTokenAreSettingsThatDefaultToNone) {
+    const char* names[] = {KorvelConfig::ConfigUrlSetting, KorvelConfig::TimeUrlSetting, KorvelConfig::AppTokenSetting};
+    for (const char* name : names)
+        unsetenv(name);
+    const vexa::KorvelServiceSettings authored = KorvelConfig::settings();
+    EXPECT_EQ(authored.configBaseUrl, "");
+    EXPECT_EQ(authored.timeBaseUrl, "");
+    EXPECT_EQ(authored.appToken, vexa::KorvelServiceSettings{}.appToken);
+
+    setenv(KorvelConfig::ConfigUrlSetting, "https://config.example", 1);
+    setenv(KorvelConfig::TimeUrlSetting, "https://time.example", 1);
+    setenv(KorvelConfig::AppTokenSetting, "11111111-2222-3333-4444-555555555555", 1);
+    const vexa::KorvelServiceSettings given = KorvelConfig::settings();
+    for (const char* name : names)
+        unsetenv(name);
+    EXPECT_EQ(given.configBaseUrl, "https://config.example");
+    EXPECT_EQ(given.timeBaseUrl, "https://time.example");
+    EXPECT_EQ(given.appToken, "11111111-2222-3333-4444-555555555555");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Players/MusicPlayer.h"
+#include "backend/cloudsave/CloudSaveConstants.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TaskCompletionSource.h"
@@ -215,6 +216,26 @@ TEST_F(GameManagerTest, TheServicesAnswerFromTheGameSceneAndTheSettingsFollowThe
     Save::Instance().Reset();
     Save::Instance().GetData<SettingsSave>()->SetSounds(false);
     EXPECT_FALSE(settings->IsSoundEnabled());
+}
+
+TEST_F(GameManagerTest, WithoutAServerTheCloudSaveEndsAtOnceAsOfflineAndTouchesNothing) {
+    online.SetResult();
+    StartGameScene();
+    RunLoad();
+    SetMarker();
+    const engine::PreferenceMap before = store->entries();
+    CloudSaveInitializer* cloud = manager->cloudSaveInitializer();
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(manager->CloudSaveService(), cloud->cloudSaveService());
+    ASSERT_NE(cloud->connectionService(), nullptr);
+    EXPECT_FALSE(cloud->connectionService()->HasConnection());
+    // No account test was started, so no choice is asked of the player and no download can come.
+    EXPECT_FALSE(cloud->flow().valid());
+    EXPECT_EQ(cloud->CurrentStep(), nullptr);
+    EXPECT_TRUE(cloud->uploader()->Running());
+    RunFor(2.0, 0.25);
+    EXPECT_EQ(store->entries(), before);
+    EXPECT_FALSE(engine::Preferences::HasKey(CloudSaveConstants::ConflictsResolvingFlag));
 }
 
 TEST_F(GameManagerTest, AFocusLossDuringTheLoadSavesNothing) {

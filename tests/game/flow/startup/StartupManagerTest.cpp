@@ -5,6 +5,7 @@
 
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Core/AudioMixerControl.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -14,10 +15,13 @@
 #include "framework/core/SceneLoader.h"
 #include "framework/save/Save.h"
 #include "game/core/currencies/Currencies.h"
+#include "game/core/publishing/KorvelConfig.h"
 #include "game/core/save/GameProgressSave.h"
 #include "game/core/save/TimeStampSave.h"
 #include "game/core/save/VexaBaseSave.h"
 #include "game/flow/startup/Versioneer.h"
+#include "publishing/KorvelManager.h"
+#include "tests/engine/prefs/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -64,9 +68,14 @@ protected:
         m["LEGACY_KEY"] = std::string("old");
         return m;
     }
-    // Runs the start-up scene as the game does: the loader, then the manager.
+    // Runs the start-up scene as the game does: the publishing SDK started by the engine's start-up hook, the
+    // loader, then the manager.
     void Start(const std::string& appVersion) {
         Versioneer::SetApplicationVersionForTests(appVersion);
+        if (!vexa::KorvelManager::initStarted()) {
+            engine::Application::SetDataPath(dataFolder_.path());
+            vexa::KorvelConfig::Init();
+        }
         engine::SceneObject::Create("SceneLoader")->AddComponent<vexa::SceneLoader>();
         engine::SceneObject::Create("StartupManager")->AddComponent<vexa::StartupManager>();
     }
@@ -76,6 +85,8 @@ protected:
         auto it = buildings.find(vexa::BuildingType::MinionStationBase);
         return it != buildings.end() && it->second.ActionSaves().contains("86f7e637-13f8-461c-b44a-550c6899171d");
     }
+
+    vexa::test::TempFolder dataFolder_;
 };
 
 TEST_F(StartupManagerTest, MigrationsRunOnceForTheVersionsCrossedTable) {
@@ -148,6 +159,34 @@ TEST_F(StartupManagerTest, AFirstInstallationKeepsWhatThisLaunchWroteAndStartsWi
     Frames(4);
     ASSERT_NE(engine::SceneManager::GetActiveScene(), nullptr);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "__IntroCinematic");
+}
+
+TEST_F(StartupManagerTest, TheWipeOfOlderBuildsKeepsThePublishingSdksRecords) {
+    // A player of a build before 1.0.3: the SDK's install records, attribution, consent and ad counters are there.
+    engine::PreferenceMap stored = Stored("1.0.2");
+    const engine::PreferenceMap sdk = {
+        {"korvel_deviceId", std::string("device-of-2024")},
+        {"korvel_init_install_time", 1700000000},
+        {"korvel_init_app_version", std::string("1.0.1")},
+        {"korvel_source", std::string("campaign-network")},
+        {"korvel_revenue10x_sum", std::string("0.42")},
+        {"GDPRConsent", 1},
+        {"WATCHED_REWARDED_AD_COUNTER", 7},
+        {"WATCHED_INTERSTITIAL_AD_COUNTER", 2},
+    };
+    stored.insert(sdk.begin(), sdk.end());
+    ASSERT_TRUE(Preferences::Open(std::make_unique<engine::MemoryPreferenceStore>(stored)));
+    Start("1.0.19");
+    EXPECT_FALSE(Preferences::HasKey("LEGACY_KEY"));
+    EXPECT_FALSE(Preferences::HasKey("HUNT_SAVE"));
+    EXPECT_EQ(Preferences::GetString("korvel_deviceId"), "device-of-2024");
+    EXPECT_EQ(Preferences::GetInt("korvel_init_install_time"), 1700000000);
+    EXPECT_EQ(Preferences::GetString("korvel_init_app_version"), "1.0.1");
+    EXPECT_EQ(Preferences::GetString("korvel_source"), "campaign-network");
+    EXPECT_EQ(Preferences::GetString("korvel_revenue10x_sum"), "0.42");
+    EXPECT_EQ(Preferences::GetInt("GDPRConsent"), 1);
+    EXPECT_EQ(Preferences::GetInt("WATCHED_REWARDED_AD_COUNTER"), 7);
+    EXPECT_EQ(Preferences::GetInt("WATCHED_INTERSTITIAL_AD_COUNTER"), 2);
 }
 
 TEST_F(StartupManagerTest, AnUnreadableVersionRecordRunsNoMigrationAndIsKept) {
