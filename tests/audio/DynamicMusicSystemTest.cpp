@@ -8,6 +8,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace vexa::test {
@@ -224,6 +225,30 @@ TEST_F(DynamicMusicSystemTest, ASystemWhoseTracksCannotPlayStopsOnTheNextFrame) 
     system_->StartPlaybackAllTracks();
     Tick(kFrame);
     EXPECT_EQ(system_->CurrentPlayState(), DynamicMusicSystem::PlayState::stopped);
+}
+
+TEST_F(DynamicMusicSystemTest, PlayOnCreationStartsAfterItsDelayOfGameTimeInTheFirstState) {
+    engine::SceneObject* object = engine::SceneObject::Create("AwakeMusic", nullptr, false);
+    auto* awake = object->AddComponent<DynamicMusicSystem>();
+    awake->states = {{"Calm", "calm"}};
+    awake->playOnAwake = true;
+    awake->playOnAwakeDelay = 0.5f;
+    Track track = MakeTrack();
+    awake->tracks.push_back(track);
+    object->SetActive(true);
+    EXPECT_TRUE(awake->CurrentStateIsValid()) << "the first state from creation on";
+    engine::Time::SetTimeScale(0.0f);
+    for (int i = 0; i < 20; ++i)
+        Tick(kFrame);
+    EXPECT_EQ(awake->CurrentPlayState(), DynamicMusicSystem::PlayState::stopped) << "game time stood still";
+    engine::Time::SetTimeScale(1.0f);
+    for (int i = 0; i < 8; ++i)
+        Tick(kFrame);
+    EXPECT_EQ(awake->CurrentPlayState(), DynamicMusicSystem::PlayState::stopped);
+    for (int i = 0; i < 4; ++i)
+        Tick(kFrame);
+    EXPECT_EQ(awake->CurrentPlayState(), DynamicMusicSystem::PlayState::playing);
+    EXPECT_TRUE(awake->tracks.front().IsPlaying());
 }
 
 }  // namespace
