@@ -2,7 +2,6 @@
 
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Playback/IAudioPlayback.h"
-#include "engine/core/Transform.h"
 
 namespace vexa {
 
@@ -10,12 +9,6 @@ void HookSound::PlayFollowing(SoundEffect* effect, engine::Transform& target) {
     if (effect == nullptr) return;
     if (IAudioPlayback* playback = Audio::CurrentPlayback())
         playback->Play3D(effect, &target, 1.0f, nullptr, false, 0, 1.0f, 0.0f);
-}
-
-void HookSound::PlayAt(SoundEffect* effect, const engine::Transform& at) {
-    if (effect == nullptr) return;
-    if (IAudioPlayback* playback = Audio::CurrentPlayback())
-        playback->Play3D(effect, at.position(), 1.0f, nullptr, false, 0, 1.0f, 0.0f);
 }
 
 }  // namespace vexa

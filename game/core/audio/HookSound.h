@@ -1,4 +1,4 @@
-// How the game's sound hooks play: following a transform or at where it stands now, through the audio singleton.
+// How the game's sound hooks play: a new instance following a transform, through the audio singleton.
 // Without the singleton or its playback module a hook plays nothing, so a scene or template can carry hooks without
 // the audio object (a test scene, or the moment after the audio object went away).
 #pragma once
@@ -15,8 +15,6 @@ class HookSound {
 public:
     // A new instance that follows `target`, no owner; nothing for a missing effect.
     static void PlayFollowing(SoundEffect* effect, engine::Transform& target);
-    // A new instance at the position `at` has now; it stays there.
-    static void PlayAt(SoundEffect* effect, const engine::Transform& at);
 };
 
 }  // namespace vexa
