@@ -50,6 +50,48 @@ def wind_loop(seconds=2.0):
     return [0.6 * s for s in out[: n - fade]]
 
 
+def click(seconds=0.03):
+    # A short decaying tick: a button press.
+    n = int(seconds * RATE)
+    return [0.5 * math.exp(-i / (0.004 * RATE)) * math.sin(2.0 * math.pi * 2000.0 * i / RATE) for i in range(n)]
+
+
+def pop(seconds=0.12):
+    # A quick upward sweep with a soft end: something appearing.
+    n = int(seconds * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        k = i / n
+        phase += 2.0 * math.pi * (400.0 + 800.0 * k) / RATE
+        out.append(0.4 * math.sin(phase) * (1.0 - k) * min(1.0, i / 40.0))
+    return out
+
+
+def whoosh(seconds=0.25):
+    # Band-limited noise swelling and fading: a panel sliding.
+    rng = random.Random(11)
+    n = int(seconds * RATE)
+    out, y = [], 0.0
+    for i in range(n):
+        y += 0.2 * (rng.uniform(-1.0, 1.0) - y)
+        out.append(0.5 * y * math.sin(math.pi * i / n))
+    return out
+
+
+def chime(seconds=0.8):
+    # Two bell partials, decaying: a new area opens.
+    n = int(seconds * RATE)
+    return [
+        0.3 * math.exp(-3.0 * i / RATE) * (math.sin(2.0 * math.pi * 880.0 * i / RATE)
+                                           + 0.5 * math.sin(2.0 * math.pi * 1320.0 * i / RATE))
+        for i in range(n)
+    ]
+
+
 if __name__ == "__main__":
     write("gameplay.wav", gameplay_loop())
     write("wind.wav", wind_loop())
+    write("click.wav", click())
+    write("pop.wav", pop())
+    write("whoosh.wav", whoosh())
+    write("chime.wav", chime())

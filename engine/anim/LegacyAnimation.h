@@ -31,6 +31,8 @@ public:
     void Stop();
     bool isPlaying() const { return playing_ != nullptr; }
     bool IsPlaying(std::string_view name) const;
+    // The name the playing clip was played under; empty while none plays.
+    const std::string& playingName() const { return playingName_; }
     float time() const { return time_; }
 
     void Awake() override;

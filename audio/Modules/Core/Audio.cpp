@@ -34,6 +34,12 @@ IAudioMixerControl* Audio::CurrentMixerControl() {
     return audio != nullptr ? audio->MixerControl() : nullptr;
 }
 
+vexa::Sounds* Audio::CurrentSounds() {
+    Audio* audio = Instance();
+    IAudioResources* resources = audio != nullptr ? audio->Resources() : nullptr;
+    return resources != nullptr ? resources->Sounds() : nullptr;
+}
+
 IAudioPlayback* Audio::Playback() {
     return LazyLoadModule<IAudioPlayback>(_playbackModule, _playbackInitialized, "IAudioPlayback");
 }

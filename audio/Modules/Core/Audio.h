@@ -23,6 +23,7 @@ class DynamicAmbience;
 class DynamicFootsteps;
 class FlyingCurrencySounds;
 class SoundEffectQueue;
+class Sounds;
 class DynamicListener;
 class MusicPlayer;
 
@@ -36,6 +37,8 @@ public:
     static IAudioPlayback* CurrentPlayback();
     // The running instance's mixer control, or none while no audio object lives.
     static IAudioMixerControl* CurrentMixerControl();
+    // The running instance's sound set, or none while no audio object or resources module lives.
+    static vexa::Sounds* CurrentSounds();
 
     IAudioPlayback* Playback() override;
     IAudioMixerControl* MixerControl() override;

@@ -49,6 +49,9 @@ public:
     int idleCount() const { return static_cast<int>(idle_.size()); }
     engine::SceneObject* root() const;
     AirAbsorptionFilterHolder* HolderOf(const engine::AudioSource* source) const;
+    // Dulls the holder's enabled filter with the distance from the listener over its range.
+    static void ApplyAirAbsorption(AirAbsorptionFilterHolder* holder, const engine::Vector3& listener,
+                                   const engine::Vector3& position);
     bool IsFollowing(const engine::AudioSource* source) const;
     bool IsOrphaned(const engine::AudioSource* source) const;
 
@@ -73,8 +76,6 @@ private:
     void OnReturnedToPool(engine::AudioSource* source);
     void OnDestroyPoolObject(engine::AudioSource* source);
     void Forget(const engine::AudioSource* source);
-    static void ApplyAirAbsorption(AirAbsorptionFilterHolder* holder, const engine::Vector3& listener,
-                                   const engine::Vector3& position);
 
     engine::Ref<engine::SceneObject> sourcesRoot_;
     bool is3D_ = false;

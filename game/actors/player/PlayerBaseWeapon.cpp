@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "audio/Modules/Core/Audio.h"
+#include "audio/Scriptables/SoundEffect.h"
+#include "audio/Scriptables/Sounds.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ClipTransition.h"
@@ -19,7 +22,6 @@
 #include "game/actors/Target.h"
 #include "game/actors/player/PlayerMovementController.h"
 #include "game/actors/player/PlayerShootAction.h"
-#include "game/core/audio/AudioStandIn.h"
 
 namespace vexa {
 
@@ -191,7 +193,9 @@ void PlayerBaseWeapon::Shoot(const RangedAttackData& attack, engine::Vector3 sta
     if (projectile == nullptr) return;
     const AttackInfo hit(damage, &transform(), attack.DamageMultiplier());
     projectile->Init(collider->bounds().center, hit, attack.TargetLayers(), attack.ShowLandingVisual());
-    if (!attack.AttackSfx().empty()) AudioStandIn::Play(attack.AttackSfx());
+    const Sounds* sounds = Audio::CurrentSounds();
+    if (sounds != nullptr && sounds->GetSoundDictionary().contains(attack.AttackSfx()))
+        SoundEffect::Play3D(sounds->Sound(attack.AttackSfx()), startPosition);
 }
 
 void PlayerBaseWeapon::Update() {

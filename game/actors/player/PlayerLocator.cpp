@@ -14,6 +14,8 @@ std::string& Current() {
 const engine::ProcessReset reset{[] { PlayerLocator::ResetForTests(); }};
 }  // namespace
 
+engine::Event<LocationType> PlayerLocator::LocationChanged;
+
 const std::string& PlayerLocator::CurrentLocation() {
     return Current();
 }
@@ -24,6 +26,7 @@ void PlayerLocator::SetCurrentLocation(std::string location) {
 
 void PlayerLocator::ResetForTests() {
     Current().clear();
+    LocationChanged.Clear();
 }
 
 }  // namespace vexa

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
+#include "game/actors/player/LocationType.h"
+
 namespace vexa {
 
 class PlayerLocator {
@@ -11,6 +14,8 @@ public:
     // Empty while no zone has told.
     static const std::string& CurrentLocation();
     static void SetCurrentLocation(std::string location);
+    // Raised by the location zones when the player's location changes, with the new one.
+    static engine::Event<LocationType> LocationChanged;
     static void ResetForTests();
 };
 

@@ -17,7 +17,9 @@ void PlayerSkinSwitcher::Evolve(bool animate) {
 
 void PlayerSkinSwitcher::Swap(int) {}
 
-void PlayerSkinSwitcher::PlayEvolveAnimation() {}
+void PlayerSkinSwitcher::PlayEvolveAnimation() {
+    EvolveForSound.Raise();
+}
 
 void PlayerSkinSwitcher::Reflect(engine::TypeBuilder<PlayerSkinSwitcher>&) {}
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 
@@ -18,6 +19,9 @@ public:
     virtual void Evolve(bool animate);
 
     Player* GetPlayer() const { return _player.Get(); }
+
+    // Raised as the evolve animation starts, for its sound.
+    engine::Event<> EvolveForSound;
 
     static void Reflect(engine::TypeBuilder<PlayerSkinSwitcher>& t);
 

@@ -1,11 +1,12 @@
 #include "game/core/areas/AreaManager.h"
 
+#include "audio/Modules/Core/Audio.h"
+#include "audio/Scriptables/Sounds.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
-#include "game/core/audio/AudioStandIn.h"
 #include "game/core/save/SceneSave.h"
 #include "game/core/ui/GameplayInfoEvents.h"
 
@@ -57,7 +58,9 @@ void AreaManager::UnlockArea(AreaType type) {
 void AreaManager::DisplayUnlockInfo(AreaType type) {
     const std::string* name = GetAreaName(type);
     GameplayInfoEvents::DisplayInfo.Raise(UnlockInfoText, name != nullptr ? *name : std::string());
-    if (AudioStandIn::HasSound(UnlockSound)) AudioStandIn::Play(UnlockSound);
+    // A sound set without it stays silent: the set is content.
+    const Sounds* sounds = Audio::CurrentSounds();
+    if (sounds != nullptr && sounds->GetSoundDictionary().contains(UnlockSound)) sounds->Play2D(UnlockSound);
 }
 
 bool AreaManager::IsAreaUnlocked(AreaType type) const {

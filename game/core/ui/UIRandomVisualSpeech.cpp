@@ -7,7 +7,6 @@
 #include "engine/reflect/TypeRegistrar.h"
 #include "engine/tween/Tweens.h"
 #include "framework/utils/Extensions.h"
-#include "game/core/audio/AudioStandIn.h"
 #include "game/core/ui/UIVisualDialogueCell.h"
 
 namespace vexa {
@@ -46,7 +45,7 @@ void UIRandomVisualSpeech::ShowPicture(engine::Sprite* picture) {
         if (auto* view = cell != nullptr ? cell->GetComponent<UIVisualDialogueCell>() : nullptr)
             view->SetDialogueImage(picture, true);
     }
-    if (SoundEffect* sound = _soundEffect.Get()) AudioStandIn::Play(sound->name());
+    if (SoundEffect* sound = _soundEffect.Get()) SoundEffect::Play2D(sound, this);
 }
 
 void UIRandomVisualSpeech::OnDisable() {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/Core/IAudioMixerControl.h"
+#include "audio/Scriptables/Sounds.h"
 #include "engine/reflect/TypeRegistrar.h"
-#include "game/core/audio/AudioStandIn.h"
 
 namespace vexa {
 
@@ -49,14 +51,17 @@ void UiSoundsProviderForT1::ToggleMuffle(bool on) {
 }
 
 void UiSoundsProviderForT1::PlaySound(const std::string& sound) {
-    if (AudioStandIn::HasSound(sound)) AudioStandIn::Play(sound);
+    const Sounds* sounds = Audio::CurrentSounds();
+    if (sounds != nullptr && sounds->GetSoundDictionary().contains(sound)) sounds->Play2D(sound);
 }
 
 void UiSoundsProviderForT1::SetMuffle(bool on) {
-    AudioStandIn::AdjustAnyMixerParam(kSoundsMuffleParameter, on ? _soundMuffleOn : _soundMuffleOff, "", "",
-                                      _muffleFadeDuration);
-    AudioStandIn::AdjustAnyMixerParam(kMusicMuffleParameter, on ? _musicMuffleOn : _musicMuffleOff, "", "",
-                                      _muffleFadeDuration);
+    IAudioMixerControl* mixer = Audio::CurrentMixerControl();
+    if (mixer == nullptr) return;
+    mixer->AdjustAnyMixerParam(kSoundsMuffleParameter, on ? _soundMuffleOn : _soundMuffleOff, "", "",
+                               _muffleFadeDuration);
+    mixer->AdjustAnyMixerParam(kMusicMuffleParameter, on ? _musicMuffleOn : _musicMuffleOff, "", "",
+                               _muffleFadeDuration);
 }
 
 void UiSoundsProviderForT1::Reflect(engine::TypeBuilder<UiSoundsProviderForT1>& t) {

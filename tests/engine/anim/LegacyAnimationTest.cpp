@@ -59,4 +59,19 @@ TEST_F(LegacyAnimationTest, PlayAutomaticallyStartsTheDefaultClipOnEveryEnable) 
     EXPECT_TRUE(legacy->IsPlaying("Swing"));
 }
 
+TEST_F(LegacyAnimationTest, ThePlayingNameIsTheNameAClipWasAddedUnderUntilItEnds) {
+    auto* o = engine::SceneObject::Create("Door");
+    auto* legacy = o->AddComponent<LegacyAnimation>();
+    legacy->playAutomatically = false;
+    engine::AnimationClip* swing = Clip("Swing", 0.5f);
+    swing->wrapMode = WrapMode::Once;
+    legacy->AddClip(swing, "Open");
+    legacy->AddClip(swing, "Close");
+    EXPECT_EQ(legacy->playingName(), "");
+    legacy->Play("Close");
+    EXPECT_EQ(legacy->playingName(), "Close") << "the name it was played under, not the clip's own";
+    Frames(3, 0.25);
+    EXPECT_EQ(legacy->playingName(), "") << "a clip that ended plays under no name";
+}
+
 }  // namespace

@@ -125,6 +125,15 @@ TEST_F(TargetListenersTest, HitSoundsPlayWhereTheReceiverStandsAndTheSecondSetOn
     EXPECT_EQ(sounds->played, (std::vector<std::string>{"thud 3D at 0,0,0", "crunch 3D at 0,0,0"}));
 }
 
+TEST_F(TargetListenersTest, AHitWhosePlayerAttackerIsGoneCountsAsNobodysHit) {
+    // A shot still flying when its shooter was destroyed.
+    AttackInfo shot(1, player);
+    engine::Object::Destroy(&player->sceneObject());
+    Tick();
+    wolf->TakeDamage(shot);
+    EXPECT_EQ(sounds->played, std::vector<std::string>{"thud 3D at 0,0,0"});
+}
+
 TEST_F(TargetListenersTest, AHitReactionWithoutAReceiverRemovesItself) {
     Tick();
     EXPECT_EQ(objects[2]->GetComponent<ReceiveDamageSound>(), nullptr);

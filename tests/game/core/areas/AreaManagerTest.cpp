@@ -8,10 +8,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "framework/save/Save.h"
-#include "game/core/audio/AudioStandIn.h"
 #include "game/core/save/GameProgressSave.h"
 #include "game/core/save/VexaBaseSave.h"
 #include "game/core/ui/GameplayInfoEvents.h"
+#include "tests/audio/SoundSetRecorder.h"
 #include "tests/support/ContentFixture.h"
 
 namespace vexa::test {
@@ -42,6 +42,7 @@ class AreaManagerTest : public ContentFixture {
 protected:
     void SetUp() override {
         ContentFixture::SetUp();
+        audio = std::make_unique<SoundSetRecorder>(std::vector<std::string>{"NewAreaUnlocked"});
         banners_ =
             GameplayInfoEvents::DisplayInfo.Subscribe([this](const std::string& major, const std::string& minor) {
                 banners.push_back({major, minor});
@@ -71,12 +72,9 @@ protected:
         ADD_FAILURE() << "no area object " << name;
         return false;
     }
-    static int Played(const std::string& sound) {
-        int n = 0;
-        for (const std::string& s : AudioStandIn::played())
-            n += s == sound ? 1 : 0;
-        return n;
-    }
+    int Played(const std::string& sound) { return audio->Started(sound); }
+
+    std::unique_ptr<SoundSetRecorder> audio;
 
     std::vector<Banner> banners;
     std::vector<AreaType> unlocked;

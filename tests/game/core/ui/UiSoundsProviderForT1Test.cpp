@@ -7,19 +7,21 @@
 
 #include "engine/content/Assets.h"
 #include "engine/core/Time.h"
-#include "game/core/audio/AudioStandIn.h"
 #include "game/core/config/GameResources.h"
+#include "tests/audio/SoundSetRecorder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
-using vexa::AudioStandIn;
 using vexa::UiSoundsProviderForT1;
 
 class UiSoundsProviderForT1Test : public vexa::test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        audio = std::make_unique<vexa::test::SoundSetRecorder>(
+            std::vector<std::string>{"PopupShow", "PopupHide", "UiPanelAppear", "UiPanelDisappear", "PopoverShow",
+                                     "PopoverHide", "ClickDown", "ClickUp"});
         // The authored provider, as the game reaches it.
         auto resources = engine::Assets::Load<vexa::GameResources>("assets/GameResources.json");
         ASSERT_TRUE(resources) << resources.error().message;
@@ -28,13 +30,9 @@ protected:
     }
     // Long enough for a muffle glide to end.
     void Settle() { Frames(70); }
-    static std::pair<float, float> Muffle() {
-        float sounds = -1.0f, music = -1.0f;
-        AudioStandIn::GetMixerParameter("SoundsMuffle", sounds);
-        AudioStandIn::GetMixerParameter("MusicMuffle", music);
-        return {sounds, music};
-    }
+    std::pair<float, float> Muffle() const { return {audio->Mixer("SoundsMuffle"), audio->Mixer("MusicMuffle")}; }
 
+    std::unique_ptr<vexa::test::SoundSetRecorder> audio;
     UiSoundsProviderForT1* provider = nullptr;
 };
 
@@ -54,17 +52,23 @@ TEST_F(UiSoundsProviderForT1Test, EachOperationPlaysItsSoundOfTheSoundSet) {
         {&UiSoundsProviderForT1::PlayDefaultClickSound, {}},
     };
     for (const auto& c : cases) {
-        AudioStandIn::ResetForTests();
+        const std::vector<int> before = audio->Counts();
         (provider->*c.play)();
-        EXPECT_EQ(AudioStandIn::played(), c.sounds);
+        EXPECT_EQ(audio->StartedSince(before), c.sounds);
     }
 }
 
 TEST_F(UiSoundsProviderForT1Test, AMissingSoundPlaysNothingAndLogsNothing) {
-    AudioStandIn::SetSoundMissing("PopupShow", true);
+    vexa::Sounds::SoundDictionary withoutPopupShow;
+    for (const auto& [name, effect] : audio->sounds().GetSoundDictionary()) {
+        if (name == "PopupShow") continue;
+        withoutPopupShow.keys.push_back(name);
+        withoutPopupShow.values.push_back(effect);
+    }
+    audio->sounds().SetSoundDictionary(std::move(withoutPopupShow));
     provider->PlayDefaultPopupShow();
     provider->PlayDefaultPanelShow();
-    EXPECT_EQ(AudioStandIn::played(), std::vector<std::string>{"UiPanelAppear"});
+    EXPECT_EQ(audio->Playing(), std::vector<std::string>{"UiPanelAppear"});
     EXPECT_TRUE(Logged(engine::LogType::Debug).empty());
 }
 
@@ -92,14 +96,16 @@ TEST_F(UiSoundsProviderForT1Test, TheMuffleHoldsUntilTheLastMufflerClosesEvenWhi
     Settle();
     EXPECT_EQ(Muffle(), std::make_pair(22000.0f, 22000.0f));
 
-    // A further close neither goes below zero nor moves the mixer; the next open muffles again.
-    const size_t adjustments = AudioStandIn::mixerAdjustments().size();
+    // A further close neither goes below zero nor moves the mixer; the next open muffles again, over a second.
     provider->ToggleMuffle(false);
     EXPECT_EQ(provider->mufflers(), 0);
-    EXPECT_EQ(AudioStandIn::mixerAdjustments().size(), adjustments);
+    Settle();
+    EXPECT_EQ(Muffle(), std::make_pair(22000.0f, 22000.0f));
     provider->ToggleMuffle(true);
-    ASSERT_EQ(AudioStandIn::mixerAdjustments().size(), adjustments + 2);
-    EXPECT_EQ(AudioStandIn::mixerAdjustments().back(), (AudioStandIn::MixerAdjustment{"MusicMuffle", 1500.0f, 1.0f}));
+    Frames(54);
+    EXPECT_GT(Muffle().second, 1500.0f) << "still gliding after 0.9 s";
+    Frames(12);
+    EXPECT_EQ(Muffle(), std::make_pair(1500.0f, 1500.0f));
 }
 
 TEST_F(UiSoundsProviderForT1Test, InitClosesEveryMuffleLeftOpen) {

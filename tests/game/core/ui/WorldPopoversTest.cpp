@@ -7,13 +7,13 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/audio/AudioStandIn.h"
 #include "game/core/ui/SupportEvents.h"
 #include "game/core/ui/UIComingSoonPopover.h"
 #include "game/core/ui/UIInfoPopover.h"
 #include "game/core/ui/UIRandomSpeech.h"
 #include "game/core/ui/UIRandomVisualSpeech.h"
 #include "game/core/ui/UIVisualDialogueCell.h"
+#include "tests/audio/SoundSetRecorder.h"
 #include "tests/game/core/ui/WorldPopoverFixture.h"
 
 namespace vexa::test {
@@ -47,12 +47,13 @@ protected:
         }
         return names;
     }
-    static int Played(const std::string& sound) {
-        int n = 0;
-        for (const std::string& s : AudioStandIn::played())
-            n += s == sound ? 1 : 0;
-        return n;
+    void SetUp() override {
+        WorldPopoverFixture::SetUp();
+        audio = std::make_unique<SoundSetRecorder>(std::vector<std::string>{"Chirp"});
     }
+    int Played(const std::string& sound) { return audio->Started(sound); }
+
+    std::unique_ptr<SoundSetRecorder> audio;
 };
 
 TEST_F(WorldPopoversTest, TheInfoBubbleShowsWhatItIsGivenOverItsPoint) {
@@ -92,8 +93,7 @@ TEST_F(WorldPopoversTest, AnyLineTypesItselfInHalfASecond) {
 TEST_F(WorldPopoversTest, PicturesAppearOneByOneWithTheirSoundAndAFreshShowStartsAnew) {
     auto* speech = ui->GetPopover<UIRandomVisualSpeech>();
     ASSERT_NE(speech, nullptr);
-    SoundEffect chirp;
-    chirp.SetName("Chirp");
+    SoundEffect& chirp = *audio->sounds().Sound("Chirp");
     const std::vector<engine::Ref<engine::Sprite>> pictures{engine::Ref<engine::Sprite>(MakeSprite("egg")),
                                                             engine::Ref<engine::Sprite>(MakeSprite("heart")),
                                                             engine::Ref<engine::Sprite>(MakeSprite("nest"))};

@@ -1,0 +1,45 @@
+// A common enemy's sounds: its animation events play where it is and follow it, and its death plays
+// the death and then the body-hit sound.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/TypeBuilderFwd.h"
+
+namespace vexa {
+
+class SoundEffect;
+class Target;
+
+class EnemySoundsNew : public engine::Component {
+public:
+    EnemySoundsNew();
+    ~EnemySoundsNew() override;
+
+    engine::Ref<SoundEffect> _attack;
+    engine::Ref<SoundEffect> _takeHit;
+    engine::Ref<SoundEffect> _bodyHit;
+    engine::Ref<SoundEffect> _death;
+    engine::Ref<SoundEffect> _foot;
+    engine::Ref<SoundEffect> _alert;
+    engine::Ref<Target> _soldier;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void AttackSfx();
+    void TakeHitSfx();
+    void BodyHitSfx();
+    void DeathSfx();
+    void FootSfx();
+    void AlertSfx();
+    void SoldierOnDied(Target& target);
+
+    static void Reflect(engine::TypeBuilder<EnemySoundsNew>& t);
+
+private:
+    engine::Subscription _died;
+};
+
+}  // namespace vexa
