@@ -4,7 +4,7 @@
 
 #include "audio/Components/AnimationSound.h"
 #include "engine/core/Ref.h"
-#include "game/actors/player/LocationType.h"
+#include "game/core/level/LocationType.h"
 
 namespace vexa {
 

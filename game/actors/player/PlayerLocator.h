@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "game/actors/player/LocationType.h"
+#include "game/core/level/LocationType.h"
 
 namespace vexa {
 
