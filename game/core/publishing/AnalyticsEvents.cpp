@@ -9,6 +9,8 @@ const engine::ProcessReset reset{[] { AnalyticsEvents::ResetForTests(); }};
 }
 
 engine::Event<> AnalyticsEvents::PlayerStateLogged;
+engine::Event<int> AnalyticsEvents::LevelStartLogged;
+engine::Event<int> AnalyticsEvents::LevelCompleteLogged;
 engine::Event<CurrencyType, int, const std::string&> AnalyticsEvents::CurrencyModifiedLogged;
 engine::Event<const std::string&> AnalyticsEvents::PlayerDeathLogged;
 engine::Event<const std::string&, int, int> AnalyticsEvents::UpgradeStartedLogged;
@@ -16,6 +18,8 @@ engine::Event<const std::string&, int, int> AnalyticsEvents::UpgradeFinishedLogg
 
 void AnalyticsEvents::ResetForTests() {
     PlayerStateLogged.Clear();
+    LevelStartLogged.Clear();
+    LevelCompleteLogged.Clear();
     CurrencyModifiedLogged.Clear();
     PlayerDeathLogged.Clear();
     UpgradeStartedLogged.Clear();
