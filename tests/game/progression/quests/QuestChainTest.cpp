@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/save/Save.h"
+#include "game/actors/cinematics/CinematicPlayer.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/level/CurrencySources.h"
 #include "game/core/level/NestEvents.h"
@@ -196,6 +198,41 @@ TEST_F(QuestChainTest, TheDestroyedManagerLeavesNoListenerBehind) {
     log.clear();
     Currencies::ModifyCurrency(CurrencyType::Metal, 5);
     EXPECT_EQ(log, std::vector<std::string>{});
+}
+
+// A cut-scene asked for at a quest's start holds its QuestStarted back until it ends; one asked for at a claim holds
+// the next quest back.
+TEST_F(QuestChainTest, ACutSceneOfTheQuestHoldsTheChainUntilItEnds) {
+    auto op = LoadScene("Cinematics", R"({"objects": [
+        {"id": 1, "name": "Cinematics", "components": [{"type": "CinematicPlayer", "fields": {"_cinematicsMap": {
+            "HatchOpen": {"director": {"object": 2, "component": "TimelineDirector"}},
+            "FarmGateOpen": {"director": {"object": 3, "component": "TimelineDirector"}}}}}]},
+        {"id": 2, "name": "Hatch", "active": false, "components": [{"type": "TimelineDirector", "fields": {
+            "duration": 1.0, "timeUpdateMode": "UnscaledGameTime"}}]},
+        {"id": 3, "name": "Gate", "active": false, "components": [{"type": "TimelineDirector", "fields": {
+            "duration": 1.0, "timeUpdateMode": "UnscaledGameTime"}}]}]})",
+                        engine::LoadSceneMode::Additive);
+    ASSERT_FALSE(op->failed()) << op->error();
+    LoadChain(R"({"$type": "RecruitMinionsQuest", "_id": "first", "_cinematicPlayback": "OnQuestStart",
+                  "_cinematic": "HatchOpen"},
+                 {"$type": "RecruitMinionsQuest", "_id": "second", "_cinematicPlayback": "OnQuestClaim",
+                  "_cinematic": "FarmGateOpen"},
+                 {"$type": "RecruitMinionsQuest", "_id": "third"})");
+    Start();
+    EXPECT_TRUE(CinematicPlayer::IsPlaying());
+    EXPECT_EQ(log, std::vector<std::string>{"start 1"});
+    Frames(30, 0.05);
+    EXPECT_EQ(log.back(), "started first");
+
+    manager->CurrentQuest()->Claim();
+    Frames(3);
+    EXPECT_EQ(CurrentId(), "second");
+    manager->CurrentQuest()->Claim();
+    Frames(3);
+    EXPECT_TRUE(CinematicPlayer::IsPlaying());
+    EXPECT_EQ(CurrentId(), "second");
+    Frames(30, 0.05);
+    EXPECT_EQ(CurrentId(), "third");
 }
 
 class QuestFailSafeTest : public QuestChainTest {
