@@ -112,9 +112,11 @@ TEST_F(QuestChainTest, AClaimRunsInItsFixedOrderAndTheNextQuestFollows) {
     first->Claim();
     EXPECT_EQ(log, (std::vector<std::string>{"complete 1", "claimed q0 listed with counter"}));
     EXPECT_EQ(Stored(), R"({"_claimed":["q0"]})");
-    // Until the set-up replaces it, the claimed processor stays current.
+    // Until the set-up replaces it, the claimed processor stays current; a second tap on it claims nothing more.
     EXPECT_EQ(manager->CurrentQuest(), first);
     EXPECT_TRUE(manager->IsSettingUpQuest());
+    first->Claim();
+    EXPECT_EQ(Record().ClaimedQuests(), std::vector<std::string>{"q0"});
 
     Frames(3);
     EXPECT_EQ(CurrentId(), "q1");
