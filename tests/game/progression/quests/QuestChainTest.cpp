@@ -237,6 +237,35 @@ TEST_F(QuestChainTest, ACutSceneOfTheQuestHoldsTheChainUntilItEnds) {
     EXPECT_EQ(CurrentId(), "third");
 }
 
+// The completion cut-scene plays once the manager hears the quest complete; a quest complete as soon as it is built
+// completes before the manager listens, so its cut-scene never plays.
+TEST_F(QuestChainTest, TheCompletionCutScenePlaysOnlyForACompletionTheManagerHears) {
+    auto op = LoadScene("Cinematics", R"({"objects": [
+        {"id": 1, "name": "Cinematics", "components": [{"type": "CinematicPlayer", "fields": {"_cinematicsMap": {
+            "HatchOpen": {"director": {"object": 2, "component": "TimelineDirector"}},
+            "FarmGateOpen": {"director": {"object": 3, "component": "TimelineDirector"}}}}}]},
+        {"id": 2, "name": "Hatch", "active": false, "components": [{"type": "TimelineDirector", "fields": {
+            "duration": 1.0, "timeUpdateMode": "UnscaledGameTime"}}]},
+        {"id": 3, "name": "Gate", "active": false, "components": [{"type": "TimelineDirector", "fields": {
+            "duration": 1.0, "timeUpdateMode": "UnscaledGameTime"}}]}]})",
+                        engine::LoadSceneMode::Additive);
+    ASSERT_FALSE(op->failed()) << op->error();
+    LoadChain(R"({"$type": "RecruitMinionsQuest", "_id": "at once", "_cinematicPlayback": "OnQuestComplete",
+                  "_cinematic": "FarmGateOpen"},
+                 {"$type": "HaveResourcesQuest", "_id": "metal", "_type": "Metal", "_requirement": 2,
+                  "_cinematicPlayback": "OnQuestComplete", "_cinematic": "HatchOpen"})");
+    Start();
+    EXPECT_EQ(CurrentId(), "at once");
+    EXPECT_FALSE(CinematicPlayer::IsPlaying());
+    manager->CurrentQuest()->Claim();
+    Frames(3);
+    EXPECT_EQ(CurrentId(), "metal");
+    Currencies::ModifyCurrency(CurrencyType::Metal, 1);
+    EXPECT_FALSE(CinematicPlayer::IsPlaying());
+    Currencies::ModifyCurrency(CurrencyType::Metal, 1);
+    EXPECT_TRUE(CinematicPlayer::IsPlaying());
+}
+
 class QuestFailSafeTest : public QuestChainTest {
 protected:
     void SetUp() override {
