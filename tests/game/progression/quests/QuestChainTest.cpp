@@ -200,6 +200,17 @@ TEST_F(QuestChainTest, TheDestroyedManagerLeavesNoListenerBehind) {
     log.clear();
     Currencies::ModifyCurrency(CurrencyType::Metal, 5);
     EXPECT_EQ(log, std::vector<std::string>{});
+
+    // Destroyed while its set-up is under way: the quest it set up stops counting with it.
+    auto* early = engine::SceneObject::Create("Quests")->AddComponent<QuestManager>();
+    early->Init(nullptr, Record());
+    early->StartGame();
+    engine::Object::Destroy(&early->sceneObject());
+    Frames(3);
+    log.clear();
+    Currencies::ModifyCurrency(CurrencyType::Metal, 5);
+    EXPECT_EQ(log, std::vector<std::string>{});
+    EXPECT_EQ(Record().QuestProgress()->Progress(), 0);
 }
 
 // A cut-scene asked for at a quest's start holds its QuestStarted back until it ends; one asked for at a claim holds
