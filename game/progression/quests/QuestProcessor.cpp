@@ -7,10 +7,19 @@
 #include "game/actors/camera/CameraManager.h"
 #include "game/actors/camera/SimpleCameraReveal.h"
 #include "game/core/level/ILevelServices.h"
+#include "game/core/level/QuestEvents.h"
 #include "game/core/save/QuestSave.h"
 #include "game/core/services/The.h"
 
 namespace vexa {
+
+namespace {
+// Static so that it is installed before any event is raised; the test resets do not remove it.
+[[maybe_unused]] const bool resolverInstalled = [] {
+    QuestEvents::SetQuestResolver([](const QuestProcessor* processor) -> const Quest* { return &processor->Quest(); });
+    return true;
+}();
+}  // namespace
 
 QuestProcessor::QuestProcessor(const vexa::Quest& quest, QuestSave& save) : _quest(quest), _save(save) {
     _progress = save.GetOrCreateQuestProgressSave(quest.Id()).Progress();

@@ -15,6 +15,7 @@
 #include "game/core/currencies/Currencies.h"
 #include "game/core/level/CurrencySources.h"
 #include "game/core/level/NestEvents.h"
+#include "game/core/level/QuestEvents.h"
 #include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/save/CurrenciesSave.h"
 #include "game/core/save/GameProgressSave.h"
@@ -117,6 +118,9 @@ TEST_F(QuestChainTest, AClaimRunsInItsFixedOrderAndTheNextQuestFollows) {
     EXPECT_TRUE(manager->IsSettingUpQuest());
     first->Claim();
     EXPECT_EQ(Record().ClaimedQuests(), std::vector<std::string>{"q0"});
+    // Listeners below the quests read the claimed quest through the core events.
+    EXPECT_EQ(QuestEvents::QuestOf(first), &first->Quest());
+    EXPECT_EQ(QuestEvents::QuestOf(nullptr), nullptr);
 
     Frames(3);
     EXPECT_EQ(CurrentId(), "q1");
