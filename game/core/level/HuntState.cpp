@@ -9,9 +9,11 @@ const engine::ProcessReset reset{[] { HuntState::ResetForTests(); }};
 }
 
 bool HuntState::huntActive = false;
+engine::Event<HuntType> HuntState::HuntCompleted;
 
 void HuntState::ResetForTests() {
     huntActive = false;
+    HuntCompleted.Clear();
 }
 
 }  // namespace vexa

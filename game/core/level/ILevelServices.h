@@ -22,6 +22,8 @@ public:
     virtual vexa::VexaBaseScene* VexaBaseScene() const = 0;
     virtual vexa::RaidScene* RaidScene() const = 0;
     virtual vexa::HuntManager* HuntManager() const = 0;
+    // While the base or a raid scene is loading (or a raid scene is being swapped).
+    virtual bool IsLoading() const { return false; }
 };
 
 }  // namespace vexa

@@ -3,6 +3,7 @@
 #include "engine/core/ProcessState.h"
 #include "framework/save/Save.h"
 #include "game/core/save/GameProgressSave.h"
+#include "game/core/utils/GameUtils.h"
 
 namespace vexa {
 
@@ -11,6 +12,7 @@ const engine::ProcessReset reset{[] { MinionEvents::ResetForTests(); }};
 }
 
 engine::Event<AgentType> MinionEvents::LevelUpMinionRequested;
+engine::Event<AgentType> MinionEvents::MinionLevelledUp;
 
 int MinionEvents::GetMinionLevel(AgentType type) {
     GameProgressSave* progress = Save::Instance().GetData<GameProgressSave>();
@@ -20,8 +22,18 @@ int MinionEvents::GetMinionLevel(AgentType type) {
     return it != minions.end() ? it->second.Level() : 0;
 }
 
+int MinionEvents::GetTotalMinionUpgrades() {
+    int total = 0;
+    for (AgentType type : GameUtils::GetAllFriendlyTypes()) {
+        const int level = GetMinionLevel(type);
+        if (level > 0) total += level - 1;
+    }
+    return total;
+}
+
 void MinionEvents::ResetForTests() {
     LevelUpMinionRequested.Clear();
+    MinionLevelledUp.Clear();
 }
 
 }  // namespace vexa

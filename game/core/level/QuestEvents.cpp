@@ -11,6 +11,7 @@ const engine::ProcessReset reset{[] { QuestEvents::ResetForTests(); }};
 engine::Event<QuestProcessor*> QuestEvents::QuestStarted;
 engine::Event<QuestProcessor*> QuestEvents::QuestProgressed;
 engine::Event<QuestProcessor*> QuestEvents::QuestClaimed;
+QuestEvents::QuestResolver QuestEvents::_resolver = nullptr;
 
 void QuestEvents::ResetForTests() {
     QuestStarted.Clear();

@@ -121,6 +121,8 @@ bool AnalyticsEvents::ContextJson::IsValidJson(const std::string& jsonString) {
 // ---- AnalyticsEvents --------------------------------------------------------------------------------------------
 
 engine::Event<> AnalyticsEvents::PlayerStateLogged;
+engine::Event<int> AnalyticsEvents::LevelStartLogged;
+engine::Event<int> AnalyticsEvents::LevelCompleteLogged;
 engine::Event<CurrencyType, int, const std::string&> AnalyticsEvents::CurrencyModifiedLogged;
 engine::Event<const std::string&> AnalyticsEvents::PlayerDeathLogged;
 engine::Event<const std::string&, int, int> AnalyticsEvents::UpgradeStartedLogged;
@@ -344,6 +346,8 @@ float AnalyticsEvents::timeLeftToSendBatched() {
 
 void AnalyticsEvents::ResetForTests() {
     PlayerStateLogged.Clear();
+    LevelStartLogged.Clear();
+    LevelCompleteLogged.Clear();
     CurrencyModifiedLogged.Clear();
     PlayerDeathLogged.Clear();
     UpgradeStartedLogged.Clear();

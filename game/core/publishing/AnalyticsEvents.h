@@ -114,7 +114,13 @@ public:
     template <class E>
     static ContextJson BuildJsonFromDictionary(const std::map<E, int>& dictionary);
 
+    // The quest chain's levels: a quest set up (the claimed count + 1) and a quest claimed (the claimed count).
+    static void LevelStart(int level) { LevelStartLogged.Raise(level); }
+    static void LevelComplete(int level) { LevelCompleteLogged.Raise(level); }
+
     static engine::Event<> PlayerStateLogged;
+    static engine::Event<int> LevelStartLogged;
+    static engine::Event<int> LevelCompleteLogged;
     static engine::Event<const std::string&, int, int> UpgradeStartedLogged;
     static engine::Event<const std::string&, int, int> UpgradeFinishedLogged;
     static engine::Event<CurrencyType, int, const std::string&> CurrencyModifiedLogged;

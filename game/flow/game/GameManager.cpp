@@ -26,6 +26,7 @@
 #include "game/flow/game/PowerUpManager.h"
 #include "game/flow/startup/Versioneer.h"
 #include "game/progression/achievements/AchievementManager.h"
+#include "game/progression/conditions/ConditionSubscriber.h"
 #include "game/progression/persistence/UniqueObjectsManager.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/ui/panels/UIGameplayPanel.h"
@@ -40,7 +41,8 @@ void GameManager::Load() {
     _autosaveTimer = static_cast<float>(Remote::AutosaveTimer());
     _korvelWrapper = std::make_unique<KorvelWrapper>();
     _gameRebootService = std::make_unique<GameRebootService>(SceneLoader::Instance());
-    // The quest conditions' subscriptions are reset here once conditions are built.
+    // Rules left waiting by a previous load of the game scene would call back into objects that are gone.
+    ConditionSubscriber::Reset();
 
     // Read through the store each time, so the answers follow the player's later changes and the store's reloads.
     RecordRef<SettingsSave> settings(Save::Instance().GetData<SettingsSave>());

@@ -215,8 +215,10 @@ int VexaLevel::StoredRaidIndex() const {
     return save != nullptr ? save->RaidIndex() : -1;
 }
 
-// The load-time breakable, the unique-item duplicates and the quests' start join here as those parts are built.
-void VexaLevel::StartGame() {}
+// The load-time breakable and the unique-item duplicates join here, before the quests, as those parts are built.
+void VexaLevel::StartGame() {
+    if (vexa::QuestManager* quests = _questManager.Get()) quests->StartGame();
+}
 
 void VexaLevel::RestorePlayerToBase(bool moveToSpawnPos) {
     if (moveToSpawnPos) MovePlayerToSpawnPoint(LocationType::Base, false, true);

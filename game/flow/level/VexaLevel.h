@@ -42,7 +42,9 @@ public:
     void MovePlayerToSpawnPoint(LocationType type, bool showTeleportEffect, bool useTargetTransformRotation);
 
     // While the base or a raid scene is loading (or a raid scene is being swapped).
-    bool IsLoading() const { return static_cast<bool>(_baseLoadRoutine) || static_cast<bool>(_raidLoadRoutine); }
+    bool IsLoading() const override {
+        return static_cast<bool>(_baseLoadRoutine) || static_cast<bool>(_raidLoadRoutine);
+    }
     // A root whose scene has been unloaded counts as not loaded.
     bool IsBaseLoaded() const { return _vexaBaseScene.Get() != nullptr; }
     bool IsRaidLoaded() const { return _raidScene.Get() != nullptr; }

@@ -26,6 +26,8 @@
 #include "game/core/services/The.h"
 #include "game/flow/game/OnlineServices.h"
 #include "game/flow/game/PowerUpManager.h"
+#include "game/progression/conditions/BuildingLevelCondition.h"
+#include "game/progression/conditions/ConditionSubscriber.h"
 #include "tests/game/flow/level/LevelFixture.h"
 
 namespace vexa::test {
@@ -95,6 +97,17 @@ protected:
     std::string environment_;
     std::vector<std::string> steps;
 };
+
+// A rule left waiting by an earlier load would call back into objects that are gone.
+TEST_F(GameManagerTest, ALoadDropsTheUnlockRulesLeftWaitingBeforeIt) {
+    BuildingLevelCondition waiting;  // its building is not registered, so it waits
+    int calls = 0;
+    ConditionSubscriber::SubscribeToCondition(&waiting, [&calls] { ++calls; });
+    ASSERT_EQ(ConditionSubscriber::PendingCount(), 1);
+    StartGameScene();
+    EXPECT_EQ(ConditionSubscriber::PendingCount(), 0);
+    EXPECT_EQ(calls, 0);
+}
 
 TEST_F(GameManagerTest, TheLoadRunsInItsOrderBehindTheOverlay) {
     VexaLevel::LevelReady.Add(&steps, [this] { Record("level ready"); });

@@ -179,6 +179,18 @@ TEST_F(VexaLevelTest, AFurtherRaidClaimSwapsTheRaidSceneBehindTheOverlayAndSends
     EXPECT_EQ(levelReady, 1);
 }
 
+TEST_F(VexaLevelTest, StartingTheGameSetsUpTheQuestChain) {
+    const engine::RoutineHandle load = level->StartRoutine(level->Load(*progress));
+    ASSERT_TRUE(load);
+    for (int i = 0; i < 60 && levelReady == 0; ++i)
+        Tick();
+    ASSERT_EQ(levelReady, 1);
+    ASSERT_NE(level->QuestManager(), nullptr);
+    EXPECT_FALSE(level->QuestManager()->IsSettingUpQuest());
+    level->StartGame();
+    EXPECT_TRUE(level->QuestManager()->IsSettingUpQuest());
+}
+
 TEST_F(VexaLevelTest, ARootWhoseSceneIsUnloadedCountsAsAbsent) {
     Claim("raid-a");
     ASSERT_TRUE(RunLoad());
