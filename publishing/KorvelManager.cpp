@@ -799,6 +799,8 @@ void KorvelManager::SaveSettings() {
     s.trackingPopupShown = Preferences::GetInt(Keys::TrackingPopupShown) == 1;
     s.registeredSKAD = Preferences::GetInt(Keys::RegisteredSKAD) == 1;
 
+    // Before the start-up has named its file there is nowhere to keep a copy; the store has the values.
+    if (S().savePath.empty()) return;
     engine::Result<std::string> text = engine::PlainJson::ToJson(s);
     if (!text) {
         engine::Log::Error("Setting save exception: " + text.error().message);

@@ -48,6 +48,7 @@ bool Save::savingDisabled = true;
 // Never reset: a holder from before a process reset must still see that its object is gone.
 std::uint64_t Save::_dataGeneration = 0;
 std::uint64_t Save::_serializeCount = 0;
+std::uint64_t Save::_diskSaveCount = 0;
 
 namespace {
 void ResetProcessState() {
@@ -264,6 +265,7 @@ engine::Result<void> Save::ForceSaveToDisk() {
     // The records that were written still go to disk when one of them failed. SaveAll has just tried every marked
     // record, so the flush's own pass would only try (and log) a failed one again.
     _inForceSave = true;
+    ++_diskSaveCount;
     engine::Result<void> flushed = engine::Preferences::Flush();
     _inForceSave = false;
     if (!flushed) return flushed;

@@ -104,6 +104,9 @@ public:
     static void MarkChanged(std::string_view recordClass) { MarkChanged(engine::TypeRegistry::Find(recordClass)); }
     // Records serialised by the store since the process started (tests count them).
     static std::uint64_t serializeCount() { return _serializeCount; }
+    // Store flushes asked for through ForceSaveToDisk since the process started (tests tell them from the flushes
+    // of other writers, such as the publishing SDK).
+    static std::uint64_t diskSaveCount() { return _diskSaveCount; }
 
     // Writes every record that is not on demand to the preference store, without flushing it; a record that cannot
     // be written is logged and the others are still written. A record registered as an IPlayTimeRecord is given the
@@ -178,6 +181,7 @@ private:
     static std::unique_ptr<Save> _instance;
     static std::uint64_t _dataGeneration;
     static std::uint64_t _serializeCount;
+    static std::uint64_t _diskSaveCount;
 };
 
 }  // namespace vexa

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/IPublisher.h"
 #include "framework/core/SceneLoader.h"
+#include "framework/save/Save.h"
 #include "game/core/services/The.h"
 #include "game/core/ui/VexaSceneLoadingCanvas.h"
 #include "publishing/KorvelManager.h"
@@ -40,6 +41,7 @@ protected:
     void SetUp() override {
         engine::ProcessState::ResetAll();
         SdkStartWatcher::flushesBefore = -1;
+        diskSavesBefore_ = vexa::Save::diskSaveCount();
         // The first scene is the start-up scene; the watcher outlives it.
         engine::SceneManager::sceneLoaded.Add(this, [](engine::Scene*, engine::LoadSceneMode) {
             if (engine::FindObjectsOfType<SdkStartWatcher>().empty()) {
@@ -63,11 +65,15 @@ protected:
         engine::Log::SetConsole(true);
         std::filesystem::remove_all(dir_);
     }
-    // The run's own flushes, from the end of the SDK's start-up on.
-    static int GameFlushes() {
+    // The store's flushes from the end of the SDK's start-up on: the game's, the run's last one and the SDK's own
+    // (it stores its level and ping records as the quests go, on real seconds, so their number varies).
+    static int Flushes() {
         EXPECT_GE(SdkStartWatcher::flushesBefore, 0) << "the publishing SDK never finished its start-up";
         return engine::Preferences::flushCount() - SdkStartWatcher::flushesBefore;
     }
+    // The game's saves to disk in this test.
+    int GameSaves() const { return static_cast<int>(vexa::Save::diskSaveCount() - diskSavesBefore_); }
+    std::uint64_t diskSavesBefore_ = 0;
     int Run(CommandLine options) {
         out_.str("");
         err_.str("");
@@ -94,7 +100,9 @@ TEST_F(HeadlessRunnerTest, RunsTheStartupSceneAndEndsWithAFlush) {
     EXPECT_NE(out.find("vexa: 1.0 s, frame 60, scene "), std::string::npos) << out;
     EXPECT_NE(out.find("vexa: 2.0 s, frame 120"), std::string::npos) << out;
     EXPECT_NE(out.find("stopped after 120 frames"), std::string::npos) << out;
-    EXPECT_EQ(GameFlushes(), 1);
+    // Nothing saved the game (it never reached the game scene); the run's own flush wrote the store.
+    EXPECT_EQ(GameSaves(), 0);
+    EXPECT_GE(Flushes(), 1);
     EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "preferences.db"));
     // The start-up scene's loader is up, with its overlay hidden while nothing asks for it.
     vexa::SceneLoader* loader = vexa::SceneLoader::Instance();
@@ -146,7 +154,8 @@ TEST_F(HeadlessRunnerTest, AnInputScriptPlaysItsStepsAndItsQuitEndsTheRun) {
     ASSERT_EQ(Run(options), 0) << err_.str();
     EXPECT_NE(out_.str().find("stopped after 360 frames (6.0 s)"), std::string::npos) << out_.str();
     // The game scene saves to disk when it loses focus and when it quits, then the run ends with its own flush.
-    EXPECT_EQ(GameFlushes(), 3);
+    EXPECT_EQ(GameSaves(), 2);
+    EXPECT_GE(Flushes(), 3);
 
     std::ofstream(dir_ / "bad.txt") << "1 stick 0 1\n0.5 quit\n";
     options.input = dir_ / "bad.txt";

@@ -2,6 +2,7 @@
 // sit beside the camera instead of in `GameUtils`.
 #pragma once
 
+#include "game/core/types/CurrencyType.h"
 #include "game/core/types/PlayerStat.h"
 
 namespace vexa {
@@ -12,6 +13,9 @@ public:
 
     // Shows the building that raises the stat for a second, when it exists and the level has a camera.
     static void ShowDeviceForPlayerStat(PlayerStat stat);
+    // Shows where the currency can be obtained now for a second; false when no source is known or there is no
+    // camera to show it with.
+    static bool ShowClosestCurrencySource(CurrencyType type);
 };
 
 }  // namespace vexa

@@ -301,10 +301,12 @@ void AnalyticsEvents::LogSkinUnlocked(SkinType type) {
 
 void AnalyticsEvents::LevelStart(int level) {
     Korvel::LevelStart(level, "");
+    LevelStartLogged.Raise(level);
 }
 
 void AnalyticsEvents::LevelComplete(int level) {
     Korvel::LevelComplete(level, "");
+    LevelCompleteLogged.Raise(level);
 }
 
 void AnalyticsEvents::LogSessionLogin(const ISessionHandler* sessionService) const {

@@ -102,6 +102,7 @@ public:
     static void LogPlayerDeath(const std::string& location);
     static void LogPlayerDeath(LocationType location);
     static void LogSkinUnlocked(SkinType type);
+    // The quest chain's levels: a quest set up (the claimed count + 1) and a quest claimed (the claimed count).
     static void LevelStart(int level);
     static void LevelComplete(int level);
     // "login" with the account's user id, when the session has an account with a user.
@@ -113,10 +114,6 @@ public:
     // One text pair per entry: the member's name and the count as text.
     template <class E>
     static ContextJson BuildJsonFromDictionary(const std::map<E, int>& dictionary);
-
-    // The quest chain's levels: a quest set up (the claimed count + 1) and a quest claimed (the claimed count).
-    static void LevelStart(int level) { LevelStartLogged.Raise(level); }
-    static void LevelComplete(int level) { LevelCompleteLogged.Raise(level); }
 
     static engine::Event<> PlayerStateLogged;
     static engine::Event<int> LevelStartLogged;

@@ -5,14 +5,15 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
+#include "game/actors/utils/CameraShortcuts.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/config/LootDatabase.h"
 #include "game/core/currencies/Currencies.h"
+#include "game/core/level/CurrencySources.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/services/The.h"
 #include "game/core/ui/FloatingUITextManager.h"
 #include "game/progression/buildings/BuildingAction.h"
-#include "game/ui/buildings/CurrencySources.h"
 
 namespace vexa {
 
@@ -58,7 +59,7 @@ engine::Color UIRequirementCell::GetLabelColor() const {
 }
 
 void UIRequirementCell::OnClick() {
-    CurrencySources::ShowClosestCurrencySource(currencyType);
+    CameraShortcuts::ShowClosestCurrencySource(currencyType);
 }
 
 void UIRequirementCell::OnClickFocus() {
@@ -66,7 +67,7 @@ void UIRequirementCell::OnClickFocus() {
 }
 
 void UIRequirementCell::ShowSourceOrRefuse() {
-    if (CurrencySources::ShowClosestCurrencySource(currencyType)) return;
+    if (CameraShortcuts::ShowClosestCurrencySource(currencyType)) return;
     if (FloatingUITextManager* texts = The::TryFloatingUIText())
         texts->Spawn(kProgressFurtherText, transform().position(), kFloatingTextDistance, kFloatingTextDuration);
 }

@@ -16,12 +16,12 @@
 #include "framework/ui/UIFloatingText.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/currencies/Currencies.h"
+#include "game/core/level/CurrencySources.h"
 #include "game/core/save/CurrenciesSave.h"
 #include "game/core/services/The.h"
 #include "game/core/ui/VexaUIManager.h"
 #include "game/progression/buildings/Building.h"
 #include "game/progression/buildings/BuildingManager.h"
-#include "game/ui/buildings/CurrencySources.h"
 #include "game/ui/currencies/UICurrencies.h"
 
 namespace vexa::test {

@@ -15,10 +15,10 @@
 #include "engine/ui/Text.h"
 #include "framework/core/BaseCameraManager.h"
 #include "game/core/currencies/Currencies.h"
+#include "game/core/level/CurrencySources.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/ui/VexaUIManager.h"
 #include "game/progression/buildings/Building.h"
-#include "game/ui/buildings/CurrencySources.h"
 #include "tests/game/ui/buildings/BuildingWidgetFixture.h"
 
 namespace vexa::test {
