@@ -22,6 +22,11 @@ public:
         CurrencyModifiedLogged.Raise(type, amount, source);
     }
 
+    // A gain or spend of gems, the hard currency, logged beside LogCurrencyModified.
+    static void LogHardCurrencyModified(int amount, const std::string& source) {
+        HardCurrencyModifiedLogged.Raise(amount, source);
+    }
+
     // A building action started or was claimed: its analytics name and the levels before and after its upgrade.
     static void LogUpgradeStarted(const std::string& name, int levelBefore, int levelAfter) {
         UpgradeStartedLogged.Raise(name, levelBefore, levelAfter);
@@ -34,6 +39,7 @@ public:
     static engine::Event<const std::string&, int, int> UpgradeStartedLogged;
     static engine::Event<const std::string&, int, int> UpgradeFinishedLogged;
     static engine::Event<CurrencyType, int, const std::string&> CurrencyModifiedLogged;
+    static engine::Event<int, const std::string&> HardCurrencyModifiedLogged;
     static engine::Event<const std::string&> PlayerDeathLogged;
 
     static void ResetForTests();

@@ -23,6 +23,7 @@
 #include "game/progression/buildings/BuildingManager.h"
 #include "game/ui/panels/UIGameplayPanel.h"
 #include "tests/game/core/level/TestLevel.h"
+#include "tests/game/ui/GameInterfaceContent.h"
 
 namespace vexa::test {
 
@@ -180,12 +181,7 @@ void HudFixture::StartUpgrade(const std::string& uid) {
 }
 
 VexaUIManager* HudFixture::MakeGameInterface(bool useIt) {
-    for (const char* path :
-         {"templates/ui/GameUIManager.json", "templates/ui/UICurrencyDisplay.json", "templates/ui/UIGameplayPanel.json",
-          "templates/ui/UIRateUsPopup.json", "templates/ui/UIInfoPopover.json", "templates/ui/UIComingSoonPopover.json",
-          "templates/ui/UIRandomSpeech.json", "templates/ui/UIRandomVisualSpeech.json",
-          "templates/ui/UICantBreakPopover.json", "templates/ui/UIVisualDialogueCell.json",
-          "templates/ui/UIQuestItemCell.json"})
+    for (const char* path : GameInterfaceTemplates())
         CopyGameContent(path);
     auto tmpl = engine::Assets::LoadTemplate("templates/ui/GameUIManager.json");
     EXPECT_TRUE(tmpl) << tmpl.error().message;
