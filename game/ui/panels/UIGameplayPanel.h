@@ -1,5 +1,5 @@
 // The screen shown while playing: the game's start screen. `Setup` runs each time it is shown; the first one
-// initialises the HUD's widgets that follow the level (the portrait, the quest-item strip).
+// initialises the HUD's widgets that follow the level (the portrait, the quest-item strip, the quest banner).
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -9,6 +9,7 @@
 namespace vexa {
 
 class UIPlayerDisplay;
+class UIQuestDisplay;
 class UIQuestItemDisplay;
 
 class UIGameplayPanel : public Panel {
@@ -17,12 +18,14 @@ public:
     int setups() const { return _setups; }
     UIPlayerDisplay* GetPlayerDisplay() const { return _playerDisplay.Get(); }
     UIQuestItemDisplay* GetQuestItemDisplay() const { return _questItemDisplay.Get(); }
+    UIQuestDisplay* GetQuestDisplay() const { return _questDisplay.Get(); }
 
     static void Reflect(engine::TypeBuilder<UIGameplayPanel>& t);
 
 private:
     engine::Ref<UIPlayerDisplay> _playerDisplay;
     engine::Ref<UIQuestItemDisplay> _questItemDisplay;
+    engine::Ref<UIQuestDisplay> _questDisplay;
     int _setups = 0;
 };
 
