@@ -105,7 +105,7 @@ void UITopUpResourcesRow::OnGemsClick() {
     AnalyticsEvents::LogCurrencyModified(CurrencyType::Gem, -_price, kGemsSource);
     AnalyticsEvents::LogHardCurrencyModified(-_price, kGemsSource);
     Currencies::ModifyCurrency(CurrencyType::Gem, -_price);
-    Grant(_rewardAmountFromGems, kGemsSource, _gemsResourceItem.Get());
+    Grant(_currencyType, _rewardAmountFromGems, kGemsSource, this, _gemsResourceItem.Get());
 }
 
 void UITopUpResourcesRow::OnAdClick() {
@@ -115,22 +115,24 @@ void UITopUpResourcesRow::OnAdClick() {
         fetcher->OnTryToInvokeButton();
         return;
     }
-    // The ad may end frames later, after the row was reused for another resource: the reward is the one offered.
+    // The ad may end frames later, after the row was closed or reused for another resource: the player still gets
+    // what was offered, and only the row that offered it hears of it.
     const CurrencyType type = _currencyType;
     const int reward = _rewardAmountFromAd;
     engine::Ref<UITopUpResourcesRow> self(this);
     fetcher->WatchAd([self, type, reward](bool watched) {
+        if (!watched) return;
         UITopUpResourcesRow* row = self.Get();
-        if (!watched || row == nullptr || row->_currencyType != type) return;
-        row->Grant(reward, kAdSource, row->_adResourceItem.Get());
+        if (row != nullptr && row->_currencyType != type) row = nullptr;
+        Grant(type, reward, kAdSource, row, row != nullptr ? row->_adResourceItem.Get() : nullptr);
     });
 }
 
-void UITopUpResourcesRow::Grant(int amount, const char* source, const UITopUpResourceItem* from) {
-    const CurrencyType type = _currencyType;
-    const engine::Vector3 start = from != nullptr ? from->GetResourcePosition() : transform().position();
-    // The callback may deactivate or reuse this row: it is read before the wallet changes.
-    Callback purchased = _purchaseCallback;
+void UITopUpResourcesRow::Grant(CurrencyType type, int amount, const char* source, UITopUpResourcesRow* row,
+                                const UITopUpResourceItem* from) {
+    const engine::Vector3 start = from != nullptr ? from->GetResourcePosition() : engine::Vector3(0.0f);
+    // The wallet change may close or reuse the row: its callback is read first.
+    Callback purchased = row != nullptr ? row->_purchaseCallback : Callback();
     AnalyticsEvents::LogCurrencyModified(type, amount, source);
     Currencies::ModifyCurrency(type, amount);
     GameUtils::SpawnUICurrency(type, start, amount, {}, true);

@@ -62,7 +62,9 @@ public:
 
 private:
     void OnCurrencyModified(CurrencyType type, int delta);
-    void Grant(int amount, const char* source, const UITopUpResourceItem* from);
+    // Adds the amount and flies it to its counter; the row, when it still offers it, refreshes its pop-up.
+    static void Grant(CurrencyType type, int amount, const char* source, UITopUpResourcesRow* row,
+                      const UITopUpResourceItem* from);
 
     engine::Ref<UITopUpResourceItem> _mainResourceItem;
     engine::Ref<UITopUpResourceItem> _adResourceItem;

@@ -353,6 +353,22 @@ TEST_F(TopUpTest, AnAdGrantsItsRewardOnlyWhenWatchedToTheEnd) {
     }
 }
 
+TEST_F(TopUpTest, AnAdThatEndsAfterItsRowWasReusedStillGrantsWhatItOffered) {
+    MakeInterface();
+    ASSERT_FALSE(HasFatalFailure());
+    UITopUpResourcesPopup* popup = Open([](UITopUpResourcesPopup& p) { p.Init({CurrencyType::Wood}, nullptr); });
+    ASSERT_NE(popup, nullptr);
+    popup->ActiveRows()[0]->OnAdClick();
+    // Reopened for Stone while the ad plays: the same row now offers Stone.
+    popup = Open([](UITopUpResourcesPopup& p) { p.Init({CurrencyType::Stone}, nullptr); });
+    ASSERT_EQ(RowTypes(*popup), std::vector<CurrencyType>{CurrencyType::Stone});
+    publisher->Finish();
+    Frames(120);
+    EXPECT_EQ(Currencies::Get(CurrencyType::Wood), 20);
+    EXPECT_EQ(Currencies::Get(CurrencyType::Stone), 0);
+    EXPECT_EQ(log, std::vector<std::string>{"5 20 ad_extra_resource"});
+}
+
 TEST_F(TopUpTest, ALimitedRowLeavesAsItsResourceArrivesAndThePopupWithTheLastOne) {
     Currencies::SetCurrency(CurrencyType::Wood, 5);
     Currencies::SetCurrency(CurrencyType::Stone, 10);
