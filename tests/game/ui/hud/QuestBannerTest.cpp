@@ -137,6 +137,11 @@ protected:
         });
     }
 
+    void TearDown() override {
+        QuestBannerSubject::ResetForTests();
+        HudFixture::TearDown();
+    }
+
     std::shared_ptr<ScriptedQuest> AddQuest(const std::string& description, Kind kind, float target) {
         quests.push_back(std::make_shared<ScriptedQuest>(description, kind, target));
         return quests.back();
