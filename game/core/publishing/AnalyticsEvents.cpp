@@ -124,6 +124,7 @@ engine::Event<> AnalyticsEvents::PlayerStateLogged;
 engine::Event<int> AnalyticsEvents::LevelStartLogged;
 engine::Event<int> AnalyticsEvents::LevelCompleteLogged;
 engine::Event<CurrencyType, int, const std::string&> AnalyticsEvents::CurrencyModifiedLogged;
+engine::Event<int, const std::string&> AnalyticsEvents::HardCurrencyModifiedLogged;
 engine::Event<const std::string&> AnalyticsEvents::PlayerDeathLogged;
 engine::Event<const std::string&, int, int> AnalyticsEvents::UpgradeStartedLogged;
 engine::Event<const std::string&, int, int> AnalyticsEvents::UpgradeFinishedLogged;
@@ -167,6 +168,7 @@ void AnalyticsEvents::LogCurrencyModified(CurrencyType type, int amount, const s
 }
 
 void AnalyticsEvents::LogHardCurrencyModified(int amount, const std::string& source) {
+    HardCurrencyModifiedLogged.Raise(amount, source);
     if (amount == 0) return;
     const int total = Currencies::GetUnreserved(CurrencyType::Gem);
     if (amount > 0) {
@@ -351,6 +353,7 @@ void AnalyticsEvents::ResetForTests() {
     LevelStartLogged.Clear();
     LevelCompleteLogged.Clear();
     CurrencyModifiedLogged.Clear();
+    HardCurrencyModifiedLogged.Clear();
     PlayerDeathLogged.Clear();
     UpgradeStartedLogged.Clear();
     UpgradeFinishedLogged.Clear();

@@ -121,6 +121,7 @@ public:
     static engine::Event<const std::string&, int, int> UpgradeStartedLogged;
     static engine::Event<const std::string&, int, int> UpgradeFinishedLogged;
     static engine::Event<CurrencyType, int, const std::string&> CurrencyModifiedLogged;
+    static engine::Event<int, const std::string&> HardCurrencyModifiedLogged;
     static engine::Event<const std::string&> PlayerDeathLogged;
 
     static const std::vector<ResourceMovementData>& batch();

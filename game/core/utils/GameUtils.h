@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ namespace vexa {
 
 class Area;
 class BlinkSettings;
+template <class T>
+class IResourceTarget;
 
 class GameUtils {
 public:
@@ -82,6 +85,15 @@ public:
     static BuildingType GetDeviceTypeForPlayerStat(PlayerStat stat);
     // The building registered for that type with the running building manager; none without one.
     static engine::Component* GetDeviceForPlayerStat(PlayerStat stat);
+
+    static constexpr int MaxFlyingCurrencyIcons = 50;
+    // Flies `amount` of the currency as at most 50 icons from an interface point to the target, the amount reserved
+    // in the wallet until each icon lands; `onArrived` runs once all have. With no target or no icon to fly nothing
+    // stays reserved and `onArrived` runs at once. The overload without a target flies to the currency bar's counter.
+    static void SpawnUICurrency(CurrencyType type, const engine::Vector3& fromUiPosition, IResourceTarget<int>* target,
+                                int amount, std::function<void()> onArrived = {}, bool noMuffle = false);
+    static void SpawnUICurrency(CurrencyType type, const engine::Vector3& fromUiPosition, int amount,
+                                std::function<void()> onArrived = {}, bool noMuffle = false);
 
     // The area on the object or its nearest parent that has one (inactive ones too), or none.
     static Area* GetParentArea(const engine::SceneObject& object);

@@ -25,6 +25,7 @@
 #include "game/ui/panels/UIGameplayPanel.h"
 #include "tests/game/core/config/ConfigTesting.h"
 #include "tests/game/core/loot/LootContent.h"
+#include "tests/game/ui/GameInterfaceContent.h"
 
 namespace vexa::test {
 namespace {
@@ -51,11 +52,7 @@ class UICurrenciesTest : public ConfigFixture {
 protected:
     void SetUp() override {
         ConfigFixture::SetUp();
-        for (const char* path : {"templates/ui/GameUIManager.json", "templates/ui/UICurrencyDisplay.json",
-                                 "templates/ui/UIGameplayPanel.json", "templates/ui/UIRateUsPopup.json",
-                                 "templates/ui/UIInfoPopover.json", "templates/ui/UIComingSoonPopover.json",
-                                 "templates/ui/UIRandomSpeech.json", "templates/ui/UIRandomVisualSpeech.json",
-                                 "templates/ui/UICantBreakPopover.json", "templates/ui/UIVisualDialogueCell.json"})
+        for (const char* path : GameInterfaceTemplates())
             CopyGameContent(path);
         Write("templates/pickup.json", loot::PickupTemplate("LootObject", 0.0f, 0.0f));
         Write("templates/icon.json", kIcon);
