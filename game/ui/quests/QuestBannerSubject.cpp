@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/ProcessState.h"
+#include "game/ui/quests/QuestProcessorView.h"
 
 namespace vexa {
 
@@ -18,8 +19,9 @@ const engine::ProcessReset reset{[] { QuestBannerSubject::ResetForTests(); }};
 }  // namespace
 
 std::shared_ptr<QuestBannerSubject> QuestBannerSubject::For(QuestProcessor* processor) {
+    if (processor == nullptr) return nullptr;
     const Resolver& resolver = CurrentResolver();
-    if (processor == nullptr || !resolver) return nullptr;
+    if (!resolver) return std::make_shared<QuestProcessorView>(*processor);
     return resolver(processor);
 }
 

@@ -1,6 +1,6 @@
 // `QuestBannerSubject`: what the quest banner reads of the current quest and its processor, and the two things it
-// asks of it (select it, claim it). The banner meets the chain's processors only through this view; the resolver
-// set by the quest chain turns the processor of a quest event into its view (none: the banner shows no quest).
+// asks of it (select it, claim it). The banner meets the chain's processors only through this view: the chain's own
+// processors get a QuestProcessorView, unless a resolver is set (tests set one to show quests of their own).
 #pragma once
 
 #include <functional>
@@ -53,7 +53,7 @@ public:
     // A destroy-breakable quest's break power needed by its breakable.
     virtual int RequiredBreakPower() const { return 0; }
 
-    // The view of the processor; none for none, or while no resolver is set.
+    // The view of the processor; none for none.
     static std::shared_ptr<QuestBannerSubject> For(QuestProcessor* processor);
     static void SetResolver(Resolver resolver);
     static void ResetForTests();
