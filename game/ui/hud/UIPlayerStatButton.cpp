@@ -46,18 +46,8 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
 }  // namespace
 
 BuildingType UIPlayerStatButton::BuildingOf(PlayerStat stat) {
-    switch (stat) {
-        case PlayerStat::Evolution:
-            return BuildingType::EvolutionStation;
-        case PlayerStat::BreakPower:
-            return BuildingType::BreakPowerStation;
-        case PlayerStat::GearPower:
-            return BuildingType::GearArmory;
-        case PlayerStat::AiPower:
-            return BuildingType::AiAltar;
-        default:
-            return BuildingType::Invalid;
-    }
+    // Squad power has no button: the nest that raises it is upgraded elsewhere.
+    return stat == PlayerStat::SquadPower ? BuildingType::Invalid : GameUtils::GetDeviceTypeForPlayerStat(stat);
 }
 
 BuildingAction* UIPlayerStatButton::FindAction(PlayerStat stat) {
