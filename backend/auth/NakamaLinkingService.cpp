@@ -1,5 +1,6 @@
 #include "backend/auth/NakamaLinkingService.h"
 
+#include <string>
 #include <utility>
 
 #include "backend/auth/PlayGamesAuthProvider.h"
@@ -12,6 +13,44 @@ namespace vexa {
 namespace {
 
 const char* const kFailedToLink = "Failed to link account: ";
+
+// The event of a link the server refused names the status it answered; a link that never reached an answer is a
+// plain catch, as the other steps report theirs.
+std::string LinkRefusedEvent(const BackendError& error) {
+    if (error.Kind() != BackendErrorKind::ServerResponse) return "apiResponseException: catch";
+    const int code = error.StatusCode();
+    const char* name = nullptr;
+    switch (code) {
+        case 400:
+            name = "BadRequest";
+            break;
+        case 401:
+            name = "Unauthorized";
+            break;
+        case 403:
+            name = "Forbidden";
+            break;
+        case 404:
+            name = "NotFound";
+            break;
+        case 500:
+            name = "InternalServerError";
+            break;
+        case 502:
+            name = "BadGateway";
+            break;
+        case 503:
+            name = "ServiceUnavailable";
+            break;
+        case 504:
+            name = "GatewayTimeout";
+            break;
+        default:
+            break;
+    }
+    return "apiResponseException.StatusCode: HttpStatusCode." +
+           (name != nullptr ? std::string(name) : std::to_string(code));
+}
 
 }  // namespace
 
@@ -81,8 +120,8 @@ engine::Task<> NakamaLinkingService::LinkAccountAsync(std::function<void(Account
             DisplayConflictPopup();
             co_return;
         }
-        Fail("apiResponseException.StatusCode: HttpStatusCode.NotFound",
-             "Response Exception Message: " + error.Message(), kFailedToLink + error.Message());
+        Fail(LinkRefusedEvent(error), "Response Exception Message: " + error.Message(),
+             kFailedToLink + error.Message());
         co_return;
     }
     const Response<> device = co_await client_.LinkDevice(sessionService_.Session(), HardwareData::DeviceId());

@@ -122,9 +122,16 @@ TEST_F(NakamaLinkingServiceTest, FailuresReportOnceWithTheirEventAndCloseThePopU
         const char* event;
     };
     const std::vector<Case> cases = {
+        // The event names the status the server answered, not always "not found".
         {"the link refused by the server",
          [this] { ASSERT_TRUE(server_->FailWithStatus("/v2/account/link/google", 500)); },
+         "apiResponseException.StatusCode: HttpStatusCode.InternalServerError | Response Exception Message: "},
+        {"the link's account not found",
+         [this] { ASSERT_TRUE(server_->FailWithStatus("/v2/account/link/google", 404)); },
          "apiResponseException.StatusCode: HttpStatusCode.NotFound | Response Exception Message: "},
+        {"the link answered with a status without a name",
+         [this] { ASSERT_TRUE(server_->FailWithStatus("/v2/account/link/google", 418)); },
+         "apiResponseException.StatusCode: HttpStatusCode.418 | Response Exception Message: "},
         {"the identity refused by the server",
          [this] { ASSERT_TRUE(server_->FailWithStatus("/v2/account/authenticate/google", 401)); },
          "apiResponseException: catch | + linkException.Message "},
