@@ -35,6 +35,7 @@ const std::vector<CurrencyType>& UICurrencies::StartOrder() {
 }
 
 void UICurrencies::Init() {
+    _layoutStale = true;
     CreateDisplays();
     RefreshDisplayList();
     RefreshExpandButton();
@@ -75,6 +76,7 @@ void UICurrencies::OnExpandButtonClick() {
     } else {
         _expandedFallback = !_expandedFallback;
     }
+    _layoutStale = true;
     RefreshDisplayList();
     RefreshExpandButton();
 }
@@ -98,21 +100,31 @@ void UICurrencies::RefreshDisplayList() {
     int remaining =
         expanded ? static_cast<int>(_dynamicDisplayableCurrencies.size()) : Remote::SubtractedResourceListCount();
     int active = 0;
+    bool changed = _layoutStale;
     for (CurrencyType type : _dynamicDisplayableCurrencies) {
         UICurrencyDisplay* display = Display(type);
         if (display == nullptr) continue;
         const bool show = remaining > 0 && HasCurrency(type);
-        display->sceneObject().SetActive(show);
+        if (display->sceneObject().activeSelf() != show) {
+            display->sceneObject().SetActive(show);
+            changed = true;
+        }
         if (show) {
             ++active;
             --remaining;
         }
     }
-    if (engine::RectTransform* viewport = _scrollViewport.Get()) {
-        const float height = GetScrollHeight(Remote::MaxExpandedResourceListCount(), active);
-        viewport->SetSizeDelta(engine::Vector2(viewport->sizeDelta().x, height));
+    // A count that moved while every row kept its place leaves the layout as it is: the wallet can change many
+    // times a frame.
+    if (changed) {
+        if (engine::RectTransform* viewport = _scrollViewport.Get()) {
+            const float height = GetScrollHeight(Remote::MaxExpandedResourceListCount(), active);
+            viewport->SetSizeDelta(engine::Vector2(viewport->sizeDelta().x, height));
+        }
     }
     if (engine::ScrollRect* scroll = _scrollRect.Get()) scroll->SetEnabled(expanded);
+    if (!changed) return;
+    _layoutStale = false;
     if (engine::RectTransform* holder = _currencyDisplayHolder.Get())
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*holder);
 }
@@ -187,6 +199,7 @@ void UICurrencies::OnCurrencyModified(CurrencyType type, int delta) {
     display->ModifyCurrency(type);
     if (_staticDisplayMap.contains(type)) return;
     if (ShouldBeFirst(*display, delta)) {
+        _layoutStale = true;
         display->transform().SetAsFirstSibling();
         auto it = std::find(_dynamicDisplayableCurrencies.begin(), _dynamicDisplayableCurrencies.end(), type);
         if (it != _dynamicDisplayableCurrencies.end()) std::rotate(_dynamicDisplayableCurrencies.begin(), it, it + 1);

@@ -76,6 +76,8 @@ private:
     std::vector<CurrencyType> _dynamicDisplayableCurrencies;
     // Expanded state when the save store has no record (a scene without a save).
     bool _expandedFallback = false;
+    // The rows' set, order or the list's mode changed since the last layout.
+    bool _layoutStale = true;
     engine::Subscription _currencyModified;
 };
 
