@@ -1,51 +1,25 @@
-// The tractor's sounds (its charge, flamethrower and smoke besides an enemy's set): its animation
-// events play where it is and follow it, and its death plays the death and then the body-hit sound.
+// The tractor's sounds: an enemy's set, plus its charge, flamethrower and smoke, which play where it is and follow it.
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilderFwd.h"
+#include "game/actors/audio/EnemySoundsNew.h"
 
 namespace vexa {
 
 class SoundEffect;
-class Target;
 
-class TractorSounds : public engine::Component {
+class TractorSounds : public EnemySoundsNew {
 public:
-    TractorSounds();
-    ~TractorSounds() override;
-
-    engine::Ref<SoundEffect> _attack;
-    engine::Ref<SoundEffect> _takeHit;
-    engine::Ref<SoundEffect> _bodyHit;
-    engine::Ref<SoundEffect> _death;
-    engine::Ref<SoundEffect> _foot;
-    engine::Ref<SoundEffect> _alert;
     engine::Ref<SoundEffect> _tractorCharge;
     engine::Ref<SoundEffect> _tractorFlamethrower;
     engine::Ref<SoundEffect> _tractorSmoke;
-    engine::Ref<Target> _soldier;
 
-    void OnEnable() override;
-    void OnDisable() override;
-
-    void AttackSfx();
-    void TakeHitSfx();
-    void BodyHitSfx();
-    void DeathSfx();
-    void FootSfx();
-    void AlertSfx();
     void TractorChargeSfx();
     void TractorFlamethrowerSfx();
     void TractorSmokeSfx();
-    void SoldierOnDied(Target& target);
 
     static void Reflect(engine::TypeBuilder<TractorSounds>& t);
-
-private:
-    engine::Subscription _died;
 };
 
 }  // namespace vexa

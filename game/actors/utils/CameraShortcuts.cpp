@@ -13,9 +13,7 @@
 
 namespace vexa {
 
-namespace {
-
-bool Reveal(engine::Transform* target, float stay) {
+bool CameraShortcuts::Reveal(engine::Transform* target, float stay) {
     if (target == nullptr) return false;
     const ILevelServices* level = The::TryLevelServices();
     CameraManager* cameras = level != nullptr ? level->CameraManager() : nullptr;
@@ -23,8 +21,6 @@ bool Reveal(engine::Transform* target, float stay) {
     cameras->DisplayPointOfInterest(std::make_shared<SimpleCameraReveal>(target, stay));
     return true;
 }
-
-}  // namespace
 
 void CameraShortcuts::ShowDeviceForPlayerStat(PlayerStat stat) {
     engine::Component* device = GameUtils::GetDeviceForPlayerStat(stat);

@@ -4,26 +4,9 @@
 #include "engine/reflect/TypeRegistrar.h"
 #include "game/core/energy/EnergyGenerator.h"
 #include "game/core/remote/Remote.h"
+#include "game/core/utils/TextFormat.h"
 
 namespace vexa {
-namespace {
-
-// Every "{0}" of an authored format text receives the value; other braces stay as written.
-std::string FormatFirst(const std::string& format, const std::string& value) {
-    std::string out;
-    out.reserve(format.size() + value.size());
-    for (size_t i = 0; i < format.size();) {
-        if (format.compare(i, 3, "{0}") == 0) {
-            out += value;
-            i += 3;
-        } else {
-            out += format[i++];
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 VexaNotifications::BuildingsSource VexaNotifications::_buildings;
 VexaNotifications::ConvertersSource VexaNotifications::_converters;
@@ -52,7 +35,7 @@ void VexaNotifications::SetupBuildingNotifications() {
             const auto* texts = Find(action->kind);
             if (!texts) continue;
             const std::string title = action->kind == Type::BuildingConstruction
-                                          ? FormatFirst(texts->title, building.displayName)
+                                          ? TextFormat::Fill(texts->title, {building.displayName})
                                           : texts->title;
             CreateNotification(title, texts->body, action->secondsRemaining);
         }
@@ -73,7 +56,7 @@ void VexaNotifications::SetupConversionNotifications() {
         if (!converter.activeInScene) continue;
         for (const Conversion& conversion : converter.conversions) {
             if (conversion.locked || !conversion.started || conversion.finished) continue;
-            CreateNotification(texts->title, FormatFirst(texts->body, conversion.resultDisplayName),
+            CreateNotification(texts->title, TextFormat::Fill(texts->body, {conversion.resultDisplayName}),
                                conversion.secondsRemaining);
         }
     }

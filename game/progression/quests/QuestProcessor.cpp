@@ -1,15 +1,11 @@
 #include "game/progression/quests/QuestProcessor.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/core/Transform.h"
-#include "game/actors/camera/CameraManager.h"
-#include "game/actors/camera/SimpleCameraReveal.h"
-#include "game/core/level/ILevelServices.h"
+#include "game/actors/utils/CameraShortcuts.h"
 #include "game/core/level/QuestEvents.h"
 #include "game/core/save/QuestSave.h"
-#include "game/core/services/The.h"
 
 namespace vexa {
 
@@ -65,11 +61,7 @@ void QuestProcessor::OnProgressChange() {
 }
 
 void QuestProcessor::SimplePan(engine::Transform* target) const {
-    if (target == nullptr) return;
-    ILevelServices* level = The::TryLevelServices();
-    CameraManager* cameras = level != nullptr ? level->CameraManager() : nullptr;
-    if (cameras == nullptr) return;
-    cameras->DisplayPointOfInterest(std::make_shared<SimpleCameraReveal>(target, _quest.CameraStayDuration()));
+    CameraShortcuts::Reveal(target, _quest.CameraStayDuration());
 }
 
 }  // namespace vexa

@@ -28,8 +28,8 @@
 #include "game/core/ui/FloatingUITextManager.h"
 #include "game/core/ui/FlyingCurrencyObject.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/utils/TextFormat.h"
 #include "game/progression/buildings/BuildingActionRequirement.h"
-#include "game/ui/buildings/TextFormat.h"
 #include "game/ui/buildings/UIPaymentRequirementCell.h"
 #include "publishing/AdsController.h"
 

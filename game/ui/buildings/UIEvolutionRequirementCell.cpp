@@ -12,7 +12,7 @@
 #include "game/core/config/SpriteDatabase.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/services/The.h"
-#include "game/ui/buildings/TextFormat.h"
+#include "game/core/utils/TextFormat.h"
 
 namespace vexa {
 

@@ -11,8 +11,8 @@
 #include "game/core/currencies/Currencies.h"
 #include "game/core/services/The.h"
 #include "game/core/ui/FlyingCurrencyObject.h"
+#include "game/core/utils/TextFormat.h"
 #include "game/progression/buildings/BuildingAction.h"
-#include "game/ui/buildings/TextFormat.h"
 
 namespace vexa {
 

@@ -1,23 +1,19 @@
 #include "game/ui/hud/UIPlayerStatButton.h"
 
-#include <memory>
-
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "framework/ui/UIManager.h"
-#include "game/actors/camera/CameraManager.h"
-#include "game/actors/camera/SimpleCameraReveal.h"
 #include "game/actors/player/Player.h"
-#include "game/core/level/ILevelServices.h"
+#include "game/actors/utils/CameraShortcuts.h"
 #include "game/core/services/The.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/utils/TextFormat.h"
 #include "game/progression/buildings/Building.h"
 #include "game/progression/buildings/BuildingManager.h"
 #include "game/progression/buildings/UpgradeAiPowerAction.h"
 #include "game/progression/buildings/UpgradeBreakPowerAction.h"
 #include "game/progression/buildings/UpgradeEvolutionAction.h"
 #include "game/progression/buildings/UpgradeGearPowerAction.h"
-#include "game/ui/hud/HudTexts.h"
 #include "game/ui/popups/UIBoostActionTimePopup.h"
 
 namespace vexa {
@@ -135,7 +131,7 @@ void UIPlayerStatButton::Refresh() {
 
 void UIPlayerStatButton::UpdateStatLabel() {
     if (engine::Text* label = _label.Get())
-        label->SetText(HudTexts::Format(_labelFormat, GameUtils::GetPlayerStatValue(_type)));
+        label->SetText(TextFormat::Fill(_labelFormat, GameUtils::GetPlayerStatValue(_type)));
 }
 
 void UIPlayerStatButton::Update() {
@@ -161,10 +157,7 @@ void UIPlayerStatButton::OnClick() {
 void UIPlayerStatButton::ShowDevice() {
     const BuildingAction* action = _buildingAction.Get();
     Building* building = action != nullptr ? action->GetOwner() : nullptr;
-    const ILevelServices* level = The::TryLevelServices();
-    CameraManager* cameras = level != nullptr ? level->CameraManager() : nullptr;
-    if (building == nullptr || cameras == nullptr) return;
-    cameras->DisplayPointOfInterest(std::make_shared<SimpleCameraReveal>(&building->transform(), kRevealStay));
+    if (building != nullptr) CameraShortcuts::Reveal(&building->transform(), kRevealStay);
 }
 
 void UIPlayerStatButton::ShowTimeBoostPopup() {

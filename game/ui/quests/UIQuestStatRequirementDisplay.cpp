@@ -1,18 +1,13 @@
 #include "game/ui/quests/UIQuestStatRequirementDisplay.h"
 
-#include <memory>
-
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
-#include "game/actors/camera/CameraManager.h"
-#include "game/actors/camera/SimpleCameraReveal.h"
 #include "game/actors/player/Player.h"
-#include "game/core/level/ILevelServices.h"
-#include "game/core/services/The.h"
+#include "game/actors/utils/CameraShortcuts.h"
 #include "game/core/utils/Colors.h"
+#include "game/core/utils/TextFormat.h"
 #include "game/progression/buildings/Building.h"
 #include "game/progression/buildings/BuildingManager.h"
-#include "game/ui/hud/HudTexts.h"
 #include "game/ui/quests/QuestBannerSubject.h"
 
 namespace vexa {
@@ -22,7 +17,7 @@ void UIQuestStatRequirementDisplay::SetupForQuest(const QuestBannerSubject* proc
     sceneObject().SetActive(shown);
     if (!shown) return;
     _targetStatValue = processor->RequiredBreakPower();
-    if (engine::Text* label = _label.Get()) label->SetText(HudTexts::Format(_labelFormat, _targetStatValue));
+    if (engine::Text* label = _label.Get()) label->SetText(TextFormat::Fill(_labelFormat, _targetStatValue));
     Refresh();
 }
 
@@ -39,10 +34,7 @@ void UIQuestStatRequirementDisplay::Refresh() {
 void UIQuestStatRequirementDisplay::OnClick() {
     if (IsRequirementMet()) return;
     Building* station = BuildingManager::GetBuilding(BuildingType::BreakPowerStation);
-    const ILevelServices* level = The::TryLevelServices();
-    CameraManager* cameras = level != nullptr ? level->CameraManager() : nullptr;
-    if (station == nullptr || cameras == nullptr) return;
-    cameras->DisplayPointOfInterest(std::make_shared<SimpleCameraReveal>(&station->transform(), kRevealStay));
+    if (station != nullptr) CameraShortcuts::Reveal(&station->transform(), kRevealStay);
 }
 
 void UIQuestStatRequirementDisplay::OnEnable() {

@@ -13,7 +13,7 @@
 #include "game/core/remote/Remote.h"
 #include "game/core/utils/Colors.h"
 #include "game/core/utils/GameUtils.h"
-#include "game/ui/hud/HudTexts.h"
+#include "game/core/utils/TextFormat.h"
 #include "game/ui/topup/AdFetcher.h"
 #include "game/ui/topup/UITopUpResourceItem.h"
 
@@ -78,17 +78,17 @@ void UITopUpResourcesRow::UpdateButtons() {
         _price = static_cast<int>(std::ceil(price));
         if (engine::Text* label = _gemsAmountLabel.Get()) label->SetText(std::to_string(_price));
         if (UITopUpResourceItem* item = _gemsResourceItem.Get())
-            item->Setup(_currencyType, HudTexts::Format("+{0}", _rewardAmountFromGems));
+            item->Setup(_currencyType, TextFormat::Fill("+{0}", _rewardAmountFromGems));
     }
     if (_rewardAmountFromAd > 0) {
         if (UITopUpResourceItem* item = _adResourceItem.Get())
-            item->Setup(_currencyType, HudTexts::Format("+{0}", _rewardAmountFromAd));
+            item->Setup(_currencyType, TextFormat::Fill("+{0}", _rewardAmountFromAd));
         if (AdFetcher* fetcher = _resourcesAdFetcher.Get()) fetcher->Init(Remote::GetResourceRewardedId(_currencyType));
     }
     if (UITopUpResourceItem* item = _mainResourceItem.Get()) {
         const std::string current = std::to_string(GetCurrentAmount());
         if (_topUpMode == TopUpMode::Limited) {
-            item->Setup(_currencyType, HudTexts::Format("{0}/{1}", {current, std::to_string(_neededToClose)}));
+            item->Setup(_currencyType, TextFormat::Fill("{0}/{1}", {current, std::to_string(_neededToClose)}));
             item->SetLabelColor(Colors::redText);
         } else {
             item->Setup(_currencyType, current);

@@ -1,4 +1,4 @@
-#include "game/ui/buildings/TextFormat.h"
+#include "game/core/utils/TextFormat.h"
 
 #include <vector>
 

@@ -11,6 +11,7 @@ namespace vexa {
 class TextFormat {
 public:
     static std::string Fill(std::string_view format, std::initializer_list<std::string> values);
+    static std::string Fill(std::string_view format, int value) { return Fill(format, {std::to_string(value)}); }
 };
 
 }  // namespace vexa
