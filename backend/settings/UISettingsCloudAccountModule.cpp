@@ -9,6 +9,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "framework/save/Save.h"
+#include "framework/utils/Clipboard.h"
 
 namespace vexa {
 
@@ -64,11 +65,18 @@ void UISettingsCloudAccountModule::OnEnable() {
         signOutClick_ = signOut->onClick.Subscribe([this] { running_ = SignOut(); });
     }
     if (engine::Button* sync = _syncButton.Get()) syncClick_ = sync->onClick.Subscribe([this] { running_ = Sync(); });
+    if (engine::Button* copyId = _copyIdButton.Get()) copyIdClick_ = copyId->onClick.Subscribe([this] { CopyId(); });
 }
 
 void UISettingsCloudAccountModule::OnDisable() {
     signOutClick_ = {};
     syncClick_ = {};
+    copyIdClick_ = {};
+}
+
+void UISettingsCloudAccountModule::CopyId() {
+    if (!Constructed()) return;
+    if (const ServerSessionPtr& session = sessionService_->Session()) Clipboard::SetText(session->UserId());
 }
 
 engine::Task<> UISettingsCloudAccountModule::Sync() {

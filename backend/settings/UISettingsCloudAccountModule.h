@@ -32,6 +32,8 @@ public:
     engine::Task<> Sync();
     // Uploads and logs out (either may fail), deletes the tokens and restarts the game on the sign-in view.
     engine::Task<> SignOut();
+    // Puts the current session's user id on the clipboard; nothing without a session.
+    void CopyId();
 
     // Raised after a rejected session: the block shows the sign-in view.
     engine::Event<>& HardLoginViewSetRequested() { return hardLoginViewSetRequested_; }
@@ -59,7 +61,7 @@ private:
     IGameRebootService* rebootService_ = nullptr;
     CloudSaveInitializer* initializer_ = nullptr;
     engine::Event<> hardLoginViewSetRequested_;
-    engine::Subscription signOutClick_, syncClick_;
+    engine::Subscription signOutClick_, syncClick_, copyIdClick_;
     engine::Task<> running_;
 };
 

@@ -17,6 +17,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/save/Save.h"
+#include "framework/utils/Clipboard.h"
 #include "tests/backend/CloudSaveStandIns.h"
 #include "tests/backend/CloudSaveTestRecords.h"
 #include "tests/backend/DevServerFixture.h"
@@ -134,6 +135,25 @@ TEST_F(UISettingsCloudAccountModuleTest, SigningOutOfflineStillForgetsTheAccount
     const auto account = Await(initializer_->HasCloudAccount());
     ASSERT_FALSE(account.Failed());
     EXPECT_FALSE(account.Payload());
+}
+
+TEST_F(UISettingsCloudAccountModuleTest, CopyIdPutsTheSessionsUserIdOnTheClipboardWhileTheViewIsShown) {
+    auto* copyId = engine::SceneObject::Create("CopyId")->AddComponent<engine::Button>();
+    module_->SetButtons(nullptr, nullptr, copyId, nullptr);
+    module_->sceneObject().SetActive(false);
+    module_->sceneObject().SetActive(true);
+    Clipboard::ResetForTests();
+    ASSERT_NE(session_->Session(), nullptr);
+    ASSERT_FALSE(session_->Session()->UserId().empty());
+
+    ASSERT_TRUE(copyId->Click());
+    EXPECT_EQ(Clipboard::text(), session_->Session()->UserId());
+
+    // A hidden view no longer listens to the button.
+    Clipboard::ResetForTests();
+    module_->sceneObject().SetActive(false);
+    copyId->Click();
+    EXPECT_EQ(Clipboard::text(), "");
 }
 
 }  // namespace
