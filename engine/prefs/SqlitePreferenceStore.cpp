@@ -223,8 +223,10 @@ tl::expected<SqlitePreferenceStore::Database, SqlitePreferenceStore::OpenError> 
             return tl::unexpected(OpenError{"a database of another kind (no preferences layout version)", true});
         }
         count.reset();
-        const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
-                                   "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT";
+        // The page size takes only before the first table is written.
+        const std::string create = "PRAGMA page_size = " + std::to_string(kPageSize) + "; BEGIN IMMEDIATE; " +
+                                   kCreateTable + "; PRAGMA user_version = " + std::to_string(kSchemaVersion) +
+                                   "; COMMIT";
         if ((rc = Exec(db.get(), create.c_str())) != SQLITE_OK) return failure(rc);
     }
 
@@ -265,6 +267,10 @@ Result<std::filesystem::path> SqlitePreferenceStore::MoveAside() const {
 void SqlitePreferenceStore::Adopt(Database db) {
     db_ = std::move(db);
     walPages_ = 0;
+    pageSize_ = 4096;
+    Statement pageSize;
+    if (Prepare(db_.get(), "PRAGMA page_size", pageSize) == SQLITE_OK && sqlite3_step(pageSize.get()) == SQLITE_ROW)
+        pageSize_ = sqlite3_column_int64(pageSize.get(), 0);
     sqlite3_wal_hook(
         db_.get(),
         [](void* self, sqlite3*, const char*, int pages) {
@@ -275,7 +281,7 @@ void SqlitePreferenceStore::Adopt(Database db) {
 }
 
 void SqlitePreferenceStore::RequestCheckpointIfDue() {
-    if (walPages_ < kCheckpointPages) return;
+    if (walPages_ * pageSize_ < kCheckpointBytes) return;
     if (!checkpointer_) checkpointer_ = std::make_unique<Checkpointer>(path_, busyTimeoutMs_);
     checkpointer_->Request();
 }

@@ -8,9 +8,10 @@
 //   )
 // The journal is a write-ahead log ("-wal" and "-shm" beside the file), with PRAGMA synchronous=FULL. Folding the
 // log back into the file (a checkpoint) never happens inside a flush: a worker thread with a connection of its own
-// does it once the log has grown past kCheckpointPages, and closing the store does the rest.
+// does it once the log has grown past kCheckpointBytes, and closing the store does the rest.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,8 +30,11 @@ public:
 
     // How long a statement waits for another process's lock on the file before it fails.
     static constexpr int kDefaultBusyTimeoutMs = 3000;
-    // Pages of write-ahead log after which the worker folds it back into the file.
-    static constexpr int kCheckpointPages = 1000;
+    // Bytes of write-ahead log after which the worker folds it back into the file.
+    static constexpr std::int64_t kCheckpointBytes = 4 * 1024 * 1024;
+    // The page size of a new file. Large pages make the flush of a big save a few log appends rather than hundreds,
+    // and a save is rewritten whole, record by record, so nothing is gained by smaller ones. Older files keep theirs.
+    static constexpr int kPageSize = 64 * 1024;
 
     // Nothing is opened until the first Load or Apply.
     explicit SqlitePreferenceStore(std::filesystem::path path, int busyTimeoutMs = kDefaultBusyTimeoutMs);
@@ -82,7 +86,8 @@ private:
     // Prepared once per connection; finalised before it closes.
     std::unique_ptr<Statements> statements_;
     std::unique_ptr<Checkpointer> checkpointer_;
-    int walPages_ = 0;  // the log's size after the last commit
+    std::int64_t walPages_ = 0;  // the log's size after the last commit
+    std::int64_t pageSize_ = 4096;
     // Why writes are refused for the rest of the session (empty while they are not).
     std::string refusal_;
     int failAfterStatements_ = -1;

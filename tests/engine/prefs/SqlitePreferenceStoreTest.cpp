@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -493,6 +495,50 @@ TEST_F(SqlitePreferenceStoreTest, AFileStillLockedAfterTheWaitIsNeverWrittenOver
 
 namespace {
 
+// The page size an SQLite file was made with, read by a connection of its own.
+int PageSizeOf(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return 0;
+    int size = 0;
+    sqlite3_exec(
+        db, "PRAGMA page_size",
+        [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = std::atoi(values[0]);
+            return 0;
+        },
+        &size, nullptr);
+    sqlite3_close(db);
+    return size;
+}
+
+// New files take large pages; a file of an older build keeps its small ones, is read and written as before, and
+// its log is still folded in once it holds as many bytes.
+TEST_F(SqlitePreferenceStoreTest, NewFilesHaveLargePagesAndOlderFilesKeepTheirsAndStillFoldTheirLog) {
+    OpenFile();
+    Preferences::SetInt("a", 1);
+    ASSERT_TRUE(Preferences::Flush());
+    EXPECT_EQ(PageSizeOf(File()), SqlitePreferenceStore::kPageSize);
+    Preferences::ResetForTests();
+    std::filesystem::remove(File());
+
+    RawSql(File(),
+           "PRAGMA page_size = 4096; CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+           "value); INSERT INTO preferences VALUES ('old', 2, 'kept'); PRAGMA user_version = 1");
+    SqlitePreferenceStore* store = OpenFile();
+    EXPECT_EQ(Preferences::GetString("old"), "kept");
+    const string big(64 * 1024, 'x');
+    int flushes = 0;
+    for (; flushes < 10 + SqlitePreferenceStore::kCheckpointBytes / static_cast<std::int64_t>(big.size()) + 2;
+         ++flushes) {
+        Preferences::SetString("record", big + std::to_string(flushes));
+        ASSERT_TRUE(Preferences::Flush());
+    }
+    EXPECT_GE(store->WaitForCheckpointsForTests(1), 1);
+    EXPECT_EQ(PageSizeOf(File()), 4096);
+    EXPECT_EQ(ReadBack().at("old"), PreferenceValue(string("kept")));
+    EXPECT_EQ(ReadBack().at("record"), PreferenceValue(big + std::to_string(flushes - 1)));
+}
+
 // A flush only appends to the log; folding the log into the file happens on the worker, once the log is long.
 TEST_F(SqlitePreferenceStoreTest, TheLogIsFoldedIntoTheFileOffTheFlushOnceItIsLong) {
     SqlitePreferenceStore* store = OpenFile();
@@ -509,8 +555,9 @@ TEST_F(SqlitePreferenceStoreTest, TheLogIsFoldedIntoTheFileOffTheFlushOnceItIsLo
     EXPECT_EQ(store->WaitForCheckpointsForTests(0), 0);
 
     // Past it: the worker folds the log in, and what it moved is what the last flush wrote.
-    const int pagesPerFlush = 17;  // 64 KiB of text in 4 KiB pages, and the page of the row
-    for (; flushes < 10 + SqlitePreferenceStore::kCheckpointPages / pagesPerFlush + 2; ++flushes) {
+    // Each flush appends at least the text to the log.
+    for (; flushes < 10 + SqlitePreferenceStore::kCheckpointBytes / static_cast<std::int64_t>(big.size()) + 2;
+         ++flushes) {
         Preferences::SetString("record", big + std::to_string(flushes));
         ASSERT_TRUE(Preferences::Flush());
     }
