@@ -1,6 +1,7 @@
 #include "game/ui/buildings/UIBuildingAction.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,7 @@
 #include "game/core/utils/TextFormat.h"
 #include "game/progression/buildings/BuildingActionRequirement.h"
 #include "game/ui/buildings/UIPaymentRequirementCell.h"
+#include "game/ui/topup/UITopUpResourcesPopup.h"
 #include "publishing/AdsController.h"
 
 namespace vexa {
@@ -353,12 +355,18 @@ void UIBuildingAction::OnOpenTopUPPopup() {
     const BuildingAction* owner = action.Get();
     if (owner == nullptr) return;
     std::vector<Loot> missing;
+    std::map<CurrencyType, int> amounts;
     for (CurrencyType type : RequirementCurrencies()) {
         if (type == CurrencyType::Gem || owner->HasEnoughResource(type) || !IsObtainable(type)) continue;
         const int amount = owner->GetCurrencyRequirementByType(type) - owner->GetResourcePaidAmount(type);
-        if (amount > 0) missing.emplace_back(type, amount);
+        if (amount <= 0) continue;
+        missing.emplace_back(type, amount);
+        amounts[type] = amount;
     }
     TopUpResourcesRequested.Raise(missing);
+    UIManager* ui = The::TryUIManager();
+    if (ui == nullptr || amounts.empty()) return;
+    if (auto* popup = ui->ShowPopup<UITopUpResourcesPopup>()) popup->Init(amounts);
 }
 
 void UIBuildingAction::OnWatchResourcesAd() {

@@ -42,8 +42,8 @@ public:
     static constexpr float kAdNotReadyDuration = 1.0f;
     static constexpr int kMaxFlyingIcons = 50;
 
-    // The gem shortcut asks for a top-up of the missing amounts, in the order the requirement names them; the
-    // resource top-up pop-up answers it.
+    // Raised with the missing amounts, in the order the requirement names them, when the gem shortcut opens the
+    // resource top-up pop-up for them.
     static engine::Event<std::vector<Loot>> TopUpResourcesRequested;
 
     void OnEnable() override;

@@ -52,6 +52,7 @@ constexpr const char* kInterface = R"({"objects": [
         {"type": "VexaUIManager", "fields": {
             "_canvas": {"object": 1, "component": "Canvas"}, "_canvasGroup": {"object": 1, "component": "CanvasGroup"},
             "_panelHolder": {"object": 2}, "_popupHolder": {"object": 2}, "_popoverHolder": {"object": 2},
+            "_popups": [{"template": "templates/ui/UITopUpResourcesPopup.json"}],
             "_floatingUiText": {"object": 1, "component": "FloatingUITextManager"},
             "_vfxPool": {"object": 1, "component": "PoolSystem"},
             "_currencies": {"object": 3, "component": "UICurrencies"}}}]},
@@ -99,7 +100,8 @@ void BuildingWidgetFixture::SetUp() {
     ContentFixture::SetUp();
     for (const char* path : {"templates/ui/UIBuildingAction.json", "templates/ui/UIPaymentBuildingAction.json",
                              "templates/ui/UIRequirementCell.json", "templates/ui/UIPaymentRequirementCell.json",
-                             "templates/ui/UICurrencyDisplay.json"})
+                             "templates/ui/UICurrencyDisplay.json", "templates/ui/UITopUpResourcesPopup.json",
+                             "templates/ui/UITopUpResourcesRow.json"})
         CopyGameContent(path);
     Write("templates/icon.json", kIcon);
     Write("templates/floating.json", kFloatingText);

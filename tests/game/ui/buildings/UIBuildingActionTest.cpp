@@ -19,6 +19,8 @@
 #include "game/core/remote/Remote.h"
 #include "game/core/ui/VexaUIManager.h"
 #include "game/progression/buildings/Building.h"
+#include "game/ui/topup/UITopUpResourcesPopup.h"
+#include "game/ui/topup/UITopUpResourcesRow.h"
 #include "tests/game/ui/buildings/BuildingWidgetFixture.h"
 
 namespace vexa::test {
@@ -321,9 +323,23 @@ TEST_F(UIBuildingActionTest, TheGemShortcutNeverOffersGemsForGems) {
         Near(Armory(), true);
         EXPECT_EQ(Visible(Child(Widget(Armory()), "Content/StateDefault/ButtonsDefault/GemsButton")), c.shown);
         requested.clear();
+        ui->HideAllPopups();
         Widget(Armory()).OnOpenTopUPPopup();
         ASSERT_EQ(requested.size(), 1u);
         EXPECT_EQ(Amounts(requested[0]), Amounts(c.missing));
+        // The pop-up opens on the missing resources alone, and not at all when nothing is missing.
+        auto* popup = ui->GetPopup<UITopUpResourcesPopup>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(ui->IsPopupActive(popup), !c.missing.empty());
+        std::vector<CurrencyType> rows;
+        if (ui->IsPopupActive(popup)) {
+            for (const UITopUpResourcesRow* row : popup->ActiveRows())
+                rows.push_back(row->currencyType());
+        }
+        std::vector<CurrencyType> expected;
+        for (const Loot& loot : c.missing)
+            expected.push_back(loot.type);
+        EXPECT_EQ(rows, expected);
     }
 }
 
