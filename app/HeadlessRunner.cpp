@@ -227,6 +227,10 @@ int HeadlessRunner::Finish() {
         DrainAudio();
         engine::AudioOutput::SetCapturing(false);
         sound = audioOut_->Finish();
+        if (sound && audioOut_->full()) {
+            err_ << "vexa: " << audioOut_->path().string() << " holds the run's first " << std::fixed
+                 << std::setprecision(1) << audioOut_->secondsWritten() << " s, as much as a WAV file can\n";
+        }
         audioOut_.reset();
     }
     if (!sound) err_ << "vexa: the run's sound could not be saved: " << sound.error().message << "\n";

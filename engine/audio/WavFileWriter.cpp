@@ -18,8 +18,8 @@ namespace {
 constexpr std::size_t kHeaderBytes = 44;
 // Written in blocks of this many samples, so a frame's render costs no system call.
 constexpr std::size_t kBlockSamples = 32768;
-// The RIFF size counts everything after its own field, and both size fields are 32 bits.
-constexpr std::uint64_t kMostDataBytes = 0xFFFFFFFFull - (kHeaderBytes - 8);
+static_assert(WavFileWriter::kMostDataBytes == 0xFFFFFFFFull - (kHeaderBytes - 8),
+              "the RIFF size counts everything after its own field");
 
 bool& FailNext() {
     static bool fail = false;
@@ -79,7 +79,7 @@ std::string Because(const char* step, int error) {
 }  // namespace
 
 Result<std::unique_ptr<WavFileWriter>> WavFileWriter::Create(const std::filesystem::path& path, int sampleRate,
-                                                             int channels) {
+                                                             int channels, std::uint64_t mostDataBytes) {
     if (sampleRate <= 0 || channels <= 0 || channels > 0xFFFF ||
         static_cast<std::uint64_t>(sampleRate) * static_cast<std::uint64_t>(channels) * 2 > 0xFFFFFFFFull) {
         return Fail("a WAV file cannot hold " + std::to_string(channels) + " channels at " +
@@ -94,7 +94,10 @@ Result<std::unique_ptr<WavFileWriter>> WavFileWriter::Create(const std::filesyst
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return Fail("Could not write " + path.string() + ": " + std::strerror(errno));
-    std::unique_ptr<WavFileWriter> writer(new WavFileWriter(path, name.data(), fd, sampleRate, channels));
+    const std::uint64_t frameBytes = 2 * static_cast<std::uint64_t>(channels);
+    const std::uint64_t mostFrames = std::min(mostDataBytes, kMostDataBytes) / frameBytes;
+    std::unique_ptr<WavFileWriter> writer(
+        new WavFileWriter(path, name.data(), fd, sampleRate, channels, mostFrames * channels));
     // mkstemp makes the file private; a sound is an ordinary file to share.
     const auto header = Header(sampleRate, channels, 0);
     if (::fchmod(fd, 0644) != 0 || !WriteAll(fd, header.data(), header.size())) {
@@ -104,8 +107,14 @@ Result<std::unique_ptr<WavFileWriter>> WavFileWriter::Create(const std::filesyst
     return writer;
 }
 
-WavFileWriter::WavFileWriter(std::filesystem::path path, std::string temp, int fd, int sampleRate, int channels)
-    : path_(std::move(path)), temp_(std::move(temp)), fd_(fd), sampleRate_(sampleRate), channels_(channels) {}
+WavFileWriter::WavFileWriter(std::filesystem::path path, std::string temp, int fd, int sampleRate, int channels,
+                             std::uint64_t mostSamples)
+    : path_(std::move(path)),
+      temp_(std::move(temp)),
+      fd_(fd),
+      sampleRate_(sampleRate),
+      channels_(channels),
+      mostSamples_(mostSamples) {}
 
 WavFileWriter::~WavFileWriter() {
     Discard();
@@ -117,9 +126,9 @@ void WavFileWriter::FailNextWriteForTests() {
 
 void WavFileWriter::Append(std::span<const float> samples) {
     if (finished_ || !error_.empty()) return;
-    if ((samples_ + samples.size()) * 2 > kMostDataBytes) {
-        error_ = "the sound is longer than a WAV file can hold";
-        return;
+    if (samples.size() > mostSamples_ - samples_) {
+        full_ = true;
+        samples = samples.first(static_cast<size_t>(mostSamples_ - samples_));
     }
     for (const float s : samples) {
         // NaN reads as silence rather than as whatever the conversion happens to give.

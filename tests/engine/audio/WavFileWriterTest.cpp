@@ -139,6 +139,24 @@ TEST_F(WavFileWriterTest, UnfinishedOrFailedTheFileIsAbsentAndAnOlderOneKept) {
     EXPECT_FALSE(failing->Finish()) << "finishing twice is refused";
 }
 
+TEST_F(WavFileWriterTest, AFullFileKeepsTheFramesThatFitAndIsStillWritten) {
+    // Room for 3 frames of 4 bytes (and a byte to spare), filled by a run that goes on.
+    auto writer = WavFileWriter::Create(folder_ / "full.wav", 48000, 2, 13);
+    ASSERT_TRUE(writer) << writer.error().message;
+    const float frames[] = {0.5f, -0.5f, 0.25f, -0.25f};
+    (*writer)->Append(frames);
+    EXPECT_FALSE((*writer)->full());
+    (*writer)->Append(frames);
+    (*writer)->Append(frames);
+    EXPECT_TRUE((*writer)->full());
+    EXPECT_EQ((*writer)->framesWritten(), 3);
+    ASSERT_TRUE((*writer)->Finish());
+    const std::string bytes = engine::ReadFile(folder_ / "full.wav").value_or("");
+    ASSERT_EQ(bytes.size(), 44u + 12u);
+    EXPECT_EQ(U32(bytes, 40), 12u);
+    EXPECT_EQ(static_cast<std::int16_t>(U16(bytes, 44 + 8)), 16384) << "the third frame is the second call's first";
+}
+
 TEST_F(WavFileWriterTest, APlaceOrFormatThatCannotTakeTheFileIsRefusedCreatingNothing) {
     std::filesystem::create_directories(folder_ / "sub");
     struct Bad {
