@@ -69,7 +69,12 @@ engine::Vector3 Around(int i, float radius) {
     return {radius * std::cos(angle), 0.0f, radius * std::sin(angle)};
 }
 
-void PoolPassFollowing32(benchmark::State& state) {
+// A fresh world with a listener and the audio singleton with its playback module, as the start-up scene has them.
+struct Playback {
+    vexa::Audio* audio;
+    vexa::AudioPlayback* module;
+};
+Playback StartPlayback() {
     engine::Log::SetConsole(false);
     engine::ProcessState::ResetAll();
     engine::Engine::Get().scenes().CreateScene("Bench", -1);
@@ -78,6 +83,11 @@ void PoolPassFollowing32(benchmark::State& state) {
     auto* audio = object->AddComponent<vexa::Audio>();
     auto* playback = object->AddComponent<vexa::AudioPlayback>();
     audio->SetPlaybackModule(playback);
+    return {audio, playback};
+}
+
+void PoolPassFollowing32(benchmark::State& state) {
+    const auto [audio, playback] = StartPlayback();
     auto clip = engine::AudioClip::Create("tone", std::vector<float>(48000, 0.1f), 1, 48000);
     if (!clip) {
         state.SkipWithError("no clip");
@@ -113,14 +123,7 @@ void PoolPassFollowing32(benchmark::State& state) {
 // frame's pool pass takes its source back, so the pool neither grows nor runs dry; that return is in the figure.
 void SoundEffectRequest(benchmark::State& state) {
     const bool in3D = state.range(0) != 0;
-    engine::Log::SetConsole(false);
-    engine::ProcessState::ResetAll();
-    engine::Engine::Get().scenes().CreateScene("Bench", -1);
-    engine::SceneObject::Create("Listener")->AddComponent<engine::AudioListener>();
-    engine::SceneObject* object = engine::SceneObject::Create("Audio");
-    auto* audio = object->AddComponent<vexa::Audio>();
-    auto* playback = object->AddComponent<vexa::AudioPlayback>();
-    audio->SetPlaybackModule(playback);
+    const auto [audio, playback] = StartPlayback();
     std::vector<std::unique_ptr<engine::AudioClip>> clips;
     vexa::SoundEffect effect;
     effect.SetName("ClickDown");

@@ -1,7 +1,4 @@
 // The real executable plays the base road with --audio-out; the file it leaves is read back and listened to.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
+#include "tests/app/VexaProcess.h"
 #include "tests/engine/audio/SoundLevels.h"
 #include "tests/engine/prefs/TempFolder.h"
 
@@ -16,24 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
-
-Outcome RunGame(const std::string& arguments) {
-    const std::string command = std::string("\"") + VEXA_BINARY + "\" " + arguments + " 2>&1";
-    Outcome out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return out;
-}
+using vexa::test::RunVexa;
 
 // Loud stretches of `windowSeconds` above `level` (by peak), counted once per burst: a new one starts only after a
 // quiet window.
@@ -51,8 +32,9 @@ int Bursts(const vexa::test::SoundLevels& sound, double from, double to, double 
 TEST(AudioOutRunTest, TheBaseRoadsSoundHasItsMusicUnderTheInterfaceSounds) {
     vexa::test::TempFolder folder;
     const fs::path wav = folder / "road.wav";
-    const Outcome run = RunGame("--input \"" VEXA_SOURCE_DIR "/content/input/base-road.txt\" --data-dir \"" +
-                                (folder / "data").string() + "\" --audio-out \"" + wav.string() + "\"");
+    const vexa::test::VexaOutcome run =
+        RunVexa("--input \"" VEXA_SOURCE_DIR "/content/input/base-road.txt\" --data-dir \"" +
+                (folder / "data").string() + "\" --audio-out \"" + wav.string() + "\"");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("stopped after 570 frames"), std::string::npos) << run.output;
 
@@ -83,8 +65,9 @@ TEST(AudioOutRunTest, TheBaseRoadsSoundHasItsMusicUnderTheInterfaceSounds) {
 
 TEST(AudioOutRunTest, APlaceThatCannotTakeTheFileEndsWithTwoBeforeTheGameStarts) {
     vexa::test::TempFolder folder;
-    const Outcome run = RunGame("--frames 30 --data-dir \"" + (folder / "data").string() + "\" --audio-out \"" +
-                                (folder / "no-such-folder" / "x.wav").string() + "\"");
+    const vexa::test::VexaOutcome run =
+        RunVexa("--frames 30 --data-dir \"" + (folder / "data").string() + "\" --audio-out \"" +
+                (folder / "no-such-folder" / "x.wav").string() + "\"");
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find("--audio-out: Could not write"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("No such file or directory"), std::string::npos) << run.output;
