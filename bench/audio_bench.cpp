@@ -18,6 +18,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioLowPassFilter.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioReverbZone.h"
 #include "engine/audio/AudioSource.h"
@@ -139,6 +141,8 @@ void SoundEffectRequest(benchmark::State& state) {
     effect.mode = vexa::SoundEffect::Mode::RandomButNoRepeat;
     effect.pitchRange = true;
     effect.pitchSlider = {0.95f, 1.05f};
+    engine::AudioMixer mixer;
+    effect.mixerRouting = &mixer.AddGroup("GameSounds", &mixer.AddGroup("Sounds"));
     vexa::SoundSettings3D settings;
     if (in3D) {
         settings.EnableAirAbsorption = true;
