@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/audio/AudioOutput.h"
+
 namespace vexa {
 namespace {
 
@@ -28,10 +30,14 @@ engine::Result<long> PositiveWhole(const std::string& flag, const std::string& t
     return value;
 }
 
+static_assert(engine::AudioOutput::kSampleRate == 48000 && engine::AudioOutput::kChannels == 2,
+              "the usage text names the output's format");
+
 }  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: vexa [--seconds N | --frames N] [--data-dir DIR] [--content-dir DIR] [--input FILE]\n"
+           "            [--audio-out FILE.wav]\n"
            "  --seconds N       run N simulated seconds headless, then quit\n"
            "  --frames N        run N frames (60 a simulated second), then quit\n"
            "  --data-dir DIR    where progress is stored (default: $VEXA_DATA_DIR, $XDG_DATA_HOME/vexa,\n"
@@ -39,6 +45,7 @@ const char* CommandLine::Usage() {
            "  --content-dir DIR the authored content (default: $VEXA_CONTENT_DIR, the source tree's content/)\n"
            "  --input FILE      play a scripted input timeline: lines of \"TIME EVENT ARGS\" (stick X Y, release,\n"
            "                    tap X Y, pinch in|out, focus lost|back, quit); see content/input/\n"
+           "  --audio-out FILE  write the run's sound to a WAV file (16-bit PCM, 48000 Hz stereo) when it ends\n"
            "Without --seconds or --frames the game runs in real time until it quits or is interrupted.\n";
 }
 
@@ -69,11 +76,11 @@ engine::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& a
             if (!v) return tl::unexpected(v.error());
             if (v->empty()) return engine::Fail(a + " needs a folder");
             (a == "--data-dir" ? out.dataDir : out.contentDir) = std::filesystem::path(*v);
-        } else if (a == "--input") {
+        } else if (a == "--input" || a == "--audio-out") {
             auto v = value();
             if (!v) return tl::unexpected(v.error());
             if (v->empty()) return engine::Fail(a + " needs a file");
-            out.input = std::filesystem::path(*v);
+            (a == "--input" ? out.input : out.audioOut) = std::filesystem::path(*v);
         } else {
             return engine::Fail("unknown argument \"" + a + "\"");
         }

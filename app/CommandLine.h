@@ -1,4 +1,4 @@
-// The vexa command line: how long to run, where the data and the content live.
+// The vexa command line: how long to run, where the data and the content live, what to play and record.
 #pragma once
 
 #include <filesystem>
@@ -15,7 +15,8 @@ struct CommandLine {
     std::optional<long> frames;     // or a number of frames
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> contentDir;
-    std::optional<std::filesystem::path> input;  // a scripted input timeline (see InputScript.h)
+    std::optional<std::filesystem::path> input;     // a scripted input timeline (see InputScript.h)
+    std::optional<std::filesystem::path> audioOut;  // a WAV file for the run's sound
     bool help = false;
 
     static engine::Result<CommandLine> Parse(const std::vector<std::string>& args);

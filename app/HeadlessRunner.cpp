@@ -9,6 +9,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/WavFileWriter.h"
 #include "engine/content/BuildSettings.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/ContentSceneSource.h"
@@ -75,6 +77,8 @@ void WritePlayer(std::ostream& out) {
 HeadlessRunner::HeadlessRunner(CommandLine options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {}
 
+HeadlessRunner::~HeadlessRunner() = default;
+
 int HeadlessRunner::Run() {
     if (options_.input) {
         auto script = InputScript::Load(options_.input->string());
@@ -87,10 +91,21 @@ int HeadlessRunner::Run() {
         if (!script_->steps().empty())
             scriptEndFrame_ = InputScript::FrameOf(script_->steps().back().time, kFrameSeconds) + 8;
     }
+    if (options_.audioOut) {
+        // Made before the game starts, so a path that cannot take the file is refused without playing.
+        auto writer = engine::WavFileWriter::Create(*options_.audioOut, engine::AudioOutput::kSampleRate,
+                                                    engine::AudioOutput::kChannels);
+        if (!writer) {
+            err_ << "vexa: --audio-out: " << writer.error().message << "\n";
+            return 2;
+        }
+        audioOut_ = std::move(*writer);
+    }
     if (!Prepare()) {
         err_ << "vexa: " << failure_ << "\n";
         return 1;
     }
+    if (audioOut_) engine::AudioOutput::SetCapturing(true);
     Loop();
     return Finish();
 }
@@ -176,6 +191,7 @@ void HeadlessRunner::Loop() {
         RunScriptSteps();
         if (engine::Application::quitRequested()) break;
         engine.Tick(kFrameSeconds);
+        DrainAudio();
         ++frames_;
         if (frames_ % 60 == 0) {
             auto* active = engine::SceneManager::GetActiveScene();
@@ -195,11 +211,29 @@ void HeadlessRunner::Loop() {
     }
 }
 
+void HeadlessRunner::DrainAudio() {
+    if (!audioOut_) return;
+    audioOut_->Append(engine::AudioOutput::captured());
+    engine::AudioOutput::ClearCaptured();
+}
+
 int HeadlessRunner::Finish() {
     engine::SceneManager::sceneLoaded.Remove(this);
     engine::SceneManager::sceneLoadFailed.Remove(this);
     engine::Engine::Get().Quit();
     auto flushed = engine::Preferences::Flush();
+    engine::Result<void> sound;
+    if (audioOut_) {
+        DrainAudio();
+        engine::AudioOutput::SetCapturing(false);
+        sound = audioOut_->Finish();
+        if (sound && audioOut_->full()) {
+            err_ << "vexa: " << audioOut_->path().string() << " holds the run's first " << std::fixed
+                 << std::setprecision(1) << audioOut_->secondsWritten() << " s, as much as a WAV file can\n";
+        }
+        audioOut_.reset();
+    }
+    if (!sound) err_ << "vexa: the run's sound could not be saved: " << sound.error().message << "\n";
     if (!failure_.empty()) {
         err_ << "vexa: " << failure_ << "\n";
         return 1;
@@ -208,6 +242,7 @@ int HeadlessRunner::Finish() {
         err_ << "vexa: progress could not be saved: " << flushed.error().message << "\n";
         return 1;
     }
+    if (!sound) return 1;
     out_ << "vexa: stopped after " << frames_ << " frames (" << std::fixed << std::setprecision(1)
          << frames_ * kFrameSeconds << " s)\n";
     return 0;

@@ -1,20 +1,25 @@
 // Runs the game headless on a virtual clock: boot, scene 0, status lines, and an orderly end with a flush.
 #pragma once
 
-#include <ostream>
-
+#include <memory>
 #include <optional>
+#include <ostream>
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+
+namespace engine {
+class WavFileWriter;
+}
 
 namespace vexa {
 
 class HeadlessRunner {
 public:
     HeadlessRunner(CommandLine options, std::ostream& out, std::ostream& err);
-    // The process exit code: 0 after an orderly end, 1 for bad content or a failed save, 2 for an input script
-    // that cannot be read.
+    ~HeadlessRunner();
+    // The process exit code: 0 after an orderly end, 1 for bad content, a failed save or a sound file that could not
+    // be written, 2 for an input script that cannot be read or a sound file that cannot be made.
     int Run();
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -23,6 +28,8 @@ private:
     bool Prepare();
     void Loop();
     void RunScriptSteps();
+    // Hands what the output rendered since the last call to the sound file.
+    void DrainAudio();
     int Finish();
 
     CommandLine options_;
@@ -33,6 +40,7 @@ private:
     std::optional<InputScript> script_;
     size_t nextStep_ = 0;       // the next focus or quit step of the script
     long scriptEndFrame_ = -1;  // frames up to this one run unpaced
+    std::unique_ptr<engine::WavFileWriter> audioOut_;
 };
 
 }  // namespace vexa

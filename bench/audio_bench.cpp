@@ -1,6 +1,7 @@
 // One second of output rendered with 32 looping 3D sources around the listener, some muffled and in a reverb zone:
 // the "x real time" counter is how many seconds of sound one second of work renders. Beside it, the playback
-// engine's per-frame pass over 32 sounds that follow moving targets.
+// engine's per-frame pass over 32 sounds that follow moving targets, and one sound-effect request through the whole
+// pipeline.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,12 +11,15 @@
 
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Playback/AudioPlayback.h"
+#include "audio/Modules/Playback/IAudioPlayback.h"
 #include "audio/Modules/Playback/SoundEffectManager.h"
 #include "audio/Scriptables/SoundEffect.h"
 #include "audio/Scriptables/SoundSettings3D.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioLowPassFilter.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioReverbZone.h"
 #include "engine/audio/AudioSource.h"
@@ -67,7 +71,12 @@ engine::Vector3 Around(int i, float radius) {
     return {radius * std::cos(angle), 0.0f, radius * std::sin(angle)};
 }
 
-void PoolPassFollowing32(benchmark::State& state) {
+// A fresh world with a listener and the audio singleton with its playback module, as the start-up scene has them.
+struct Playback {
+    vexa::Audio* audio;
+    vexa::AudioPlayback* module;
+};
+Playback StartPlayback() {
     engine::Log::SetConsole(false);
     engine::ProcessState::ResetAll();
     engine::Engine::Get().scenes().CreateScene("Bench", -1);
@@ -76,6 +85,11 @@ void PoolPassFollowing32(benchmark::State& state) {
     auto* audio = object->AddComponent<vexa::Audio>();
     auto* playback = object->AddComponent<vexa::AudioPlayback>();
     audio->SetPlaybackModule(playback);
+    return {audio, playback};
+}
+
+void PoolPassFollowing32(benchmark::State& state) {
+    const auto [audio, playback] = StartPlayback();
     auto clip = engine::AudioClip::Create("tone", std::vector<float>(48000, 0.1f), 1, 48000);
     if (!clip) {
         state.SkipWithError("no clip");
@@ -105,9 +119,58 @@ void PoolPassFollowing32(benchmark::State& state) {
     engine::ProcessState::ResetAll();
 }
 
+// One request of an interface sound through the whole pipeline: the module's entry, the pause, minimum-delay,
+// concurrency and clip gates, a source taken from the pool, configured from the effect (pitch range, mixer routing,
+// 3D settings when it has them) and started, and tracked. Each request is then ended as a finished sound is and the
+// frame's pool pass takes its source back, so the pool neither grows nor runs dry; that return is in the figure.
+void SoundEffectRequest(benchmark::State& state) {
+    const bool in3D = state.range(0) != 0;
+    const auto [audio, playback] = StartPlayback();
+    std::vector<std::unique_ptr<engine::AudioClip>> clips;
+    vexa::SoundEffect effect;
+    effect.SetName("ClickDown");
+    for (int i = 0; i < 3; ++i) {
+        auto clip = engine::AudioClip::Create("click", std::vector<float>(1440, 0.1f), 1, 48000);
+        if (!clip) {
+            state.SkipWithError("no clip");
+            return;
+        }
+        effect.clips.push_back(clip->get());
+        clips.push_back(std::move(*clip));
+    }
+    effect.mode = vexa::SoundEffect::Mode::RandomButNoRepeat;
+    effect.pitchRange = true;
+    effect.pitchSlider = {0.95f, 1.05f};
+    engine::AudioMixer mixer;
+    effect.mixerRouting = &mixer.AddGroup("GameSounds", &mixer.AddGroup("Sounds"));
+    vexa::SoundSettings3D settings;
+    if (in3D) {
+        settings.EnableAirAbsorption = true;
+        effect.soundSettings3D = &settings;
+        effect.ignoreDistanceCheck = false;
+    }
+    vexa::IAudioPlayback& requests = *audio->Playback();
+    vexa::SoundEffectManager& manager = *playback->soundEffectManager();
+    const engine::Vector3 at(2.0f, 0.0f, 1.0f);
+    std::int64_t refused = 0;
+    for (auto _ : state) {
+        engine::AudioSource* source = in3D ? requests.Play3D(&effect, at) : requests.Play2D(&effect);
+        if (source != nullptr) {
+            source->Stop();
+        } else {
+            ++refused;
+        }
+        manager.UpdatePools();
+    }
+    if (refused != 0) state.SkipWithError("a request was refused");
+    state.SetItemsProcessed(state.iterations());
+    engine::ProcessState::ResetAll();
+}
+
 }  // namespace
 
 BENCHMARK(RenderOneSecond)->Arg(0)->Arg(1)->ArgName("reverb")->Unit(benchmark::kMillisecond);
 BENCHMARK(PoolPassFollowing32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SoundEffectRequest)->Arg(0)->Arg(1)->ArgName("3d")->Unit(benchmark::kNanosecond);
 
 BENCHMARK_MAIN();

@@ -23,14 +23,15 @@ def write(name, samples):
 
 
 def gameplay_loop(seconds=2.0):
-    # A soft chord whose swell repeats twice per loop, so the loop point is seamless.
+    # A chord whose swell repeats twice per loop, so the loop point is seamless. Mastered near full scale like any
+    # music track: the music player plays it at its own low level, under the interface sounds.
     n = int(seconds * RATE)
     freqs = (220.0, 277.18, 329.63)
     out = []
     for i in range(n):
         t = i / RATE
         swell = 0.6 + 0.4 * math.sin(2.0 * math.pi * t * 2.0 / seconds)
-        out.append(0.2 * swell * sum(math.sin(2.0 * math.pi * f * t) for f in freqs) / len(freqs))
+        out.append(0.9 * swell * sum(math.sin(2.0 * math.pi * f * t) for f in freqs) / len(freqs))
     return out
 
 

@@ -42,4 +42,18 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAClearMessage) {
     }
 }
 
+TEST(CommandLineTest, TakesTheSoundFileBesideTheOtherOptions) {
+    auto a = CommandLine::Parse({"--input", "walk.txt", "--audio-out", "out/run.wav", "--frames", "5"});
+    ASSERT_TRUE(a) << a.error().message;
+    EXPECT_EQ(a->audioOut, std::filesystem::path("out/run.wav"));
+    EXPECT_EQ(a->input, std::filesystem::path("walk.txt"));
+    EXPECT_FALSE(CommandLine::Parse({})->audioOut);
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--audio-out"}, {"--audio-out", ""}, {"--audio-out", "--frames", "5"}}) {
+        auto r = CommandLine::Parse(bad);
+        ASSERT_FALSE(r);
+        EXPECT_NE(r.error().message.find("--audio-out needs a"), std::string::npos) << r.error().message;
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/WavFileWriter.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -210,6 +211,27 @@ TEST_F(HeadlessRunnerTest, BadContentEndsWithOneAndSaysWhy) {
         EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
         engine::ProcessState::ResetAll();
     }
+}
+
+TEST_F(HeadlessRunnerTest, TheRunsSoundIsWrittenWholeOrNotAtAll) {
+    CommandLine options;
+    options.frames = 90;
+    options.dataDir = dir_ / "data";
+    options.audioOut = dir_ / "run.wav";
+    ASSERT_EQ(Run(options), 0) << err_.str();
+    // 90 frames of stereo 16-bit samples after the 44 bytes of the header.
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "run.wav"), 44u + 90u * 800u * 4u);
+
+    // A write that fails on the way (a full disk) ends the run with one, says so, and leaves the older file whole.
+    engine::ProcessState::ResetAll();
+    engine::WavFileWriter::FailNextWriteForTests();
+    options.frames = 30;
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_NE(err_.str().find("the run's sound could not be saved: Could not write"), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str().find("stopped after"), std::string::npos) << out_.str();
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "run.wav"), 44u + 90u * 800u * 4u);
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 }  // namespace

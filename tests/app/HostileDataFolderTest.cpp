@@ -15,28 +15,16 @@
 #include <sstream>
 #include <string>
 
+#include "tests/app/VexaProcess.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
+using Outcome = vexa::test::VexaOutcome;
 
 Outcome RunGame(const fs::path& data, int frames = 30) {
-    const std::string command = std::string("\"") + VEXA_BINARY + "\" --frames " + std::to_string(frames) +
-                                " --data-dir \"" + data.string() + "\" 2>&1";
-    Outcome out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return out;
+    return vexa::test::RunVexa("--frames " + std::to_string(frames) + " --data-dir \"" + data.string() + "\"");
 }
 
 std::string ReadBytes(const fs::path& file) {

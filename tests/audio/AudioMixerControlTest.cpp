@@ -257,5 +257,23 @@ TEST_F(AudioMixerControlTest, WithoutAMixerEveryOperationIsSkippedWithOneClearWa
     EXPECT_NE(Logged()[0].find("no mixer assigned"), std::string::npos);
 }
 
+TEST_F(AudioMixerControlTest, AMuffleAskedWhileNoMixerIsAssignedHoldsNoFilterOnceOneIs) {
+    const auto* early = engine::SceneObject::Create("Early");
+    const auto* later = engine::SceneObject::Create("Later");
+    control_->SetMixer(nullptr);
+    Control().MuffleAll(1500.0f, early, 0.1f);
+    Seconds(0.2);
+    control_->SetMixer(&mixer_);
+    // Had the early muffle kept its filters, nobody else could muffle until it went away.
+    Control().MuffleAll(700.0f, later, 0.1f);
+    Seconds(0.2);
+    EXPECT_NEAR(Param("GameMusicFilter"), 700.0f, 1e-2f);
+    EXPECT_NEAR(Param("GameSoundsFilter"), 700.0f, 1e-2f);
+    Control().UnMuffleAll(early, 0.1f);
+    Seconds(0.2);
+    EXPECT_NEAR(Param("GameMusicFilter"), 700.0f, 1e-2f) << "the early caller cannot release what it never held";
+    EXPECT_EQ(CountLogged(engine::LogType::Warning), 1);
+}
+
 }  // namespace
 }  // namespace vexa::test

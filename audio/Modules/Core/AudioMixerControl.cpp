@@ -94,6 +94,8 @@ bool AudioMixerControl::Holds(const engine::ObjectHandle& holder, const engine::
 }
 
 void AudioMixerControl::MuffleMusic(float frequency, const engine::Object* muffler, float duration) {
+    // Without a mixer nothing is muffled, so nothing is held: a held filter would shut out every later muffle.
+    if (!HasMixer("MuffleMusic")) return;
     // A holder that was destroyed holds nothing any more.
     if (engine::Object::Resolve(_currentMusicMuffler) != nullptr && !Holds(_currentMusicMuffler, muffler)) return;
     SetMixerFloat(_gameMusicFilter, frequency, duration);
@@ -107,6 +109,7 @@ void AudioMixerControl::UnMuffleMusic(const engine::Object* muffler, float durat
 }
 
 void AudioMixerControl::MuffleSounds(float frequency, const engine::Object* muffler, float duration) {
+    if (!HasMixer("MuffleSounds")) return;
     if (engine::Object::Resolve(_currentSoundMuffler) != nullptr && !Holds(_currentSoundMuffler, muffler)) return;
     SetMixerFloat(_gameSoundsFilter, frequency, duration);
     _currentSoundMuffler = muffler != nullptr ? muffler->handle() : engine::ObjectHandle{};
