@@ -28,9 +28,10 @@ engine::AnimationState* AgentAnimator::PlayAnimation(const Animation* anim, int 
     if (fadeOutAfterFinished) {
         std::function<void()> authoredEnd = _state->Events().OnEnd();
         engine::Ref<AgentAnimator> self(this);
-        _state->Events().SetOnEnd([self, authoredEnd] {
+        // Its own layer: fading the latest call's would blend out a clip played since (a death over an attack).
+        _state->Events().SetOnEnd([self, authoredEnd, layerIndex] {
             if (authoredEnd) authoredEnd();
-            if (AgentAnimator* a = self.Get()) a->FadeOutLayer(a->_animLayer, kFade);
+            if (AgentAnimator* a = self.Get()) a->FadeOutLayer(layerIndex, kFade);
         });
     }
     return _state;

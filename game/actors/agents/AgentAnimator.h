@@ -24,7 +24,7 @@ public:
     engine::AnimationPlayer* AnimationPlayer() const { return _animationPlayer.Get(); }
 
     // Plays the clip on the layer with the events (or none); with `fadeOutAfterFinished` the clip's end fades out
-    // the layer of the latest call.
+    // that layer.
     engine::AnimationState* PlayAnimation(const Animation* anim, int layerIndex,
                                           const engine::AnimationEventSequence* events, bool fadeOutAfterFinished);
     // Stops everything, then plays the clip on the component itself.
