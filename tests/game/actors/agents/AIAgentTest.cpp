@@ -145,6 +145,17 @@ TEST_F(AIAgentTest, PartsStartRegisteredWithModulesBuiltSeeTheTreeVariablesWhenU
     EXPECT_EQ(agent->CurrentHealth(), 40);
 }
 
+TEST_F(AIAgentTest, CollectingComponentsForAuthorsListsOnlyTheActivePartsAndInitialisationListsThemAll) {
+    AIAgent* agent = MakeFrom("Walker", AgentTemplate("Walker", "HumanAgent", "", "", kParts));
+    ASSERT_NE(agent, nullptr);
+    agent->CollectComponents();
+    ASSERT_EQ(agent->AgentComponents().size(), 2u);
+    EXPECT_EQ(agent->AgentComponents()[1]->sceneObject().name(), "Toe");
+    EXPECT_EQ(agent->Collider(), agent->sceneObject().GetComponent<engine::Collider>());
+    agent->Init();
+    EXPECT_EQ(agent->AgentComponents().size(), 3u);
+}
+
 TEST_F(AIAgentTest, TwoModulesOfOneKindKeepTheFirstAndAMissingModuleIsNamedOnce) {
     AIAgent* twin = MakeFrom(
         "Twin",

@@ -242,3 +242,22 @@ TEST_F(AgentMovementTest, TheLocationModuleAnswersTheAgentsPointOfInterest) {
 
 }  // namespace
 }  // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+TEST_F(AgentMovementTest, AFollowerDestroyedBeforeItsMovementPartLeavesThePartHarmless) {
+    follower->GoTo({7, 0, 1}, 0.2f);
+    Frames(5);
+    engine::Object::Destroy(follower);
+    Frames(5);
+    runner->LevelUp();
+    runner->Teleport({2, 0, 2}, {1, 0, 0});
+    Kill(*runner);
+    runner->ReviveVexaAgent();
+    engine::Object::Destroy(&runner->sceneObject());
+    Tick();
+}
+
+}  // namespace
+}  // namespace vexa::test
