@@ -99,9 +99,10 @@ void PathFollower::Update() {
     }
     reachedEndOfPath_ = false;
     const float dt = Time::deltaTime();
-    if (!canMove_ || !(dt > 0.0f) || !(maxSpeed_ > 0.0f)) return;
+    const float speed = maxSpeed_ * speedFactor_;
+    if (!canMove_ || !(dt > 0.0f) || !(speed > 0.0f)) return;
     const Vector3 start = at;
-    float budget = maxSpeed_ * dt;
+    float budget = speed * dt;
     while (budget > 0.0f && nextCorner_ < path_.size()) {
         const Vector3 corner = path_[nextCorner_];
         // The last stretch ends endReachedDistance short of the end, where the agent stops.

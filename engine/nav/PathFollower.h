@@ -21,6 +21,9 @@ class PathFollower : public Component {
 public:
     float maxSpeed() const { return maxSpeed_; }
     void SetMaxSpeed(float speed) { maxSpeed_ = speed > 0.0f ? speed : 0.0f; }
+    // Scales the walking speed (a slowing area) without changing maxSpeed.
+    float speedFactor() const { return speedFactor_; }
+    void SetSpeedFactor(float factor) { speedFactor_ = factor > 0.0f ? factor : 0.0f; }
     float endReachedDistance() const { return endReachedDistance_; }
     void SetEndReachedDistance(float distance) { endReachedDistance_ = distance > 0.0f ? distance : 0.0f; }
     // Off: the agent holds still but keeps its path and still takes search results.
@@ -59,6 +62,7 @@ private:
     void CancelSearch();
 
     float maxSpeed_ = 1.0f;
+    float speedFactor_ = 1.0f;
     float endReachedDistance_ = 0.2f;
     bool canMove_ = true;
     Vector3 destination_{std::numeric_limits<float>::infinity()};

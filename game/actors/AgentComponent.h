@@ -12,7 +12,11 @@ class Target;
 
 class AgentComponent : public engine::Component {
 public:
-    void Init(AIAgent& agent);
+    virtual void Init(AIAgent& agent);
+    // Whenever the agent's level may have changed.
+    virtual void UpdateComponent() {}
+    // When the agent is revived.
+    virtual void ResetComponent() {}
     AIAgent* agent() const { return _agent.Get(); }
 
     static void Reflect(engine::TypeBuilder<AgentComponent>& t);

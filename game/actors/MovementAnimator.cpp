@@ -18,10 +18,13 @@ constexpr int kOneShotLayer = 4;
 }  // namespace
 
 MovementAnimator::MovementAnimator(bool agent, IMovementProvider& movementProvider,
-                                   engine::AnimationPlayer* animationPlayer, const IMovementDataProvider& dataProvider)
+                                   engine::AnimationPlayer* animationPlayer, const IMovementDataProvider& dataProvider,
+                                   engine::Object* providerOwner)
     : _dataProvider(&dataProvider),
       _animationPlayer(animationPlayer),
       _movementProvider(&movementProvider),
+      _providerOwner(providerOwner),
+      _watchProvider(providerOwner != nullptr),
       _agent(agent) {
     _movementProvider->StartedMoving.Add(this, &MovementAnimator::OnStartedMoving);
     _movementProvider->StoppedMoving.Add(this, &MovementAnimator::OnStoppedMoving);
@@ -31,8 +34,17 @@ MovementAnimator::~MovementAnimator() {
     Dispose();
 }
 
+bool MovementAnimator::ProviderAlive() {
+    if (_movementProvider == nullptr) return false;
+    if (!_watchProvider || _providerOwner.Get() != nullptr) return true;
+    // Its events went with it.
+    _movementProvider = nullptr;
+    _state = nullptr;
+    return false;
+}
+
 void MovementAnimator::Dispose() {
-    if (_movementProvider == nullptr) return;
+    if (!ProviderAlive()) return;
     _movementProvider->StartedMoving.Remove(this, &MovementAnimator::OnStartedMoving);
     _movementProvider->StoppedMoving.Remove(this, &MovementAnimator::OnStoppedMoving);
     _movementProvider = nullptr;
@@ -59,7 +71,7 @@ void MovementAnimator::OnStoppedMoving() {
 }
 
 void MovementAnimator::UpdateSpeed() {
-    if (_movementProvider == nullptr) return;
+    if (!ProviderAlive()) return;
     const float speed = _movementProvider->CurrentSpeed();
     const float perUnit = _movementProvider->SpeedToAnimationSpeed();
     const float target = perUnit != 0.0f ? speed / perUnit : 0.0f;

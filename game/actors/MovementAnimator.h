@@ -18,9 +18,10 @@ class MovementAnimator {
 public:
     static constexpr int Layer = 1;
 
-    // Subscribes to the provider's start and stop; the provider and data provider must outlive it or Dispose it.
+    // Subscribes to the provider's start and stop; the provider and data provider must outlive it or Dispose it,
+    // unless the provider is the object `providerOwner`, whose destruction the animator then notices and leaves.
     MovementAnimator(bool agent, IMovementProvider& movementProvider, engine::AnimationPlayer* animationPlayer,
-                     const IMovementDataProvider& dataProvider);
+                     const IMovementDataProvider& dataProvider, engine::Object* providerOwner = nullptr);
     ~MovementAnimator();
     MovementAnimator(const MovementAnimator&) = delete;
     MovementAnimator& operator=(const MovementAnimator&) = delete;
@@ -34,10 +35,14 @@ public:
 private:
     void OnStartedMoving();
     void OnStoppedMoving();
+    // False (and the provider forgotten) once a watched provider is gone.
+    bool ProviderAlive();
 
     const IMovementDataProvider* _dataProvider;
     engine::Ref<engine::AnimationPlayer> _animationPlayer;
     IMovementProvider* _movementProvider;
+    engine::Ref<engine::Object> _providerOwner;
+    bool _watchProvider = false;
     bool _agent;
     engine::LinearMixerState* _state = nullptr;
     float _currentParameter = 0.0f;

@@ -29,6 +29,7 @@
 #include "game/actors/player/PlayerSkinSwitcher.h"
 #include "game/actors/player/PlayerStats.h"
 #include "game/actors/player/PlayerWeaponSwitcher.h"
+#include "game/actors/utils/MotionInfluence.h"
 #include "game/core/config/AiPowerCalculator.h"
 #include "game/core/config/SquadPowerCalculator.h"
 #include "game/core/level/HuntState.h"
@@ -44,7 +45,6 @@ namespace vexa {
 namespace {
 
 constexpr float kClipFade = 0.1f;
-constexpr float kRestoreInfluenceAfter = 1.0f;
 constexpr int kDeathLayer = 0;
 constexpr int kIdleLayer = 0;
 
@@ -71,25 +71,6 @@ private:
 };
 
 const engine::ProcessReset reset{[] { Player::ResetForTests(); }};
-
-// Mutes the tail's or spine's motion influence and puts it back after a second of real time. A reset while a
-// restore is pending keeps the value from before the first one, not the muted 0. The player kills the restores
-// when it goes, so `remembered` outlives them.
-template <class A>
-void MuteMotionForAMoment(A& animator, float& remembered) {
-    if (remembered < 0.0f) remembered = animator.MotionInfluence;
-    animator.MotionInfluence = 0.0f;
-    engine::Tweens::Kill(&animator);
-    engine::Ref<A> ref(&animator);
-    engine::Tweens::DelayedCall(
-        kRestoreInfluenceAfter,
-        [ref, &remembered] {
-            if (A* a = ref.Get()) a->MotionInfluence = remembered;
-            remembered = -1.0f;
-        },
-        true)
-        .SetTarget(&animator);
-}
 
 template <class T>
 T* FindPart(const engine::Component& owner) {
@@ -307,14 +288,14 @@ void Player::ForceLookDirection(engine::Vector3 direction) {
 }
 
 void Player::ResetTail() {
-    if (engine::TailAnimator* tail = _tail.Get()) MuteMotionForAMoment(*tail, _tailInfluence);
+    if (engine::TailAnimator* tail = _tail.Get()) MotionInfluence::MuteForAMoment(*tail, _tailInfluence);
 }
 
 void Player::ResetSpine() {
     engine::SpineAnimator* spine = _spineAnimatior.Get();
     if (spine == nullptr) return;
     spine->ReposeSpine();
-    MuteMotionForAMoment(*spine, _spineInfluence);
+    MotionInfluence::MuteForAMoment(*spine, _spineInfluence);
 }
 
 void Player::Teleport(engine::Vector3 position, engine::Vector3 direction, bool showTeleportEffect) {

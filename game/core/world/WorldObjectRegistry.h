@@ -46,8 +46,13 @@ public:
     // A fresh list. With `includeChildClasses`, everything registered under T or a registered type derived from it.
     template <class T>
     std::vector<T*> Get(bool includeChildClasses) {
+        return GetAs<T, T>(includeChildClasses);
+    }
+    // What is registered under Key, as T: a kind may register under another kind's key (a vehicle among the humans).
+    template <class Key, class T>
+    std::vector<T*> GetAs(bool includeChildClasses) {
         std::vector<T*> out;
-        for (engine::Component* c : Collect(typeid(T), includeChildClasses)) {
+        for (engine::Component* c : Collect(typeid(Key), includeChildClasses)) {
             if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
         }
         return out;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/bt/GlobalVariables.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -95,7 +96,8 @@ void VexaLevel::OnAfterSceneLoad() {
         for (InfoPopoverTrigger* trigger : registry->Get<InfoPopoverTrigger>(false))
             trigger->Init();
     }
-    // The behaviour trees' "g_Player" and the object lockers are given theirs here once they exist.
+    engine::bt::GlobalVariables::Set("g_Player", static_cast<engine::Object*>(_player.Get()));
+    // The object lockers are given theirs here once they exist.
 }
 
 void VexaLevel::InitPlayer() {

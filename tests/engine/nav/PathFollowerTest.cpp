@@ -193,3 +193,20 @@ TEST_F(PathFollowerTest, WithoutAPathfinderASearchWarnsOnceAndNothingMoves) {
 }
 
 }  // namespace
+
+TEST_F(PathFollowerTest, ASpeedFactorScalesTheWalkWithoutChangingMaxSpeed) {
+    GoTo({9, 0, 1});
+    Tick();  // the path arrives
+    follower_->SetSpeedFactor(0.5f);
+    Frames(60);
+    EXPECT_NEAR(Flat(follower_->position(), {1, 0, 1}), 1.0f, 0.05f);  // 2 a second, halved
+    EXPECT_EQ(follower_->maxSpeed(), 2.0f);
+    follower_->SetSpeedFactor(1.0f);
+    Frames(60);
+    EXPECT_NEAR(Flat(follower_->position(), {1, 0, 1}), 3.0f, 0.05f);
+    // A factor of 0 holds the agent still, as a negative one does.
+    follower_->SetSpeedFactor(-1.0f);
+    const Vector3 held = follower_->position();
+    Frames(30);
+    EXPECT_EQ(follower_->position(), held);
+}

@@ -11,10 +11,10 @@ namespace {
 
 // Two agents, each with its pointer (authored hidden) and its toggler.
 constexpr const char* kScene = R"({"objects": [
-    {"id": 1, "name": "Wolf", "components": [{"type": "AIAgent"},
+    {"id": 1, "name": "Wolf", "components": [{"type": "HumanAgent"},
         {"type": "AgentPointerToggler", "fields": {"_pointerObject": {"object": 2}}}]},
     {"id": 2, "name": "WolfPointer", "parent": 1, "active": false},
-    {"id": 3, "name": "Bear", "components": [{"type": "AIAgent"},
+    {"id": 3, "name": "Bear", "components": [{"type": "HumanAgent"},
         {"type": "AgentPointerToggler", "fields": {"_pointerObject": {"object": 4}}}]},
     {"id": 4, "name": "BearPointer", "parent": 3, "active": false}
 ]})";

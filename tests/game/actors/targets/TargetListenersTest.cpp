@@ -59,7 +59,7 @@ constexpr const char* kScene = R"({"objects": [
             "_onDeathEvent": [{"object": 5, "component": "CallCounter", "method": "Count"}]}}]},
     {"id": 2, "name": "PoisonCloud", "parent": 1, "components": [{"type": "ParticleSystem"}]},
     {"id": 3, "name": "Raider", "components": [
-        {"type": "AIAgent"},
+        {"type": "HumanAgent"},
         {"type": "EngageStateChangeEvents", "fields": {"_agent": {"object": 3, "component": "AIAgent"},
             "_onEngage": [{"object": 5, "component": "CallCounter", "method": "Count"}],
             "_onDisengage": [{"object": 6, "component": "CallCounter", "method": "Count"}]}}]},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bt/GlobalVariables.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/SceneLoader.h"
@@ -74,6 +75,9 @@ TEST_F(VexaLevelTest, AFreshGameLoadsTheBaseAloneAndPutsThePlayerAtItsSpawnPoint
     ExpectNear(level->Player()->transform().position(), Vector3(3, 0, -4));
     // Spawned facing the spawn point's forward (turned 90 degrees: along +x).
     ExpectNear(Facing(*level->Player()), Vector3(1, 0, 0));
+    // Every tree finds the player through the global variable.
+    ASSERT_NE(engine::bt::GlobalVariables::Find("g_Player"), nullptr);
+    EXPECT_EQ(engine::bt::GlobalVariables::Find("g_Player")->object(), level->Player());
 
     // The full scan after the load read the base's colliders: its rock blocks, open ground does not.
     EXPECT_FALSE(Walkable(2, 2));

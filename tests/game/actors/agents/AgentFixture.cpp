@@ -1,0 +1,113 @@
+#include "tests/game/actors/agents/AgentFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/bt/BehaviorTree.h"
+#include "engine/content/Assets.h"
+#include "engine/content/Template.h"
+#include "engine/reflect/Reflect.h"
+#include "game/actors/AttackInfo.h"
+#include "game/actors/agents/Module.h"
+#include "game/core/config/GameResources.h"
+#include "game/core/services/The.h"
+
+namespace vexa::test {
+
+std::vector<std::string>& RecordingPart::Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+void RecordingPart::Init(AIAgent& agent) {
+    AgentComponent::Init(agent);
+    Note("init");
+}
+
+void RecordingPart::Note(const std::string& call) {
+    AIAgent* a = agent();
+    std::string seen = sceneObject().name() + ":" + call;
+    if (a != nullptr) {
+        WorldObjectRegistry* registry = WorldObjectRegistry::Instance();
+        const bool listed = registry != nullptr && !registry->Get<AIAgent>(true).empty();
+        engine::bt::BehaviorTree* tree = a->BehaviorTree();
+        engine::bt::Variable* self = tree != nullptr ? tree->GetVariable("c_Agent") : nullptr;
+        seen += std::string(listed ? " listed" : "") + (a->GetModule(Module::Type::FindWhereToGo) ? " module" : "") +
+                " health=" + std::to_string(a->CurrentHealth()) +
+                (self != nullptr && self->object() == a ? " known" : "");
+    }
+    Journal().push_back(seen);
+}
+
+void RecordingPart::Reflect(engine::TypeBuilder<RecordingPart>& t) {
+    t.Base<AgentComponent>();
+}
+
+void TeleportingPart::Reflect(engine::TypeBuilder<TeleportingPart>& t) {
+    t.Base<RecordingPart>();
+}
+
+namespace {
+
+const engine::TypeRegistrar<RecordingPart> recordingRegistrar("RecordingPart");
+const engine::TypeRegistrar<TeleportingPart> teleportingRegistrar("TeleportingPart");
+
+constexpr const char* kUnits = R"({"type": "UnitsDatabase", "fields": {
+    "_agents": {"HumanAxe": {"template": "templates/agents/Grunt.json"}}}})";
+constexpr const char* kResources = R"({"type": "GameResources", "fields": {
+    "_unitsDatabase": {"asset": "assets/Units.json"}}})";
+
+}  // namespace
+
+void AgentFixture::SetUp() {
+    ContentFixture::SetUp();
+    RecordingPart::Journal().clear();
+    for (const char* path : {"trees/agents/Idle.json", "assets/agents/GruntStats.json", "templates/agents/Grunt.json"})
+        CopyGameContent(path);
+    Write("assets/Units.json", kUnits);
+    Write("assets/Resources.json", kResources);
+    auto resources = engine::Assets::Load<GameResources>("assets/Resources.json");
+    ASSERT_TRUE(resources) << resources.error().message;
+    engine::SceneObject* manager = engine::SceneObject::Create("GameManager");
+    services = manager->AddComponent<TestServices>();
+    services->resources = *resources;
+    level = engine::SceneObject::Create("Level")->AddComponent<TestLevel>();
+    services->level = level;
+    The::Init(services);
+    registry = engine::SceneObject::Create("Registry")->AddComponent<WorldObjectRegistry>();
+}
+
+void AgentFixture::TearDown() {
+    RecordingPart::Journal().clear();
+    ContentFixture::TearDown();
+}
+
+AIAgent* AgentFixture::MakeFrom(const std::string& name, const std::string& templateText, engine::Vector3 position) {
+    const std::string path = "templates/" + name + ".json";
+    Write(path, templateText);
+    auto loaded = engine::Assets::LoadTemplate(path);
+    EXPECT_TRUE(loaded) << loaded.error().message;
+    if (!loaded) return nullptr;
+    return AIAgent::Create(**loaded, position, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+AIAgent* AgentFixture::MakeGrunt(engine::Vector3 position) {
+    return AIAgent::Create(AgentType::HumanAxe, position, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+engine::Object* AgentFixture::TreeObject(AIAgent& agent, const std::string& name) {
+    engine::bt::BehaviorTree* tree = agent.BehaviorTree();
+    engine::bt::Variable* variable = tree != nullptr ? tree->GetVariable(name) : nullptr;
+    return variable != nullptr ? variable->object() : nullptr;
+}
+
+int AgentFixture::TreeInt(AIAgent& agent, const std::string& name) {
+    engine::bt::BehaviorTree* tree = agent.BehaviorTree();
+    engine::bt::Variable* variable = tree != nullptr ? tree->GetVariable(name) : nullptr;
+    return variable != nullptr ? std::get<int>(variable->value()) : -1;
+}
+
+void AgentFixture::Kill(AIAgent& agent) {
+    agent.TakeDamage(AttackInfo(agent.CurrentHealth(), nullptr));
+}
+
+}  // namespace vexa::test
