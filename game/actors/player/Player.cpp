@@ -230,7 +230,7 @@ void Player::OnDeath(const IAttackInfoProvider&) {
     _currentAction = nullptr;
     ActionChanged.Raise(nullptr);
     Died.Raise();
-    AnalyticsEvents::LogPlayerDeath(PlayerLocator::CurrentLocation());
+    AnalyticsEvents::LogPlayerDeath(PlayerLocator::CurrentLocationName());
     PlayDeathAnimation();
 }
 

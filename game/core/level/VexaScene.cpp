@@ -16,7 +16,7 @@ void VexaScene::Awake() {
 }
 
 engine::Transform* VexaScene::SpawnTransform() const {
-    if (PlayerSpawnPointProvider* provider = _spawnPointProvider.Get()) return provider->GetSpawnTransform();
+    if (PlayerSpawnPointProvider* provider = _spawnPointProvider.Get()) return provider->GetSpawnPoint();
     return &transform();
 }
 

@@ -22,12 +22,12 @@
 #include "game/core/save/GeneralSave.h"
 #include "game/core/save/SettingsSave.h"
 #include "game/core/services/The.h"
+#include "game/core/world/UniqueObjectsManager.h"
 #include "game/flow/game/OnlineServices.h"
 #include "game/flow/game/PowerUpManager.h"
 #include "game/flow/startup/Versioneer.h"
 #include "game/progression/achievements/AchievementManager.h"
 #include "game/progression/conditions/ConditionSubscriber.h"
-#include "game/progression/persistence/UniqueObjectsManager.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/ui/panels/UIGameplayPanel.h"
 #include "publishing/Korvel.h"
@@ -68,7 +68,7 @@ engine::Routine GameManager::LoadGame() {
     _updatables.push_back(std::make_unique<EnergyGenerator>());
     _updatables.push_back(std::make_unique<PowerUpManager>());
     auto analytics = std::make_unique<AnalyticsEvents>();
-    AnalyticsEvents::SetLocationSource([] { return PlayerLocator::CurrentLocation(); });
+    AnalyticsEvents::SetLocationSource([] { return PlayerLocator::CurrentLocationName(); });
     _analyticsEvents = analytics.get();
     _updatables.push_back(std::move(analytics));
     if (engine::Template* uiTemplate = _uiManagerTemplate.Get()) {

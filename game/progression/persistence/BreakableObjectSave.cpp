@@ -9,8 +9,8 @@
 #include "engine/reflect/TypeRegistrar.h"
 #include "game/actors/breakables/BreakableObject.h"
 #include "game/core/utils/GameUtils.h"
-#include "game/progression/persistence/SavableUniqueObject.h"
-#include "game/progression/persistence/UniqueObjectsManager.h"
+#include "game/core/world/SavableUniqueObject.h"
+#include "game/core/world/UniqueObjectsManager.h"
 
 namespace vexa {
 

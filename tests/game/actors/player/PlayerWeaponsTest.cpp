@@ -256,7 +256,7 @@ TEST_F(PlayerWeaponsTest, TheDoubleCannonFiresLeftThenRightAtTheTargetsColliderC
         EXPECT_FLOAT_EQ(p->GetAttackInfo()->DamageMultiplier(), s.multiplier);
         EXPECT_EQ(p->GetAttackInfo()->Transform(), &gun->transform());
         EXPECT_EQ(p->ShowLandingVisual(), s.landingVisual);
-        p->ReportHit();  // lands: back to its pool
+        p->DestroyOnHit(nullptr, false);  // lands: back to its pool
         EXPECT_TRUE(Flying().empty());
         Frames(40);
     }
@@ -299,7 +299,7 @@ TEST_F(PlayerWeaponsTest, ProjectilesComeFromThePoolAndGoBackWhenTheyReportTheir
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->transform().position(), engine::Vector3(1, 2, 3));
     EXPECT_NEAR(first->transform().forward().x, 1.0f, 1e-4f);
-    first->ReportHit();
+    first->DestroyOnHit(nullptr, false);
     EXPECT_FALSE(first->sceneObject().activeSelf());
     EXPECT_EQ(first->transform().parent(), &pools->transform());
     Projectile* second = Projectile::Create(ProjectileType::Arrow, engine::Vector3(), engine::Vector3(0, 0, 1));

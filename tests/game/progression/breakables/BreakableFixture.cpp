@@ -12,8 +12,8 @@
 #include "game/core/save/QuestSave.h"
 #include "game/core/save/UniqueObjectsSave.h"
 #include "game/core/services/The.h"
+#include "game/core/world/UniqueObjectsManager.h"
 #include "game/progression/achievements/AchievementManager.h"
-#include "game/progression/persistence/UniqueObjectsManager.h"
 
 namespace vexa::test {
 

@@ -1,4 +1,4 @@
-#include "game/progression/persistence/SavableUniqueObject.h"
+#include "game/core/world/SavableUniqueObject.h"
 
 #include <utility>
 

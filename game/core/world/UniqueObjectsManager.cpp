@@ -1,4 +1,4 @@
-#include "game/progression/persistence/UniqueObjectsManager.h"
+#include "game/core/world/UniqueObjectsManager.h"
 
 #include <memory>
 

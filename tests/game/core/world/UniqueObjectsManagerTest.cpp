@@ -1,6 +1,6 @@
 // Per-object state across game starts: a scene of saving objects is loaded, changed, saved, and loaded again in a
 // new run on the same preference store.
-#include "game/progression/persistence/UniqueObjectsManager.h"
+#include "game/core/world/UniqueObjectsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "game/core/save/GameProgressSave.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/core/world/ISavable.h"
-#include "game/progression/persistence/SavableUniqueObject.h"
+#include "game/core/world/SavableUniqueObject.h"
 #include "tests/support/ContentFixture.h"
 
 namespace vexa::test {

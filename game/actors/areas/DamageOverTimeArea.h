@@ -1,0 +1,77 @@
+// `DamageOverTimeArea`: a short-lived ground area (a fire or poison puddle) that hurts the targets of its layers
+// standing in it at a fixed interval and poisons those that stay long enough.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/TypeBuilderFwd.h"
+#include "game/actors/IAttackInfoProvider.h"
+#include "game/actors/areas/BuffInfo.h"
+
+namespace vexa {
+
+class Target;
+
+class DamageOverTimeArea : public engine::Component, public IAttackInfoProvider {
+public:
+    // An instance of `areaTemplate` from the game's pool, placed at `position` (on the ground when the template
+    // says so) and hitting `layersToTarget` when that is not empty. Null without a template or pools.
+    static DamageOverTimeArea* Create(DamageOverTimeArea* areaTemplate, engine::Vector3 position,
+                                      engine::LayerMask layersToTarget);
+
+    int Damage() const override { return _damage; }
+    float DamageMultiplier() const override { return 1.0f; }
+    engine::Transform* Transform() const override { return &transform(); }
+
+    engine::LayerMask LayersToTarget() const { return _layersToTarget; }
+    // The targets standing in the area now.
+    int TargetCount() const;
+    // Null when the target is not in the area.
+    const BuffInfo* GetBuffInfo(const Target& target) const;
+
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+    void OnDisable() override;
+
+    static void Reflect(engine::TypeBuilder<DamageOverTimeArea>& t);
+
+private:
+    struct Entry {
+        engine::Ref<Target> target;
+        BuffInfo info;
+        // Colliders of the target inside: a target is one entry however many of its colliders touch the area.
+        int colliders = 0;
+    };
+
+    void Init(DamageOverTimeArea& areaTemplate, engine::LayerMask layersToTarget);
+    Entry* Find(const Target& target);
+    void Release(Target& target);
+    void OnTargetDied(Target& target);
+    void ClearTargets();
+    void End();
+
+    float _duration = 3.0f;
+    float _damageInterval = 0.5f;
+    int _damage = 1;
+    engine::LayerMask _layersToTarget;
+    bool _atGroundLevel = true;
+    bool _applyPoisonDamage = false;
+    float _poisonStartTime = 1.0f;
+    float _poisonDuration = 1.0f;
+    float _poisonDamageInterval = 1.0f;
+    float _poisonMultiplier = 0.5f;
+    int _damageThreshold = 1;
+
+    engine::Ref<DamageOverTimeArea> _templateRef;
+    float _durationTimer = 0.0f;
+    float _damageTimer = 0.0f;
+    std::vector<Entry> _damageables;
+    std::vector<engine::Ref<Target>> _targetsToRemove;
+    bool _initialized = false;
+};
+
+}  // namespace vexa
