@@ -129,6 +129,32 @@ TEST_F(FromToAnimationTest, DisablingWritesTheValueOnDisableOnlyWhenAsked) {
     ExpectNear(object->transform().localScale(), Vector3(1.5f));
 }
 
+TEST_F(FromToAnimationTest, WorldSpaceAnimationsWriteThroughTheirParent) {
+    struct Case {
+        const char* type;
+        const char* fields;
+    };
+    for (const Case& c : {Case{"FromToMove", R"("localPosition": false, "to": {"x": 4, "y": 0, "z": 0})"},
+                          Case{"FromToRotate", R"("localRotation": false, "to": {"x": 0, "y": 90, "z": 0})"}}) {
+        SCOPED_TRACE(c.type);
+        Build(std::string(R"({"type": ")") + c.type + R"(", "fields": {)" + c.fields + "}}",
+              R"(, {"id": 2, "name": "Base", "transform": {"position": [10, 0, 0], "rotation": [0, 30, 0]}})");
+        ASSERT_NE(object, nullptr);
+        object->transform().SetParent(&roots[1]->transform(), false);
+        auto* animation = object->GetComponent<FromToAnimation>();
+        animation->UpdateTransform(1.0f);
+        if (std::string(c.type) == "FromToMove") {
+            ExpectNear(object->transform().position(), Vector3(4, 0, 0));
+            ExpectNear(animation->GetCurrentTransformValue(), Vector3(4, 0, 0));
+        } else {
+            ExpectNear(object->transform().eulerAngles(), Vector3(0, 90, 0));
+            ExpectNear(object->transform().localEulerAngles(), Vector3(0, 60, 0));
+        }
+        engine::Object::Destroy(roots[1]);
+        Tick();
+    }
+}
+
 TEST_F(FromToAnimationTest, RotationsReadBackWithinAHalfTurnEachWay) {
     auto* rotate =
         Animation<FromToRotate>("FromToRotate", R"("from": {"x": 0, "y": 0, "z": 0}, "to": {"x": 0, "y": 90, "z": 0})");

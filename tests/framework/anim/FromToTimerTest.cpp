@@ -111,6 +111,8 @@ TEST_F(FromToTimerTest, EnablingRestartsContinuesOrRandomisesTheTimer) {
     Frames(6, kStep);  // into the second, backward loop
     ASSERT_EQ(timer->LoopsPassed(), 1);
     ASSERT_TRUE(timer->Reversed());
+    // Never reset, so the first loop ran at once without announcing its start.
+    EXPECT_EQ(recorder->events, (Events{"completed", "started"}));
     const float elapsed = timer->TimeElapsed();
     object->SetActive(false);
     object->SetActive(true);

@@ -64,6 +64,9 @@ TEST_F(ElectrocutorTest, ThePostChargesForASecondThenZapsTheBestTargetThreeTimes
     ASSERT_NE(post->BestTarget(), nullptr);
     EXPECT_EQ(post->BestTarget()->Target(), high);  // a higher priority beats a nearer target
     EXPECT_EQ(high->CurrentHealth(), 100);
+    const engine::Vector3 aim = zap->transform().forward();  // turned to the high target, straight ahead
+    EXPECT_NEAR(aim.z, 1.0f, 1e-4f);
+    EXPECT_NEAR(aim.x, 0.0f, 1e-4f);
     struct Mark {
         double at;
         int zaps;

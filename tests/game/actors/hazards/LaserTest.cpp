@@ -35,7 +35,8 @@ std::string Scene(const std::string& laser, int maxDeflections, const std::strin
            std::to_string(maxDeflections) + R"(, "_renderer": )" + renderer + R"(}}]},
         {"id": 2, "name": "Mirror 1", "layer": 9, "transform": {"position": [0, 0, 5], "rotation": [0, 45, 0]},
          "components": [{"type": "BoxCollider", "fields": {"size": {"x": 2, "y": 2, "z": 1}}},
-                        {"type": "LaserDeflector", "fields": {"_particles": [{"object": 5, "component": "ParticleSystem"}]}}]},
+                        {"type": "LaserDeflector", "fields": {"_particles": [{"object": 5, "component": "ParticleSystem"}],
+                                                           "_laserDeflectionLoop": {"asset": "sounds/loop.json"}}}]},
         {"id": 3, "name": "Mirror 2", "layer": 9, "transform": {"position": [-5, 0, 4.29289], "rotation": [0, 45, 0]},
          "components": [{"type": "BoxCollider", "fields": {"size": {"x": 2, "y": 2, "z": 1}}}]},
         {"id": 4, "name": "Wall", "transform": {"position": [-5, 0, 9]},
@@ -72,6 +73,7 @@ protected:
                 "_childParticles": [{"particle": {"object": 2, "component": "ParticleSystem"},
                                      "rateOverTimePerUnit": 4}]}}]},
             {"id": 2, "name": "Beam", "parent": 1, "components": [{"type": "ParticleSystem"}]}]})");
+        Sound("sounds/loop.json", "DeflectionLoop");
     }
     Laser* LoadLaser(const std::string& text) {
         if (!LoadHazards(text)) return nullptr;
@@ -180,10 +182,13 @@ TEST_F(LaserTest, AdjustingThePoolSizeReturnsTheLastInstances) {
 }
 
 TEST_F(LaserTest, AMirrorStaysLitForThreeSecondsAfterTheBeamLeaves) {
+    RecordingPlayback& sounds = RecordSounds();
     ASSERT_NE(LoadLaser(Scene("Laser", 3, kLineRenderer)), nullptr);
     auto* mirror = Find("Mirror 1")->GetComponent<LaserDeflector>();
     Run(2.0);
     EXPECT_TRUE(mirror->IsActive());
+    // Lit once for as long as the beam keeps hitting it: one loop, on the mirror.
+    EXPECT_EQ(sounds.played, std::vector<std::string>{"DeflectionLoop 3D on Mirror 1"});
     Find("Laser")->SetActive(false);
     Run(2.9);
     EXPECT_TRUE(mirror->IsActive());
