@@ -8,6 +8,7 @@
 #include "engine/core/DataAsset.h"
 #include "engine/core/Ref.h"
 #include "game/core/config/BlinkSettingsDatabase.h"
+#include "game/core/config/CampsDatabase.h"
 #include "game/core/config/FlyingObjectDatabase.h"
 #include "game/core/config/GlobalConfigs.h"
 #include "game/core/config/LootDatabase.h"
@@ -29,8 +30,7 @@ namespace vexa {
 class GameResources : public engine::DataAsset {
 public:
     vexa::UnitsDatabase* UnitsDatabase() const { return _unitsDatabase.Get(); }
-    // Any data asset until the camp configuration exists.
-    engine::DataAsset* CampsDatabase() const { return _campsDatabase.Get(); }
+    vexa::CampsDatabase* CampsDatabase() const { return _campsDatabase.Get(); }
     vexa::LootDatabase* LootDatabase() const { return _lootDatabase.Get(); }
     PlayerStatsIconDatabase* PlayerStatsIcons() const { return _playerStatsIconsDatabase.Get(); }
     vexa::SkinsDatabase* SkinsDatabase() const { return _skinsDatabase.Get(); }
@@ -51,7 +51,7 @@ public:
 
 private:
     engine::Ref<vexa::UnitsDatabase> _unitsDatabase;
-    engine::Ref<engine::DataAsset> _campsDatabase;
+    engine::Ref<vexa::CampsDatabase> _campsDatabase;
     engine::Ref<vexa::QuestsDatabase> _questsDatabase;
     std::map<std::string, engine::Ref<vexa::QuestsDatabase>> _alternativeQuestsDatabases;
     engine::Ref<vexa::LootDatabase> _lootDatabase;

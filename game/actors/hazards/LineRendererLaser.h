@@ -1,0 +1,20 @@
+// `LineRendererLaser`: shows a laser's beam as one line through its points.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/actors/hazards/LaserRenderer.h"
+#include "game/actors/hazards/LineRenderer.h"
+
+namespace vexa {
+
+class LineRendererLaser : public LaserRenderer {
+public:
+    void DrawLaser(const std::vector<engine::Vector3>& points) override;
+
+    static void Reflect(engine::TypeBuilder<LineRendererLaser>& t);
+
+private:
+    engine::Ref<LineRenderer> _lineRenderer;
+};
+
+}  // namespace vexa
