@@ -24,6 +24,7 @@ void TriggerTrap::OnTriggerEnter(engine::Collider& other) {
                                                                  transform().rotation(), &transform())) {
             indicator->SetDisappearDelay(_trapDelay);
             indicator->transform().SetLocalScale(engine::Vector3(_damageRadius));
+            _indicator = engine::Ref<AttackIndicator>(indicator);
         }
     }
     for (const auto& visual : _trapVisuals) {
@@ -37,6 +38,11 @@ engine::Routine TriggerTrap::Fire() {
     co_await engine::WaitSeconds{_trapDelay};
     DamageTargets();
     PlayDamageEffects();
+    // A marker still counting down is pooled: it must not go with the trap.
+    if (AttackIndicator* indicator = _indicator.Get();
+        indicator != nullptr && indicator->transform().IsChildOf(&transform())) {
+        indicator->transform().SetParent(nullptr);
+    }
     engine::Object::Destroy(&sceneObject());
 }
 

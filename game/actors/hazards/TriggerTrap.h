@@ -17,6 +17,7 @@ class SceneObject;
 
 namespace vexa {
 
+class AttackIndicator;
 class SoundEffect;
 class TrapVisual;
 
@@ -47,6 +48,7 @@ private:
     std::vector<engine::Ref<TrapVisual>> _trapVisuals;
     engine::Ref<SoundEffect> _triggerSoundEffect;
     bool _isTriggered = false;
+    engine::Ref<AttackIndicator> _indicator;
 };
 
 }  // namespace vexa

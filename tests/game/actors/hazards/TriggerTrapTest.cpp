@@ -100,6 +100,7 @@ TEST_F(TriggerTrapTest, ATriggeredTrapWarnsThenHitsEachViableTargetInReachOnceAn
     StepIn("Walker");
     AttackIndicator* indicator = Find("Trap")->GetComponentInChildren<AttackIndicator>();
     ASSERT_NE(indicator, nullptr);
+    const engine::Ref<AttackIndicator> kept(indicator);
     EXPECT_NEAR(indicator->activeTimer(), 0.5f, 0.025f);  // the delay, less the frame that set it off
     EXPECT_FLOAT_EQ(indicator->transform().localScale().x, 2.0f);
     EXPECT_TRUE(Find("Spikes")->GetComponent<FromToScale>()->enabled());
@@ -121,6 +122,21 @@ TEST_F(TriggerTrapTest, ATriggeredTrapWarnsThenHitsEachViableTargetInReachOnceAn
     EXPECT_FLOAT_EQ(effects[0]->transform().position().y, 0.5f);  // at the spikes
     Tick();
     EXPECT_EQ(engine::FindObjectsOfType<TriggerTrap>().size(), 0u);
+    ASSERT_NE(kept.Get(), nullptr);
+    EXPECT_FALSE(kept.Get()->sceneObject().activeSelf());  // back in its pool
+}
+
+TEST_F(TriggerTrapTest, AMarkerStillCountingWhenTheTrapFiresIsNotDestroyedWithIt) {
+    StepIn("Walker");
+    const engine::Ref<AttackIndicator> marker(Find("Trap")->GetComponentInChildren<AttackIndicator>());
+    ASSERT_NE(marker.Get(), nullptr);
+    marker.Get()->SetDisappearDelay(1.0f);  // a frame's rounding is enough to outlast the trap
+    Run(0.6);
+    Tick();
+    ASSERT_NE(marker.Get(), nullptr);
+    EXPECT_TRUE(marker.Get()->sceneObject().activeSelf());
+    Run(0.5);
+    EXPECT_FALSE(marker.Get()->sceneObject().activeSelf());  // its own timer sends it back to its pool
 }
 
 TEST_F(TriggerTrapTest, AVictimThatLeftInTimeIsSpared) {
