@@ -31,9 +31,11 @@
 #include "game/actors/player/PlayerWeaponSwitcher.h"
 #include "game/actors/utils/MotionInfluence.h"
 #include "game/core/config/AiPowerCalculator.h"
+#include "game/core/config/Quest.h"
 #include "game/core/config/SquadPowerCalculator.h"
 #include "game/core/level/HuntState.h"
 #include "game/core/level/ILevelServices.h"
+#include "game/core/level/QuestEvents.h"
 #include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/save/PlayerSave.h"
 #include "game/core/services/The.h"
@@ -168,6 +170,14 @@ void Player::Init() {
         action->Init(*this);
     if (PlayerMovementController* movement = _playerMovementController.Get()) movement->Init(*this);
     InitHealth();
+    QuestEvents::QuestClaimed.Remove(this, &Player::OnQuestClaimed);
+    QuestEvents::QuestClaimed.Add(this, &Player::OnQuestClaimed);
+}
+
+void Player::OnQuestClaimed(QuestProcessor* processor) {
+    const Quest* quest = QuestEvents::QuestOf(processor);
+    if (quest == nullptr || !quest->HealPlayerOnComplete() || !IsAlive()) return;
+    ModifyHealth(MaxHealth());
 }
 
 int Player::MaxHealth() const {
@@ -427,6 +437,7 @@ void Player::SetSkin() {
 }
 
 void Player::OnDestroy() {
+    QuestEvents::QuestClaimed.Remove(this, &Player::OnQuestClaimed);
     // The restores point back here.
     if (engine::TailAnimator* tail = _tail.Get()) engine::Tweens::Kill(tail);
     if (engine::SpineAnimator* spine = _spineAnimatior.Get()) engine::Tweens::Kill(spine);

@@ -20,6 +20,8 @@ class TailAnimator;
 
 namespace vexa {
 
+class QuestProcessor;
+
 class AiPowerActivator;
 class Animation;
 class PlayerAction;
@@ -121,6 +123,8 @@ private:
                        engine::Event<>& gained);
     void PlayDeathAnimation();
     void OnDeathAnimationEnd();
+    // A claimed quest that heals on completion fills a living player's health.
+    void OnQuestClaimed(QuestProcessor* processor);
     void ShowTeleportVisual(engine::Vector3 position);
     void ResetTail();
     void ResetSpine();

@@ -29,7 +29,9 @@
 #include "game/actors/player/PlayerSkinSwitcher.h"
 #include "game/actors/player/PlayerStats.h"
 #include "game/actors/player/PlayerWeaponSwitcher.h"
+#include "game/core/config/QuestsDatabase.h"
 #include "game/core/level/HuntState.h"
+#include "game/core/level/QuestEvents.h"
 #include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/save/PlayerSave.h"
 #include "tests/game/actors/camera/CameraFixture.h"
@@ -466,6 +468,43 @@ TEST_F(PlayerTest, SquadPowerIsSavedAndAnnouncedOnlyWhenItChanges) {
     Player::UpdateSquadPower();
     EXPECT_EQ(log, (Log{"squad power changed", "stat changed 3", "log state"}));
     EXPECT_EQ(Player::SquadPower(), 0);
+}
+
+}  // namespace
+}  // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+// The quests a claim may name, each standing for its own processor.
+const Quest* QuestOfFakeProcessor(const QuestProcessor* processor) {
+    return reinterpret_cast<const Quest*>(processor);
+}
+
+TEST_F(PlayerTest, AClaimedQuestThatHealsFillsALivingPlayersHealthAndNoOtherClaimDoes) {
+    auto* quests = LoadAsset<QuestsDatabase>("assets/quests.json", R"({"type": "QuestsDatabase", "fields": {"_quests": [
+        {"$type": "Quest", "_id": "plain"}, {"$type": "Quest", "_id": "healing", "_healPlayerOnComplete": true}]}})");
+    ASSERT_NE(quests, nullptr);
+    QuestEvents::SetQuestResolver(&QuestOfFakeProcessor);
+    auto claim = [](const Quest* quest) {
+        QuestEvents::QuestClaimed.Raise(reinterpret_cast<QuestProcessor*>(const_cast<Quest*>(quest)));
+    };
+    MakePlayer();
+    InitPlayer();
+    const int full = player->CurrentHealth();
+    ASSERT_GT(full, 40);
+
+    player->TakeDamage(AttackInfo(40, nullptr));
+    claim(quests->GetQuest("plain"));
+    claim(nullptr);
+    EXPECT_EQ(player->CurrentHealth(), full - 40);
+    claim(quests->GetQuest("healing"));
+    EXPECT_EQ(player->CurrentHealth(), full);
+
+    // The dead stay dead: reviving is the level's.
+    Kill();
+    claim(quests->GetQuest("healing"));
+    EXPECT_FALSE(player->IsAlive());
 }
 
 }  // namespace
