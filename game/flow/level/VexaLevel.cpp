@@ -18,6 +18,7 @@
 #include "game/core/save/QuestSave.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/core/world/WorldObjectRegistry.h"
+#include "game/progression/world/ObjectLocker.h"
 
 namespace vexa {
 
@@ -42,12 +43,14 @@ void VexaLevel::OnEnable() {
     VexaScene::SceneLoaded.Add(this, &VexaLevel::OnSceneLoaded);
     vexa::QuestManager::QuestClaimed.Add(this, &VexaLevel::OnQuestClaimed);
     PlayerDeathHandoff::RestorePlayerToBase.Add(this, &VexaLevel::RestorePlayerToBase);
+    WorldObjectRegistry::ObjectLockerRegistered.Add(this, &VexaLevel::OnObjectLockerRegistered);
 }
 
 void VexaLevel::OnDisable() {
     VexaScene::SceneLoaded.Remove(this, &VexaLevel::OnSceneLoaded);
     vexa::QuestManager::QuestClaimed.Remove(this, &VexaLevel::OnQuestClaimed);
     PlayerDeathHandoff::RestorePlayerToBase.Remove(this, &VexaLevel::RestorePlayerToBase);
+    WorldObjectRegistry::ObjectLockerRegistered.Remove(this, &VexaLevel::OnObjectLockerRegistered);
 }
 
 engine::Routine VexaLevel::Load(GameProgressSave& save) {
@@ -94,8 +97,16 @@ void VexaLevel::OnAfterSceneLoad() {
     if (WorldObjectRegistry* registry = WorldObjectRegistry::Instance()) {
         for (InfoPopoverTrigger* trigger : registry->Get<InfoPopoverTrigger>(false))
             trigger->Init();
+        for (ObjectLocker* locker : registry->GetObjectLockers())
+            locker->Init();
     }
-    // The behaviour trees' "g_Player" and the object lockers are given theirs here once they exist.
+    _lockersInitialized = true;
+    // The behaviour trees' "g_Player" is given here once they exist.
+}
+
+void VexaLevel::OnObjectLockerRegistered(engine::Component* component) {
+    if (!_lockersInitialized) return;
+    if (auto* locker = dynamic_cast<ObjectLocker*>(component)) locker->Init();
 }
 
 void VexaLevel::InitPlayer() {
