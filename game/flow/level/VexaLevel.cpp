@@ -19,6 +19,7 @@
 #include "game/core/save/QuestSave.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/core/world/WorldObjectRegistry.h"
+#include "game/progression/world/ObjectLocker.h"
 
 namespace vexa {
 
@@ -43,12 +44,14 @@ void VexaLevel::OnEnable() {
     VexaScene::SceneLoaded.Add(this, &VexaLevel::OnSceneLoaded);
     vexa::QuestManager::QuestClaimed.Add(this, &VexaLevel::OnQuestClaimed);
     PlayerDeathHandoff::RestorePlayerToBase.Add(this, &VexaLevel::RestorePlayerToBase);
+    WorldObjectRegistry::ObjectLockerRegistered.Add(this, &VexaLevel::OnObjectLockerRegistered);
 }
 
 void VexaLevel::OnDisable() {
     VexaScene::SceneLoaded.Remove(this, &VexaLevel::OnSceneLoaded);
     vexa::QuestManager::QuestClaimed.Remove(this, &VexaLevel::OnQuestClaimed);
     PlayerDeathHandoff::RestorePlayerToBase.Remove(this, &VexaLevel::RestorePlayerToBase);
+    WorldObjectRegistry::ObjectLockerRegistered.Remove(this, &VexaLevel::OnObjectLockerRegistered);
 }
 
 engine::Routine VexaLevel::Load(GameProgressSave& save) {
@@ -95,9 +98,16 @@ void VexaLevel::OnAfterSceneLoad() {
     if (WorldObjectRegistry* registry = WorldObjectRegistry::Instance()) {
         for (InfoPopoverTrigger* trigger : registry->Get<InfoPopoverTrigger>(false))
             trigger->Init();
+        for (ObjectLocker* locker : registry->GetObjectLockers())
+            locker->Init();
     }
+    _lockersInitialized = true;
     engine::bt::GlobalVariables::Set("g_Player", static_cast<engine::Object*>(_player.Get()));
-    // The object lockers are given theirs here once they exist.
+}
+
+void VexaLevel::OnObjectLockerRegistered(engine::Component* component) {
+    if (!_lockersInitialized) return;
+    if (auto* locker = dynamic_cast<ObjectLocker*>(component)) locker->Init();
 }
 
 void VexaLevel::InitPlayer() {

@@ -74,6 +74,8 @@ private:
 
     void OnSceneLoaded(vexa::VexaScene* scene);
     void OnQuestClaimed(QuestProcessor* quest);
+    // A locker that wakes once the level has loaded (a raid scene swapped in) is set up at once.
+    void OnObjectLockerRegistered(engine::Component* locker);
     void ScanSceneNavigation(vexa::VexaScene* scene);
     void CheckUpdateRaidIndex();
     bool CanLoadRaid() const;
@@ -90,6 +92,7 @@ private:
     RecordRef<GameProgressSave> _save;
     engine::RoutineHandle _baseLoadRoutine;
     engine::RoutineHandle _raidLoadRoutine;
+    bool _lockersInitialized = false;
 };
 
 }  // namespace vexa

@@ -78,11 +78,15 @@ protected:
                                                         R"("_aoeRadius": 1.5, "_damageOverTime": true,
                 "_damageOverTimeAreaTemplate": {"template": "templates/Fire.json"},
                 "_landingTargetVisual": {"template": "templates/Marker.json"})"));
+        Write("templates/Bare.json", R"({"objects": [{"id": 1, "name": "Bare", "components": [
+            {"type": "SphereCollider", "fields": {"isTrigger": true, "radius": 0.1}},
+            {"type": "Projectile", "fields": {"_damageOverTime": true}}]}]})");
         Write("templates/Bullet.json", ProjectileTemplate("Bullet", "StraightProjectile",
                                                           R"("_projectileSpeed": 20, "_projectileLifeTime": 1)"));
         Write("assets/templates.json", R"({"type": "TemplatesDatabase", "fields": {"_projectiles": {
             "Arrow": {"template": "templates/Arrow.json"}, "Bomb": {"template": "templates/Bomb.json"},
-            "Spit": {"template": "templates/Spit.json"}, "Bullet": {"template": "templates/Bullet.json"}}}})");
+            "Spit": {"template": "templates/Spit.json"}, "Bullet": {"template": "templates/Bullet.json"},
+            "Can": {"template": "templates/Bare.json"}}}})");
         Write("assets/resources.json",
               R"({"type": "GameResources", "fields": {"_templatesDatabase": {"asset": "assets/templates.json"}}})");
         auto resources = engine::Assets::Load<GameResources>("assets/resources.json");
@@ -267,6 +271,24 @@ TEST_F(ProjectileTest, SpitLeavesAPuddleOfItsLayersAndItsMarkerShowsForTheFlight
     EXPECT_EQ(puddles[0]->transform().position().y, 0.0f);
     EXPECT_NEAR(puddles[0]->transform().position().z, 8.0f, 0.6f);
     EXPECT_EQ(puddles[0]->LayersToTarget().value, kEnemies);
+}
+
+TEST_F(ProjectileTest, AProjectileMissingItsAuthoredPartsSaysWhichAndStillHits) {
+    engine::Physics::SetGravity(engine::Vector3(0));
+    TestTarget* target = Body(engine::Vector3(0, 0, 0));
+    Projectile* can = Fire(Projectile::Type::Can, engine::Vector3(0), engine::Vector3(0));
+    ASSERT_NE(can, nullptr);
+    FlyOut(*can, 5);
+    EXPECT_EQ(target->CurrentHealth(), 95);
+    auto said = [&](const std::string& text) {
+        for (const std::string& m : Logged(engine::LogType::Error))
+            if (m.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(said("Projectile Bare has no _visualTemplate"));
+    EXPECT_TRUE(said("Projectile Bare leaves a damage area but its _damageOverTimeAreaTemplate"));
+    EXPECT_EQ(Projectile::Create(Projectile::Type::Rocket, engine::Vector3(0), engine::Vector3(0, 0, 1)), nullptr);
+    EXPECT_TRUE(said("no projectile template of kind 3"));
 }
 
 }  // namespace

@@ -9,10 +9,13 @@
 
 #include "engine/bt/GlobalVariables.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/content/Instantiate.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/SceneLoader.h"
 #include "game/actors/player/PlayerMovementController.h"
 #include "game/core/level/QuestEvents.h"
+#include "game/core/world/WorldObjectRegistry.h"
+#include "game/progression/world/ObjectLocker.h"
 #include "tests/game/flow/level/LevelFixture.h"
 
 namespace vexa::test {
@@ -266,6 +269,23 @@ TEST_F(VexaLevelTest, OnlyTheRootsOfTheTwoKindsRegister) {
     auto* later = engine::SceneObject::Create("LaterBase")->AddComponent<VexaBaseScene>();
     EXPECT_EQ(level->VexaBaseScene(), later);
     EXPECT_NE(plain, nullptr);
+}
+
+TEST_F(VexaLevelTest, TheLockersOfTheLoadedScenesAreSetUpOnceTheyHaveLoadedAndALaterOneAtOnce) {
+    engine::SceneObject::Create("Registry")->AddComponent<WorldObjectRegistry>();
+    Claim("bridge");
+    std::string base = WorldScene("VexaBaseScene", "[3, 0, -4]", "[2, 0, 2]", true);
+    base.insert(base.rfind(']'), R"(, {"id": 9, "name": "Bridge", "components": [
+        {"type": "ObjectLockerByQuest", "fields": {"_quest": {"_id": "bridge"}}}]})");
+    Write("scenes/__VexaBase.json", base);
+    ASSERT_TRUE(RunLoad());
+    std::vector<ObjectLocker*> lockers = WorldObjectRegistry::Instance()->GetObjectLockers();
+    ASSERT_EQ(lockers.size(), 1u);
+    EXPECT_TRUE(lockers[0]->Completed());
+
+    engine::SceneObject* later = engine::Instantiate(lockers[0]->sceneObject());
+    ASSERT_NE(later, nullptr);
+    EXPECT_TRUE(later->GetComponent<ObjectLocker>()->Completed());
 }
 
 }  // namespace
