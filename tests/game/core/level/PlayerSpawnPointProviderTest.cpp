@@ -9,9 +9,9 @@
 #include "engine/core/SceneObject.h"
 #include "framework/save/Save.h"
 #include "game/core/config/GameResources.h"
-#include "game/core/level/RandomLocationProvider.h"
-#include "game/core/level/SpawnLocationProvider.h"
 #include "game/core/save/QuestSave.h"
+#include "game/core/world/RandomLocationProvider.h"
+#include "game/core/world/SpawnLocationProvider.h"
 #include "tests/game/core/config/ConfigTesting.h"
 
 namespace vexa::test {

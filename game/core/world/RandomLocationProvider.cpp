@@ -1,4 +1,4 @@
-#include "game/core/level/RandomLocationProvider.h"
+#include "game/core/world/RandomLocationProvider.h"
 
 #include "framework/utils/Utils.h"
 

@@ -1,7 +1,7 @@
 // `RandomLocationProvider`: a new random point in the ground-plane ring between two radii around a start, each time.
 #pragma once
 
-#include "game/core/level/IPointOfInterestProvider.h"
+#include "game/core/world/IPointOfInterestProvider.h"
 
 namespace vexa {
 
