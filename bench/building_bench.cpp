@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessRunner.h"
+#include "bench/support/Files.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -26,25 +27,14 @@
 
 namespace {
 
+using vexa::bench::ReadText;
+using vexa::bench::TempFolder;
+using vexa::bench::WriteText;
+
 namespace fs = std::filesystem;
 
 constexpr long kFrames = 3000;
 constexpr int kBuildings = 100;
-
-fs::path TempFolder(const std::string& stem) {
-    std::random_device random;
-    return fs::temp_directory_path() / (stem + std::to_string(random()));
-}
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteText(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 // The real content with the base scene holding `kBuildings` more buildings in a grid east of the spawn point, each of
 // a type of its own where the types allow (the rest share a type's record, with actions of their own ids), with a

@@ -12,19 +12,17 @@
 #include <string>
 
 #include "app/HeadlessRunner.h"
+#include "bench/support/Files.h"
 #include "engine/core/Log.h"
 
 namespace {
+
+using vexa::bench::TempFolder;
 
 namespace fs = std::filesystem;
 
 constexpr long kShort = 120;
 constexpr long kLong = 720;
-
-fs::path TempFolder(const std::string& stem) {
-    std::random_device random;
-    return fs::temp_directory_path() / (stem + std::to_string(random()));
-}
 
 double RunSeconds(const fs::path& data, const fs::path& script, long frames) {
     vexa::CommandLine options;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/HeadlessRunner.h"
+#include "bench/support/Files.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -21,6 +22,8 @@
 #include "game/progression/quests/QuestManager.h"
 
 namespace {
+
+using vexa::bench::TempFolder;
 
 namespace fs = std::filesystem;
 
@@ -46,11 +49,6 @@ public:
         }
     }
 };
-
-fs::path TempFolder(const std::string& stem) {
-    std::random_device random;
-    return fs::temp_directory_path() / (stem + std::to_string(random()));
-}
 
 double RunSeconds(const fs::path& data, int changesPerFrame) {
     WalletChurn::changesPerFrame = changesPerFrame;

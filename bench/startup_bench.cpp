@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/HeadlessRunner.h"
+#include "bench/support/Files.h"
 #include "bench/support/MidGame.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRoot.h"
@@ -27,20 +28,9 @@
 
 namespace {
 
-std::filesystem::path TempFolder(const std::string& stem) {
-    std::random_device random;
-    return std::filesystem::temp_directory_path() / (stem + std::to_string(random()));
-}
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
+using vexa::bench::ReadText;
+using vexa::bench::TempFolder;
+using vexa::bench::WriteText;
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
