@@ -17,9 +17,11 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/core/GameTime.h"
+#include "game/actors/AttackIndicator.h"
 #include "game/actors/AttackInfo.h"
 #include "game/actors/Projectile.h"
 #include "game/actors/Unit.h"
+#include "game/actors/attacks/AttackEvents.h"
 #include "game/actors/attacks/LaserAttackHandler.h"
 #include "game/actors/hazards/LaserWeapon.h"
 #include "game/actors/spells/ConeAreaSpell.h"
@@ -34,9 +36,18 @@ public:
     static void Reflect(engine::TypeBuilder<TestUnit>& t) { t.Base<Unit>(); }
 };
 
+// Notes the numbers its authored events hand it.
+class AttackEventCounter : public engine::Component {
+public:
+    std::vector<int> calls;
+    void Note(float n) { calls.push_back(static_cast<int>(n)); }
+    static void Reflect(engine::TypeBuilder<AttackEventCounter>& t) { t.Method("Note", &AttackEventCounter::Note); }
+};
+
 namespace {
 
 const engine::TypeRegistrar<TestUnit> unitRegistrar("TestUnit");
+const engine::TypeRegistrar<AttackEventCounter> counterRegistrar("AttackEventCounter");
 
 constexpr const char* kAllHandlers = R"({"$type": "MeleeAttackHandler"},
     {"$type": "RangedAttackHandler", "_projectileCount": 3, "_projectileSpread": 4},
@@ -325,6 +336,67 @@ TEST_F(AttackModuleTest, ASpellIsCastAtTheCasterOrAtTheTargetAndAttachedWhenAske
         Run(6.0f);  // the spell ends and goes back to its pool
         module->CancelAttack();
     }
+}
+
+TEST_F(AttackModuleTest, AMeleeWarningSitsUnderTheAgentUntilTheFinalisingPointARangedOneWhereTheTargetStood) {
+    Write("templates/Warning.json", R"({"objects": [{"id": 1, "name": "Warning", "components": [
+        {"type": "AttackIndicator"}]}]})");
+    struct Case {
+        const char* type;
+        engine::Vector3 at;
+        bool underAgent;
+        float activeTime;
+    };
+    const Case cases[] = {
+        // 0.3 of the one-second clip.
+        {"MeleeAttackData", {0, 0, 0}, true, 0.3f},
+        // Until the shot lands; before any shot, the markers' own five seconds.
+        {"RangedAttackData", {0, 0, 1.5f}, false, AttackIndicator::TimeoutTimer},
+    };
+    for (const Case& c : cases) {
+        const bool ranged = std::string(c.type) == "RangedAttackData";
+        AttackData* attack = Attack(std::string("Warned") + c.type, c.type,
+                                    std::string(R"("_attackRange": 2, "_attackLoops": 1,
+            "_finalizeAttackDelayNormalized": 0.3, "_attackIndicator": {"template": "templates/Warning.json"})") +
+                                        (ranged ? R"(, "_aimAtTarget": false)" : ""));
+        ASSERT_NE(attack, nullptr);
+        module->StartAttack(hero, attack);
+        ASSERT_NE(module->ActiveAttackHandler(), nullptr) << c.type;
+        AttackIndicator* warning = module->ActiveAttackHandler()->Indicator();
+        ASSERT_NE(warning, nullptr) << c.type;
+        EXPECT_NEAR(glm::distance(warning->transform().position(), c.at), 0.0f, 1e-4f) << c.type;
+        EXPECT_EQ(warning->transform().parent() == &agent->transform(), c.underAgent) << c.type;
+        EXPECT_NEAR(warning->activeTimer(), c.activeTime, 1e-4f) << c.type;
+        module->CancelAttack();
+    }
+}
+
+TEST_F(AttackModuleTest, TheEventRelayTurnsTheModulesEventsIntoItsListsOnlyWhileEnabled) {
+    auto note = [](int n) {
+        return R"([{"object": 1, "component": "AttackEventCounter", "method": "Note", "arg": )" + std::to_string(n) +
+               "}]";
+    };
+    AIAgent* herald = MakeAttacker("Herald", R"({"$type": "MeleeAttackHandler"})",
+                                   R"({"type": "AttackEventCounter"}, {"type": "AttackEvents", "fields": {
+            "_attackModule": {"object": 1, "component": "AttackModule"}, "_onAttackStart": )" +
+                                       note(1) + R"(, "_onAttackCommit": )" + note(2) + R"(, "_onAttackComplete": )" +
+                                       note(3) + R"(, "_onAttackCancelled": )" + note(4) + "}}");
+    ASSERT_NE(herald, nullptr);
+    auto* counter = herald->GetComponent<AttackEventCounter>();
+    auto* relay = herald->GetComponent<AttackEvents>();
+    AttackModule* m = ModuleOf(*herald);
+    AttackData* swing = Attack("Swing", "MeleeAttackData", R"("_attackRange": 2, "_attackDelaysNormalized": [0.2],
+        "_attackLoops": 1, "_finalizeAttackDelayNormalized": 0.5)");
+    m->StartAttack(hero, swing);
+    Run(0.6f);
+    EXPECT_EQ(counter->calls, (std::vector<int>{1, 2, 3}));
+    relay->SetEnabled(false);
+    m->StartAttack(hero, swing);
+    m->CancelAttack();
+    relay->SetEnabled(true);
+    m->StartAttack(hero, swing);
+    m->CancelAttack();
+    EXPECT_EQ(counter->calls, (std::vector<int>{1, 2, 3, 1, 4}));
 }
 
 }  // namespace

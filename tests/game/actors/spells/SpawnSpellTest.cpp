@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/content/Assets.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/SceneObject.h"
@@ -23,12 +28,15 @@ protected:
         caster = engine::SceneObject::Create("Shaman", &arena->transform());
         caster->transform().SetPosition(engine::Vector3(0, 0, -1));
     }
-    // A wave of two grunts on a ring of 2 to 3 around the origin.
-    SpawnSpell* Wave() {
-        Write("templates/Wave.json", R"({"objects": [{"id": 1, "name": "Wave", "components": [
-            {"type": "SpawnSpell", "fields": {"_closestDistance": 2, "_furthestDistance": 3, "_agentsToSpawn": [
-                {"template": "templates/agents/Grunt.json"}, {"template": "templates/agents/Grunt.json"}]}}]}]})");
-        auto loaded = engine::Assets::LoadTemplate("templates/Wave.json");
+    // A wave of the listed agent templates on a ring of 2 to 3 around the origin.
+    SpawnSpell* Wave(const std::string& name = "Wave",
+                     const std::string& agents = R"({"template": "templates/agents/Grunt.json"},
+                         {"template": "templates/agents/Grunt.json"})") {
+        const std::string path = "templates/" + name + ".json";
+        Write(path, R"({"objects": [{"id": 1, "name": "Wave", "components": [
+            {"type": "SpawnSpell", "fields": {"_closestDistance": 2, "_furthestDistance": 3, "_agentsToSpawn": [)" +
+                        agents + "]}}]}]}");
+        auto loaded = engine::Assets::LoadTemplate(path);
         EXPECT_TRUE(loaded) << loaded.error().message;
         engine::SceneObject* made = loaded ? engine::Instantiate(**loaded) : nullptr;
         return made != nullptr ? made->GetComponent<SpawnSpell>() : nullptr;
@@ -56,6 +64,22 @@ TEST_F(SpawnSpellTest, EachListedAgentIsMadeOnTheRingUnderTheCastersParent) {
         EXPECT_LE(d, 3.0f + 1e-3f);
         EXPECT_EQ(a->transform().parent(), &arena->transform());
     }
+}
+
+TEST_F(SpawnSpellTest, AnAgentWhoseKindTheUnitsDatabaseLacksIsMadeFromItsOwnTemplate) {
+    // The grunt as an archer, a kind the fixture's units database does not list.
+    std::ifstream in(std::string(VEXA_SOURCE_DIR) + "/content/templates/agents/Grunt.json");
+    std::string grunt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NE(grunt.find("\"HumanAxe\""), std::string::npos);
+    grunt.replace(grunt.find("\"HumanAxe\""), 10, "\"HumanBow\"");
+    Write("templates/Archer.json", grunt);
+    SpawnSpell* spell = Wave("Archers", R"({"template": "templates/Archer.json"})");
+    ASSERT_NE(spell, nullptr);
+    spell->Init(AttackInfo(0, &caster->transform()), {});
+    const auto agents = Spawned();
+    ASSERT_EQ(agents.size(), 1u);
+    EXPECT_EQ(agents[0]->AgentType(), AgentType::HumanBow);
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(SpawnSpellTest, ARingEntirelyBehindWallsSpawnsNothing) {
