@@ -1,0 +1,16 @@
+#include "game/actors/attacks/AttackSounds.h"
+
+#include "audio/Modules/Core/Audio.h"
+#include "audio/Scriptables/SoundEffect.h"
+#include "audio/Scriptables/Sounds.h"
+
+namespace vexa {
+
+void AttackSounds::Play(const std::string& name, engine::Vector3 position) {
+    if (name.empty()) return;
+    const Sounds* sounds = Audio::CurrentSounds();
+    if (sounds != nullptr && sounds->GetSoundDictionary().contains(name))
+        SoundEffect::Play3D(sounds->Sound(name), position);
+}
+
+}  // namespace vexa
