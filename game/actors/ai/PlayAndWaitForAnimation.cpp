@@ -1,6 +1,7 @@
 #include "game/actors/ai/PlayAndWaitForAnimation.h"
 
 #include "engine/anim/AnimationEventSequence.h"
+#include "engine/anim/ClipTransition.h"
 #include "game/actors/AIAgent.h"
 #include "game/actors/Animation.h"
 #include "game/actors/agents/AgentAnimator.h"
@@ -19,8 +20,10 @@ void PlayAndWaitForAnimation::OnStart() {
     events.Add(1.0f, [this, current, run] {
         if (auto alive = current.lock(); alive && *alive == run) _completed = true;
     });
-    // Nothing could play (no animator, no clip): waiting would never end.
-    if (animator == nullptr || animator->PlayAnimation(clip, kOneShotLayer, &events, true) == nullptr)
+    // Nothing could play (no animator, no clip): its end would never come.
+    const engine::ClipTransition* transition = clip->GetClip();
+    if (animator == nullptr || transition == nullptr || transition->Clip.Get() == nullptr ||
+        animator->PlayAnimation(clip, kOneShotLayer, &events, true) == nullptr)
         _completed = true;
 }
 
