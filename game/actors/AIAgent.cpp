@@ -12,6 +12,7 @@
 #include "game/actors/AgentStats.h"
 #include "game/actors/agents/AgentAnimator.h"
 #include "game/actors/agents/ITeleporter.h"
+#include "game/actors/ai/BehaviorVariables.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/config/UnitsDatabase.h"
 #include "game/core/level/ILevelServices.h"
@@ -98,8 +99,8 @@ void AIAgent::Init() {
     _pointOfInterestProvider = std::make_shared<SpawnLocationProvider>(transform().position());
     BuildModules();
     BuildComponents();
-    SetVariable("c_Agent", static_cast<engine::Object*>(this));
-    SetVariable("c_EnemyLayer", engine::bt::VariableValue(EnemyLayer()));
+    SetVariable(BehaviorVariables::Agent, static_cast<engine::Object*>(this));
+    SetVariable(BehaviorVariables::EnemyLayer, engine::bt::VariableValue(EnemyLayer()));
     UpdateComponents();
     InitHealth();
     ToggleActive(true);

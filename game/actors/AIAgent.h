@@ -78,6 +78,8 @@ public:
     // Through the agent's teleporter, when it has one; the direction is for kinds that turn.
     virtual void Teleport(engine::Vector3 position, engine::Vector3 direction);
     virtual engine::Vector3 GetLookDirection() const;
+    // Whether the agent is a stationary gunner, for the tree tasks meant only for those.
+    virtual bool IsStationary() const { return false; }
     virtual void LevelUp();
 
     // Raises `TargetChanged` only when the target really changes (a destroyed target counts as none).

@@ -14,6 +14,7 @@
 #include "game/actors/agents/AgentPathFollower.h"
 #include "game/actors/agents/LocationFinderModule.h"
 #include "game/actors/agents/MovementDataProvider.h"
+#include "game/actors/ai/BehaviorVariables.h"
 
 namespace vexa {
 
@@ -22,8 +23,8 @@ AgentMovementComponent::~AgentMovementComponent() = default;
 
 void AgentMovementComponent::Init(AIAgent& agent) {
     AgentComponent::Init(agent);
-    agent.SetVariable("c_AIPathfinder", static_cast<engine::Object*>(_pathfinder.Get()));
-    agent.SetVariable("c_LocationModule", static_cast<engine::Object*>(_locationModule.Get()));
+    agent.SetVariable(BehaviorVariables::AIPathfinder, static_cast<engine::Object*>(_pathfinder.Get()));
+    agent.SetVariable(BehaviorVariables::LocationModule, static_cast<engine::Object*>(_locationModule.Get()));
     AgentPathFollower* follower = _pathfinder.Get();
     if (follower == nullptr) {
         engine::Log::ErrorOnce(

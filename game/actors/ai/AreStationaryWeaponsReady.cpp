@@ -1,0 +1,18 @@
+#include "game/actors/ai/AreStationaryWeaponsReady.h"
+
+#include "game/actors/Animation.h"
+
+#include "game/actors/AIAgent.h"
+
+namespace vexa {
+
+void AreStationaryWeaponsReady::Reflect(engine::bt::TaskBuilder<AreStationaryWeaponsReady>& t) {
+    t.Input("agent", &AreStationaryWeaponsReady::agent)
+        .Input("readyAnimation", &AreStationaryWeaponsReady::readyAnimation);
+}
+
+namespace {
+const engine::bt::TaskRegistrar<AreStationaryWeaponsReady> registrar("AreStationaryWeaponsReady");
+}
+
+}  // namespace vexa

@@ -1,0 +1,26 @@
+#include "game/actors/ai/ChooseChargePosition.h"
+
+#include "engine/core/Transform.h"
+#include "game/actors/AIAgent.h"
+#include "game/actors/Target.h"
+
+namespace vexa {
+
+void ChooseChargePosition::OnStart() {
+    const AIAgent* a = agent.Value();
+    const Target* t = target.Value();
+    if (a == nullptr || t == nullptr) return;
+    chargeDirection.SetValue(Direction(t->transform().position() - a->transform().position()));
+}
+
+void ChooseChargePosition::Reflect(engine::bt::TaskBuilder<ChooseChargePosition>& t) {
+    t.Input("agent", &ChooseChargePosition::agent)
+        .Input("target", &ChooseChargePosition::target)
+        .Input("chargeDirection", &ChooseChargePosition::chargeDirection);
+}
+
+namespace {
+const engine::bt::TaskRegistrar<ChooseChargePosition> registrar("ChooseChargePosition");
+}
+
+}  // namespace vexa
