@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/content/Assets.h"
+#include "engine/content/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -170,6 +172,23 @@ TEST_F(BodiesTest, APropHangsOnItsBoneAndIsDroppedWithAPopThenPooledFiveRealSeco
     Frames(2, 0.25);
     EXPECT_FALSE(axe->sceneObject().activeSelf());
     EXPECT_EQ(axe->transform().parent(), &services->pools->transform());
+}
+
+TEST_F(BodiesTest, ASecondPropOnTheSamePartSendsTheFirstBackToItsPoolInsteadOfLeavingItOnTheBone) {
+    AIAgent* agent = MakeBody(engine::Vector3(0.0f), R"({"RightHand": {"template": "templates/Axe.json"}})");
+    ASSERT_NE(agent, nullptr);
+    auto* attachments = agent->GetComponent<RagdollAttachmentsComponent>();
+    CarryItem* first = attachments->ItemOn(RagdollComponent::BodyPart::RightHand);
+    ASSERT_NE(first, nullptr);
+    auto axe = engine::Assets::LoadTemplate("templates/Axe.json");
+    ASSERT_TRUE(axe) << axe.error().message;
+
+    attachments->AttachItem(RagdollComponent::BodyPart::RightHand, *axe);
+    CarryItem* second = attachments->ItemOn(RagdollComponent::BodyPart::RightHand);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(first->sceneObject().activeSelf());
+    EXPECT_EQ(first->transform().parent(), &services->pools->transform());
 }
 
 TEST_F(BodiesTest, BeyondTheRemoteLimitTheOldestBodyIsHiddenAtOnceAndTheOthersKeepTheirTimers) {
