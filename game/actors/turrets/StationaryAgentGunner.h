@@ -40,6 +40,8 @@ public:
 
     void Init() override;
     engine::Vector3 GetLookDirection() const override;
+    // Its trees ask this to take the gunner's own attack path.
+    bool IsStationary() const override { return true; }
 
     // Nothing while the idle clip still plays.
     void StationaryIdleAnimation();

@@ -48,6 +48,8 @@ TEST_F(StationaryAgentGunnerTest, ItLooksAlongItsRotatingPart) {
     AIAgent* gunner = MakeFrom("Gunner", GunnerTemplate(false));
     ASSERT_NE(gunner, nullptr);
     EXPECT_NEAR(glm::dot(gunner->GetLookDirection(), engine::Vector3(1, 0, 0)), 1.0f, 1e-5f);
+    // Its trees' stationary test holds for it alone.
+    EXPECT_TRUE(gunner->IsStationary());
 }
 
 TEST_F(StationaryAgentGunnerTest, DeathSwapsItsObjectsAndBlowsItsPiecesAwayFromTheAuthoredPointOrTheKiller) {
