@@ -32,9 +32,9 @@ public:
     static constexpr int kDefaultBusyTimeoutMs = 3000;
     // Bytes of write-ahead log after which the worker folds it back into the file.
     static constexpr std::int64_t kCheckpointBytes = 4 * 1024 * 1024;
-    // The page size of a new file. Large pages make the flush of a big save a few log appends rather than hundreds,
-    // and a save is rewritten whole, record by record, so nothing is gained by smaller ones. Older files keep theirs.
-    static constexpr int kPageSize = 64 * 1024;
+    // The page size of a new file: a big save's flush is a quarter of the log appends it takes in 4 KiB pages, while a
+    // small change still writes little (64 KiB pages cost the small autosave as much again). Older files keep theirs.
+    static constexpr int kPageSize = 16 * 1024;
 
     // Nothing is opened until the first Load or Apply.
     explicit SqlitePreferenceStore(std::filesystem::path path, int busyTimeoutMs = kDefaultBusyTimeoutMs);
