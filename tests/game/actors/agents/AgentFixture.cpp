@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/bt/BehaviorTree.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Template.h"
+#include "engine/nav/Pathfinder.h"
 #include "engine/reflect/Reflect.h"
 #include "game/actors/AttackInfo.h"
 #include "game/actors/agents/Module.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/services/The.h"
+#include "tests/engine/nav/FakeNavWorld.h"
+#include "tests/engine/nav/GridText.h"
 
 namespace vexa::test {
 
@@ -108,6 +113,21 @@ int AgentFixture::TreeInt(AIAgent& agent, const std::string& name) {
 
 void AgentFixture::Kill(AIAgent& agent) {
     agent.TakeDamage(AttackInfo(agent.CurrentHealth(), nullptr));
+}
+
+engine::Pathfinder* AgentFixture::ScanWalledGround() {
+    auto world = std::make_shared<FakeNavWorld>();
+    world->AddBox({-1, -1, -1}, {12, 0, 8}, 0);
+    world->AddBox({7.6f, 0, -0.4f}, {11.4f, 2, 7.4f}, 8);
+    engine::Pathfinder::SetScanWorld(world);
+    auto settings = UnitGrid(12, 8);
+    settings.name = "Ground";
+    settings.groundMask = {1};
+    settings.obstacleMask = {1 << 8};
+    auto* pathfinder = engine::SceneObject::Create("Pathfinder")->AddComponent<engine::Pathfinder>();
+    pathfinder->SetGraphs({settings});
+    pathfinder->Scan();
+    return pathfinder;
 }
 
 }  // namespace vexa::test

@@ -15,6 +15,10 @@
 #include "tests/game/core/services/TestServices.h"
 #include "tests/support/ContentFixture.h"
 
+namespace engine {
+class Pathfinder;
+}
+
 namespace vexa::test {
 
 // Notes each call as "name:call" with what the agent showed then: whether the registry listed it, whether it had
@@ -56,6 +60,8 @@ protected:
     // Whether the game's tree of the agent holds that object or integer.
     static engine::Object* TreeObject(AIAgent& agent, const std::string& name);
     static int TreeInt(AIAgent& agent, const std::string& name);
+    // A scanned 12 x 8 grid of unit cells on flat ground (layer 0) whose cells x >= 8 are walled off (layer 8).
+    static engine::Pathfinder* ScanWalledGround();
     // Kills the agent with one hit.
     static void Kill(AIAgent& agent);
     std::vector<std::string> Errors() const { return Logged(engine::LogType::Error); }

@@ -73,18 +73,7 @@ class AgentMovementTest : public AgentFixture {
 protected:
     void SetUp() override {
         AgentFixture::SetUp();
-        // A 12 x 8 grid of unit cells on flat ground; the cells x >= 8 are walled off.
-        auto world = std::make_shared<FakeNavWorld>();
-        world->AddBox({-1, -1, -1}, {12, 0, 8}, 0);
-        world->AddBox({7.6f, 0, -0.4f}, {11.4f, 2, 7.4f}, 8);
-        engine::Pathfinder::SetScanWorld(world);
-        auto settings = UnitGrid(12, 8);
-        settings.name = "Ground";
-        settings.groundMask = {1};
-        settings.obstacleMask = {1 << 8};
-        pathfinder = engine::SceneObject::Create("Pathfinder")->AddComponent<engine::Pathfinder>();
-        pathfinder->SetGraphs({settings});
-        pathfinder->Scan();
+        pathfinder = ScanWalledGround();
         Write("assets/runner_stats.json", kStats);
         Write("assets/anim/idle.json", R"({"type": "AnimationClip", "fields": {"length": 0.5}})");
         Write("assets/anim/run.json", R"({"type": "AnimationClip"})");

@@ -52,17 +52,7 @@ class MovementTasksTest : public AiTaskFixture {
 protected:
     void SetUp() override {
         AiTaskFixture::SetUp();
-        auto world = std::make_shared<FakeNavWorld>();
-        world->AddBox({-1, -1, -1}, {12, 0, 8}, 0);
-        world->AddBox({7.6f, 0, -0.4f}, {11.4f, 2, 7.4f}, 8);
-        engine::Pathfinder::SetScanWorld(world);
-        auto settings = UnitGrid(12, 8);
-        settings.name = "Ground";
-        settings.groundMask = {1};
-        settings.obstacleMask = {1 << 8};
-        pathfinder = engine::SceneObject::Create("Pathfinder")->AddComponent<engine::Pathfinder>();
-        pathfinder->SetGraphs({settings});
-        pathfinder->Scan();
+        pathfinder = ScanWalledGround();
         // The same wall for the physics queries.
         engine::SceneObject* wall = engine::SceneObject::Create("Wall");
         wall->SetLayer(8);
