@@ -1,22 +1,32 @@
 // The agents' movement tasks on a 12 x 8 grid whose columns x >= 8 are walled off: going to a position succeeds on
 // arrival and fails short of it (also when the goal cannot be reached), going to a target ends within attack range,
 // waits and charges hold the path follower and always give it back, retreats fall back toward the target at the
-// graph's edge, and charges end at obstacles, at the player or when their time is up.
+// graph's edge, charges end at obstacles, at the player or when their time is up, going to the tractor ends on
+// arrival or fails without it or out of time, and fixing it holds the agent until time is up or the player comes.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationLayer.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/bt/Node.h"
+#include "engine/content/Assets.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/Pathfinder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/actors/AttackInfo.h"
+#include "game/actors/agents/AgentAnimator.h"
 #include "game/actors/agents/AgentPathFollower.h"
 #include "game/actors/player/Player.h"
+#include "game/core/world/UniquePoint.h"
+#include "game/core/world/WorldObjectRegistry.h"
 #include "tests/engine/nav/FakeNavWorld.h"
 #include "tests/engine/nav/GridText.h"
 #include "tests/game/actors/ai/AiTaskFixture.h"
@@ -78,6 +88,16 @@ protected:
             Tick();
     }
     Vector3 RunnerAt() const { return runner->transform().position(); }
+    // The tractor boss's point, as a level places it.
+    void PlaceTractorPoint(Vector3 at) {
+        Write("templates/TractorStop.json", R"({"objects": [{"id": 1, "name": "TractorStop", "components": [
+            {"type": "UniquePoint", "fields": {"_id": "TractorBoss"}}]}]})");
+        auto loaded = engine::Assets::LoadTemplate("templates/TractorStop.json");
+        ASSERT_TRUE(loaded) << loaded.error().message;
+        engine::SceneObject* point = engine::Instantiate(**loaded);
+        ASSERT_NE(point, nullptr);
+        point->transform().SetPosition(at);
+    }
 
     engine::Pathfinder* pathfinder = nullptr;
     AIAgent* runner = nullptr;
@@ -253,6 +273,92 @@ TEST_F(MovementTasksTest, TheMeleeTreeRunsTheAgentToItsTargetAndStopsInReach) {
     Frames(10);
     // From where it stands now the other enemy is within aggro range.
     EXPECT_EQ(melee->CurrentTarget(), far);
+}
+
+TEST_F(MovementTasksTest, GoingToTheTractorSucceedsOnArrivalAndFailsWithoutItOrOutOfTime) {
+    struct Case {
+        const char* label;
+        bool placed;
+        float timeToStop;
+        char result;
+    };
+    // From x = 1 at 4 units a second the point at x = 6 is more than a second away.
+    const Case cases[] = {{"NoTractor", false, 10, 'F'}, {"OutOfTime", true, 0.2f, 'F'}, {"Arrives", true, 10, 'S'}};
+    for (const Case& c : cases) {
+        if (c.placed && registry->Get<UniquePoint>(false).empty()) PlaceTractorPoint({6, 0, 3});
+        auto* tree = Task(std::string(R"({"kind": "GoToTractor", "inputs": {"stopDistance": 0.5, "timeToStop": )") +
+                          std::to_string(c.timeToStop) + R"(, "pathfinder": {"var": "follower"}}})");
+        char last = 'R';
+        int ticks = 0;
+        for (; ticks < 600 && last == 'R'; ++ticks)
+            last = Run(*tree);
+        EXPECT_EQ(last, c.result) << c.label;
+        if (c.result == 'S') EXPECT_LE(Flat(RunnerAt(), {6, 0, 3}), 0.5f + 1e-3f) << c.label;
+        if (std::string(c.label) == "OutOfTime") EXPECT_NEAR(ticks, 14, 2) << "0.2 s of frames, and one more";
+        follower->Stop();
+    }
+}
+
+TEST_F(MovementTasksTest, FixingTheTractorHoldsTheAgentUntilTimeIsUpOrThePlayerComesWithinReach) {
+    Write("anim/fix_clip.json", R"({"type": "AnimationClip", "fields": {"length": 1.0, "wrapMode": "Loop"}})");
+    Write("anim/fix.json",
+          R"({"type": "SingleAnimation", "fields": {"_clip": {"Clip": {"asset": "anim/fix_clip.json"}}}})");
+    Write("anim/surprise_clip.json", R"({"type": "AnimationClip", "fields": {"length": 2.0}})");
+    Write("anim/surprise.json",
+          R"({"type": "SingleAnimation", "fields": {"_clip": {"Clip": {"asset": "anim/surprise_clip.json"}}}})");
+    auto surprise = engine::Assets::Load<engine::AnimationClip>("anim/surprise_clip.json");
+    ASSERT_TRUE(surprise);
+    struct Case {
+        const char* label;
+        bool player;        // a player walks up to within reach after 0.1 s
+        bool otherNearest;  // something else on the player's layer stands nearer
+        char result;
+        bool surprised;
+    };
+    const Case cases[] = {{"TimeIsUp", false, false, 'S', false},
+                          {"PlayerComes", true, false, 'S', true},
+                          {"SomethingElseNearer", true, true, 'S', false}};
+    for (const Case& c : cases) {
+        engine::SceneObject* other = nullptr;
+        if (c.otherNearest) {
+            other = engine::SceneObject::Create("Crate");
+            other->SetLayer(6);
+            other->transform().SetPosition(RunnerAt() + Vector3(0, 0, 0.5f));
+            other->AddComponent<engine::SphereCollider>()->SetRadius(0.2f);
+        }
+        engine::SceneObject* hero = engine::SceneObject::Create("Player");
+        hero->SetLayer(6);
+        hero->transform().SetPosition(RunnerAt() + Vector3(5, 0, 0));
+        hero->AddComponent<engine::SphereCollider>()->SetRadius(0.3f);
+        hero->AddComponent<Player>();
+        auto* tree = Task(R"({"kind": "FixingTractor", "inputs": {"agent": {"var": "agent"},
+            "fixAnimation": {"asset": "anim/fix.json"}, "surpriseAnimation": {"asset": "anim/surprise.json"},
+            "pathfinder": {"var": "follower"}, "timeToStop": 0.5, "attackRangeThreshold": 1.5}})");
+        EXPECT_EQ(Run(*tree), 'R') << c.label;
+        EXPECT_FALSE(follower->enabled()) << c.label;
+        char last = 'R';
+        int ticks = 1;
+        for (; ticks < 100 && last == 'R'; ++ticks) {
+            if (c.player && ticks == 6) hero->transform().SetPosition(RunnerAt() + Vector3(1, 0, 0));
+            last = Run(*tree);
+        }
+        EXPECT_EQ(last, c.result) << c.label;
+        EXPECT_TRUE(follower->enabled()) << c.label;
+        EXPECT_EQ(ticks < 20, c.surprised) << c.label << ": cut short only by the player";
+        const engine::AnimationLayer& oneShot = runner->Animator()->AnimationPlayer()->Layers(4);
+        EXPECT_EQ(oneShot.IsPlayingClip(*surprise), c.surprised) << c.label;
+        engine::Object::Destroy(hero);
+        if (other != nullptr) engine::Object::Destroy(other);
+        Tick();
+    }
+
+    // Cut short by its parent, it gives the walk back.
+    auto* tree = Task(R"({"kind": "FixingTractor", "inputs": {"agent": {"var": "agent"},
+        "pathfinder": {"var": "follower"}, "timeToStop": 5, "attackRangeThreshold": 1.5}})");
+    EXPECT_EQ(Run(*tree), 'R');
+    EXPECT_FALSE(follower->enabled());
+    tree->root()->Abort();
+    EXPECT_TRUE(follower->enabled());
 }
 
 }  // namespace
