@@ -80,31 +80,51 @@ private:
     long long healed_ = 0;
 };
 
-// The game's grunt, made to hunt: the melee tree where it still carries the idle one, and the path follower and
-// movement part the tree walks with where it has none.
+// A one-second looping swing that strikes 0.4 s in, for a grunt that has no attack of its own.
+void WriteSwing(const fs::path& root) {
+    vexa::bench::WriteText(root / "assets/agents/SwingClip.json",
+                           R"({"type": "AnimationClip", "fields": {"length": 1.0, "wrapMode": "Loop"}})");
+    vexa::bench::WriteText(root / "assets/agents/SwingAnimation.json", R"({"type": "SingleAnimation", "fields": {
+        "_clip": {"Clip": {"asset": "assets/agents/SwingClip.json"}, "fadeDuration": 0.1}}})");
+    vexa::bench::WriteText(root / "assets/agents/Swing.json", R"({"type": "MeleeAttackData", "fields": {
+        "_animation": {"asset": "assets/agents/SwingAnimation.json"}, "_attackRange": 1.2,
+        "_attackDelaysNormalized": [0.4], "_finalizeAttackDelayNormalized": 0.9, "_delay": 0.5}})");
+}
+
+// The game's grunt, made to hunt: the melee tree where it still carries the idle one, and whatever of the path
+// follower, the movement part, the attack module and the attack part it lacks.
 std::string HuntingGrunt(const std::string& gruntText) {
     json grunt = json::parse(gruntText);
     json& root = grunt["objects"][0];
-    bool hasFollower = false;
-    bool hasMovement = false;
-    for (const json& object : grunt["objects"]) {
-        for (const json& component : object["components"]) {
-            hasFollower = hasFollower || component["type"] == "AgentPathFollower";
-            hasMovement = hasMovement || component["type"] == "AgentMovementComponent";
+    auto has = [&grunt](const char* type) {
+        for (const json& object : grunt["objects"]) {
+            for (const json& component : object["components"]) {
+                if (component["type"] == type) return true;
+            }
         }
-    }
+        return false;
+    };
     for (json& component : root["components"]) {
         if (component["type"] == "BehaviorTree" && component["fields"]["tree"] == "trees/agents/Idle.json")
             component["fields"]["tree"] = "trees/agents/MeleeEnemy.json";
     }
     const int id = root["id"];
-    if (!hasFollower) root["components"].push_back({{"type", "AgentPathFollower"}});
-    if (!hasMovement) {
-        root["components"].push_back(
-            {{"type", "AgentMovementComponent"},
-             {"fields",
-              {{"_pathfinder", {{"object", id}, {"component", "AgentPathFollower"}}},
-               {"_locationModule", {{"object", id}, {"component", "LocationFinderModule"}}}}}});
+    json& components = root["components"];
+    if (!has("AgentPathFollower")) components.push_back({{"type", "AgentPathFollower"}});
+    if (!has("AgentMovementComponent")) {
+        components.push_back({{"type", "AgentMovementComponent"},
+                              {"fields",
+                               {{"_pathfinder", {{"object", id}, {"component", "AgentPathFollower"}}},
+                                {"_locationModule", {{"object", id}, {"component", "LocationFinderModule"}}}}}});
+    }
+    if (!has("AttackModule")) {
+        components.push_back(json::parse(
+            R"({"type": "AttackModule", "fields": {"_attackHandlers": [{"$type": "MeleeAttackHandler"}]}})"));
+    }
+    if (!has("AttackBehaviorComponent")) {
+        components.push_back(json::parse(R"({"type": "AttackBehaviorComponent", "fields": {"_aggroRange": 6,
+            "_deaggroRange": 10, "_turnSpeed": 4, "_attackGetter": {"$type": "IndexAttackGetter",
+            "_attacks": [{"asset": "assets/agents/Swing.json"}]}}})"));
     }
     return grunt.dump();
 }
@@ -214,6 +234,7 @@ void AgentsFrame(benchmark::State& state) {
     // The game's own content, with the hunting grunt beside it.
     const fs::path root = vexa::bench::TempFolder("vexa-agents-bench-");
     fs::copy(fs::path(VEXA_SOURCE_DIR) / "content", root, fs::copy_options::recursive);
+    WriteSwing(root);
     vexa::bench::WriteText(root / "templates/agents/HuntingGrunt.json",
                            HuntingGrunt(vexa::bench::ReadText(root / "templates/agents/Grunt.json")));
     engine::ContentRoot::Set(root);
