@@ -1,7 +1,7 @@
 // A frame of 100 grunts (the game's agent template and melee tree) hunting a player stand-in over the game-sized
-// navigation grid strewn with walls: the stand-in walks a circle through the walls, so the agents keep finding new
-// paths after it, and those in reach stop, face it and strike when their tree has an attack step. Beside it the
-// same world with no agents; counters give the share of the frame the tree ticks and the path searches take.
+// navigation grid strewn with walls: the stand-in walks a circle through the walls by turns with standing still, so
+// the agents keep finding new paths after it, and those in reach stop, face it and swing at it. Beside it the same
+// world with no agents; counters give the share of the frame the tree ticks and the path searches take.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -35,8 +35,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "framework/core/PoolSystem.h"
 #include "game/actors/AIAgent.h"
+#include "game/actors/IAttackInfoProvider.h"
 #include "game/actors/Target.h"
 #include "game/actors/agents/AgentPathFollower.h"
+#include "game/actors/attacks/AttackModule.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/services/The.h"
 
@@ -54,30 +56,42 @@ constexpr int kGroundLayer = 0;
 constexpr int kWallLayer = 8;
 constexpr int kPlayerLayer = 6;  // where human agents look for enemies
 constexpr float kCircleRadius = 8.0f;
-constexpr float kStandInSpeed = 2.0f;  // slower than a grunt, so they catch up and strike
-constexpr float kSpawnRadius = 5.5f;   // within the melee tree's aggro range of the stand-in's start
+constexpr float kStandInSpeed = 2.0f;  // slower than a grunt, so they catch up
+// The stand-in walks, then stands and fights, as a player does: a swing lands only on one who holds still.
+constexpr double kWalkSeconds = 1.5;
+constexpr double kStandSeconds = 1.5;
+constexpr float kSpawnRadius = 5.5f;  // within the melee tree's aggro range of the stand-in's start
 
 const Vector3 kStandInStart(kCircleRadius, 0.0f, 0.0f);
 
-// The player as the agents see him: a target on the player's layer that walks a circle about the origin and is
-// healed before he could die, so every frame measured has the whole pack after him.
+// The player as the agents see him: a target on the player's layer that walks a circle about the origin by turns
+// with standing still, and is healed before he could die, so every frame measured has the whole pack after him.
 class StandIn : public vexa::Target {
 public:
     int MaxHealth() const override { return 1'000'000'000; }
     void Update() override {
-        angle_ += kStandInSpeed / kCircleRadius * static_cast<float>(kFrame);
+        clock_ += kFrame;
+        if (std::fmod(clock_, kWalkSeconds + kStandSeconds) < kWalkSeconds)
+            angle_ += kStandInSpeed / kCircleRadius * static_cast<float>(kFrame);
         transform().SetPosition({kCircleRadius * std::cos(angle_), 0.0f, kCircleRadius * std::sin(angle_)});
         if (CurrentHealth() < MaxHealth() / 2) {
             healed_ += MaxHealth() - CurrentHealth();
             ModifyHealth(MaxHealth());
         }
     }
+    void TakeDamage(const vexa::IAttackInfoProvider& attack) override {
+        ++hits_;
+        Target::TakeDamage(attack);
+    }
+    long long Hits() const { return hits_; }
     // Health taken by hits since the world was made.
     long long Lost() const { return healed_ + (MaxHealth() - CurrentHealth()); }
 
 private:
+    double clock_ = 0.0;
     float angle_ = 0.0f;
     long long healed_ = 0;
+    long long hits_ = 0;
 };
 
 // A one-second looping swing that strikes 0.4 s in, for a grunt that has no attack of its own.
@@ -260,6 +274,7 @@ void AgentsFrame(benchmark::State& state) {
     StandIn* standIn = MakeStandIn();
     std::vector<vexa::AIAgent*> pack;
     std::vector<vexa::AgentPathFollower*> legs;
+    std::vector<vexa::AttackModule*> arms;
     for (const Vector3& at : SpawnPoints(*pathfinder, agents)) {
         vexa::AIAgent* agent = vexa::AIAgent::Create(**grunt, at, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
         auto* follower = agent != nullptr ? agent->sceneObject().GetComponent<vexa::AgentPathFollower>() : nullptr;
@@ -269,6 +284,7 @@ void AgentsFrame(benchmark::State& state) {
         }
         pack.push_back(agent);
         legs.push_back(follower);
+        arms.push_back(dynamic_cast<vexa::AttackModule*>(agent->GetModule(vexa::Module::Type::Attack)));
     }
 
     SlotTimer trees(engine::FrameSlot::BehaviourTrees);
@@ -280,6 +296,7 @@ void AgentsFrame(benchmark::State& state) {
     trees.Clear();
     paths.Clear();
     const long long lostBefore = standIn->Lost();
+    const long long hitsBefore = standIn->Hits();
     int engaged = 0;
     for (auto* agent : pack)
         engaged += agent->CurrentTarget() == standIn ? 1 : 0;
@@ -287,10 +304,13 @@ void AgentsFrame(benchmark::State& state) {
     if (!errors.empty()) state.SkipWithError(errors.front().c_str());
 
     long long walking = 0;
+    long long attacking = 0;
     for (auto _ : state) {
         e.Tick(kFrame);
         for (const auto* follower : legs)
             walking += follower->IsMoving() ? 1 : 0;
+        for (const auto* module : arms)
+            attacking += module != nullptr && module->IsAttacking() ? 1 : 0;
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["trees_us"] = trees.seconds() / frames * 1e6;
@@ -298,8 +318,11 @@ void AgentsFrame(benchmark::State& state) {
     if (agents > 0) {
         state.counters["tree_us_per_agent"] = trees.seconds() / frames / agents * 1e6;
         state.counters["walking"] = static_cast<double>(walking) / frames;
+        state.counters["attacking"] = static_cast<double>(attacking) / frames;
     }
     state.counters["damage_per_s"] = static_cast<double>(standIn->Lost() - lostBefore) / (frames * kFrame);
+    state.counters["hits_per_s"] = static_cast<double>(standIn->Hits() - hitsBefore) / (frames * kFrame);
+    if (agents > 0 && standIn->Hits() == hitsBefore) state.SkipWithError("no swing landed on the stand-in");
     if (!errors.empty()) state.SkipWithError(errors.front().c_str());
     engine::Log::RemoveListener(listener);
     engine::ProcessState::ResetAll();
