@@ -1,7 +1,8 @@
-// A frame of 100 grunts (the game's agent template and melee tree) hunting a player stand-in over the game-sized
-// navigation grid strewn with walls: the stand-in walks a circle through the walls by turns with standing still, so
-// the agents keep finding new paths after it, and those in reach stop, face it and swing at it. Beside it the same
-// world with no agents; counters give the share of the frame the tree ticks and the path searches take.
+// A frame of 100 agents of the game's own templates (the camps' walking kinds by turns, those the content has) on
+// their trees, hunting a player stand-in over the game-sized navigation grid strewn with walls: the stand-in walks a
+// circle through the walls by turns with standing still, so the agents keep finding new paths after it, and those in
+// reach stop, face it and attack. Beside it the same world with no agents; counters give the share of the frame the
+// tree ticks and the path searches take.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -49,7 +50,7 @@ using engine::Vector3;
 using nlohmann::json;
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kWarmUpFrames = 180;
+constexpr int kWarmUpFrames = 240;  // four seconds: a walk and a stand of the stand-in, and more
 // The game manager's graph: 40 x 40 unit cells about the origin, ground on layer 0, obstacles on layer 8.
 constexpr int kGridSize = 40;
 constexpr int kGroundLayer = 0;
@@ -63,6 +64,10 @@ constexpr double kStandSeconds = 1.5;
 constexpr float kSpawnRadius = 5.5f;  // within the melee tree's aggro range of the stand-in's start
 
 const Vector3 kStandInStart(kCircleRadius, 0.0f, 0.0f);
+
+// The walking kinds of the camps (melee, ranged, caster, laser), by their templates' names; those the content has
+// make up the pack by turns.
+constexpr const char* kKinds[] = {"Grunt", "Archer", "Shaman", "Welder"};
 
 // The player as the agents see him: a target on the player's layer that walks a circle about the origin by turns
 // with standing still, and is healed before he could die, so every frame measured has the whole pack after him.
@@ -105,13 +110,14 @@ void WriteSwing(const fs::path& root) {
         "_attackDelaysNormalized": [0.4], "_finalizeAttackDelayNormalized": 0.9, "_delay": 0.5}})");
 }
 
-// The game's grunt, made to hunt: the melee tree where it still carries the idle one, and whatever of the path
-// follower, the movement part, the attack module and the attack part it lacks.
-std::string HuntingGrunt(const std::string& gruntText) {
-    json grunt = json::parse(gruntText);
-    json& root = grunt["objects"][0];
-    auto has = [&grunt](const char* type) {
-        for (const json& object : grunt["objects"]) {
+// An agent template of the game, made to hunt: the melee tree where it still carries the idle one, and whatever of
+// the path follower, the movement part, the attack module and the attack part it lacks, so a template authored
+// before its kind had all of them still hunts.
+std::string Hunting(const std::string& templateText) {
+    json agent = json::parse(templateText);
+    json& root = agent["objects"][0];
+    auto has = [&agent](const char* type) {
+        for (const json& object : agent["objects"]) {
             for (const json& component : object["components"]) {
                 if (component["type"] == type) return true;
             }
@@ -140,7 +146,7 @@ std::string HuntingGrunt(const std::string& gruntText) {
             "_deaggroRange": 10, "_turnSpeed": 4, "_attackGetter": {"$type": "IndexAttackGetter",
             "_attacks": [{"asset": "assets/agents/Swing.json"}]}}})"));
     }
-    return grunt.dump();
+    return agent.dump();
 }
 
 engine::SceneObject* Box(const char* name, int layer, Vector3 centre, Vector3 size) {
@@ -245,21 +251,32 @@ void AgentsFrame(benchmark::State& state) {
     const int listener = engine::Log::AddListener([&errors](std::string_view m, std::string_view, engine::LogType t) {
         if (t == engine::LogType::Error && errors.size() < 5) errors.emplace_back(m);
     });
-    // The game's own content, with the hunting grunt beside it.
+    // The game's own content, with each walking kind's hunting copy beside it.
     const fs::path root = vexa::bench::TempFolder("vexa-agents-bench-");
     fs::copy(fs::path(VEXA_SOURCE_DIR) / "content", root, fs::copy_options::recursive);
     WriteSwing(root);
-    vexa::bench::WriteText(root / "templates/agents/HuntingGrunt.json",
-                           HuntingGrunt(vexa::bench::ReadText(root / "templates/agents/Grunt.json")));
+    std::vector<std::string> kinds;
+    for (const char* kind : kKinds) {
+        const std::string text = vexa::bench::ReadText(root / "templates/agents" / (std::string(kind) + ".json"));
+        if (text.empty()) continue;
+        kinds.push_back("templates/hunting/" + std::string(kind) + ".json");
+        vexa::bench::WriteText(root / kinds.back(), Hunting(text));
+    }
     engine::ContentRoot::Set(root);
     engine::Engine::Get().Configure(
         {std::make_shared<engine::VirtualClock>(), std::make_shared<engine::SystemWallClock>()});
     engine::Engine::Get().scenes().CreateScene("Bench", -1);
 
     auto resources = engine::Assets::Load<vexa::GameResources>("assets/GameResources.json");
-    auto grunt = engine::Assets::LoadTemplate("templates/agents/HuntingGrunt.json");
-    if (!resources || !grunt) {
-        state.SkipWithError(!resources ? resources.error().message.c_str() : grunt.error().message.c_str());
+    std::vector<engine::Template*> templates;
+    for (const std::string& kind : kinds) {
+        auto loaded = engine::Assets::LoadTemplate(kind);
+        if (loaded) templates.push_back(*loaded);
+        if (!loaded && errors.empty()) errors.push_back(loaded.error().message);
+    }
+    if (!resources && errors.empty()) errors.push_back(resources.error().message);
+    if (!errors.empty() || templates.empty()) {
+        state.SkipWithError(errors.empty() ? "the content has none of the walking kinds" : errors.front().c_str());
         engine::Log::RemoveListener(listener);
         engine::ProcessState::ResetAll();
         fs::remove_all(root);
@@ -276,10 +293,12 @@ void AgentsFrame(benchmark::State& state) {
     std::vector<vexa::AgentPathFollower*> legs;
     std::vector<vexa::AttackModule*> arms;
     for (const Vector3& at : SpawnPoints(*pathfinder, agents)) {
-        vexa::AIAgent* agent = vexa::AIAgent::Create(**grunt, at, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+        // The kinds by turns.
+        engine::Template& kind = *templates[pack.size() % templates.size()];
+        vexa::AIAgent* agent = vexa::AIAgent::Create(kind, at, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
         auto* follower = agent != nullptr ? agent->sceneObject().GetComponent<vexa::AgentPathFollower>() : nullptr;
         if (follower == nullptr) {
-            state.SkipWithError("the grunt did not make an agent that walks");
+            state.SkipWithError("an agent template made no agent that walks");
             break;
         }
         pack.push_back(agent);
@@ -301,6 +320,7 @@ void AgentsFrame(benchmark::State& state) {
     for (auto* agent : pack)
         engaged += agent->CurrentTarget() == standIn ? 1 : 0;
     if (engaged < agents) state.SkipWithError("not every agent took up the stand-in after the warm-up");
+    if (agents > 0 && hitsBefore == 0) state.SkipWithError("no attack landed on the stand-in in the warm-up");
     if (!errors.empty()) state.SkipWithError(errors.front().c_str());
 
     long long walking = 0;
@@ -315,6 +335,7 @@ void AgentsFrame(benchmark::State& state) {
     const auto frames = static_cast<double>(state.iterations());
     state.counters["trees_us"] = trees.seconds() / frames * 1e6;
     state.counters["paths_us"] = paths.seconds() / frames * 1e6;
+    state.counters["kinds"] = static_cast<double>(templates.size());
     if (agents > 0) {
         state.counters["tree_us_per_agent"] = trees.seconds() / frames / agents * 1e6;
         state.counters["walking"] = static_cast<double>(walking) / frames;
@@ -322,7 +343,6 @@ void AgentsFrame(benchmark::State& state) {
     }
     state.counters["damage_per_s"] = static_cast<double>(standIn->Lost() - lostBefore) / (frames * kFrame);
     state.counters["hits_per_s"] = static_cast<double>(standIn->Hits() - hitsBefore) / (frames * kFrame);
-    if (agents > 0 && standIn->Hits() == hitsBefore) state.SkipWithError("no swing landed on the stand-in");
     if (!errors.empty()) state.SkipWithError(errors.front().c_str());
     engine::Log::RemoveListener(listener);
     engine::ProcessState::ResetAll();
