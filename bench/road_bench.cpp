@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Services.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "framework/core/IServiceProvider.h"
 #include "framework/core/PoolSystem.h"
 #include "framework/save/Save.h"
 #include "framework/ui/CurrencyDisplay.h"
@@ -32,7 +32,6 @@
 #include "game/core/loot/LootDrop.h"
 #include "game/core/loot/LootObject.h"
 #include "game/core/save/CurrenciesSave.h"
-#include "game/core/services/IVexaServicesProvider.h"
 #include "game/core/services/The.h"
 
 namespace {
@@ -97,26 +96,6 @@ public:
     void UseEffectPool(vexa::PoolSystem& pool) { _vfxPool = pool; }
 };
 
-class Services : public engine::Component, public vexa::IServiceProvider, public vexa::IVexaServicesProvider {
-public:
-    vexa::UIManager* UIManager() const override { return ui; }
-    vexa::CoreSceneManager* CoreSceneManager() const override { return nullptr; }
-    vexa::BaseCameraManager* BaseCameraManager() const override { return nullptr; }
-    vexa::IGameSettings* GameSettings() const override { return nullptr; }
-    std::int64_t LocalTimestamp() const override { return 0; }
-    std::int64_t ServerTimestamp() const override { return 0; }
-    vexa::ILevelServices* Level() const override { return nullptr; }
-    vexa::ICloudSaveService* CloudSaveService() const override { return nullptr; }
-    vexa::GameResources* Resources() const override { return resources; }
-    vexa::PoolSystem* PoolSystem() const override { return pools; }
-    vexa::UIOffscreenPointersManager* PointersManager() const override { return nullptr; }
-    vexa::FloatingUITextManager* FloatingUITextManager() const override { return nullptr; }
-    vexa::FloatingWorldTextsManager* FloatingWorldTextsManager() const override { return nullptr; }
-    vexa::UIManager* ui = nullptr;
-    vexa::GameResources* resources = nullptr;
-    vexa::PoolSystem* pools = nullptr;
-};
-
 void WriteFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path) << text;
@@ -161,7 +140,7 @@ void RoadFrame(benchmark::State& state) {
         state.SkipWithError(loaded.error().message.c_str());
         return;
     }
-    auto* services = engine::SceneObject::Create("GameManager")->AddComponent<Services>();
+    auto* services = engine::SceneObject::Create("GameManager")->AddComponent<vexa::bench::Services>();
     services->resources = *loaded;
     services->pools = engine::SceneObject::Create("Pools")->AddComponent<vexa::PoolSystem>();
     auto* ui = engine::SceneObject::Create("UI")->AddComponent<BenchUI>();
