@@ -53,7 +53,9 @@ public:
         std::random_device random;
         folder_ = std::filesystem::temp_directory_path() / ("vexa-save-bench-" + std::to_string(random()));
         std::filesystem::create_directories(folder_);
-        engine::Preferences::Open(std::make_unique<engine::SqlitePreferenceStore>(folder_ / "preferences.db"));
+        auto store = std::make_unique<engine::SqlitePreferenceStore>(folder_ / "preferences.db");
+        store_ = store.get();
+        engine::Preferences::Open(std::move(store));
         // VEXA_SAVE_SCALE=75 grows the saved world to about 500 KB.
         const char* scale = std::getenv("VEXA_SAVE_SCALE");
         FillMidGame(Save::Instance(), scale != nullptr ? std::max(1, std::atoi(scale)) : 1);
@@ -69,9 +71,11 @@ public:
     // Every record text, as one block.
     const std::string& bytes() const { return bytes_; }
     std::filesystem::path File(const char* name) const { return folder_ / name; }
+    engine::SqlitePreferenceStore& store() const { return *store_; }
 
 private:
     std::filesystem::path folder_;
+    engine::SqlitePreferenceStore* store_ = nullptr;
     std::string bytes_;
 };
 
@@ -108,8 +112,10 @@ void ChangeEverything(Save& store, int minute) {
     store.GetData<SkinSave>()->SetDontAskToKeepSkin(minute % 2 == 0);
 }
 
-// Arg 0: a minute of play before each save; 1: every record with state changed.
-void BM_ForceSaveToDisk(benchmark::State& state) {
+// Arg 0: a minute of play before each save; 1: every record with state changed. Back to back, each flush also shares
+// the disk with the worker folding the log of the flushes before it; `BM_ForceSaveToDiskAfterCheckpoint` leaves that
+// out, as a game's saves minutes apart do.
+void ForceSaves(benchmark::State& state, bool afterCheckpoint) {
     World();
     Save& store = Save::Instance();
     int minute = 0;
@@ -120,12 +126,20 @@ void BM_ForceSaveToDisk(benchmark::State& state) {
         } else {
             ChangeEverything(store, ++minute);
         }
+        if (afterCheckpoint) World().store().WaitForCheckpointerIdleForTests();
         state.ResumeTiming();
         if (!store.ForceSaveToDisk()) state.SkipWithError("the flush failed");
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(World().bytes().size()));
 }
+void BM_ForceSaveToDisk(benchmark::State& state) {
+    ForceSaves(state, false);
+}
 BENCHMARK(BM_ForceSaveToDisk)->ArgName("every_record")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+void BM_ForceSaveToDiskAfterCheckpoint(benchmark::State& state) {
+    ForceSaves(state, true);
+}
+BENCHMARK(BM_ForceSaveToDiskAfterCheckpoint)->ArgName("every_record")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One small change before each flush, beside a flush after a minute of play (BM_ForceSaveToDisk). Arg 0: nothing
 // changed; 1: one currency count (a small record); 2: one world object's state (inside the game-progress record, whose

@@ -89,6 +89,105 @@ def chime(seconds=0.8):
     ]
 
 
+def chord_loop(freqs, pulses, depth, seconds=2.0, overtone=0.0):
+    # A chord throbbing `pulses` times per loop (a whole number, so the loop point is seamless); `overtone` adds the
+    # second harmonic for a harder edge. Mastered near full scale like the gameplay loop.
+    n = int(seconds * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        throb = 1.0 - depth + depth * (0.5 + 0.5 * math.cos(2.0 * math.pi * t * pulses / seconds))
+        tone = sum(math.sin(2.0 * math.pi * f * t) + overtone * math.sin(4.0 * math.pi * f * t) for f in freqs)
+        out.append(0.9 * throb * tone / (len(freqs) * (1.0 + overtone)))
+    return out
+
+
+def chirp(seconds=0.18):
+    # Two quick falling whistles: a bird somewhere in the base.
+    n = int(seconds * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        k = (i % (n // 2)) / (n // 2)
+        phase += 2.0 * math.pi * (3200.0 - 1200.0 * k) / RATE
+        out.append(0.3 * math.sin(phase) * math.sin(math.pi * k))
+    return out
+
+
+def gust(seconds=1.2):
+    # Noise swelling and dying away, darker than the wind bed: a gust over the raid grounds.
+    rng = random.Random(23)
+    n = int(seconds * RATE)
+    out, y = [], 0.0
+    for i in range(n):
+        y += 0.03 * (rng.uniform(-1.0, 1.0) - y)
+        out.append(2.0 * y * math.sin(math.pi * i / n) ** 2)
+    return out
+
+
+def caw(seconds=0.3):
+    # A harsh call with a buzzing overtone, far off: a crow over the raid grounds.
+    n = int(seconds * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        f = 700.0 - 200.0 * i / n
+        buzz = 0.6 + 0.4 * math.sin(2.0 * math.pi * 45.0 * t)
+        out.append(0.25 * buzz * math.sin(2.0 * math.pi * f * t) * math.sin(math.pi * i / n))
+    return out
+
+
+# The sectioned loop: two sections of one clip, each a lead-in, a main part and a tail. Every main part opens on an
+# accent at its start cue, and nothing else in the clip comes near its level, so a listener (or a test) hears where
+# a section begins.
+SECTIONS = (
+    # name, lead-in start, main start, main end, tail end (seconds), chord of the main part
+    ("Explore", 0.0, 0.5, 2.5, 3.0, (220.0, 261.63, 329.63)),
+    ("Fight", 3.0, 3.5, 5.5, 6.0, (293.66, 349.23, 440.0)),
+)
+CUE_FIELDS = ("intro", "start", "end", "stop")
+
+
+def sectioned_loop():
+    out = [0.0] * int(SECTIONS[-1][4] * RATE)
+    for _, intro, start, end, stop, freqs in SECTIONS:
+        a, b, c, d = (int(x * RATE) for x in (intro, start, end, stop))
+        for i in range(a, b):
+            # The lead-in swells toward the downbeat on the chord's root.
+            k = (i - a) / (b - a)
+            out[i] = 0.15 * k * math.sin(2.0 * math.pi * freqs[0] * i / RATE)
+        for i in range(b, d):
+            t = (i - b) / RATE
+            fade = 1.0 if i < c else 1.0 - (i - c) / (d - c)
+            chord = 0.3 * fade * sum(math.sin(2.0 * math.pi * f * i / RATE) for f in freqs) / len(freqs)
+            accent = 0.95 * math.exp(-t / 0.0015) * math.sin(2.0 * math.pi * 1500.0 * t)
+            out[i] = chord + accent
+    return out
+
+
+def cue_positions():
+    # (label, sample) per section boundary, in the order of the clip.
+    return [(f"{name}:{field}", int(x * RATE))
+            for name, *times, _ in SECTIONS for field, x in zip(CUE_FIELDS, times)]
+
+
+def chunk(fourcc, body):
+    return fourcc + struct.pack("<I", len(body)) + body + (b"\0" if len(body) % 2 else b"")
+
+
+def write_with_cues(name, samples, cues):
+    # The wave module writes no cue points: this file is put together chunk by chunk, its cues (cue chunk) named by
+    # labels in the same order (LIST adtl), as the music authoring reads them.
+    fmt = struct.pack("<HHIIHH", 1, 1, RATE, RATE * 2, 2, 16)
+    data = b"".join(struct.pack("<h", int(max(-1.0, min(1.0, s)) * 32767)) for s in samples)
+    cue = struct.pack("<I", len(cues)) + b"".join(
+        struct.pack("<II4sIII", i + 1, pos, b"data", 0, 0, pos) for i, (_, pos) in enumerate(cues))
+    labels = b"".join(chunk(b"labl", struct.pack("<I", i + 1) + label.encode() + b"\0")
+                      for i, (label, _) in enumerate(cues))
+    body = b"WAVE" + chunk(b"fmt ", fmt) + chunk(b"data", data) + chunk(b"cue ", cue) + chunk(b"LIST", b"adtl" + labels)
+    OUT.mkdir(parents=True, exist_ok=True)
+    (OUT / name).write_bytes(b"RIFF" + struct.pack("<I", len(body)) + body)
+
+
 if __name__ == "__main__":
     write("gameplay.wav", gameplay_loop())
     write("wind.wav", wind_loop())
@@ -96,3 +195,11 @@ if __name__ == "__main__":
     write("pop.wav", pop())
     write("whoosh.wav", whoosh())
     write("chime.wav", chime())
+    # The encounters' music: the first raid's boss, the farm raid's boss, and the farm itself.
+    write("boss.wav", chord_loop((146.83, 174.61, 220.0), pulses=8, depth=0.6, overtone=0.3))
+    write("farmboss.wav", chord_loop((123.47, 146.83, 185.0), pulses=6, depth=0.5, overtone=0.5))
+    write("farm.wav", chord_loop((196.0, 246.94, 293.66), pulses=2, depth=0.3))
+    write("chirp.wav", chirp())
+    write("gust.wav", gust())
+    write("caw.wav", caw())
+    write_with_cues("sections.wav", sectioned_loop(), cue_positions())

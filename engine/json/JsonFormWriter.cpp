@@ -7,8 +7,9 @@
 namespace engine {
 
 Result<std::string> JsonFormWriter::Write(const TypeInfo& type, const void* record, JsonForm form,
-                                          IReferenceWriter* references) {
+                                          IReferenceWriter* references, std::size_t reserve) {
     JsonWriter out;
+    out.Reserve(reserve);
     WriteContext ctx(out, form, references);
     RecordSerializer::Write(type, record, ctx);
     return Finish(out, ctx);

@@ -1,6 +1,7 @@
 // Writes a value in one of the two forms through the field descriptors; StoredJson and FullJson name the forms.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <type_traits>
 
@@ -28,9 +29,10 @@ public:
             return Finish(out, ctx);
         }
     }
-    // `record` points at an instance of `type` (for objects: what type.FromObject gives).
+    // `record` points at an instance of `type` (for objects: what type.FromObject gives). `reserve` is the length
+    // the text is expected to reach (a record's last text), so a long one is not grown step by step.
     static Result<std::string> Write(const TypeInfo& type, const void* record, JsonForm form,
-                                     IReferenceWriter* references = nullptr);
+                                     IReferenceWriter* references = nullptr, std::size_t reserve = 0);
     static Result<std::string> WriteObject(const Object& object, JsonForm form, IReferenceWriter* references = nullptr);
 
 private:

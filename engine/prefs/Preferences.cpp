@@ -28,7 +28,12 @@ PreferencesState& State() {
 template <class T>
 void Set(std::string_view key, T value) {
     PreferencesState& s = State();
-    s.values.insert_or_assign(std::string(key), PreferenceValue(value));
+    // Assigned in place when the key keeps its type, so a long text reuses the room its last one had.
+    if (auto it = s.values.find(key); it != s.values.end()) {
+        it->second = value;
+    } else {
+        s.values.emplace(std::string(key), PreferenceValue(value));
+    }
     s.pending.Set(key, PreferenceValue(std::move(value)));
     s.setSinceOpen.emplace(key);
 }
@@ -69,6 +74,10 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
+void Preferences::SetStringMoved(std::string_view key, std::string&& value) {
+    Set(key, std::move(value));
+}
+
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
     const std::string* value = Find<std::string>(key);
     return value != nullptr ? *value : std::string(defaultValue);
@@ -99,6 +108,11 @@ bool Preferences::HasKey(std::string_view key) {
 bool Preferences::HoldsString(std::string_view key, std::string_view value) {
     const std::string* held = Find<std::string>(key);
     return held != nullptr && *held == value;
+}
+
+std::size_t Preferences::StringLength(std::string_view key) {
+    const std::string* held = Find<std::string>(key);
+    return held != nullptr ? held->size() : 0;
 }
 
 void Preferences::DeleteKey(std::string_view key) {

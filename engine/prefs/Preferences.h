@@ -2,6 +2,7 @@
 // written in memory, and written to the store only when Flush() is called.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ public:
     static Result<void> Open(std::unique_ptr<IPreferenceStore> store);
 
     static void SetString(std::string_view key, std::string_view value);
+    // The same, taking the text over: a long record is copied once (for the values), not twice.
+    static void SetStringMoved(std::string_view key, std::string&& value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static void SetInt(std::string_view key, int value);
     static int GetInt(std::string_view key, int defaultValue = 0);
@@ -30,6 +33,8 @@ public:
     static bool HasKey(std::string_view key);
     // Whether the key holds exactly this string, compared where it is kept (no copy of a long text is made).
     static bool HoldsString(std::string_view key, std::string_view value);
+    // The length of the string the key holds; 0 when it holds none.
+    static std::size_t StringLength(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Every key, in key order.

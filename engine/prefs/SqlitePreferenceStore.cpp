@@ -131,6 +131,11 @@ public:
         return completed_;
     }
 
+    void WaitForIdle() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait_for(lock, std::chrono::seconds(5), [&] { return !requested_ && !running_; });
+    }
+
 private:
     void Run() {
         sqlite3* raw = nullptr;
@@ -146,11 +151,13 @@ private:
             wake_.wait(lock, [this] { return stop_ || requested_; });
             if (stop_) return;
             requested_ = false;
+            running_ = true;
             lock.unlock();
             // A failure here loses nothing: the log stays whole and the next request tries again.
             if (opened == SQLITE_OK)
                 sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
             lock.lock();
+            running_ = false;
             ++completed_;
             done_.notify_all();
         }
@@ -162,6 +169,7 @@ private:
     std::condition_variable wake_, done_;
     bool requested_ = false;
     bool stop_ = false;
+    bool running_ = false;
     int completed_ = 0;
     std::thread thread_;
 };
@@ -181,6 +189,10 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 
 int SqlitePreferenceStore::WaitForCheckpointsForTests(int count) {
     return checkpointer_ ? checkpointer_->WaitForCompleted(count) : 0;
+}
+
+void SqlitePreferenceStore::WaitForCheckpointerIdleForTests() {
+    if (checkpointer_) checkpointer_->WaitForIdle();
 }
 
 tl::expected<SqlitePreferenceStore::Database, SqlitePreferenceStore::OpenError> SqlitePreferenceStore::OpenFile()

@@ -59,6 +59,9 @@ public:
     void FailAfterStatementsForTests(int statements) { failAfterStatements_ = statements; }
     // Checkpoints the worker has finished; waits (really, up to a few seconds) until there are at least `count`.
     int WaitForCheckpointsForTests(int count);
+    // Waits (up to a few seconds) until no checkpoint is asked for or under way, as between a game's saves, which
+    // come minutes apart: a benchmark times a flush from there.
+    void WaitForCheckpointerIdleForTests();
 
 private:
     struct Closer {

@@ -1,6 +1,7 @@
 #include "framework/save/PersistentData.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/json/JsonFormWriter.h"
 #include "engine/json/JsonReader.h"
@@ -24,6 +25,10 @@ void PersistentData::SetString(std::string_view key, std::string_view value) {
     engine::Preferences::SetString(key, value);
 }
 
+void PersistentData::SetStringMoved(std::string_view key, std::string&& value) {
+    engine::Preferences::SetStringMoved(key, std::move(value));
+}
+
 std::string PersistentData::GetString(std::string_view key, std::string_view dv) {
     return engine::Preferences::GetString(key, dv);
 }
@@ -34,6 +39,10 @@ bool PersistentData::HasKey(std::string_view key) {
 
 bool PersistentData::HoldsString(std::string_view key, std::string_view value) {
     return engine::Preferences::HoldsString(key, value);
+}
+
+std::size_t PersistentData::StringLength(std::string_view key) {
+    return engine::Preferences::StringLength(key);
 }
 
 void PersistentData::DeleteKey(std::string_view key) {
@@ -52,11 +61,11 @@ engine::Result<std::string> PersistentData::Serialize(const void* obj, const eng
 }
 
 engine::Result<std::string> PersistentData::Serialize(const void* obj, const engine::TypeInfo& type,
-                                                      const SerializerSettings& settings) {
+                                                      const SerializerSettings& settings, std::size_t reserve) {
     if (obj == nullptr) return engine::Fail("there is no " + type.name() + " to write");
     // Game code calls this from the frame loop: a throwing member accessor must come back as an error.
     try {
-        return engine::JsonFormWriter::Write(type, obj, settings.form);
+        return engine::JsonFormWriter::Write(type, obj, settings.form, nullptr, reserve);
     } catch (const std::exception& e) {
         return engine::Fail("writing a " + type.name() + " failed: " + e.what());
     }

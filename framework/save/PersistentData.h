@@ -2,6 +2,7 @@
 // the stored form (one shared set of serializer settings).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,9 +20,11 @@ public:
     static int GetInt(std::string_view key, int dv = 0);
     static void SetFloat(std::string_view key, float v);
     static void SetString(std::string_view key, std::string_view value);
+    static void SetStringMoved(std::string_view key, std::string&& value);
     static std::string GetString(std::string_view key, std::string_view dv = "");
     static bool HasKey(std::string_view key);
     static bool HoldsString(std::string_view key, std::string_view value);
+    static std::size_t StringLength(std::string_view key);
     static void DeleteKey(std::string_view key);
 
     // `obj` points at an instance of `type`. Nothing is stored when the record cannot be written.
@@ -38,8 +41,9 @@ public:
     static engine::Result<std::string> Serialize(const T& obj) {
         return Serialize(obj, GetSerializerSettings());
     }
+    // `reserve`: the length the text is expected to reach (its last text), so a long record grows in one step.
     static engine::Result<std::string> Serialize(const void* obj, const engine::TypeInfo& type,
-                                                 const SerializerSettings& settings);
+                                                 const SerializerSettings& settings, std::size_t reserve = 0);
     template <class T>
     static engine::Result<std::string> Serialize(const T& obj, const SerializerSettings& settings) {
         const engine::TypeInfo* type = TypeOf<T>();

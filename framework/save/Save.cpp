@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <exception>
 #include <limits>
 #include <utility>
@@ -290,7 +291,10 @@ engine::InstancePtr Save::Load(std::string_view key, const engine::TypeInfo& typ
 engine::Result<void> Save::SaveAs(const void* toSave, std::string_view key, const engine::TypeInfo& type) {
     if (savingDisabled) return {};
     ++_serializeCount;
-    engine::Result<std::string> text = PersistentData::Serialize(toSave, type);
+    // Room for the last text and a little growth, so a long record is written into one allocation.
+    const std::size_t last = PersistentData::StringLength(key);
+    engine::Result<std::string> text =
+        PersistentData::Serialize(toSave, type, PersistentData::GetSerializerSettings(), last + last / 8);
     if (!text) {
         engine::Log::Error("Save: cannot write '" + std::string(key) + "': " + text.error().message);
         return tl::unexpected(text.error());
@@ -299,7 +303,7 @@ engine::Result<void> Save::SaveAs(const void* toSave, std::string_view key, cons
     // most records through the pointers it holds, which the store never sees, so for those the text itself is the
     // only sound sign of a change.
     if (PersistentData::HoldsString(key, *text)) return {};
-    PersistentData::SetString(key, *text);
+    PersistentData::SetStringMoved(key, std::move(*text));
     return {};
 }
 

@@ -8,6 +8,8 @@
 #include "game/actors/Target.h"
 #include "game/actors/agents/AgentPathFollower.h"
 #include "game/actors/agents/LocationFinderModule.h"
+#include "game/actors/attacks/AttackBehaviorComponent.h"
+#include "game/actors/attacks/AttackModule.h"
 #include "game/actors/player/Player.h"
 
 namespace vexa {
@@ -20,6 +22,9 @@ struct SharedVariableTypes {
         VariableTypes::RegisterObjectType<AIAgent>("SharedAgent");
         VariableTypes::RegisterObjectType<Animation>("SharedAnimation");
         VariableTypes::RegisterObjectType<AttackData>("SharedAttackData");
+        VariableTypes::RegisterObjectType<AttackModule>("SharedAttackModule");
+        VariableTypes::RegisterObjectType<AttackBehaviorComponent>("SharedAttackBehaviorComponent");
+        VariableTypes::RegisterEnumType<SpellType>("SharedSpellType");
         VariableTypes::RegisterObjectType<LocationFinderModule>("SharedFindLocationModule");
         VariableTypes::RegisterObjectType<AgentPathFollower>("SharedPathfinder");
         VariableTypes::RegisterObjectType<Player>("SharedPlayer");

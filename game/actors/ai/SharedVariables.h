@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/bt/SharedVariable.h"
+#include "game/core/types/SpellType.h"
 
 namespace engine {
 class Template;
@@ -16,7 +17,9 @@ namespace vexa {
 class AIAgent;
 class AgentPathFollower;
 class Animation;
+class AttackBehaviorComponent;
 class AttackData;
+class AttackModule;
 class LocationFinderModule;
 class Player;
 class SoundEffect;
@@ -25,6 +28,8 @@ class Target;
 using SharedAgent = engine::bt::SharedVariable<AIAgent*>;
 using SharedAnimation = engine::bt::SharedVariable<Animation*>;
 using SharedAttackData = engine::bt::SharedVariable<AttackData*>;
+using SharedAttackModule = engine::bt::SharedVariable<AttackModule*>;
+using SharedAttackBehaviorComponent = engine::bt::SharedVariable<AttackBehaviorComponent*>;
 // Templates of an attack indicator and of a pooled effect.
 using SharedAttackIndicator = engine::bt::SharedVariable<engine::Template*>;
 using SharedPoolableVFX = engine::bt::SharedVariable<engine::Template*>;
@@ -34,5 +39,7 @@ using SharedPathfinder = engine::bt::SharedVariable<AgentPathFollower*>;
 using SharedPlayer = engine::bt::SharedVariable<Player*>;
 using SharedSfx = engine::bt::SharedVariable<SoundEffect*>;
 using SharedTarget = engine::bt::SharedVariable<Target*>;
+// A spell kind, authored as its number.
+using SharedSpellType = engine::bt::SharedVariable<SpellType>;
 
 }  // namespace vexa

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "tests/support/EngineFixture.h"
@@ -94,6 +95,30 @@ TEST_F(PreferencesTest, WritesReachTheStoreOnlyOnFlush) {
     EXPECT_EQ(store->applyCount(), 1);
     EXPECT_EQ(store->entries(), (PreferenceMap{{"coins", 10}, {"skin", std::string("red")}}));
     EXPECT_FALSE(Preferences::hasPendingChanges());
+}
+
+// A record's text taken over by the preferences: a shorter text after a long one leaves nothing of the long one in the
+// value or in what the store is given, and the length is that of the string held.
+TEST_F(PreferencesTest, ATextTakenOverReplacesTheLastOneWholeInTheValuesAndTheStore) {
+    MemoryPreferenceStore* store = OpenMemory();
+    Preferences::SetStringMoved("record", std::string(100'000, 'x'));
+    ASSERT_TRUE(Preferences::Flush());
+    EXPECT_EQ(Preferences::StringLength("record"), 100'000u);
+
+    std::string shorter = "{\"short\":true}";
+    Preferences::SetStringMoved("record", std::move(shorter));
+    EXPECT_EQ(Preferences::GetString("record"), "{\"short\":true}");
+    EXPECT_EQ(Preferences::StringLength("record"), 14u);
+    EXPECT_TRUE(Preferences::HoldsString("record", "{\"short\":true}"));
+    ASSERT_TRUE(Preferences::Flush());
+    EXPECT_EQ(store->entries().at("record"), engine::PreferenceValue(std::string("{\"short\":true}")));
+
+    Preferences::SetInt("count", 3);
+    EXPECT_EQ(Preferences::StringLength("count"), 0u);
+    EXPECT_EQ(Preferences::StringLength("absent"), 0u);
+    Preferences::SetStringMoved("count", std::string("now a text"));
+    EXPECT_EQ(Preferences::GetInt("count", -1), -1);
+    EXPECT_EQ(Preferences::GetString("count"), "now a text");
 }
 
 TEST_F(PreferencesTest, FlushCountCountsOnlySuccessfulFlushes) {

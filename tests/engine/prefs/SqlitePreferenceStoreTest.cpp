@@ -566,4 +566,20 @@ TEST_F(SqlitePreferenceStoreTest, TheLogIsFoldedIntoTheFileOffTheFlushOnceItIsLo
     EXPECT_EQ(ReadBack().at("record"), PreferenceValue(big + std::to_string(flushes - 1)));
 }
 
+// The benchmarks time a flush from an idle worker: waiting returns at once with nothing asked, and after a long log
+// only once its checkpoint is done.
+TEST_F(SqlitePreferenceStoreTest, WaitingForAnIdleWorkerOutlastsTheCheckpointAskedFor) {
+    SqlitePreferenceStore* store = OpenFile();
+    store->WaitForCheckpointerIdleForTests();
+    EXPECT_EQ(store->WaitForCheckpointsForTests(0), 0);
+    const string big(64 * 1024, 'x');
+    for (int flushes = 0; flushes < SqlitePreferenceStore::kCheckpointBytes / static_cast<std::int64_t>(big.size()) + 2;
+         ++flushes) {
+        Preferences::SetString("record", big + std::to_string(flushes));
+        ASSERT_TRUE(Preferences::Flush());
+    }
+    store->WaitForCheckpointerIdleForTests();
+    EXPECT_GE(store->WaitForCheckpointsForTests(0), 1);
+}
+
 }  // namespace
