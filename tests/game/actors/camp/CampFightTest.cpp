@@ -191,7 +191,9 @@ TEST_F(CampFightTest, TheCampEngagesThePlayerWhoKillsEveryEnemyAndTheBodiesLeave
         mostBodies = std::max(mostBodies, BodyHiderComponent::Bodies().size());
     }
     PlayerInput::SendInput(engine::Vector2(0.0f));
+    // He wins, but not unhurt: the camp fought back.
     EXPECT_TRUE(player->IsAlive());
+    EXPECT_LT(player->CurrentHealth(), player->MaxHealth());
     EXPECT_TRUE(Alive(agents).empty());
     // The walkers spot him and turn on him; the gunner never leaves its post and only sees him once he stands at it.
     for (const auto& ref : agents) {
