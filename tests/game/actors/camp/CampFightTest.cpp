@@ -214,6 +214,8 @@ TEST_F(CampFightTest, TheCampEngagesThePlayerWhoKillsEveryEnemyAndTheBodiesLeave
     EXPECT_TRUE(BodyHiderComponent::Bodies().empty());
     for (const auto& ref : agents)
         EXPECT_EQ(ref.Get(), nullptr);
+    // Every part of the camp found what its content names.
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 }  // namespace
