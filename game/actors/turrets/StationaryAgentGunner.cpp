@@ -58,13 +58,14 @@ void StationaryAgentGunner::StationaryIdleAnimation() {
     _idleState = player->Layers(IdleLayer).Play(*idle, kIdleFade, engine::FadeMode::FixedSpeed);
 }
 
-void StationaryAgentGunner::PrepareForAttack(const engine::ClipTransition& transition,
-                                             const engine::AnimationEventSequence* events) {
+engine::AnimationState* StationaryAgentGunner::PrepareForAttack(const engine::ClipTransition& transition,
+                                                                const engine::AnimationEventSequence* events) {
     engine::AnimationPlayer* player = Player();
-    if (player == nullptr) return;
+    if (player == nullptr) return nullptr;
     _attackState = player->Layers(AttackLayer).Play(transition, kAttackFade, engine::FadeMode::FixedSpeed);
     if (_attackState != nullptr)
         _attackState->SetEvents(events != nullptr ? *events : engine::AnimationEventSequence{});
+    return _attackState;
 }
 
 void StationaryAgentGunner::PlayShootParticle() {

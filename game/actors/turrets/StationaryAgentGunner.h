@@ -45,7 +45,9 @@ public:
 
     // Nothing while the idle clip still plays.
     void StationaryIdleAnimation();
-    void PrepareForAttack(const engine::ClipTransition& transition, const engine::AnimationEventSequence* events);
+    // The attack state it plays, or null when nothing can play.
+    engine::AnimationState* PrepareForAttack(const engine::ClipTransition& transition,
+                                             const engine::AnimationEventSequence* events);
     void PlayShootParticle();
 
     static void Reflect(engine::TypeBuilder<StationaryAgentGunner>& t);

@@ -1,0 +1,33 @@
+#include "game/actors/ai/StationaryLookAtTarget.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Transform.h"
+#include "game/actors/Target.h"
+
+namespace vexa {
+
+engine::bt::TaskStatus StationaryLookAtTarget::OnTick() {
+    const Target* t = target.Value();
+    engine::Transform* rotator = rotationTransform.Value();
+    if (t == nullptr || rotator == nullptr) return engine::bt::TaskStatus::Running;
+    engine::Vector3 facing = RotateTowards(rotator->forward(), t->transform().position() - rotator->position(),
+                                           rotationSpeed.Value() * FrameTime());
+    facing.y = 0.0f;
+    facing = Direction(facing);
+    if (facing != engine::Vector3(0.0f))
+        rotator->SetRotation(glm::quatLookAtLH(facing, engine::Vector3(0.0f, 1.0f, 0.0f)));
+    return engine::bt::TaskStatus::Running;
+}
+
+void StationaryLookAtTarget::Reflect(engine::bt::TaskBuilder<StationaryLookAtTarget>& t) {
+    t.Input("target", &StationaryLookAtTarget::target)
+        .Input("rotationTransform", &StationaryLookAtTarget::rotationTransform)
+        .Input("rotationSpeed", &StationaryLookAtTarget::rotationSpeed);
+}
+
+namespace {
+const engine::bt::TaskRegistrar<StationaryLookAtTarget> registrar("StationaryLookAtTarget");
+}
+
+}  // namespace vexa
