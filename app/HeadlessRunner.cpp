@@ -28,6 +28,8 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AgentTypeExtensions.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerAction.h"
 #include "game/actors/player/PlayerMovementController.h"
@@ -48,8 +50,9 @@ std::string SceneName(engine::Scene* s) {
     return s != nullptr ? s->name() : "(none)";
 }
 
-// ", player at (x, y, z), ACTION, N pickups" once the game scene has made the player (the action's type, or
-// "moving", or "no action"; the pickups not yet collected); nothing before.
+// ", player at (x, y, z), ACTION, N pickups, N enemies alive, health H" once the game scene has made the player (the
+// action's type, or "moving", or "no action"; the pickups not yet collected; the enemy agents still alive; the
+// player's health); nothing before.
 void WritePlayer(std::ostream& out) {
     ILevelServices* level = The::TryLevelServices();
     Player* player = level != nullptr ? level->Player() : nullptr;
@@ -70,6 +73,12 @@ void WritePlayer(std::ostream& out) {
     for (const LootObject* pickup : engine::FindObjectsOfType<LootObject>())
         if (pickup->canBeCollected()) ++lying;
     out << ", " << lying << " pickups";
+    int enemies = 0;
+    for (const AIAgent* agent : engine::FindObjectsOfType<AIAgent>())
+        if (agent->IsAlive() && agent->AgentType() != AgentType::Undefined &&
+            !AgentTypeExtensions::IsMinion(agent->AgentType()))
+            ++enemies;
+    out << ", " << enemies << " enemies alive, health " << player->CurrentHealth();
 }
 
 }  // namespace

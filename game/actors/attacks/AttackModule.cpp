@@ -81,8 +81,12 @@ void AttackModule::StartAttack(Target* target, AttackData* attack) {
     engine::AnimationPlayer* player = Player();
     const vexa::Animation* animation = attack->Animation();
     const engine::ClipTransition* clip = animation != nullptr ? animation->GetClip() : nullptr;
-    if (player != nullptr && clip != nullptr)
-        _animationState = player->Layers(AnimLayer).Play(*clip, FadeDuration, engine::FadeMode::FixedSpeed);
+    if (player != nullptr && clip != nullptr) {
+        engine::AnimationLayer& layer = player->Layers(AnimLayer);
+        _animationState = layer.Play(*clip, FadeDuration, engine::FadeMode::FixedSpeed);
+        // A layer still fading out after an earlier attack's end would stop this clip once it reaches 0.
+        if (_animationState != nullptr && layer.TargetWeight() < 1.0f) layer.StartFade(1.0f, FadeDuration);
+    }
     if (_animationState != nullptr) {
         _animationState->SetTime(0.0f);
         engine::AnimationEventSequence events;

@@ -66,7 +66,12 @@ constexpr const char* kResources = R"({"type": "GameResources", "fields": {
 void AgentFixture::SetUp() {
     ContentFixture::SetUp();
     RecordingPart::Journal().clear();
-    for (const char* path : {"trees/agents/Idle.json", "assets/agents/GruntStats.json", "templates/agents/Grunt.json"})
+    // The grunt and what it is made of.
+    for (const char* path :
+         {"trees/agents/Idle.json", "trees/agents/MeleeEnemy.json", "assets/agents/GruntStats.json",
+          "assets/agents/GruntSwing.json", "assets/agents/SwingAnimation.json", "assets/agents/swing.json",
+          "assets/agents/SpottedAnimation.json", "assets/agents/spotted.json", "assets/agents/HumanMovement.json",
+          "assets/agents/idle.json", "assets/agents/run.json", "templates/agents/Grunt.json"})
         CopyGameContent(path);
     Write("assets/Units.json", kUnits);
     Write("assets/Resources.json", kResources);

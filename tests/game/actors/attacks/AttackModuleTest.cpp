@@ -180,6 +180,24 @@ TEST_F(AttackModuleTest, ACancellableAttackIsCancelledTheFrameAfterTheTargetLeav
     }
 }
 
+// A cancel fades the attack layer out; the next attack, started before that fade ends, must still play its clip.
+TEST_F(AttackModuleTest, AnAttackStartedWhileTheCancelledOnesLayerFadesOutStillHitsAndCompletes) {
+    AttackData* swing =
+        Attack("Swing", "MeleeAttackData",
+               R"("_attackRange": 2, "_attackDelaysNormalized": [0.5], "_finalizeAttackDelayNormalized": 0.9)");
+    ASSERT_NE(swing, nullptr);
+    module->StartAttack(hero, swing);
+    Run(0.1f);
+    module->CancelAttack();
+    Run(0.05f);
+    timeline = {};
+    module->StartAttack(hero, swing);
+    Run(1.2f);
+    EXPECT_EQ(timeline.commits.size(), 1u);
+    EXPECT_EQ(timeline.completed.size(), 1u);
+    EXPECT_FALSE(module->IsAttacking());
+}
+
 TEST_F(AttackModuleTest, TheAgentsDeathCancelsItsAttackAndNoMoreHitsCome) {
     AttackData* attack = Attack("Swing", "MeleeAttackData", R"("_attackRange": 2, "_attackDelaysNormalized": [0.5],
         "_attackLoops": -1)");

@@ -17,6 +17,7 @@
 #include "game/actors/player/LootCollector.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerAnimationAction.h"
+#include "game/actors/player/PlayerAttackAction.h"
 #include "game/actors/player/PlayerBreakAction.h"
 #include "game/actors/player/PlayerCantBreakAction.h"
 #include "game/actors/player/PlayerIdleAction.h"
@@ -71,12 +72,14 @@ TEST_F(PlayerTemplateTest, ThePlayerTemplateHasItsPartsAndInitBringsItToLife) {
     EXPECT_EQ(player->CurrentHealth(), player->MaxHealth());
     EXPECT_GT(player->MaxHealth(), 0);
     EXPECT_GT(player->MovementController()->MaxSpeed(), 0.0f);
-    // Exactly these actions, in the order they are tried: breaking, the swing at what cannot break yet, clips, idle.
-    ASSERT_EQ(player->Actions().size(), 4u);
-    EXPECT_NE(dynamic_cast<PlayerBreakAction*>(player->Actions()[0].Get()), nullptr);
-    EXPECT_NE(dynamic_cast<PlayerCantBreakAction*>(player->Actions()[1].Get()), nullptr);
-    EXPECT_NE(dynamic_cast<PlayerAnimationAction*>(player->Actions()[2].Get()), nullptr);
-    EXPECT_NE(dynamic_cast<PlayerIdleAction*>(player->Actions()[3].Get()), nullptr);
+    // Exactly these actions, in the order they are tried: the attack on enemies, breaking, the swing at what cannot
+    // break yet, clips, idle.
+    ASSERT_EQ(player->Actions().size(), 5u);
+    EXPECT_NE(dynamic_cast<PlayerAttackAction*>(player->Actions()[0].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerBreakAction*>(player->Actions()[1].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerCantBreakAction*>(player->Actions()[2].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerAnimationAction*>(player->Actions()[3].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerIdleAction*>(player->Actions()[4].Get()), nullptr);
     // The teleport effect stays where it is played, off the moving player.
     EXPECT_EQ(effect->parent(), nullptr);
     EXPECT_FALSE(effect->sceneObject().activeSelf());

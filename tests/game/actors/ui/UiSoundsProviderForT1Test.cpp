@@ -22,7 +22,8 @@ protected:
         audio = std::make_unique<vexa::test::SoundSetRecorder>(
             std::vector<std::string>{"PopupShow", "PopupHide", "UiPanelAppear", "UiPanelDisappear", "PopoverShow",
                                      "PopoverHide", "ClickDown", "ClickUp"});
-        // The authored provider, as the game reaches it.
+        // The authored provider, as the game reaches it (the root's load builds the agents' templates too, so this
+        // suite sits with theirs).
         auto resources = engine::Assets::Load<vexa::GameResources>("assets/GameResources.json");
         ASSERT_TRUE(resources) << resources.error().message;
         provider = dynamic_cast<UiSoundsProviderForT1*>((*resources)->UiSoundsProviderForT1());

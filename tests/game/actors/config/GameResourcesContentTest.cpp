@@ -1,4 +1,5 @@
-// The demo content: the GameResources root loads and every lookup the game makes finds something real.
+// The game's content: the GameResources root loads and every lookup the game makes finds something real. It lives
+// with the agents' suites because the units and templates it loads are made of their parts.
 #include <string>
 #include <vector>
 
