@@ -21,6 +21,12 @@ class Pathfinder;
 
 namespace vexa::test {
 
+// `text` with the first `what` in it replaced by `with`: a template text written once and filled in per test.
+inline std::string Replaced(std::string text, const std::string& what, const std::string& with) {
+    text.replace(text.find(what), what.size(), with);
+    return text;
+}
+
 // Notes each call as "name:call" with what the agent showed then: whether the registry listed it, whether it had
 // its FindWhereToGo module, its health and whether its tree knew it as "c_Agent".
 class RecordingPart : public AgentComponent {

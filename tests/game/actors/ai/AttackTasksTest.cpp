@@ -46,11 +46,6 @@ constexpr const char* kFighter = R"({"objects": [{"id": 1, "name": "Fighter", "c
 constexpr const char* kMeleeModule =
     R"({"type": "AttackModule", "fields": {"_attackHandlers": [{"$type": "MeleeAttackHandler"}]}},)";
 
-std::string Replaced(std::string text, const std::string& what, const std::string& with) {
-    text.replace(text.find(what), what.size(), with);
-    return text;
-}
-
 class AttackTasksTest : public AiTaskFixture {
 protected:
     void SetUp() override {

@@ -55,11 +55,6 @@ constexpr const char* kEnemy = R"({"objects": [{"id": 1, "name": "NAME", "layer"
     {"id": 3, "name": "Beam", "parent": 1, "active": false, "components": [
         {"type": "LaserWeapon", "fields": {"_hitMask": 64}}]}]})";
 
-std::string Replaced(std::string text, const std::string& what, const std::string& with) {
-    text.replace(text.find(what), what.size(), with);
-    return text;
-}
-
 class EnemyTreesTest : public AttackFixture {
 protected:
     void SetUp() override {
