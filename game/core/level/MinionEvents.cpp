@@ -1,8 +1,11 @@
 #include "game/core/level/MinionEvents.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "framework/save/Save.h"
+#include "game/core/level/ILevelServices.h"
 #include "game/core/save/GameProgressSave.h"
+#include "game/core/services/The.h"
 #include "game/core/utils/GameUtils.h"
 
 namespace vexa {
@@ -13,6 +16,7 @@ const engine::ProcessReset reset{[] { MinionEvents::ResetForTests(); }};
 
 engine::Event<AgentType> MinionEvents::LevelUpMinionRequested;
 engine::Event<AgentType> MinionEvents::MinionLevelledUp;
+int MinionEvents::_followPlayerRequests = 0;
 
 int MinionEvents::GetMinionLevel(AgentType type) {
     GameProgressSave* progress = Save::Instance().GetData<GameProgressSave>();
@@ -31,9 +35,28 @@ int MinionEvents::GetTotalMinionUpgrades() {
     return total;
 }
 
+void MinionEvents::AddFollowPlayerRequest() {
+    ++_followPlayerRequests;
+}
+
+void MinionEvents::RemoveFollowPlayerRequest() {
+    if (_followPlayerRequests == 0) {
+        engine::Log::Warning("A follow-the-player request was closed that was never opened; the count stays at 0");
+        return;
+    }
+    --_followPlayerRequests;
+}
+
+bool MinionEvents::IsFollowingPlayer() {
+    if (!ShouldFollowPlayer()) return false;
+    ILevelServices* level = The::TryLevelServices();
+    return level != nullptr && level->Player() != nullptr;
+}
+
 void MinionEvents::ResetForTests() {
     LevelUpMinionRequested.Clear();
     MinionLevelledUp.Clear();
+    _followPlayerRequests = 0;
 }
 
 }  // namespace vexa

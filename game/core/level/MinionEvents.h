@@ -1,6 +1,7 @@
-// The minions' saved levels, the level-up request of a minion upgrade and the level-up news, declared below the minion
-// manager so that the minion upgrade works before the manager exists; the manager follows the request, naming it as its
-// own.
+// The minions' saved levels, the level-up request of a minion upgrade, the level-up news and the squad's
+// follow-the-player requests, declared below the minion manager so that the minion upgrade and the minions' own parts
+// work before the manager exists; the manager follows the request and opens and closes the follow requests, naming them
+// as its own.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -20,7 +21,18 @@ public:
     // Over the friendly types with a level above 0, the sum of (level - 1): the upgrades bought beyond recruiting.
     static int GetTotalMinionUpgrades();
 
+    // Follow-the-player requests (a quest or a hunt that brings the squad along); counted, not saved.
+    static void AddFollowPlayerRequest();
+    // A removal with none open is reported and ignored, so that it cannot cancel a later request.
+    static void RemoveFollowPlayerRequest();
+    static bool ShouldFollowPlayer() { return _followPlayerRequests > 0; }
+    // While a request is open and the level has a player.
+    static bool IsFollowingPlayer();
+
     static void ResetForTests();
+
+private:
+    static int _followPlayerRequests;
 };
 
 }  // namespace vexa

@@ -49,23 +49,6 @@ namespace {
 
 const engine::TypeRegistrar<EngageCounter> counterRegistrar("EngageCounter");
 
-// An agent of `kind` as content authors one: the grunt's stats, tree, animator and collider, `extra` components on
-// its own object and `children` objects below it (ids from 2).
-std::string AgentTemplate(const std::string& name, const std::string& kind, const std::string& extra = "",
-                          const std::string& kindFields = "", const std::string& children = "") {
-    return R"({"objects": [{"id": 1, "name": ")" + name + R"(", "components": [
-        {"type": "BehaviorTree", "enabled": false, "fields": {"tree": "trees/agents/Idle.json"}},
-        {"type": "AnimationPlayer"},
-        {"type": "AgentAnimator", "fields": {"_animationPlayer": {"object": 1, "component": "AnimationPlayer"}}},
-        {"type": "CapsuleCollider"}, )" +
-           extra + R"({"type": ")" + kind + R"(", "fields": {)" + kindFields + R"(
-            "_stats": {"asset": "assets/agents/GruntStats.json"},
-            "_behaviorTree": {"object": 1, "component": "BehaviorTree"},
-            "_agentAnimator": {"object": 1, "component": "AgentAnimator"},
-            "_collider": {"object": 1, "component": "CapsuleCollider"}}}]})" +
-           children + "]}";
-}
-
 // Three parts in hierarchy order: Legs, Toe (below Legs) and Ghost (inactive).
 constexpr const char* kParts = R"(,
     {"id": 2, "name": "Legs", "parent": 1, "components": [{"type": "RecordingPart"}]},

@@ -18,6 +18,21 @@
 
 namespace vexa::test {
 
+std::string AgentTemplate(const std::string& name, const std::string& kind, const std::string& extra,
+                          const std::string& kindFields, const std::string& children) {
+    return R"({"objects": [{"id": 1, "name": ")" + name + R"(", "components": [
+        {"type": "BehaviorTree", "enabled": false, "fields": {"tree": "trees/agents/Idle.json"}},
+        {"type": "AnimationPlayer"},
+        {"type": "AgentAnimator", "fields": {"_animationPlayer": {"object": 1, "component": "AnimationPlayer"}}},
+        {"type": "CapsuleCollider"}, )" +
+           extra + R"({"type": ")" + kind + R"(", "fields": {)" + kindFields + R"(
+            "_stats": {"asset": "assets/agents/GruntStats.json"},
+            "_behaviorTree": {"object": 1, "component": "BehaviorTree"},
+            "_agentAnimator": {"object": 1, "component": "AgentAnimator"},
+            "_collider": {"object": 1, "component": "CapsuleCollider"}}}]})" +
+           children + "]}";
+}
+
 std::vector<std::string>& RecordingPart::Journal() {
     static std::vector<std::string> journal;
     return journal;

@@ -27,6 +27,12 @@ inline std::string Replaced(std::string text, const std::string& what, const std
     return text;
 }
 
+// An agent of `kind` as content authors one: the grunt's stats, tree, animator and collider, `extra` components on
+// its own object (each followed by a comma), `kindFields` before the agent's own (each followed by a comma) and
+// `children` objects below it (ids from 2, each preceded by a comma).
+std::string AgentTemplate(const std::string& name, const std::string& kind, const std::string& extra = "",
+                          const std::string& kindFields = "", const std::string& children = "");
+
 // Notes each call as "name:call" with what the agent showed then: whether the registry listed it, whether it had
 // its FindWhereToGo module, its health and whether its tree knew it as "c_Agent".
 class RecordingPart : public AgentComponent {

@@ -1,0 +1,25 @@
+#include "game/actors/utils/Turning.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vexa {
+
+engine::Vector3 Turning::Direction(engine::Vector3 v) {
+    return glm::length(v) < 0.00001f ? engine::Vector3(0.0f) : v / glm::length(v);
+}
+
+engine::Vector3 Turning::RotateTowards(engine::Vector3 from, engine::Vector3 to, float maxRadians) {
+    const engine::Vector3 a = Direction(from);
+    const engine::Vector3 b = Direction(to);
+    if (a == engine::Vector3(0.0f) || b == engine::Vector3(0.0f)) return to;
+    const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
+    if (angle <= maxRadians) return to;
+    engine::Vector3 axis = glm::cross(a, b);
+    // Opposite directions turn about the vertical, as a ground unit would.
+    if (glm::length(axis) < 1e-6f) axis = engine::Vector3(0.0f, 1.0f, 0.0f);
+    const engine::Vector3 turned = glm::angleAxis(maxRadians, glm::normalize(axis)) * a;
+    return turned * glm::length(to);
+}
+
+}  // namespace vexa
