@@ -66,10 +66,7 @@ bool ChargeToPosition::FrontHit(const AIAgent& a) const {
 }
 
 bool ChargeToPosition::BoxOverlaps(int mask, bool playerOnly) const {
-    const engine::Vector3 forward = Direction(OwnForward());
-    const engine::Quaternion facing = forward == engine::Vector3(0.0f)
-                                          ? engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f)
-                                          : glm::quatLookAtLH(forward, engine::Vector3(0.0f, 1.0f, 0.0f));
+    const engine::Quaternion facing = Turning::LookAlong(OwnForward());
     const std::vector<engine::Collider*> found =
         engine::Physics::OverlapBox(OwnPosition(), engine::Vector3(0.5f), facing, mask);
     if (!playerOnly) {

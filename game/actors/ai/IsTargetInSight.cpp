@@ -21,10 +21,7 @@ engine::bt::TaskStatus IsTargetInSight::OnTick() {
     const engine::Vector3 look = a->GetLookDirection();
     const engine::Vector3 origin(from.x, centre.y, from.z);
     const float distance = std::hypot(centre.x - from.x, centre.z - from.z);
-    const engine::Vector3 facing = Direction(look);
-    const engine::Quaternion turn = facing == engine::Vector3(0.0f)
-                                        ? engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f)
-                                        : glm::quatLookAtLH(facing, engine::Vector3(0.0f, 1.0f, 0.0f));
+    const engine::Quaternion turn = Turning::LookAlong(look);
     engine::RaycastHit hit;
     if (!engine::Physics::BoxCast(origin, boxSize.Value(), look, hit, turn, distance, targetLayers.Value().value))
         return engine::bt::TaskStatus::Failure;

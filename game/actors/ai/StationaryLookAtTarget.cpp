@@ -11,12 +11,9 @@ engine::bt::TaskStatus StationaryLookAtTarget::OnTick() {
     const Target* t = target.Value();
     engine::Transform* rotator = rotationTransform.Value();
     if (t == nullptr || rotator == nullptr) return engine::bt::TaskStatus::Running;
-    engine::Vector3 facing = RotateTowards(rotator->forward(), t->transform().position() - rotator->position(),
-                                           rotationSpeed.Value() * FrameTime());
-    facing.y = 0.0f;
-    facing = Direction(facing);
-    if (facing != engine::Vector3(0.0f))
-        rotator->SetRotation(glm::quatLookAtLH(facing, engine::Vector3(0.0f, 1.0f, 0.0f)));
+    const engine::Vector3 facing = RotateTowards(rotator->forward(), t->transform().position() - rotator->position(),
+                                                 rotationSpeed.Value() * FrameTime());
+    Turning::FaceFlat(*rotator, facing);
     return engine::bt::TaskStatus::Running;
 }
 

@@ -30,6 +30,7 @@
 #include "game/actors/player/PlayerStats.h"
 #include "game/actors/player/PlayerWeaponSwitcher.h"
 #include "game/actors/utils/MotionInfluence.h"
+#include "game/actors/utils/Turning.h"
 #include "game/core/config/AiPowerCalculator.h"
 #include "game/core/config/Quest.h"
 #include "game/core/config/SquadPowerCalculator.h"
@@ -320,11 +321,7 @@ void Player::ShowTeleportVisual(engine::Vector3 position) {
     effect->SetActive(false);
     const engine::Vector3 from = effect->transform().position();
     effect->transform().SetPosition(position);
-    engine::Vector3 look = position - from;
-    look.y = 0.0f;
-    const engine::Vector3 forward = engine::math::Normalized(look);
-    if (forward != engine::Vector3(0.0f))
-        effect->transform().SetRotation(glm::quatLookAtLH(forward, engine::Vector3(0.0f, 1.0f, 0.0f)));
+    Turning::FaceFlat(effect->transform(), position - from);
     effect->SetActive(true);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/core/PoolSystem.h"
+#include "game/actors/utils/Turning.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/config/TemplatesDatabase.h"
 #include "game/core/services/The.h"
@@ -36,8 +37,7 @@ Spell* Spell::Create(Type type, engine::Vector3 position, engine::Vector3 forwar
     Spell* spell = pools->Spawn(templateSpell, kInitialPoolSize, kPoolGrowth);
     if (spell == nullptr) return nullptr;
     spell->transform().SetPosition(position);
-    const engine::Vector3 facing = engine::math::Normalized(engine::Vector3(forward.x, 0.0f, forward.z));
-    if (facing != engine::Vector3(0.0f)) spell->transform().SetRotation(glm::quatLookAtLH(facing, {0, 1, 0}));
+    Turning::FaceFlat(spell->transform(), forward);
     const engine::Ref<PoolSystem> poolRef(pools);
     const engine::Ref<Spell> templateRef(templateSpell);
     spell->FinishedCallback.Add(spell, [spell, poolRef, templateRef] {
