@@ -8,7 +8,7 @@
 namespace vexa {
 
 engine::Vector3 Turning::Direction(engine::Vector3 v) {
-    return glm::length(v) < 0.00001f ? engine::Vector3(0.0f) : v / glm::length(v);
+    return engine::math::Normalized(v);
 }
 
 engine::Vector3 Turning::RotateTowards(engine::Vector3 from, engine::Vector3 to, float maxRadians) {

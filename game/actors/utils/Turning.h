@@ -12,7 +12,7 @@ namespace vexa {
 
 class Turning {
 public:
-    // The normalised vector, or zero for one shorter than 0.00001.
+    // The normalised vector, or zero for one no longer than 0.00001 (the engine's rule).
     static engine::Vector3 Direction(engine::Vector3 v);
     // Turns `from` toward `to` by at most `maxRadians`; the result has the length of `to` once reached.
     static engine::Vector3 RotateTowards(engine::Vector3 from, engine::Vector3 to, float maxRadians);
