@@ -11,7 +11,9 @@ namespace vexa {
 
 void MinionLookDirectionSetter::Awake() {
     _triggerDistanceSqr = _triggerDistance * _triggerDistance;
+    // Turned on the ground plane: the spot's own tilt is not the minion's to copy.
     _targetDirection = transform().forward();
+    _targetDirection.y = 0.0f;
 }
 
 void MinionLookDirectionSetter::OnEnable() {
@@ -31,12 +33,10 @@ void MinionLookDirectionSetter::Update() {
     if (minion == nullptr || minion->CurrentTarget() != nullptr || MinionEvents::IsFollowingPlayer()) return;
     const engine::Vector3 offset = minion->transform().position() - transform().position();
     if (glm::dot(offset, offset) >= _triggerDistanceSqr) return;
-    // Turned on the ground plane: the spot's own tilt is not the minion's to copy.
-    engine::Vector3 target = _targetDirection;
-    target.y = 0.0f;
     engine::Vector3 look = minion->GetLookDirection();
     look.y = 0.0f;
-    minion->SetLookDirection(Turning::RotateTowards(look, target, _rotationSpeedRadians * engine::Time::deltaTime()));
+    minion->SetLookDirection(
+        Turning::RotateTowards(look, _targetDirection, _rotationSpeedRadians * engine::Time::deltaTime()));
 }
 
 void MinionLookDirectionSetter::Reflect(engine::TypeBuilder<MinionLookDirectionSetter>& t) {

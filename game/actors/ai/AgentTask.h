@@ -4,7 +4,6 @@
 
 #include "engine/bt/Task.h"
 #include "engine/core/Math.h"
-#include "game/actors/utils/Turning.h"
 
 namespace vexa {
 
@@ -24,12 +23,6 @@ protected:
     static float FrameTime();
     // The closest point of the nearest walkable node, or the point itself when there is no graph.
     static engine::Vector3 NearestWalkable(engine::Vector3 point);
-    // Turns `from` toward `to` by at most `maxRadians`; the result has the length of `to` once reached.
-    static engine::Vector3 RotateTowards(engine::Vector3 from, engine::Vector3 to, float maxRadians) {
-        return Turning::RotateTowards(from, to, maxRadians);
-    }
-    // The normalised vector, or zero for one shorter than 0.00001.
-    static engine::Vector3 Direction(engine::Vector3 v) { return Turning::Direction(v); }
 };
 
 }  // namespace vexa

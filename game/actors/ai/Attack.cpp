@@ -7,6 +7,7 @@
 #include "game/actors/AttackData.h"
 #include "game/actors/Target.h"
 #include "game/actors/attacks/AttackModule.h"
+#include "game/actors/utils/Turning.h"
 
 namespace vexa {
 
@@ -35,7 +36,8 @@ engine::bt::TaskStatus Attack::OnTick() {
     if (_status == engine::bt::TaskStatus::Running && data != nullptr && t != nullptr && a != nullptr &&
         data->TurnWhileAttacking()) {
         const float maxRadians = glm::radians(data->TurnSpeedWhileAttacking()) * FrameTime();
-        a->SetLookDirection(RotateTowards(OwnForward(), t->transform().position() - OwnPosition(), maxRadians));
+        a->SetLookDirection(
+            Turning::RotateTowards(OwnForward(), t->transform().position() - OwnPosition(), maxRadians));
     }
     return _status;
 }

@@ -13,6 +13,7 @@
 #include "game/actors/agents/AgentAnimator.h"
 #include "game/actors/agents/AgentPathFollower.h"
 #include "game/actors/player/Player.h"
+#include "game/actors/utils/Turning.h"
 #include "game/core/vfx/PoolableVFX.h"
 
 namespace vexa {
@@ -48,7 +49,7 @@ engine::bt::TaskStatus ChargeToPosition::OnTick() {
     engine::Vector3 direction = chargeDirection.Value();
     direction.y = 0.0f;
     engine::Transform& body = agent.Value()->transform();
-    body.SetPosition(body.position() + Direction(direction) * chargeSpeed.Value() * FrameTime());
+    body.SetPosition(body.position() + engine::math::Normalized(direction) * chargeSpeed.Value() * FrameTime());
     _remainingTime -= FrameTime();
     return engine::bt::TaskStatus::Running;
 }

@@ -10,7 +10,7 @@ void ChooseChargePosition::OnStart() {
     const AIAgent* a = agent.Value();
     const Target* t = target.Value();
     if (a == nullptr || t == nullptr) return;
-    chargeDirection.SetValue(Direction(t->transform().position() - a->transform().position()));
+    chargeDirection.SetValue(engine::math::Normalized(t->transform().position() - a->transform().position()));
 }
 
 void ChooseChargePosition::Reflect(engine::bt::TaskBuilder<ChooseChargePosition>& t) {

@@ -15,7 +15,7 @@ void ChooseRetreatPosition::OnStart() {
     if (a == nullptr || t == nullptr || pathfinder == nullptr) return;
     const engine::Vector3 own = a->transform().position();
     const float d = retreatDistance.Value() * 0.65f;
-    const engine::Vector3 away = Direction(own - t->transform().position());
+    const engine::Vector3 away = engine::math::Normalized(own - t->transform().position());
     const engine::Vector3 back = own + away * d;
     engine::NearestNode node = pathfinder->GetNearest(back);
     const engine::Vector3 offset = node.position - back;

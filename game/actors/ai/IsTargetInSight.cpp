@@ -8,6 +8,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "game/actors/AIAgent.h"
 #include "game/actors/Target.h"
+#include "game/actors/utils/Turning.h"
 
 namespace vexa {
 

@@ -23,7 +23,7 @@ engine::bt::TaskStatus IsTargetInView::OnTick() {
     engine::Vector3 from = a->transform().position();
     to.y = 0.0f;
     from.y = 0.0f;
-    const engine::Vector3 direction = Direction(to - from);
+    const engine::Vector3 direction = engine::math::Normalized(to - from);
     return _cosThreshold < glm::dot(direction, a->GetLookDirection()) ? engine::bt::TaskStatus::Success
                                                                       : engine::bt::TaskStatus::Failure;
 }

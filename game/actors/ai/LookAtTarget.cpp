@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "game/actors/AIAgent.h"
 #include "game/actors/Target.h"
+#include "game/actors/utils/Turning.h"
 
 namespace vexa {
 
@@ -14,7 +15,7 @@ engine::bt::TaskStatus LookAtTarget::OnTick() {
     if (instant.Value()) {
         a->SetLookDirection(toTarget);
     } else {
-        a->SetLookDirection(RotateTowards(OwnForward(), toTarget, rotationSpeed.Value() * FrameTime()));
+        a->SetLookDirection(Turning::RotateTowards(OwnForward(), toTarget, rotationSpeed.Value() * FrameTime()));
     }
     return engine::bt::TaskStatus::Success;
 }

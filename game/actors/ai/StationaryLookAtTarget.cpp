@@ -1,9 +1,8 @@
 #include "game/actors/ai/StationaryLookAtTarget.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/core/Transform.h"
 #include "game/actors/Target.h"
+#include "game/actors/utils/Turning.h"
 
 namespace vexa {
 
@@ -11,8 +10,8 @@ engine::bt::TaskStatus StationaryLookAtTarget::OnTick() {
     const Target* t = target.Value();
     engine::Transform* rotator = rotationTransform.Value();
     if (t == nullptr || rotator == nullptr) return engine::bt::TaskStatus::Running;
-    const engine::Vector3 facing = RotateTowards(rotator->forward(), t->transform().position() - rotator->position(),
-                                                 rotationSpeed.Value() * FrameTime());
+    const engine::Vector3 facing = Turning::RotateTowards(
+        rotator->forward(), t->transform().position() - rotator->position(), rotationSpeed.Value() * FrameTime());
     Turning::FaceFlat(*rotator, facing);
     return engine::bt::TaskStatus::Running;
 }

@@ -7,13 +7,9 @@
 
 namespace vexa {
 
-engine::Vector3 Turning::Direction(engine::Vector3 v) {
-    return engine::math::Normalized(v);
-}
-
 engine::Vector3 Turning::RotateTowards(engine::Vector3 from, engine::Vector3 to, float maxRadians) {
-    const engine::Vector3 a = Direction(from);
-    const engine::Vector3 b = Direction(to);
+    const engine::Vector3 a = engine::math::Normalized(from);
+    const engine::Vector3 b = engine::math::Normalized(to);
     if (a == engine::Vector3(0.0f) || b == engine::Vector3(0.0f)) return to;
     const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
     if (angle <= maxRadians) return to;
@@ -25,7 +21,7 @@ engine::Vector3 Turning::RotateTowards(engine::Vector3 from, engine::Vector3 to,
 }
 
 engine::Quaternion Turning::LookAlong(engine::Vector3 direction) {
-    const engine::Vector3 forward = Direction(direction);
+    const engine::Vector3 forward = engine::math::Normalized(direction);
     if (forward == engine::Vector3(0.0f)) return engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
     return glm::quatLookAtLH(forward, engine::Vector3(0.0f, 1.0f, 0.0f));
 }

@@ -12,8 +12,6 @@ namespace vexa {
 
 class Turning {
 public:
-    // The normalised vector, or zero for one no longer than 0.00001 (the engine's rule).
-    static engine::Vector3 Direction(engine::Vector3 v);
     // Turns `from` toward `to` by at most `maxRadians`; the result has the length of `to` once reached.
     static engine::Vector3 RotateTowards(engine::Vector3 from, engine::Vector3 to, float maxRadians);
     // The rotation looking along the direction with the world's up; none for a zero direction.
