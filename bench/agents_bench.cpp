@@ -348,7 +348,7 @@ void AgentsFrame(benchmark::State& state) {
     engine::ProcessState::ResetAll();
     fs::remove_all(root);
 }
-BENCHMARK(AgentsFrame)->ArgName("agents")->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AgentsFrame)->ArgName("agents")->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

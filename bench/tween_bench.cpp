@@ -1,11 +1,15 @@
-// Frame cost of 10,000 running tweens: floats, transform vectors and sequences, all looping so none ends.
+// Frame cost of 10,000 running tweens: floats, transform vectors and sequences, all looping so none ends; beside it
+// the same values eased by a bare loop over plain arrays, the floor for what the tweens do.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Easing.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -79,6 +83,92 @@ void FrameWithoutTweens(benchmark::State& state) {
     engine::ProcessState::ResetAll();
 }
 BENCHMARK(FrameWithoutTweens)->Unit(benchmark::kMicrosecond);
+
+// The same values, starts, ends, eases, lengths and loops as Populate's tweens, eased by hand: a float per entry
+// written straight into its slot, the vectors through the transforms, and each sequence's two floats with its
+// callback at the end of every loop.
+void BareEasingLoop(benchmark::State& state) {
+    engine::ProcessState::ResetAll();
+    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    using engine::Ease;
+    using engine::Easing;
+    struct Eased {
+        float* value;
+        float start;
+        float end;
+        float duration;
+        Ease ease;
+        double elapsed;
+    };
+    Scene scene;
+    std::vector<Eased> floats;
+    for (int i = 0; i < kFloats; ++i) {
+        floats.push_back({&scene.values[static_cast<size_t>(i)], 0.0f, 1.0f, 0.5f + 0.0001f * static_cast<float>(i),
+                          i % 2 == 0 ? Ease::InOutSine : Ease::OutBack, 0.0});
+    }
+    struct Moved {
+        engine::Transform* transform;
+        engine::Vector3 start;
+        engine::Vector3 end;
+        double elapsed;
+    };
+    std::vector<Moved> vectors;
+    for (int i = 0; i < kVectors; ++i) {
+        engine::Transform& t = engine::SceneObject::Create("Mover")->transform();
+        vectors.push_back({&t, t.localPosition(), {1.0f, 2.0f, 3.0f}, 0.0});
+    }
+    struct Sequenced {
+        float* a;
+        float* b;
+        double elapsed;
+    };
+    std::vector<Sequenced> sequences;
+    for (int i = 0; i < kSequences; ++i) {
+        float* a = &scene.values[static_cast<size_t>(kFloats + 2 * i)];
+        sequences.push_back({a, a + 1, 0.0});
+    }
+    // A yoyo loop's time, turned round on its odd loops.
+    auto yoyo = [](double elapsed, double duration) {
+        const double loops = elapsed / duration;
+        const double whole = std::floor(loops);
+        const double t = loops - whole;
+        return static_cast<float>(static_cast<long long>(whole) % 2 == 0 ? t : 1.0 - t);
+    };
+    const double dt = 1.0 / 60.0;
+    const Ease unset = Easing::Resolve(Ease::Unset);
+    for (auto _ : state) {
+        for (Eased& f : floats) {
+            f.elapsed += dt;
+            const float e = Easing::Evaluate(f.ease, yoyo(f.elapsed, f.duration));
+            *f.value = f.start + (f.end - f.start) * e;
+        }
+        for (Moved& m : vectors) {
+            m.elapsed += dt;
+            const float e = Easing::Evaluate(unset, yoyo(m.elapsed, 0.75));
+            m.transform->SetLocalPosition(m.start + (m.end - m.start) * e);
+        }
+        for (Sequenced& s : sequences) {
+            s.elapsed += dt;
+            if (s.elapsed >= 0.4) {
+                // Both reach their ends, the callback runs, and the loop starts over.
+                *s.a = 1.0f;
+                *s.b = 2.0f;
+                ++scene.calls;
+                s.elapsed -= 0.4;
+            }
+            *s.a = Easing::Evaluate(unset, static_cast<float>(std::min(s.elapsed / 0.3, 1.0)));
+            *s.b = 2.0f * Easing::Evaluate(unset, static_cast<float>(s.elapsed / 0.4));
+        }
+        benchmark::DoNotOptimize(scene.values.data());
+        benchmark::DoNotOptimize(scene.calls);
+    }
+    const auto count = static_cast<double>(floats.size() + vectors.size() + sequences.size());
+    state.counters["tweens"] = count;
+    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    engine::ProcessState::ResetAll();
+}
+BENCHMARK(BareEasingLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
