@@ -27,6 +27,9 @@ enum HookBits : std::uint32_t {
     kHookFocus = 1u << 4,
     kHookPause = 1u << 5,
     kHookQuit = 1u << 6,
+    // Trigger and collision callbacks: physics calls only the components that take them.
+    kHookTrigger = 1u << 7,
+    kHookCollision = 1u << 8,
 };
 template <class T>
 constexpr std::uint32_t HookMaskOf();
@@ -144,7 +147,8 @@ namespace detail {
 
 template <class T, class M>
 constexpr bool Overrides(M) {
-    return !std::is_same_v<M, void (Component::*)()> && !std::is_same_v<M, void (Component::*)(bool)>;
+    return !std::is_same_v<M, void (Component::*)()> && !std::is_same_v<M, void (Component::*)(bool)> &&
+           !std::is_same_v<M, void (Component::*)(Collider&)> && !std::is_same_v<M, void (Component::*)(Collision&)>;
 }
 
 template <class T>
@@ -157,6 +161,9 @@ constexpr std::uint32_t HookMaskOf() {
     if (Overrides<T>(&T::OnApplicationFocus)) mask |= kHookFocus;
     if (Overrides<T>(&T::OnApplicationPause)) mask |= kHookPause;
     if (Overrides<T>(&T::OnApplicationQuit)) mask |= kHookQuit;
+    if (Overrides<T>(&T::OnTriggerEnter) || Overrides<T>(&T::OnTriggerStay) || Overrides<T>(&T::OnTriggerExit))
+        mask |= kHookTrigger;
+    if (Overrides<T>(&T::OnCollisionEnter) || Overrides<T>(&T::OnCollisionExit)) mask |= kHookCollision;
     return mask;
 }
 
