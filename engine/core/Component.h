@@ -28,8 +28,11 @@ enum HookBits : std::uint32_t {
     kHookPause = 1u << 5,
     kHookQuit = 1u << 6,
     // Trigger and collision callbacks: physics calls only the components that take them.
-    kHookTrigger = 1u << 7,
-    kHookCollision = 1u << 8,
+    kHookTriggerEnter = 1u << 7,
+    kHookTriggerStay = 1u << 8,
+    kHookTriggerExit = 1u << 9,
+    kHookCollisionEnter = 1u << 10,
+    kHookCollisionExit = 1u << 11,
 };
 template <class T>
 constexpr std::uint32_t HookMaskOf();
@@ -161,9 +164,11 @@ constexpr std::uint32_t HookMaskOf() {
     if (Overrides<T>(&T::OnApplicationFocus)) mask |= kHookFocus;
     if (Overrides<T>(&T::OnApplicationPause)) mask |= kHookPause;
     if (Overrides<T>(&T::OnApplicationQuit)) mask |= kHookQuit;
-    if (Overrides<T>(&T::OnTriggerEnter) || Overrides<T>(&T::OnTriggerStay) || Overrides<T>(&T::OnTriggerExit))
-        mask |= kHookTrigger;
-    if (Overrides<T>(&T::OnCollisionEnter) || Overrides<T>(&T::OnCollisionExit)) mask |= kHookCollision;
+    if (Overrides<T>(&T::OnTriggerEnter)) mask |= kHookTriggerEnter;
+    if (Overrides<T>(&T::OnTriggerStay)) mask |= kHookTriggerStay;
+    if (Overrides<T>(&T::OnTriggerExit)) mask |= kHookTriggerExit;
+    if (Overrides<T>(&T::OnCollisionEnter)) mask |= kHookCollisionEnter;
+    if (Overrides<T>(&T::OnCollisionExit)) mask |= kHookCollisionExit;
     return mask;
 }
 

@@ -48,10 +48,20 @@ ColliderNative& NativeOf(const Collider& c) {
     return PhysicsWorld::NativeOf(c);
 }
 
+// Bullet makes and writes through pools of contact manifolds and algorithms up front (4096 of each by default, some
+// megabytes the start pays for page by page). Only pairs with a moving body use them, and past the pools it allocates
+// as it goes.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<FilteringDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), config_.get())) {
@@ -410,8 +420,20 @@ void PhysicsWorld::CollectPairs() {
             std::swap(a, b);
             std::swap(oa, ob);
         }
-        const std::uint32_t versionA = NativeOf(*a).poseVersion;
-        const std::uint32_t versionB = NativeOf(*b).poseVersion;
+        const ColliderNative& na = NativeOf(*a);
+        const ColliderNative& nb = NativeOf(*b);
+        // A sphere meets the other exactly when the other's closest point to its centre lies within its radius: a
+        // test cheaper than looking up the last answer.
+        if (na.world.kind == ColliderShape::Kind::Sphere || nb.world.kind == ColliderShape::Kind::Sphere) {
+            const bool aIsSphere = na.world.kind == ColliderShape::Kind::Sphere;
+            const ColliderNative& sphere = aIsSphere ? na : nb;
+            const Collider& other = aIsSphere ? *b : *a;
+            if (glm::length(other.ClosestPoint(sphere.center) - sphere.center) <= sphere.world.radius)
+                AddPair(*a, *b, true);
+            continue;
+        }
+        const std::uint32_t versionA = na.poseVersion;
+        const std::uint32_t versionB = nb.poseVersion;
         const auto [known, added] = overlapTests_.try_emplace(PairKey{a->id(), b->id()});
         OverlapTest& test = known->second;
         test.step = overlapStep_;
@@ -431,11 +453,32 @@ void PhysicsWorld::CollectPairs() {
         }
         if (test.overlapping) AddPair(*a, *b, true);
     }
-    std::sort(current_.begin(), current_.end());
+    SortCurrent();
     if (paired != overlapTests_.size()) {
         const std::uint32_t step = overlapStep_;
         std::erase_if(overlapTests_, [step](const auto& entry) { return entry.second.step != step; });
     }
+}
+
+void PhysicsWorld::SortCurrent() {
+    if (std::is_sorted(current_.begin(), current_.end())) return;
+    // By small keys, then the pairs moved once into their places.
+    order_.clear();
+    order_.reserve(current_.size());
+    for (std::uint32_t i = 0; i < current_.size(); ++i) {
+        const Pair& p = current_[i];
+        order_.push_back({p.first, p.second, p.trigger, i});
+    }
+    std::sort(order_.begin(), order_.end(), [](const PairOrder& x, const PairOrder& y) {
+        if (x.first != y.first) return x.first < y.first;
+        if (x.second != y.second) return x.second < y.second;
+        return x.trigger < y.trigger;
+    });
+    sorted_.clear();
+    sorted_.reserve(current_.size());
+    for (const PairOrder& o : order_)
+        sorted_.push_back(std::move(current_[o.index]));
+    std::swap(current_, sorted_);
 }
 
 void PhysicsWorld::DispatchCallbacks() {
@@ -506,9 +549,12 @@ void PhysicsWorld::Dispatch(const Pair& pair, Event event) {
     Collider* b = pair.b.Get();
     if (a == nullptr || b == nullptr) return;
     if (pair.trigger) {
+        const std::uint32_t hook = event == Event::Enter  ? detail::kHookTriggerEnter
+                                   : event == Event::Stay ? detail::kHookTriggerStay
+                                                          : detail::kHookTriggerExit;
         for (auto [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
             if (!IsAlive(self) || !IsAlive(other)) return;
-            SendTo(*self, detail::kHookTrigger, [&, other = other](Component& c) {
+            SendTo(*self, hook, [&, other = other](Component& c) {
                 if (event == Event::Enter) c.OnTriggerEnter(*other);
                 if (event == Event::Stay) c.OnTriggerStay(*other);
                 if (event == Event::Exit) c.OnTriggerExit(*other);
@@ -517,10 +563,11 @@ void PhysicsWorld::Dispatch(const Pair& pair, Event event) {
         return;
     }
     if (event == Event::Stay) return;
+    const std::uint32_t hook = event == Event::Enter ? detail::kHookCollisionEnter : detail::kHookCollisionExit;
     for (auto [self, other, normal] : {std::tuple{a, b, pair.normal}, std::tuple{b, a, -pair.normal}}) {
         if (!IsAlive(self) || !IsAlive(other)) return;
         Collision collision = CollisionFor(*other, pair.point, normal, BodyOf(NativeOf(*self)));
-        SendTo(*self, detail::kHookCollision, [&](Component& c) {
+        SendTo(*self, hook, [&](Component& c) {
             if (event == Event::Enter) c.OnCollisionEnter(collision);
             if (event == Event::Exit) c.OnCollisionExit(collision);
         });

@@ -102,6 +102,8 @@ private:
     void AddToBroadphase(ColliderNative& native);
     void ResolveBody(Rigidbody& body);
     void CollectPairs();
+    // Puts this step's pairs in their order (ids, then contact before trigger).
+    void SortCurrent();
     // A pair of this step, `a` the lower id.
     Pair& AddPair(Collider& a, Collider& b, bool trigger);
     void Dispatch(const Pair& pair, Event event);
@@ -120,6 +122,14 @@ private:
     std::vector<Rigidbody*> bodies_;         // by creation order
     std::vector<Pair> current_;
     std::vector<Pair> previous_;
+    struct PairOrder {
+        std::uint64_t first;
+        std::uint64_t second;
+        bool trigger;
+        std::uint32_t index;
+    };
+    std::vector<PairOrder> order_;  // scratch of SortCurrent
+    std::vector<Pair> sorted_;
     std::vector<std::pair<Pair, Event>> events_;
     // By the pair's ids; pairs the broadphase dropped are forgotten at the step that finds them gone.
     std::unordered_map<PairKey, OverlapTest, PairKeyHash> overlapTests_;

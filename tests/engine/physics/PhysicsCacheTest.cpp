@@ -196,6 +196,31 @@ TEST_F(PhysicsCacheTest, TwoCollidersOnOneTransformBothFollowIt) {
     EXPECT_TRUE(At(Vector3(20.0f, 0.0f, 3.0f)).empty());
 }
 
+// Callbacks go only to the components whose type takes them, a hook inherited from a base class included.
+class StayCounter : public engine::Component {
+public:
+    int stays = 0;
+    void OnTriggerStay(engine::Collider&) override { ++stays; }
+};
+class DerivedStayCounter : public StayCounter {};
+class EnterOnly : public engine::Component {
+public:
+    int enters = 0;
+    void OnTriggerEnter(engine::Collider&) override { ++enters; }
+};
+
+TEST_F(PhysicsCacheTest, EachTriggerCallbackReachesTheComponentsThatTakeItInheritedOnesToo) {
+    engine::SceneObject* zone = MakeSphere("Zone", Vector3(0.0f), 1.0f, 0, true);
+    auto* direct = zone->AddComponent<StayCounter>();
+    auto* derived = zone->AddComponent<DerivedStayCounter>();
+    auto* enters = zone->AddComponent<EnterOnly>();
+    MakeSphere("Ball", Vector3(0.5f, 0.0f, 0.0f), 0.5f);
+    Steps(3);
+    EXPECT_EQ(enters->enters, 1);
+    EXPECT_EQ(direct->stays, 2);
+    EXPECT_EQ(derived->stays, 2);
+}
+
 // A size that changes every frame (a pickup scaling in) keeps its contact with what it rests on.
 TEST_F(PhysicsCacheTest, ABodyWhoseSizeChangesEveryStepKeepsRestingOnTheFloor) {
     MakeBox("Floor", Vector3(0.0f, -0.5f, 0.0f), Vector3(20.0f, 1.0f, 20.0f));
