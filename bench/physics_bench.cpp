@@ -1,7 +1,7 @@
 // The physics queries and step over a level-sized world: 1,000 colliders (boxes, spheres and capsules, a tenth of
 // them triggers, on three layers) spread over 100 x 100 units, then 100 overlap-sphere queries a frame (beside the
-// physics library's own broadphase query of the same spheres, and with colliders moved between the queries, as agents
-// move and look around), and a fixed step with 100 moving bodies among them.
+// physics library's own broadphase query of the same spheres, the two also in turns, and with colliders moved between
+// the queries, as agents move and look around), and a fixed step with 100 moving bodies among them.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/InTurns.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
@@ -87,30 +88,41 @@ void OverlapSphereQueries(benchmark::State& state) {
 }
 BENCHMARK(OverlapSphereQueries)->Unit(benchmark::kMicrosecond);
 
-// The floor under the query above: the physics library's broadphase alone, asked for the bodies whose bounds meet
-// the same spheres' bounds, over the same world.
-void BroadphaseQueries(benchmark::State& state) {
-    BuildWorld();
-    engine::Physics::SyncTransforms();
-    const auto points = QueryPoints();
+// The physics library's own broadphase query: the bodies whose bounds meet a sphere's bounds.
+class BroadphaseQuery {
+public:
+    BroadphaseQuery() : broadphase_(*engine::PhysicsWorld::Get().world().getBroadphase()) {}
+    size_t Run(const Vector3& p, float radius) {
+        collect_.found.clear();
+        broadphase_.aabbTest(btVector3(p.x - radius, p.y - radius, p.z - radius),
+                             btVector3(p.x + radius, p.y + radius, p.z + radius), collect_);
+        return collect_.found.size();
+    }
+
+private:
     struct Collect : btBroadphaseAabbCallback {
         std::vector<const btBroadphaseProxy*> found;
         bool process(const btBroadphaseProxy* proxy) override {
             found.push_back(proxy);
             return true;
         }
-    } collect;
-    btBroadphaseInterface& broadphase = *engine::PhysicsWorld::Get().world().getBroadphase();
+    };
+    btBroadphaseInterface& broadphase_;
+    Collect collect_;
+};
+
+// The floor under the query above: the physics library's broadphase alone, asked for the bodies whose bounds meet
+// the same spheres' bounds, over the same world.
+void BroadphaseQueries(benchmark::State& state) {
+    BuildWorld();
+    engine::Physics::SyncTransforms();
+    const auto points = QueryPoints();
+    BroadphaseQuery query;
     size_t next = 0;
     size_t found = 0;
     for (auto _ : state) {
-        for (int q = 0; q < kQueriesPerFrame; ++q) {
-            const Vector3& p = points[next++ % points.size()];
-            collect.found.clear();
-            broadphase.aabbTest(btVector3(p.x - 3.0f, p.y - 3.0f, p.z - 3.0f),
-                                btVector3(p.x + 3.0f, p.y + 3.0f, p.z + 3.0f), collect);
-            found += collect.found.size();
-        }
+        for (int q = 0; q < kQueriesPerFrame; ++q)
+            found += query.Run(points[next++ % points.size()], 3.0f);
         benchmark::DoNotOptimize(found);
     }
     state.counters["colliders"] = kColliders;
@@ -120,6 +132,36 @@ void BroadphaseQueries(benchmark::State& state) {
                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BroadphaseQueries)->Unit(benchmark::kMicrosecond);
+
+// The two above in turns over one world, each round of 100 queries timed on its own: `ratio` is the overlap query's
+// time over the broadphase's.
+void OverlapOverBroadphase(benchmark::State& state) {
+    BuildWorld();
+    engine::Physics::SyncTransforms();
+    const auto points = QueryPoints();
+    std::array<engine::Collider*, 30> buffer{};
+    BroadphaseQuery query;
+    vexa::bench::InTurns turns;
+    size_t next = 0;
+    size_t found = 0;
+    for (auto _ : state) {
+        turns.Run(
+            [&] {
+                for (int q = 0; q < kQueriesPerFrame; ++q) {
+                    found += static_cast<size_t>(engine::Physics::OverlapSphereNonAlloc(
+                        points[(next + static_cast<size_t>(q)) % points.size()], 3.0f, buffer, (1 << 8) | (1 << 13)));
+                }
+            },
+            [&] {
+                for (int q = 0; q < kQueriesPerFrame; ++q)
+                    found += query.Run(points[(next + static_cast<size_t>(q)) % points.size()], 3.0f);
+            });
+        next += kQueriesPerFrame;
+        benchmark::DoNotOptimize(found);
+    }
+    turns.Report(state, "overlap", "broadphase", static_cast<double>(state.iterations()) * kQueriesPerFrame, "ns", 1e9);
+}
+BENCHMARK(OverlapOverBroadphase)->Unit(benchmark::kMicrosecond);
 
 // The overlap queries with one mover stepped before each, as an agent moves and then looks around: 100 movers among
 // the 1,000 colliders, every tenth of them a collider under a moving parent. The world otherwise stands still.
