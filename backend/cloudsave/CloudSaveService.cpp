@@ -152,7 +152,8 @@ engine::Task<Response<>> CloudSaveService::DownloadAsync() {
     // Until the restart's reset the old scene goes on and saves single records: those would write the discarded
     // local objects over what was just received.
     Save::savingDisabled = true;
-    gameRebootService_.Reboot();
+    // The records in memory are the ones just replaced: the restart must not write them back.
+    gameRebootService_.RebootWithoutSaving();
     co_return Response<>();
 }
 

@@ -11,8 +11,14 @@ namespace vexa::test {
 
 class CountingReboot final : public IGameRebootService {
 public:
-    void Reboot() override { ++reboots; }
+    void Reboot() override {
+        ++reboots;
+        ++savingReboots;
+    }
+    void RebootWithoutSaving() override { ++reboots; }
+    // Every restart, and those of them that save the progress in memory first.
     int reboots = 0;
+    int savingReboots = 0;
 };
 
 class FixedServerTime final : public IKorvelWrapper {
