@@ -57,7 +57,7 @@ void CloudSaveInitializer::InitializeService() {
 
     cloudStorageService_ = std::make_unique<CloudStorageService>(*sessionService_, *client_);
     cloudSaveService_ = std::make_unique<CloudSaveService>(*cloudStorageService_, *sessionService_, save_,
-                                                           rebootService_, options_.saveVersionRecord);
+                                                           rebootService_, options_.saveVersioning);
 
     steps_.clear();
     currentStep_ = nullptr;

@@ -41,8 +41,9 @@ public:
         std::function<std::unique_ptr<IAuthProvider>()> authProviderFactory;
         // The analytics login once the session is restored.
         std::function<void(ISessionService&)> onSessionLogin;
-        // Writes the start-up's version record again after a download.
-        std::function<void()> saveVersionRecord;
+        // The version of the records, which the copy carries; none: the copy carries no version. Must outlive the
+        // initializer.
+        ICloudSaveVersioning* saveVersioning = nullptr;
         // The publishing SDK's custom event, for the sign-in's failures.
         NakamaLinkingService::EventSink sendEvent;
         // The kit's log; the engine log when null. Must outlive the initializer.

@@ -57,6 +57,14 @@ protected:
     void PutInCloud(std::vector<StorageWrite> objects) {
         ASSERT_FALSE(Await(client_->WriteStorageObjects(player_->Session(), std::move(objects))).Failed());
     }
+    // Another device's copy, further on than this one's: more quests and more play time. Returns its player text.
+    std::string PutCopyAheadInCloud() {
+        const std::string player = R"({"_level":40,"_unlocked":[]})";
+        PutInCloud({{"Default", "PLAYER_SAVE", player, ""},
+                    {"Default", "QUEST_SAVE", R"({"_claimed":[1,2,3]})", ""},
+                    {"Default", "GENERAL_SAVE", R"({"_playTime":900})", ""}});
+        return player;
+    }
     std::string CloudText(const std::string& key) {
         const auto read = Await(
             client_->ReadStorageObjects(player_->Session(), {{"Default", key, player_->Session()->UserId(), ""}}));
@@ -266,10 +274,7 @@ TEST_F(CloudSaveInitializerTest, TheDownloadStepAsksTakesOrKeepsByProgressAndThe
 // pick goes back to the same two sides, and the local pick then uploads.
 TEST_F(CloudSaveInitializerTest, NoUploadReplacesTheCloudCopyUntilThePlayerChoosesLocal) {
     CreateAccount();
-    const std::string cloudPlayer = R"({"_level":40,"_unlocked":[]})";
-    PutInCloud({{"Default", "PLAYER_SAVE", cloudPlayer, ""},
-                {"Default", "QUEST_SAVE", R"({"_claimed":[1,2,3]})", ""},
-                {"Default", "GENERAL_SAVE", R"({"_playTime":900})", ""}});
+    const std::string cloudPlayer = PutCopyAheadInCloud();
     Player()._level = 2;
     RunStartUp();
     ASSERT_TRUE(InStep<DataConflictCloudStep>());
@@ -301,10 +306,7 @@ TEST_F(CloudSaveInitializerTest, NoUploadReplacesTheCloudCopyUntilThePlayerChoos
 
 TEST_F(CloudSaveInitializerTest, PickingTheCloudDownloadsItAndNothingLocalFollowsItUp) {
     CreateAccount();
-    const std::string cloudPlayer = R"({"_level":40,"_unlocked":[]})";
-    PutInCloud({{"Default", "PLAYER_SAVE", cloudPlayer, ""},
-                {"Default", "QUEST_SAVE", R"({"_claimed":[1,2,3]})", ""},
-                {"Default", "GENERAL_SAVE", R"({"_playTime":900})", ""}});
+    const std::string cloudPlayer = PutCopyAheadInCloud();
     Player()._level = 2;
     Preferences::SetInt(kFlag, 0);
     RunStartUp();
@@ -324,6 +326,39 @@ TEST_F(CloudSaveInitializerTest, PickingTheCloudDownloadsItAndNothingLocalFollow
     Initializer().uploader()->ProceedOnQuestClaimCloudSave(true);
     EXPECT_TRUE(Await(Initializer().cloudSaveService()->UploadAsync()).Failed());
     EXPECT_EQ(CloudText("PLAYER_SAVE"), cloudPlayer);
+}
+
+// A cloud pick whose download fails reconciles nothing: the flag goes back, the local copy stays, and the player is
+// asked again instead of being left before a confirmation whose buttons are off.
+TEST_F(CloudSaveInitializerTest, ACloudPickWhoseDownloadFailsAsksAgainWithTheCopiesUnreconciled) {
+    CreateAccount();
+    const std::string cloudPlayer = PutCopyAheadInCloud();
+    Player()._level = 2;
+    Preferences::SetInt(kFlag, 0);
+    RunStartUp();
+    ASSERT_TRUE(InStep<DataConflictCloudStep>());
+    const int shows = prompts_.conflictShows;
+
+    prompts_.conflict->OnCloudClick();
+    ASSERT_TRUE(server_->FailWithStatus("/v2/storage", 500));
+    prompts_.confirm();
+    auto* download = Initializer().GetStepInstance<DownloadCloudSaveStep>();
+    ASSERT_TRUE(download->Download().valid());
+    Await(download->Download());
+    EXPECT_EQ(reboot_.reboots, 0);
+    EXPECT_EQ(Preferences::GetInt(kFlag, -1), 0);
+    EXPECT_NE(Preferences::GetString("PLAYER_SAVE"), cloudPlayer);
+    EXPECT_EQ(prompts_.shown, "conflict");
+    EXPECT_EQ(prompts_.conflictShows, shows + 1);
+    EXPECT_TRUE(Initializer().cloudSaveService()->UploadsHeld());
+
+    // The second pick goes through.
+    prompts_.conflict->OnCloudClick();
+    prompts_.confirm();
+    Await(download->Download());
+    EXPECT_EQ(reboot_.reboots, 1);
+    EXPECT_EQ(reboot_.savingReboots, 0);
+    EXPECT_EQ(Preferences::GetString("PLAYER_SAVE"), cloudPlayer);
 }
 
 }  // namespace

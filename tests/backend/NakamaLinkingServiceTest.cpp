@@ -36,6 +36,7 @@ using engine::Preferences;
 class NoReboot final : public IGameRebootService {
 public:
     void Reboot() override {}
+    void RebootWithoutSaving() override {}
 };
 
 // This device signed in under its own id on the local server, with the game's services built over the platform's
