@@ -20,6 +20,7 @@
 #include "game/core/loot/LootObject.h"
 #include "game/core/save/CurrenciesSave.h"
 #include "game/core/save/ResourceListSave.h"
+#include "game/core/ui/FlyingCurrencyObject.h"
 #include "game/core/ui/VexaUIManager.h"
 #include "game/ui/currencies/UIEnergyDisplay.h"
 #include "game/ui/panels/UIGameplayPanel.h"
@@ -36,7 +37,8 @@ constexpr const char* kLoot = R"({"type": "LootDatabase", "fields": {
     "_baseLootTemplate": {"template": "templates/pickup.json"}}})";
 constexpr const char* kFlying = R"({"type": "FlyingObjectDatabase", "fields": {
     "_baseFlyingObjectTemplate": {"template": "templates/icon.json"},
-    "_flySettings": {"default": {"spawnRadius": 0.1, "delay": 0.05, "timeBased": true, "duration": 0.5}}}})";
+    "_flySettings": {"default": {"spawnRadius": 0.1, "delay": 0.05, "timeBased": true, "duration": 0.5},
+                     "instant": {"timeBased": true, "delay": 0}}}})";
 constexpr const char* kResources = R"({"type": "GameResources", "fields": {
     "_lootDatabase": {"asset": "assets/loot.json"},
     "_flyingObjectDatabase": {"asset": "assets/flying.json"}}})";
@@ -185,6 +187,20 @@ TEST_F(UICurrenciesTest, APickupWithoutACounterKeepsItsWorthAndLeavesNothingRese
     Frames(120);
     EXPECT_EQ(Currencies::Get(CurrencyType::Crank), 2);
     EXPECT_EQ(Currencies::GetReserve(CurrencyType::Crank), 0);
+}
+
+// A flight set to take no time lands on its first frame and hands its reserve back, so the counter is right at once
+// instead of for the rest of the run.
+TEST_F(UICurrenciesTest, AFlightOfNoTimeLandsAtOnceAndReleasesItsReserve) {
+    MakeInterface();
+    ASSERT_FALSE(HasFatalFailure());
+    Currencies::SetCurrency(CurrencyType::Wood, 5);
+    FlyingCurrencyObject::Create(CurrencyType::Wood, "instant", {0.0f, 0.0f, 0.0f}, *bar->Display(CurrencyType::Wood),
+                                 5, 5, true, true, nullptr);
+    EXPECT_EQ(Currencies::GetReserve(CurrencyType::Wood), 5);
+    Frames(2);
+    EXPECT_EQ(Currencies::GetReserve(CurrencyType::Wood), 0);
+    EXPECT_EQ(Shown(CurrencyType::Wood), "5");
 }
 
 struct OwnedCase {
