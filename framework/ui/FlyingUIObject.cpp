@@ -28,7 +28,11 @@ Tracker& Tracker::OnArrive(Callback callback) {
     _arriveCallback.push_back(std::move(callback));
     return *this;
 }
-Tracker& Tracker::OnArriveAll(Callback callback) {
+Tracker& Tracker::OnArriveAll(AllCallback callback) {
+    if (arrived >= flyObjectCount) {
+        if (callback) callback(nullptr);
+        return *this;
+    }
     _arriveAllCallback.push_back(std::move(callback));
     return *this;
 }
@@ -50,7 +54,11 @@ void Tracker::Start(FlyingUIObject& obj, const engine::Vector3&) {
 void Tracker::Arrive(FlyingUIObject& obj, const engine::Vector3&) {
     Run(_arriveCallback, obj);
     ++arrived;
-    if (arrived >= flyObjectCount) Run(_arriveAllCallback, obj);
+    if (arrived < flyObjectCount) return;
+    const std::vector<AllCallback> copy = _arriveAllCallback;
+    for (const AllCallback& c : copy) {
+        if (c) c(&obj);
+    }
 }
 
 void FlyingUIObject::OnSpawn() {

@@ -118,10 +118,13 @@ TEST_F(FlyingUIObjectTest, ABatchStartsEachIconAfterItsDelayAndReportsTheFirstSt
             if (icons[i] == &icon) starts[i] = now;
         }
     });
-    tracker->OnStartOnce([&](FlyingUIObject& icon) { startedOnce.push_back(&icon); }).OnArriveAll([&](FlyingUIObject&) {
-        ++allCalls;
-        arrivedWhenAllCalled = tracker->Arrived();
-    });
+    FlyingUIObject* lastLanded = nullptr;
+    tracker->OnStartOnce([&](FlyingUIObject& icon) { startedOnce.push_back(&icon); })
+        .OnArriveAll([&](FlyingUIObject* icon) {
+            ++allCalls;
+            arrivedWhenAllCalled = tracker->Arrived();
+            lastLanded = icon;
+        });
     FixedTarget target({10.0f, 0.0f, 0.0f});
     for (int i = 0; i < 5; ++i) {
         icons.push_back(&Icon(tracker, i));
@@ -141,6 +144,12 @@ TEST_F(FlyingUIObjectTest, ABatchStartsEachIconAfterItsDelayAndReportsTheFirstSt
     EXPECT_EQ(startedOnce[0], icons[0]);
     EXPECT_EQ(allCalls, 1);
     EXPECT_EQ(arrivedWhenAllCalled, 5);
+    EXPECT_EQ(lastLanded, icons[4]);
+    // A completion asked for once the batch is in runs at once, with no icon to hand.
+    bool late = false;
+    tracker->OnArriveAll([&](FlyingUIObject* icon) { late = icon == nullptr; });
+    EXPECT_TRUE(late);
+    EXPECT_EQ(allCalls, 1);
 }
 
 // The flight's time is what ends it: a speed curve that never reaches the end leaves the icon short of the target, but

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,6 +188,52 @@ TEST_F(UICurrenciesTest, APickupWithoutACounterKeepsItsWorthAndLeavesNothingRese
     Frames(120);
     EXPECT_EQ(Currencies::Get(CurrencyType::Crank), 2);
     EXPECT_EQ(Currencies::GetReserve(CurrencyType::Crank), 0);
+}
+
+// How a flown amount is shared out: every icon carries its share as it lands, and the batch's completion runs once,
+// after the last landing; with nothing to fly the tracker still comes back and its completion runs all the same.
+TEST_F(UICurrenciesTest, AFlightSharesItsValueOverItsIconsAndAlwaysHandsBackATrackerThatCompletes) {
+    struct Case {
+        int value;
+        int amount;
+        std::vector<int> shares;
+    };
+    const std::vector<Case> cases = {
+        {7, 3, {2, 2, 3}}, {5, 1, {5}}, {120, 50, {}}, {0, 1, {}}, {0, 3, {}},
+    };
+    MakeInterface();
+    ASSERT_FALSE(HasFatalFailure());
+    UICurrencyDisplay* counter = bar->Display(CurrencyType::Wood);
+    ASSERT_NE(counter, nullptr);
+    for (Case c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " in " + std::to_string(c.amount));
+        if (c.value == 120) {
+            c.shares.assign(49, 2);
+            c.shares.push_back(22);
+        }
+        Currencies::SetCurrency(CurrencyType::Wood, c.value);
+        std::shared_ptr<FlyingUIObject::FlyTracker> tracker = FlyingCurrencyObject::Create(
+            CurrencyType::Wood, "default", {0.0f, 0.0f, 0.0f}, *counter, c.value, c.amount, true, true, nullptr);
+        ASSERT_NE(tracker, nullptr);
+        EXPECT_EQ(Currencies::GetReserve(CurrencyType::Wood), c.value);
+        std::vector<int> landed;
+        int completions = 0;
+        size_t landedAtCompletion = 0;
+        tracker->OnArrive(
+            [&](FlyingUIObject& icon) { landed.push_back(static_cast<FlyingCurrencyObject&>(icon).value()); });
+        tracker->OnArriveAll([&](FlyingUIObject*) {
+            ++completions;
+            landedAtCompletion = landed.size();
+        });
+        Frames(240);  // the 50th icon lands at 2.95 s
+        std::sort(landed.begin(), landed.end());
+        EXPECT_EQ(landed, c.shares);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(landedAtCompletion, c.shares.size());
+        EXPECT_EQ(Currencies::GetReserve(CurrencyType::Wood), 0);
+        // A row of nothing owned is hidden and not redrawn.
+        if (c.value > 0) EXPECT_EQ(Shown(CurrencyType::Wood), std::to_string(c.value));
+    }
 }
 
 // A flight set to take no time lands on its first frame and hands its reserve back, so the counter is right at once
