@@ -28,13 +28,17 @@ public:
     class FlyTracker {
     public:
         using Callback = std::function<void(FlyingUIObject&)>;
+        // The icon that landed last; null when the batch had landed before the callback was added (a batch of no
+        // icon has landed from the start).
+        using AllCallback = std::function<void(FlyingUIObject*)>;
 
         FlyTracker(int amount, FlySettings flySettings);
 
         FlyTracker& OnStartOnce(Callback callback);
         FlyTracker& OnStart(Callback callback);
         FlyTracker& OnArrive(Callback callback);
-        FlyTracker& OnArriveAll(Callback callback);
+        // Runs at once when the batch has landed already, so a completion never waits for icons that will not come.
+        FlyTracker& OnArriveAll(AllCallback callback);
 
         // Called by the icons.
         void Start(FlyingUIObject& obj, const engine::Vector3& position);
@@ -51,7 +55,7 @@ public:
         std::vector<Callback> _startCallback;
         std::vector<Callback> _startOnceCallback;
         std::vector<Callback> _arriveCallback;
-        std::vector<Callback> _arriveAllCallback;
+        std::vector<AllCallback> _arriveAllCallback;
         int flyObjectCount = 0;
         FlySettings settings;
         int started = 0;

@@ -32,19 +32,17 @@ void GameUtils::SpawnUICurrency(CurrencyType type, const engine::Vector3& fromUi
                                 int amount, std::function<void()> onArrived, bool noMuffle) {
     UIManager* ui = The::TryUIManager();
     ICurrenciesHandler* bar = ui != nullptr ? ui->CurrenciesHandler() : nullptr;
-    std::shared_ptr<FlyingUIObject::FlyTracker> tracker;
-    if (target != nullptr && amount > 0) {
-        tracker = FlyingCurrencyObject::Create(type, kFlySettings, fromUiPosition, *target, amount,
-                                               std::min(amount, MaxFlyingCurrencyIcons), true, true,
-                                               bar != nullptr ? bar->Transform() : nullptr);
-    }
-    // Nothing in the air (no target, no icon template, no pool): the amount is spendable now.
-    if (tracker == nullptr) {
+    // Nowhere to fly or nothing to fly: the amount is spendable now.
+    if (target == nullptr || amount <= 0) {
         if (onArrived) onArrived();
         return;
     }
-    PlaySpawnSound(noMuffle);
-    if (onArrived) tracker->OnArriveAll([call = std::move(onArrived)](FlyingUIObject&) { call(); });
+    std::shared_ptr<FlyingUIObject::FlyTracker> tracker = FlyingCurrencyObject::Create(
+        type, kFlySettings, fromUiPosition, *target, amount, std::min(amount, MaxFlyingCurrencyIcons), true, true,
+        bar != nullptr ? bar->Transform() : nullptr);
+    if (tracker->FlyObjectCount() > 0) PlaySpawnSound(noMuffle);
+    // A batch of which no icon could be made (no template, no pool) has landed already: this runs at once.
+    if (onArrived) tracker->OnArriveAll([call = std::move(onArrived)](FlyingUIObject*) { call(); });
 }
 
 void GameUtils::SpawnUICurrency(CurrencyType type, const engine::Vector3& fromUiPosition, int amount,

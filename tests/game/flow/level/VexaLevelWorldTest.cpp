@@ -60,7 +60,10 @@ TEST_F(VexaLevelWorldTest, TheRaidSwapWaitsForThePlayingCutScene) {
     EXPECT_TRUE(CinematicPlayer::IsPlaying());
     EXPECT_EQ(loader->showLoadingOverlayRequests(), 0);
     EXPECT_EQ(level->RaidScene()->sceneObject().scene()->name(), "__Raid_01");
-    Frames(20, 0.05);  // it ends at 2 s
+    Frames(19, 0.05);  // 2.45 s: a cut-scene runs its fraction of a second too
+    EXPECT_TRUE(CinematicPlayer::IsPlaying());
+    EXPECT_EQ(level->RaidScene()->sceneObject().scene()->name(), "__Raid_01");
+    Frames(2, 0.05);  // it ends at 2.5 s
     EXPECT_FALSE(CinematicPlayer::IsPlaying());
     for (int i = 0; i < 60 && level->IsLoading(); ++i)
         Tick();
