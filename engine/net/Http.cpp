@@ -55,6 +55,11 @@ bool IsTokenChar(char c) {
     return std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
 }
 
+// What would end a header line early and let the rest pass for headers of its own.
+bool HasLineBreak(std::string_view value) {
+    return value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
 // Why the request may not go out, or empty when it may.
 const char* Refusal(const HttpRequest& request) {
     if (!StartsWithIgnoringCase(request.url, "http://") && !StartsWithIgnoringCase(request.url, "https://"))
@@ -63,14 +68,13 @@ const char* Refusal(const HttpRequest& request) {
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
             return "The address holds a space or a control character.";
     }
+    if (HasLineBreak(request.acceptEncoding)) return "The accepted encodings hold a line break.";
     for (const HttpHeader& h : request.headers) {
         if (h.name.empty()) return "A header has no name.";
         for (char c : h.name) {
             if (!IsTokenChar(c)) return "A header name holds a character a header name may not.";
         }
-        for (char c : h.value) {
-            if (c == '\r' || c == '\n' || c == '\0') return "A header value holds a line break.";
-        }
+        if (HasLineBreak(h.value)) return "A header value holds a line break.";
     }
     return nullptr;
 }

@@ -60,6 +60,11 @@ protected:
             ++hits_;
             res.set_content("counted", "text/plain");
         });
+        // A compressible answer saying which codings the request accepted.
+        s.Get("/coded", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_header("X-Accepted", req.get_header_value("Accept-Encoding"));
+            res.set_content(std::string(R"({"pattern":")") + Pattern(4096) + R"("})", "application/json");
+        });
         s.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/status/200"); });
         s.Get("/redirect-file",
               [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
@@ -272,6 +277,7 @@ TEST_F(HttpTest, RequestsThatCouldMisleadTheServerAreNeverSent) {
         const char* name;
         std::string url;
         std::vector<engine::HttpHeader> headers;
+        std::string acceptEncoding;
     };
     const std::vector<Case> cases = {
         {"another protocol", "ftp://" + hostPort, {}},
@@ -282,16 +288,54 @@ TEST_F(HttpTest, RequestsThatCouldMisleadTheServerAreNeverSent) {
         {"a space in a name", count, {{"X Probe", "a"}}},
         {"a colon in a name", count, {{"X-Probe: b", "a"}}},
         {"an empty name", count, {{"", "a"}}},
+        {"a line break in the accepted codings", count, {}, "gzip\r\nX-Injected: 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HttpRequest req = Get(c.url);
         req.headers = c.headers;
+        req.acceptEncoding = c.acceptEncoding;
         EXPECT_EQ(SendAndWait(req).outcome, HttpOutcome::InvalidRequest);
         EXPECT_EQ(Http::SendBlocking(req).outcome, HttpOutcome::InvalidRequest);
     }
     EXPECT_EQ(hits_.load(), 0);
     EXPECT_EQ(SendAndWait(Get(count)).body, "counted");
+}
+
+TEST_F(HttpTest, TheAnswerComesInACodingTheRequestAcceptsAndArrivesDecoded) {
+    const std::string body = std::string(R"({"pattern":")") + Pattern(4096) + R"("})";
+    struct Case {
+        const char* name;
+        std::string accepted;
+        std::string sent;    // the Accept-Encoding the server saw ("*" for any list naming gzip and brotli)
+        const char* coding;  // the answer's Content-Encoding, or null for none
+    };
+    const std::vector<Case> cases = {
+        {"left empty: every coding the client decodes", "", "*", "br"},
+        {"gzip only", "gzip", "gzip", "gzip"},
+        {"no coding at all", "identity", "identity", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpRequest req = Get(server_.Url("/coded"));
+        req.acceptEncoding = c.accepted;
+        const HttpResponse r = SendAndWait(req);
+        ASSERT_EQ(r.status, 200);
+        EXPECT_EQ(r.body, body);
+        ASSERT_NE(r.Header("X-Accepted"), nullptr);
+        if (c.sent == "*") {
+            EXPECT_NE(r.Header("X-Accepted")->find("gzip"), std::string::npos) << *r.Header("X-Accepted");
+            EXPECT_NE(r.Header("X-Accepted")->find("br"), std::string::npos) << *r.Header("X-Accepted");
+        } else {
+            EXPECT_EQ(*r.Header("X-Accepted"), c.sent);
+        }
+        if (c.coding == nullptr) {
+            EXPECT_EQ(r.Header("Content-Encoding"), nullptr);
+        } else {
+            ASSERT_NE(r.Header("Content-Encoding"), nullptr);
+            EXPECT_EQ(*r.Header("Content-Encoding"), c.coding);
+        }
+    }
 }
 
 TEST_F(HttpTest, RedirectsAreFollowedOnlyOverHttp) {
