@@ -67,10 +67,12 @@ TEST_F(GameRunTest, TheWalkReachesThePlayerSavesOnQuitAndTheNextRunGoesOnFromThe
     EXPECT_NE(first.find("vexa: scene __IntroCinematic loaded (single)"), std::string::npos) << first;
     EXPECT_NE(first.find("vexa: scene __GameManager loaded (single)"), std::string::npos) << first;
     EXPECT_NE(first.find("vexa: scene __VexaBase loaded (additive)"), std::string::npos) << first;
-    // Once the level has made him, the player starts at the base spawn point (0, 0, -6); the stick the walk still
-    // holds to the right when the game scene arrives moves him along x only.
+    // Once the level has made him, the player stands at the base spawn point (0, 0, -6) until the walk's stick, which
+    // waits for the game scene, moves him away from the camera and to the right.
     EXPECT_TRUE(std::regex_search(
-        first, std::regex("scene __GameManager, [0-9]+ objects, player at \\([0-9.]+, 0\\.0, -6\\.0\\)")))
+        first, std::regex("scene __GameManager, [0-9]+ objects, player at \\(0\\.0, 0\\.0, -6\\.0\\)")))
+        << first;
+    EXPECT_TRUE(std::regex_search(first, std::regex("player at \\([1-9][0-9.]*, 0\\.0, [0-9][0-9.]*\\), moving")))
         << first;
     // The level worked the raid index out (none earned) in memory only; the game manager's save wrote it.
     EXPECT_NE(Stored("GAME_PROGRESS_SAVE").find("\"_raidIndex\":-1"), std::string::npos)

@@ -153,7 +153,7 @@ TEST_F(HeadlessRunnerTest, AnInputScriptPlaysItsStepsAndItsQuitEndsTheRun) {
     options.dataDir = dir_ / "data";
     options.input = std::filesystem::path(VEXA_SOURCE_DIR) / "content" / "input" / "walk.txt";
     ASSERT_EQ(Run(options), 0) << err_.str();
-    EXPECT_NE(out_.str().find("stopped after 360 frames (6.0 s)"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("stopped after 600 frames (10.0 s)"), std::string::npos) << out_.str();
     // The game scene saves to disk when it loses focus and when it quits, then the run ends with its own flush.
     EXPECT_EQ(GameSaves(), 2);
     EXPECT_GE(Flushes(), 3);
