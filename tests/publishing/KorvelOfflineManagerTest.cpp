@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,6 +69,18 @@ protected:
         bridge_->calls.clear();
     }
 
+    // Asks the time service and runs frames until the answer is in; -2 when none came.
+    std::int64_t AskServerTime() {
+        std::optional<std::int64_t> got;
+        KorvelServerManager::GetServerTimeAsync([&got](std::int64_t time) { got = time; });
+        EXPECT_FALSE(got) << "the answer never comes inside the call";
+        for (int i = 0; i < 20000 && !got; ++i) {
+            Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return got.value_or(-2);
+    }
+
     std::vector<std::string> OfflineReports() const {
         std::vector<std::string> out;
         for (const auto& call : bridge_->calls) {
@@ -110,7 +123,7 @@ TEST_F(KorvelOfflineManagerTest, OnlyAReadable200AnswerGivesTheTime) {
         ClearLog();
         status_ = c.status;
         body_ = c.body;
-        EXPECT_EQ(KorvelServerManager::GetServerTime(), c.expected);
+        EXPECT_EQ(AskServerTime(), c.expected);
         EXPECT_EQ(CountLogged(engine::LogType::Error), c.errors);
     }
     std::lock_guard lock(mutex_);
@@ -121,13 +134,23 @@ TEST_F(KorvelOfflineManagerTest, OnlyAReadable200AnswerGivesTheTime) {
     }
 }
 
-TEST_F(KorvelOfflineManagerTest, ASilentTimeServiceCostsTheBlockingCallItsTimeLimitAndGivesMinusOne) {
+TEST_F(KorvelOfflineManagerTest, ASilentTimeServiceHoldsNoFrameAndGivesMinusOneAfterItsTimeLimit) {
     StartUp();
     hold_ = true;
     settings_.timeRequestTimeoutSeconds = 0.3;
     KorvelManager::ResetForTests();  // to take the shorter limit
     KorvelManager::Init("game-1", nullptr, settings_);
-    EXPECT_EQ(KorvelServerManager::GetServerTime(), -1);
+    std::optional<std::int64_t> got;
+    KorvelServerManager::GetServerTimeAsync([&got](std::int64_t time) { got = time; });
+    ASSERT_TRUE(server_.WaitUntilHeld(1));
+    // The service has the request and says nothing: frames go on meanwhile.
+    Frames(3);
+    EXPECT_FALSE(got);
+    for (int i = 0; i < 20000 && !got; ++i) {
+        Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(got, std::optional<std::int64_t>(-1));
     hold_ = false;
     server_.Release();
 }

@@ -242,11 +242,13 @@ TEST_F(GameManagerTest, WithoutAServerTheCloudSaveEndsAtOnceAsOfflineAndTouchesN
     EXPECT_EQ(manager->CloudSaveService(), cloud->cloudSaveService());
     ASSERT_NE(cloud->connectionService(), nullptr);
     EXPECT_FALSE(cloud->connectionService()->HasConnection());
-    // No account test was started, so no choice is asked of the player and no download can come.
-    EXPECT_FALSE(cloud->flow().valid());
-    EXPECT_EQ(cloud->CurrentStep(), nullptr);
     EXPECT_TRUE(cloud->uploader()->Running());
     RunFor(2.0, 0.25);
+    // The time service answered no time: no account test was started, so no choice is asked of the player and no
+    // download can come.
+    EXPECT_FALSE(cloud->connectionService()->HasConnection());
+    EXPECT_TRUE(cloud->flow().IsCompletedSuccessfully());
+    EXPECT_EQ(cloud->CurrentStep(), nullptr);
     EXPECT_EQ(store->entries(), before);
     EXPECT_FALSE(engine::Preferences::HasKey(CloudSaveConstants::ConflictsResolvingFlag));
 }
