@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/Preferences.h"
 #include "platform/FakeNativeBridge.h"
 #include "platform/NativeBridge.h"
@@ -165,8 +166,8 @@ TEST_F(KorvelOfflineManagerTest, OutagesAreBookedInSlicesOfTenSecondsAndReported
         float bookedAfterOutage;
     };
     const std::vector<Case> cases = {
-        // Ticks a second apart: booked at 10 and 20 s; the last 5 s are not.
-        {"25 s", 0, 25, {"20"}, 20},
+        // Ticks a second apart: booked at 10 and 20 s, and the last 5 s once the backend answers again.
+        {"25 s", 0, 25, {"25"}, 20},
         {"8 s", 0, 8, {}, 0},
         {"30 s from an earlier run", 30, 0, {"30"}, 30},
         {"14.5 s rounds down", 14.5f, 0, {"14"}, 14.5f},
@@ -199,6 +200,25 @@ TEST_F(KorvelOfflineManagerTest, AShortOutageIsClosedSoTheNextIsMeasuredFromItsO
     EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 0);
     KorvelOfflineManager::OfflineTimeTracker(60, -1);
     EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 10);
+}
+
+// The game closed in the middle of an outage: the part after the last slice is booked too, and the next run
+// reports all of it; a blip under the threshold still books nothing.
+TEST_F(KorvelOfflineManagerTest, AnOutageStillOpenAtQuitIsBookedWhole) {
+    StartUp();
+    for (int t = 100; t <= 114; ++t)
+        KorvelOfflineManager::OfflineTimeTracker(t, -1);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 10);
+    engine::Engine::Get().Quit();
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 14);
+
+    KorvelOfflineManager::ResetForTests();
+    for (int t = 200; t <= 205; ++t)
+        KorvelOfflineManager::OfflineTimeTracker(t, -1);
+    KorvelOfflineManager::CloseStretch();
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 14);
+    KorvelOfflineManager::OfflineTimeTracker(300, 1'700'000'000);
+    EXPECT_EQ(OfflineReports(), std::vector<std::string>{"14"});
 }
 
 TEST_F(KorvelOfflineManagerTest, TheTrackingLoopProbesTheServiceAndReportsOnceItAnswersAgain) {
