@@ -21,6 +21,7 @@
 #include "framework/core/SceneLoader.h"
 #include "game/core/energy/EnergyGenerator.h"
 #include "game/core/level/QuestEvents.h"
+#include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/save/PlayerSave.h"
 #include "game/core/save/SettingsSave.h"
 #include "game/core/services/The.h"
@@ -203,6 +204,23 @@ TEST_F(GameManagerTest, SavesFollowTheDirtyFlagTheTimerTheSwitchFocusAndQuit) {
         if (c.quit) engine::Engine::Get().Quit();
         EXPECT_EQ(MarkerWritten(), c.written);
     }
+}
+
+// Currency movements still batched for analytics go out on quit, and when the game scene ends without a focus loss
+// (a sign-in, sign-out or download reboot).
+TEST_F(GameManagerTest, TheAnalyticsBatchGoesOutOnQuitAndWhenTheGameSceneEnds) {
+    online.SetResult();
+    StartGameScene();
+    RunLoad();
+    AnalyticsEvents::LogCurrencyModified(CurrencyType::Meat, 3, "gathering");
+    engine::Engine::Get().Quit();
+    EXPECT_EQ(manager->analyticsEvents()->resourceFlushes(), 1);
+    EXPECT_TRUE(AnalyticsEvents::batch().empty());
+
+    AnalyticsEvents::LogCurrencyModified(CurrencyType::Wood, 2, "gathering");
+    engine::Object::Destroy(&manager->sceneObject());
+    Tick();
+    EXPECT_TRUE(AnalyticsEvents::batch().empty());
 }
 
 TEST_F(GameManagerTest, TheServicesAnswerFromTheGameSceneAndTheSettingsFollowTheirRecord) {
