@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/reflect/FieldInfo.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "game/core/remote/Remote.h"
 #include "publishing/KorvelRemoteJSONConfig.h"
 #include "tests/game/core/remote/RemoteTesting.h"
@@ -73,6 +75,14 @@ TEST_F(RemoteDocumentTest, AValueOutOfItsRangeIsRefusedByItsKeyAndTheRestApplies
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find(std::string("game_config.") + c.key), std::string::npos) << warnings[0];
     }
+}
+
+TEST_F(RemoteDocumentTest, EveryBuiltInDefaultIsInItsRange) {
+    const RemoteGameConfig defaults;
+    const engine::TypeInfo* type = engine::TypeRegistry::Find<RemoteGameConfig>();
+    ASSERT_NE(type, nullptr);
+    for (const auto& entry : type->fields())
+        EXPECT_EQ(defaults.CheckRemoteValue(entry.field->name()), "") << entry.field->name();
 }
 
 TEST_F(RemoteDocumentTest, TheEdgesOfARangeAreTuningsAndFlagsTakeAnyValue) {
