@@ -23,6 +23,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/Pathfinder.h"
 #include "engine/nav/PhysicsNavScanWorld.h"
+#include "engine/net/Http.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -199,6 +200,9 @@ void HeadlessRunner::Loop() {
     while (!interrupted && failure_.empty() && !engine::Application::quitRequested() && (!bounded || frames_ < limit)) {
         RunScriptSteps();
         if (engine::Application::quitRequested()) break;
+        // The virtual clock stands still while the network answers, so a slow server gives the same run as a fast
+        // one; each request still ends within its own time limit.
+        (void)engine::Http::WaitForAnswers();
         engine.Tick(kFrameSeconds);
         DrainAudio();
         ++frames_;

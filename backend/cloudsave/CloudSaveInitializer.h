@@ -57,11 +57,12 @@ public:
     CloudSaveInitializer(const CloudSaveInitializer&) = delete;
     CloudSaveInitializer& operator=(const CloudSaveInitializer&) = delete;
 
-    // Builds the service graph; asks the SDK's server time once (which may block).
+    // Builds the service graph; asks the SDK's server time once, without waiting for it.
     void InitializeService();
     // A new session service, which the cloud-save service takes; the services built earlier keep theirs.
     void InitializeNewSessionService();
-    // Builds the graph when missing, then starts the start-up flow without waiting, only when connected.
+    // Builds the graph when missing, then starts the start-up flow without waiting: once the server time has
+    // answered, and only when connected.
     void StartCloudFlow();
     // The start-up flow, one pass.
     engine::Task<> ConnectToCloud();
@@ -90,10 +91,13 @@ public:
     NakamaLinkingService* nakamaLinkingService() const { return nakamaLinkingService_.get(); }
     CloudSaveUploader* uploader() const { return uploader_.get(); }
     ICloudSavePrompts& prompts() const { return prompts_; }
-    // The flow StartCloudFlow last started (invalid when none).
+    // The flow StartCloudFlow last started, the wait for the connection test included (invalid when none).
     const engine::Task<>& flow() const { return flow_; }
 
 private:
+    // Ends cancelled when the connection service goes first (a new graph, the end of the scene).
+    engine::Task<> ConnectWhenConnected();
+
     Save& save_;
     IGameRebootService& rebootService_;
     IKorvelWrapper& korvelWrapper_;

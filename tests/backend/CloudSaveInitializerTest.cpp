@@ -160,8 +160,30 @@ TEST_F(CloudSaveInitializerTest, WithoutAConnectionTheGraphIsBuiltAndNothingStar
     time_.time = -1;
     RunStartUp();
     EXPECT_NE(Initializer().cloudSaveService(), nullptr);
-    EXPECT_FALSE(Initializer().flow().valid());
+    EXPECT_TRUE(Initializer().flow().IsCompletedSuccessfully());
     EXPECT_EQ(Initializer().CurrentStep(), nullptr);
+    EXPECT_EQ(logins_, 0);
+    EXPECT_EQ(Initializer().sessionService()->Session(), nullptr);
+}
+
+// The start-up never waits on the time service: the flow goes on once it answers, and a scene that ends first
+// takes the flow with it.
+TEST_F(CloudSaveInitializerTest, TheFlowWaitsForTheConnectionTestWithoutHoldingAFrame) {
+    CreateAccount();
+    Initializer().StartCloudFlow();
+    ASSERT_TRUE(Initializer().flow().valid());
+    EXPECT_FALSE(Initializer().flow().IsCompleted());
+    EXPECT_FALSE(Initializer().connectionService()->HasConnection());
+    Await(Initializer().flow());
+    EXPECT_TRUE(Initializer().connectionService()->HasConnection());
+    EXPECT_TRUE(InStep<UploadLocalDataToCloudStep>());
+
+    initializer_.reset();
+    Initializer().StartCloudFlow();
+    const engine::Task<> flow = Initializer().flow();
+    initializer_.reset();
+    Tick();
+    EXPECT_TRUE(flow.IsCanceled());
 }
 
 TEST_F(CloudSaveInitializerTest, AFreshCloudTakesTheLocalSavesAndOnlyThisDeviceStaysLinked) {

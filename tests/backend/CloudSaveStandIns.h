@@ -3,14 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "backend/cloudsave/ICloudSaveVersioning.h"
 #include "backend/cloudsave/IGameRebootService.h"
 #include "backend/cloudsave/IKorvelWrapper.h"
+#include "engine/core/MainThread.h"
 
 namespace vexa::test {
 
@@ -42,8 +45,11 @@ public:
 
 class FixedServerTime final : public IKorvelWrapper {
 public:
-    std::int32_t GetServerTime() override { return time; }
-    std::int32_t time = 1'700'000'000;
+    // Through the inbox, as the SDK answers.
+    void GetServerTime(std::function<void(std::int64_t)> onDone) override {
+        engine::MainThread::Post([onDone = std::move(onDone), answer = time] { onDone(answer); });
+    }
+    std::int64_t time = 1'700'000'000;
 };
 
 }  // namespace vexa::test

@@ -65,6 +65,7 @@ protected:
         initializer_ =
             std::make_unique<CloudSaveInitializer>(Save::Instance(), reboot_, time_, prompts_, Endpoint(), options);
         initializer_->InitializeService();
+        Tick();  // the connection test's answer
         if (signedIn) ASSERT_FALSE(Await(initializer_->sessionService()->RestoreSession()).Failed());
         block_->Construct([switchOn] { return switchOn; }, *initializer_, Save::Instance(), reboot_);
     }

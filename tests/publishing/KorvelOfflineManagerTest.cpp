@@ -4,11 +4,13 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/Preferences.h"
 #include "platform/FakeNativeBridge.h"
 #include "platform/NativeBridge.h"
@@ -68,6 +70,18 @@ protected:
         bridge_->calls.clear();
     }
 
+    // Asks the time service and runs frames until the answer is in; -2 when none came.
+    std::int64_t AskServerTime() {
+        std::optional<std::int64_t> got;
+        KorvelServerManager::GetServerTimeAsync([&got](std::int64_t time) { got = time; });
+        EXPECT_FALSE(got) << "the answer never comes inside the call";
+        for (int i = 0; i < 20000 && !got; ++i) {
+            Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return got.value_or(-2);
+    }
+
     std::vector<std::string> OfflineReports() const {
         std::vector<std::string> out;
         for (const auto& call : bridge_->calls) {
@@ -110,7 +124,7 @@ TEST_F(KorvelOfflineManagerTest, OnlyAReadable200AnswerGivesTheTime) {
         ClearLog();
         status_ = c.status;
         body_ = c.body;
-        EXPECT_EQ(KorvelServerManager::GetServerTime(), c.expected);
+        EXPECT_EQ(AskServerTime(), c.expected);
         EXPECT_EQ(CountLogged(engine::LogType::Error), c.errors);
     }
     std::lock_guard lock(mutex_);
@@ -121,13 +135,23 @@ TEST_F(KorvelOfflineManagerTest, OnlyAReadable200AnswerGivesTheTime) {
     }
 }
 
-TEST_F(KorvelOfflineManagerTest, ASilentTimeServiceCostsTheBlockingCallItsTimeLimitAndGivesMinusOne) {
+TEST_F(KorvelOfflineManagerTest, ASilentTimeServiceHoldsNoFrameAndGivesMinusOneAfterItsTimeLimit) {
     StartUp();
     hold_ = true;
     settings_.timeRequestTimeoutSeconds = 0.3;
     KorvelManager::ResetForTests();  // to take the shorter limit
     KorvelManager::Init("game-1", nullptr, settings_);
-    EXPECT_EQ(KorvelServerManager::GetServerTime(), -1);
+    std::optional<std::int64_t> got;
+    KorvelServerManager::GetServerTimeAsync([&got](std::int64_t time) { got = time; });
+    ASSERT_TRUE(server_.WaitUntilHeld(1));
+    // The service has the request and says nothing: frames go on meanwhile.
+    Frames(3);
+    EXPECT_FALSE(got);
+    for (int i = 0; i < 20000 && !got; ++i) {
+        Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(got, std::optional<std::int64_t>(-1));
     hold_ = false;
     server_.Release();
 }
@@ -142,8 +166,8 @@ TEST_F(KorvelOfflineManagerTest, OutagesAreBookedInSlicesOfTenSecondsAndReported
         float bookedAfterOutage;
     };
     const std::vector<Case> cases = {
-        // Ticks a second apart: booked at 10 and 20 s; the last 5 s are not.
-        {"25 s", 0, 25, {"20"}, 20},
+        // Ticks a second apart: booked at 10 and 20 s, and the last 5 s once the backend answers again.
+        {"25 s", 0, 25, {"25"}, 20},
         {"8 s", 0, 8, {}, 0},
         {"30 s from an earlier run", 30, 0, {"30"}, 30},
         {"14.5 s rounds down", 14.5f, 0, {"14"}, 14.5f},
@@ -176,6 +200,25 @@ TEST_F(KorvelOfflineManagerTest, AShortOutageIsClosedSoTheNextIsMeasuredFromItsO
     EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 0);
     KorvelOfflineManager::OfflineTimeTracker(60, -1);
     EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 10);
+}
+
+// The game closed in the middle of an outage: the part after the last slice is booked too, and the next run
+// reports all of it; a blip under the threshold still books nothing.
+TEST_F(KorvelOfflineManagerTest, AnOutageStillOpenAtQuitIsBookedWhole) {
+    StartUp();
+    for (int t = 100; t <= 114; ++t)
+        KorvelOfflineManager::OfflineTimeTracker(t, -1);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 10);
+    engine::Engine::Get().Quit();
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 14);
+
+    KorvelOfflineManager::ResetForTests();
+    for (int t = 200; t <= 205; ++t)
+        KorvelOfflineManager::OfflineTimeTracker(t, -1);
+    KorvelOfflineManager::CloseStretch();
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 14);
+    KorvelOfflineManager::OfflineTimeTracker(300, 1'700'000'000);
+    EXPECT_EQ(OfflineReports(), std::vector<std::string>{"14"});
 }
 
 TEST_F(KorvelOfflineManagerTest, TheTrackingLoopProbesTheServiceAndReportsOnceItAnswersAgain) {

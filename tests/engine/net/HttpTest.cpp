@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <limits>
@@ -171,6 +172,38 @@ TEST_F(HttpTest, TheCallbackWaitsForTheInboxPhaseOfTheMainThread) {
     Tick();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(onMain);
+}
+
+// A run on a virtual clock waits here before each frame: however slow the server, every answer is in the inbox
+// for the next frame, and a server that never answers ends at the request's time limit.
+TEST_F(HttpTest, WaitingForAnswersPutsEveryAnswerIntoTheNextFrame) {
+    std::vector<std::string> got;
+    auto record = [&](const HttpResponse& r) {
+        got.push_back(r.IsAnswered() ? r.body : engine::HttpOutcomeName(r.outcome));
+    };
+    // Nobody waits for a request sent without a callback.
+    Http::Send(Get(server_.Url("/hold")), nullptr);
+    EXPECT_TRUE(Http::WaitForAnswers());
+
+    Http::Send(Get(server_.Url("/hold"), 0.3), record);
+    EXPECT_TRUE(Http::WaitForAnswers());
+    Tick();
+    EXPECT_EQ(got, std::vector<std::string>{"timed out"});
+
+    got.clear();
+    Http::Send(Get(server_.Url("/hold")), record);
+    Http::Send(Get(server_.Url("/status/200")), record);
+    std::thread slowServer([this] {
+        if (!server_.WaitUntilHeld(3)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        server_.Release();
+    });
+    EXPECT_TRUE(Http::WaitForAnswers());
+    slowServer.join();
+    EXPECT_TRUE(got.empty());  // answers wait for the inbox phase
+    Tick();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{"late", "status 200"}));
 }
 
 TEST_F(HttpTest, AServerSlowerThanTheTimeLimitEndsInATimeOut) {

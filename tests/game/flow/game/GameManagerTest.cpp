@@ -21,6 +21,7 @@
 #include "framework/core/SceneLoader.h"
 #include "game/core/energy/EnergyGenerator.h"
 #include "game/core/level/QuestEvents.h"
+#include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/save/PlayerSave.h"
 #include "game/core/save/SettingsSave.h"
 #include "game/core/services/The.h"
@@ -205,6 +206,23 @@ TEST_F(GameManagerTest, SavesFollowTheDirtyFlagTheTimerTheSwitchFocusAndQuit) {
     }
 }
 
+// Currency movements still batched for analytics go out on quit, and when the game scene ends without a focus loss
+// (a sign-in, sign-out or download reboot).
+TEST_F(GameManagerTest, TheAnalyticsBatchGoesOutOnQuitAndWhenTheGameSceneEnds) {
+    online.SetResult();
+    StartGameScene();
+    RunLoad();
+    AnalyticsEvents::LogCurrencyModified(CurrencyType::Meat, 3, "gathering");
+    engine::Engine::Get().Quit();
+    EXPECT_EQ(manager->analyticsEvents()->resourceFlushes(), 1);
+    EXPECT_TRUE(AnalyticsEvents::batch().empty());
+
+    AnalyticsEvents::LogCurrencyModified(CurrencyType::Wood, 2, "gathering");
+    engine::Object::Destroy(&manager->sceneObject());
+    Tick();
+    EXPECT_TRUE(AnalyticsEvents::batch().empty());
+}
+
 TEST_F(GameManagerTest, TheServicesAnswerFromTheGameSceneAndTheSettingsFollowTheirRecord) {
     online.SetResult();
     StartGameScene();
@@ -242,11 +260,13 @@ TEST_F(GameManagerTest, WithoutAServerTheCloudSaveEndsAtOnceAsOfflineAndTouchesN
     EXPECT_EQ(manager->CloudSaveService(), cloud->cloudSaveService());
     ASSERT_NE(cloud->connectionService(), nullptr);
     EXPECT_FALSE(cloud->connectionService()->HasConnection());
-    // No account test was started, so no choice is asked of the player and no download can come.
-    EXPECT_FALSE(cloud->flow().valid());
-    EXPECT_EQ(cloud->CurrentStep(), nullptr);
     EXPECT_TRUE(cloud->uploader()->Running());
     RunFor(2.0, 0.25);
+    // The time service answered no time: no account test was started, so no choice is asked of the player and no
+    // download can come.
+    EXPECT_FALSE(cloud->connectionService()->HasConnection());
+    EXPECT_TRUE(cloud->flow().IsCompletedSuccessfully());
+    EXPECT_EQ(cloud->CurrentStep(), nullptr);
     EXPECT_EQ(store->entries(), before);
     EXPECT_FALSE(engine::Preferences::HasKey(CloudSaveConstants::ConflictsResolvingFlag));
 }
