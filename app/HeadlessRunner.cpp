@@ -148,7 +148,7 @@ int HeadlessRunner::Prepare() {
     folderLock_ = std::move(*lock);
     engine::Application::SetDataPath(*dataDir);
     // An unreadable store is logged, kept under a backup name and replaced by an empty one: play goes on. A store
-    // that is there but cannot be read now (locked by another copy of the game, no permission) is left alone, and
+    // that is there but cannot be read now (locked by another program, no permission) is left alone, and
     // the game does not start: playing on would be a new player's session that can never be saved.
     auto opened = engine::Preferences::Open(
         std::make_unique<engine::SqlitePreferenceStore>(*dataDir / engine::SqlitePreferenceStore::kFileName));
