@@ -18,8 +18,9 @@ public:
     // The most sample bytes a WAV file holds: both of its size fields are 32 bits.
     static constexpr std::uint64_t kMostDataBytes = 0xFFFFFFFFull - 36;
 
-    // Fails, creating nothing, when the file cannot be made there (no such folder, a folder of that name, no
-    // permission) or the format is not one a WAV file can hold. `mostDataBytes` (at most the format's own limit)
+    // Fails, creating nothing, when the file cannot be made there (no such folder, no permission), when the name is
+    // taken by anything but a regular file (a folder, a device, a FIFO, a link: the rename would replace it), or the
+    // format is not one a WAV file can hold. `mostDataBytes` (at most the format's own limit)
     // is where the file stops taking samples.
     static Result<std::unique_ptr<WavFileWriter>> Create(const std::filesystem::path& path, int sampleRate,
                                                          int channels, std::uint64_t mostDataBytes = kMostDataBytes);
@@ -28,13 +29,17 @@ public:
     WavFileWriter(const WavFileWriter&) = delete;
     WavFileWriter& operator=(const WavFileWriter&) = delete;
 
-    // Interleaved samples in -1..1 (beyond that they are clipped). A failure is kept and reported by Finish, and
-    // later samples are dropped. Once the file is full, the frames that fit are kept and the rest dropped: a long
-    // run keeps its first hours rather than losing them all.
+    // Interleaved samples in -1..1 (beyond that they are clipped). A failure is kept (see failed()) and reported by
+    // Finish, and later samples are dropped. Once the file is full, the frames that fit are kept and the rest
+    // dropped: a long run keeps its first hours rather than losing them all.
     void Append(std::span<const float> samples);
     // Completes the header (a last partial frame padded with silence), syncs the file and renames it over the
-    // target. Fails, leaving no file, after any failed write.
+    // target. Fails, leaving no file, after any failed write or when the name has since been taken by anything but a
+    // regular file.
     Result<void> Finish();
+
+    // Whether a write has failed: the file can no longer be finished, so a caller can stop feeding it.
+    bool failed() const { return !error_.empty(); }
 
     std::int64_t framesWritten() const { return static_cast<std::int64_t>(samples_ / channels_); }
     // Whether samples were dropped because the file was full.
