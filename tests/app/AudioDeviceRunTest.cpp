@@ -118,7 +118,10 @@ TEST_F(AudioDeviceRunTest, AnInterruptedRunClosesTheDevice) {
     // Bounded, so that a run the interrupt never reaches still ends.
     const VexaOutcome run = InterruptWhenPrinted({"--seconds", "120", "--data-dir", (folder_ / "data").string()},
                                                  "scene __GameManager loaded");
-    ASSERT_LT(run.exitCode, 128) << "ended by the signal itself\n" << run.output;
+    // 130 is also what a death by the signal would read as: the run's own last line tells them apart.
+    ASSERT_EQ(run.exitCode, 130) << run.output;
+    ASSERT_NE(run.output.find("vexa: interrupted by SIGINT"), std::string::npos) << "ended by the signal itself\n"
+                                                                                 << run.output;
     ASSERT_EQ(run.output.find("marker never came"), std::string::npos) << run.output;
     EXPECT_EQ(Joined(Untidy(run.output)), "");
 }

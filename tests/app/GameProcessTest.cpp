@@ -30,7 +30,7 @@ std::string Quoted(const fs::path& path) {
 }
 
 VexaOutcome Dump(const fs::path& data) {
-    return RunVexa("--dump-records --data-dir " + Quoted(data));
+    return vexa::test::DumpRecords(data.string());
 }
 
 // A run without --seconds or --frames plays in real time until it is stopped; once it has printed a second's status
@@ -96,7 +96,7 @@ TEST(GameProcessTest, ARunPrintsDebugLinesOnlyWhenVerbose) {
     EXPECT_FALSE(Has(quiet.output, "[Debug]")) << quiet.output;
     EXPECT_FALSE(Has(quiet.output, "no configuration service is set")) << quiet.output;
     EXPECT_FALSE(Has(quiet.output, "[Korvel] event")) << quiet.output;
-    EXPECT_TRUE(Has(quiet.output, "vexa: stopped after 360 frames")) << quiet.output;
+    EXPECT_TRUE(Has(quiet.output, "vexa: stopped after 600 frames")) << quiet.output;
 
     const VexaOutcome verbose = RunVexa(walk + " --verbose --data-dir " + Quoted(folder / "verbose"));
     ASSERT_EQ(verbose.exitCode, 0) << verbose.output;

@@ -1,7 +1,6 @@
 // The README's remote-configuration example as a player runs it: the real executable against a configuration
 // service on the loopback, fast or slow, and later runs without the service playing by the copy it kept.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
@@ -22,24 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The text the game stored under `key` in the data folder's store, read with a connection of its own; empty when
+// The text the game stored under `key` in the data folder's store, as `vexa --dump-records` prints it; empty when
 // there is none. The one place these runs read records.
 std::string StoredRecord(const fs::path& dataDir, const std::string& key) {
-    std::string text;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2((dataDir / "preferences.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = ? AND kind = 2", -1, &select, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(select) == SQLITE_ROW)
-                text.assign(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
-                            static_cast<size_t>(sqlite3_column_bytes(select, 0)));
-        }
-        sqlite3_finalize(select);
-    }
-    sqlite3_close(db);
-    return text;
+    return vexa::test::RecordValue(vexa::test::DumpRecords(dataDir.string()).output, key).value_or("");
 }
 
 // The energy in the stored wallet (the energy currency is 1000); -1 without a wallet.

@@ -30,6 +30,11 @@ inline VexaOutcome RunVexa(const std::string& arguments) {
     return out;
 }
 
+// `vexa --dump-records` on the data folder `dataDir`: the stored records, one a line, as the game reads them.
+inline VexaOutcome DumpRecords(const std::string& dataDir) {
+    return RunVexa("--dump-records --data-dir \"" + dataDir + "\"");
+}
+
 // The value a `vexa --dump-records` print gives for `key`; none when the print has no such line.
 inline std::optional<std::string> RecordValue(std::string_view dump, std::string_view key) {
     for (size_t at = 0; at < dump.size();) {
