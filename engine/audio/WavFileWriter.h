@@ -1,5 +1,6 @@
-// A 16-bit PCM WAV file written as the output renders, so a long run never holds its sound in memory. The samples go
-// to a hidden file beside the target, which Finish completes and renames over it: the target is whole or absent.
+// A 16-bit PCM WAV file (through libsndfile) written as the output renders, so a long run never holds its sound in
+// memory. The samples go to a hidden file beside the target, which Finish completes and renames over it: the target is
+// whole or absent.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/Result.h"
+
+struct sf_private_tag;
 
 namespace engine {
 
@@ -59,6 +62,7 @@ private:
     std::filesystem::path path_;
     std::string temp_;
     int fd_ = -1;
+    sf_private_tag* file_ = nullptr;  // libsndfile's writer over fd_
     int sampleRate_ = 0;
     int channels_ = 0;
     std::uint64_t samples_ = 0;
