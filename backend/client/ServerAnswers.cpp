@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/client/Base64.h"
+#include "engine/json/JsonReader.h"
 #include "engine/net/HttpResponse.h"
 
 namespace vexa {
@@ -13,8 +14,10 @@ namespace {
 
 using nlohmann::json;
 
+// Null for a text that is not JSON: every reader below refuses anything but an object.
 json Parse(std::string_view text) {
-    return json::parse(text.begin(), text.end(), nullptr, false);
+    engine::Result<json> parsed = engine::JsonReader::Parse(text);
+    return parsed ? std::move(*parsed) : json();
 }
 
 std::string StringAt(const json& object, const char* name) {

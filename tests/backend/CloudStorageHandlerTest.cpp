@@ -200,5 +200,22 @@ TEST_F(CloudStorageHandlerTest, TypedLoadReadsEachValueOrFailsWhole) {
     EXPECT_EQ(CountLogged(engine::LogType::Error), 1);
 }
 
+TEST_F(CloudStorageHandlerTest, AValueTheStrictReaderRefusesFailsTheTypedLoadWholeWithOneError) {
+    // The server stores both (it reads JSON as the library alone does); the kit's reader does not take them.
+    const std::string nested = std::string(300, '[') + std::string(300, ']');
+    for (const std::string& value : {std::string(R"({"n":1})") + '\0' + "x", R"({"n":1,"deep":)" + nested + "}"}) {
+        SCOPED_TRACE(value.substr(0, 20));
+        ASSERT_FALSE(Await(storage_->Save({{"A", R"({"n":1})", "Default"}, {"B", value, "Default"}})).Failed());
+        ClearLog();
+        const auto values = Await(storage_->LoadAs<nlohmann::json>({{"A", "Default"}, {"B", "Default"}}));
+        ASSERT_TRUE(values.Failed());
+        EXPECT_EQ(values.Exception()->Kind(), BackendErrorKind::General);
+        EXPECT_TRUE(values.Payload().empty());
+        const auto errors = Logged(engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("BackendError: not valid JSON: ", 0), 0u) << errors[0];
+    }
+}
+
 }  // namespace
 }  // namespace vexa

@@ -124,6 +124,27 @@ TEST_F(RpcHandlerTest, AnAnswerThatDoesNotReadAsTheTypeFailsWithTheFailureLine) 
     EXPECT_EQ(logger_.errors[0].rfind("RPC Failed (echo), payload:\n{\"other\":1}\nException:\n", 0), 0u);
 }
 
+TEST_F(RpcHandlerTest, AnAnswerThatIsNotJsonFailsWithTheFailureLine) {
+    // Without a payload the echo answers an empty text.
+    const auto result = Await(rpc_->SendRequest<Echo>("echo"));
+    ASSERT_TRUE(result.Failed());
+    EXPECT_EQ(result.Exception()->Kind(), BackendErrorKind::General);
+    ASSERT_EQ(logger_.errors.size(), 1u);
+    EXPECT_EQ(logger_.errors[0].rfind("RPC Failed (echo)\nException:\nBackendError: not valid JSON: ", 0), 0u)
+        << logger_.errors[0];
+
+    // Deeper than the reader takes, though the library alone would read it.
+    logger_.errors.clear();
+    nlohmann::json deep = nlohmann::json::array();
+    for (int i = 0; i < 300; ++i)
+        deep = nlohmann::json::array({std::move(deep)});
+    const auto nested = Await(rpc_->SendRequest<nlohmann::json>("echo", deep));
+    ASSERT_TRUE(nested.Failed());
+    ASSERT_EQ(logger_.errors.size(), 1u);
+    EXPECT_NE(logger_.errors[0].find("not valid JSON: lists and objects nested deeper than"), std::string::npos)
+        << logger_.errors[0].substr(0, 200);
+}
+
 TEST_F(RpcHandlerTest, AFailedCallIsRetriedAfterARestoreAndLoggedInOrder) {
     ASSERT_TRUE(server_->FailWithStatus("/v2/rpc/echo", 500, 2));
     const auto result = Await(rpc_->SendRequest<Echo>("echo"));

@@ -126,5 +126,18 @@ TEST(UserMetadataTest, ReadsTheAccountsMetadataOrRefusesIt) {
     }
 }
 
+TEST(UserMetadataTest, TextsTheStrictReaderRefusesAreNoObjectEither) {
+    const std::string stored = R"({"override":true,"last_session":{"version":"1.2.3"}})";
+    ASSERT_TRUE(UserMetadata::FromJson(stored).has_value());
+    const std::string nested = std::string(300, '[') + std::string(300, ']');
+    for (const std::string& text :
+         {stored + '\0' + "x", R"({"override":true,"deep":)" + nested + "}", std::string(R"({"override":)")}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const auto read = UserMetadata::FromJson(text);
+        ASSERT_FALSE(read.has_value());
+        EXPECT_EQ(read.error().message, "the metadata is not a JSON object");
+    }
+}
+
 }  // namespace
 }  // namespace vexa
