@@ -80,11 +80,6 @@ void FlyingUIObject::SetIconSprite(engine::Sprite* sprite) {
     if (engine::Image* icon = _icon.Get()) icon->SetSprite(sprite);
 }
 
-IResourceTarget<int>* FlyingUIObject::Target() const {
-    if (!_targetIsComponent) return _flyTarget;
-    return dynamic_cast<IResourceTarget<int>*>(_flyTargetComponent.Get());
-}
-
 void FlyingUIObject::Fly(const engine::Vector3& from, IResourceTarget<int>& target) {
     engine::Transform& node = transform();
     _progress = 0.0f;
@@ -94,9 +89,7 @@ void FlyingUIObject::Fly(const engine::Vector3& from, IResourceTarget<int>& targ
     sceneObject().SetActive(true);
     node.SetLocalRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
 
-    _flyTarget = &target;
-    _flyTargetComponent = dynamic_cast<engine::Component*>(&target);
-    _targetIsComponent = _flyTargetComponent.Get() != nullptr;
+    _flyTarget = target;
     _to = target.Position();
 
     const FlySettings defaults;
@@ -154,7 +147,7 @@ void FlyingUIObject::Update() {
     if (_delay > _progress) return;
     if (!_started) OnStarted();
     // The counter may have moved (a scrolling bar); a counter that is gone keeps the last point.
-    if (IResourceTarget<int>* target = Target()) _to = target->Position();
+    if (IResourceTarget<int>* target = _flyTarget.Get()) _to = target->Position();
 
     const FlySettings& s = _tracker->Settings();
     // A flight of no length (no time set, a start on the target, no speed) is over as it starts; an icon that stayed

@@ -71,8 +71,8 @@ public:
     // Must precede Fly; `index` is the icon's place in its batch.
     void Init(int index, std::shared_ptr<FlyTracker> flyTracker);
     void SetIconSprite(engine::Sprite* sprite);
-    // From the interface-space point `from` to `target` (which must outlive the flight or be a component that goes
-    // with its counter).
+    // From the interface-space point `from` to `target`, followed while it lives; a target that is destroyed (or is
+    // not an engine object) leaves the icon flying to where the target last was.
     void Fly(const engine::Vector3& from, IResourceTarget<int>& target);
 
     // Null before Init.
@@ -92,10 +92,7 @@ protected:
     virtual void OnStarted();
     virtual void OnArrived();
 
-    IResourceTarget<int>* _flyTarget = nullptr;
-    // Set when the target is a component, so a destroyed counter is noticed.
-    engine::Ref<engine::Component> _flyTargetComponent;
-    bool _targetIsComponent = false;
+    engine::Ref<IResourceTarget<int>> _flyTarget;
     engine::Vector3 _from{0.0f};
     engine::Vector3 _to{0.0f};
     engine::Vector3 _offsetToSide{0.0f};
@@ -110,7 +107,6 @@ protected:
     engine::Ref<engine::Image> _icon;
 
 private:
-    IResourceTarget<int>* Target() const;
     void ComputeControlPoints();
 };
 

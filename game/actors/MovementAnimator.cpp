@@ -18,36 +18,34 @@ constexpr int kOneShotLayer = 4;
 }  // namespace
 
 MovementAnimator::MovementAnimator(bool agent, IMovementProvider& movementProvider,
-                                   engine::AnimationPlayer* animationPlayer, const IMovementDataProvider& dataProvider,
-                                   engine::Object* providerOwner)
+                                   engine::AnimationPlayer* animationPlayer, const IMovementDataProvider& dataProvider)
     : _dataProvider(&dataProvider),
       _animationPlayer(animationPlayer),
-      _movementProvider(&movementProvider),
-      _providerOwner(providerOwner),
-      _watchProvider(providerOwner != nullptr),
+      _movementProvider(movementProvider),
       _agent(agent) {
-    _movementProvider->StartedMoving.Add(this, &MovementAnimator::OnStartedMoving);
-    _movementProvider->StoppedMoving.Add(this, &MovementAnimator::OnStoppedMoving);
+    if (LiveProvider() == nullptr) return;
+    movementProvider.StartedMoving.Add(this, &MovementAnimator::OnStartedMoving);
+    movementProvider.StoppedMoving.Add(this, &MovementAnimator::OnStoppedMoving);
 }
 
 MovementAnimator::~MovementAnimator() {
     Dispose();
 }
 
-bool MovementAnimator::ProviderAlive() {
-    if (_movementProvider == nullptr) return false;
-    if (!_watchProvider || _providerOwner.Get() != nullptr) return true;
+IMovementProvider* MovementAnimator::LiveProvider() {
+    if (IMovementProvider* provider = _movementProvider.Get()) return provider;
     // Its events went with it.
-    _movementProvider = nullptr;
+    _movementProvider.Reset();
     _state = nullptr;
-    return false;
+    return nullptr;
 }
 
 void MovementAnimator::Dispose() {
-    if (!ProviderAlive()) return;
-    _movementProvider->StartedMoving.Remove(this, &MovementAnimator::OnStartedMoving);
-    _movementProvider->StoppedMoving.Remove(this, &MovementAnimator::OnStoppedMoving);
-    _movementProvider = nullptr;
+    IMovementProvider* provider = LiveProvider();
+    if (provider == nullptr) return;
+    provider->StartedMoving.Remove(this, &MovementAnimator::OnStartedMoving);
+    provider->StoppedMoving.Remove(this, &MovementAnimator::OnStoppedMoving);
+    _movementProvider.Reset();
     _state = nullptr;
 }
 
@@ -71,9 +69,10 @@ void MovementAnimator::OnStoppedMoving() {
 }
 
 void MovementAnimator::UpdateSpeed() {
-    if (!ProviderAlive()) return;
-    const float speed = _movementProvider->CurrentSpeed();
-    const float perUnit = _movementProvider->SpeedToAnimationSpeed();
+    const IMovementProvider* provider = LiveProvider();
+    if (provider == nullptr) return;
+    const float speed = provider->CurrentSpeed();
+    const float perUnit = provider->SpeedToAnimationSpeed();
     const float target = perUnit != 0.0f ? speed / perUnit : 0.0f;
     const float step = engine::Time::deltaTime() * (1.0f + speed);
     const float distance = target - _currentParameter;

@@ -18,10 +18,10 @@ class MovementAnimator {
 public:
     static constexpr int Layer = 1;
 
-    // Subscribes to the provider's start and stop; the provider and data provider must outlive it or Dispose it,
-    // unless the provider is the object `providerOwner`, whose destruction the animator then notices and leaves.
+    // Subscribes to the provider's start and stop; a provider that is destroyed (or is not an engine object) reads
+    // as none from then on. The data provider must outlive the animator.
     MovementAnimator(bool agent, IMovementProvider& movementProvider, engine::AnimationPlayer* animationPlayer,
-                     const IMovementDataProvider& dataProvider, engine::Object* providerOwner = nullptr);
+                     const IMovementDataProvider& dataProvider);
     ~MovementAnimator();
     MovementAnimator(const MovementAnimator&) = delete;
     MovementAnimator& operator=(const MovementAnimator&) = delete;
@@ -35,14 +35,12 @@ public:
 private:
     void OnStartedMoving();
     void OnStoppedMoving();
-    // False (and the provider forgotten) once a watched provider is gone.
-    bool ProviderAlive();
+    // Null (and the provider forgotten) once the provider is gone.
+    IMovementProvider* LiveProvider();
 
     const IMovementDataProvider* _dataProvider;
     engine::Ref<engine::AnimationPlayer> _animationPlayer;
-    IMovementProvider* _movementProvider;
-    engine::Ref<engine::Object> _providerOwner;
-    bool _watchProvider = false;
+    engine::Ref<IMovementProvider> _movementProvider;
     bool _agent;
     engine::LinearMixerState* _state = nullptr;
     float _currentParameter = 0.0f;

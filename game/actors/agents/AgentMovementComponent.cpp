@@ -47,7 +47,7 @@ void AgentMovementComponent::Init(AIAgent& agent) {
     }
     if (follower != nullptr) {
         _dataProvider = std::make_unique<MovementDataProvider>(&data->MovementTransition());
-        _movementAnimator = std::make_unique<MovementAnimator>(true, *follower, player, *_dataProvider, follower);
+        _movementAnimator = std::make_unique<MovementAnimator>(true, *follower, player, *_dataProvider);
     }
 }
 

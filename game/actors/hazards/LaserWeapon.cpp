@@ -8,7 +8,7 @@
 namespace vexa {
 
 void LaserWeapon::Setup(IAttackInfoProvider& attacker) {
-    _attacker.Set(dynamic_cast<engine::Component*>(&attacker));
+    _attacker = attacker;
     _canDealDamage = false;
 }
 
@@ -17,7 +17,7 @@ void LaserWeapon::OnHit(const engine::RaycastHit& hit) {
     engine::SceneObject* object = hit.sceneObject();
     Unit* unit = object != nullptr ? object->GetComponent<Unit>() : nullptr;
     if (unit == nullptr) return;
-    IAttackInfoProvider* attacker = _attacker.Value();
+    IAttackInfoProvider* attacker = _attacker.Get();
     if (attacker == nullptr) return;
     _canDealDamage = false;
     unit->TakeDamage(*attacker);

@@ -2,7 +2,7 @@
 // beam strikes afterwards, on behalf of the attacker.
 #pragma once
 
-#include "engine/reflect/InterfaceReference.h"
+#include "engine/core/Ref.h"
 #include "game/actors/IAttackInfoProvider.h"
 #include "game/actors/hazards/Laser.h"
 
@@ -10,7 +10,7 @@ namespace vexa {
 
 class LaserWeapon : public Laser {
 public:
-    // Stores the attacker and disarms. An attacker that is not a component cannot be followed and deals nothing.
+    // Stores the attacker and disarms. An attacker that is not an engine object cannot be followed and deals nothing.
     void Setup(IAttackInfoProvider& attacker);
     // Arms the beam for one hit.
     void DealDamage() { _canDealDamage = true; }
@@ -23,7 +23,7 @@ protected:
 
 private:
     // Followed by reference: the agent may die while its beam is out.
-    engine::InterfaceReference<IAttackInfoProvider> _attacker;
+    engine::Ref<IAttackInfoProvider> _attacker;
     bool _canDealDamage = false;
 };
 

@@ -178,6 +178,45 @@ TEST_F(FlyingUIObjectTest, AnIconWhoseSpeedCurveEndsShortLandsWhereItIsWhenItsTi
     EXPECT_EQ(arrivals, 1);
 }
 
+// A counter on screen that may scroll while an icon flies to it.
+class MovingTarget : public engine::Component, public IResourceTarget<int> {
+public:
+    engine::Vector3 at{0.0f};
+    engine::Vector3 Position() const override { return at; }
+    void Reserve(int) override {}
+    void Release(int, bool) override {}
+};
+
+TEST_F(FlyingUIObjectTest, AComponentTargetIsFollowedWhileItLivesAndOneDestroyedLeavesTheIconLandingAtItsLastPlace) {
+    struct Case {
+        const char* name;
+        bool destroyed;
+        float landingX;
+    };
+    for (const Case& c : {Case{"alive", false, 6.0f}, Case{"destroyed", true, 4.0f}}) {
+        SCOPED_TRACE(c.name);
+        FlySettings s = Still();
+        s.timeBased = true;
+        s.duration = 1.0f;
+        auto tracker = std::make_shared<FlyingUIObject::FlyTracker>(1, s);
+        FlyingUIObject& icon = Icon(tracker);
+        auto* target = engine::SceneObject::Create("Counter")->AddComponent<MovingTarget>();
+        target->at = {2.0f, 0.0f, 0.0f};
+        icon.Fly({0.0f, 0.0f, 0.0f}, *target);
+        Frames(10);
+        target->at = {4.0f, 0.0f, 0.0f};
+        Frames(10);
+        if (c.destroyed) {
+            engine::Object::Destroy(target);
+        } else {
+            target->at = {6.0f, 0.0f, 0.0f};
+        }
+        Frames(60);
+        EXPECT_TRUE(icon.arrived());
+        ExpectNear(icon.transform().position(), {c.landingX, 0.0f, 0.0f}, 1e-3f);
+    }
+}
+
 // A flight of no length (no time given, a start on the target, no speed, a negative speed) lands on the target once
 // its delay is over, rather than staying in the air for good.
 TEST_F(FlyingUIObjectTest, AFlightOfNoLengthLandsOnItsTargetAsSoonAsItsDelayIsOver) {

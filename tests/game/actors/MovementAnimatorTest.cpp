@@ -19,7 +19,7 @@
 namespace vexa::test {
 namespace {
 
-class FakeMover : public IMovementProvider {
+class FakeMover : public engine::Component, public IMovementProvider {
 public:
     float speed = 0.0f;
     float perUnit = 1.0f;
@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(MovementAnimatorTest, TheParameterStepsTowardSpeedOverAnimationSpeedByFrameTimeTimesOnePlusSpeed) {
-    FakeMover mover;
+    FakeMover& mover = *engine::SceneObject::Create("Legs")->AddComponent<FakeMover>();
     FixedTransition data;
     data.transition = &normal;
     MovementAnimator animator(false, mover, player, data);
@@ -83,6 +83,44 @@ TEST_F(MovementAnimatorTest, TheParameterStepsTowardSpeedOverAnimationSpeedByFra
     animator.Dispose();
     mover.StartedMoving.Raise();
     EXPECT_FALSE(mover.StartedMoving.HasHandlers());
+}
+
+TEST_F(MovementAnimatorTest, AMoverDestroyedAloneOrWithItsObjectIsLeftAndTheBlendHoldsStill) {
+    for (const bool wholeObject : {false, true}) {
+        SCOPED_TRACE(wholeObject ? "with its object" : "alone");
+        auto* mover = engine::SceneObject::Create("Legs")->AddComponent<FakeMover>();
+        FixedTransition data;
+        data.transition = &normal;
+        MovementAnimator animator(true, *mover, player, data);
+        mover->speed = 2.0f;
+        mover->StartedMoving.Raise();
+        Tick(0.1);
+        animator.UpdateSpeed();
+        const float reached = animator.CurrentParameter();
+        ASSERT_GT(reached, 0.0f);
+
+        engine::Object::Destroy(wholeObject ? static_cast<engine::Object*>(&mover->sceneObject()) : mover);
+        Tick(0.1);
+        animator.UpdateSpeed();
+        EXPECT_FLOAT_EQ(animator.CurrentParameter(), reached);
+        animator.Dispose();  // nothing left to leave
+    }
+}
+
+TEST_F(MovementAnimatorTest, AMoverThatIsNotAnObjectIsNeverFollowed) {
+    struct PlainMover : IMovementProvider {
+        float CurrentSpeed() const override { return 3.0f; }
+        float SpeedToAnimationSpeed() const override { return 1.0f; }
+        void SetSpeedMultiplier(float) override {}
+        void ResetSpeedMultiplier() override {}
+    } mover;
+    FixedTransition data;
+    data.transition = &normal;
+    MovementAnimator animator(false, mover, player, data);
+    EXPECT_FALSE(mover.StartedMoving.HasHandlers());
+    Tick(0.1);
+    animator.UpdateSpeed();
+    EXPECT_EQ(animator.CurrentParameter(), 0.0f);
 }
 
 TEST_F(MovementAnimatorTest, AUnitAtAQuarterOfItsHealthOrLessMovesWithTheWoundedBlend) {

@@ -187,6 +187,27 @@ TEST_F(HealthbarTest, WhilePoisonedThePoisonFillStandsInForTheFill) {
     EXPECT_FLOAT_EQ(fill->fillAmount(), 0.85f);
 }
 
+TEST_F(HealthbarTest, AnOwnerThatIsGoneReadsAsNoneAndTheShownBarFadesAway) {
+    struct Case {
+        const char* name;
+        bool ownOwner;  // the bar's own target, destroyed alone; else another target, destroyed with its object
+    };
+    for (const Case& c : {Case{"own target alone", true}, Case{"another target's object", false}}) {
+        SCOPED_TRACE(c.name);
+        Load(false);
+        TestTarget* owner = target;
+        if (!c.ownOwner) {
+            owner = MakeTarget(100);
+            bar->GetComponent<Healthbar>()->Init(owner);
+        }
+        owner->TakeDamage(AttackInfo(40, nullptr));
+        ASSERT_EQ(group->alpha(), 1.0f);
+        engine::Object::Destroy(c.ownOwner ? static_cast<engine::Object*>(owner) : &owner->sceneObject());
+        Frames(90);
+        EXPECT_FALSE(bar->activeSelf());
+    }
+}
+
 TEST_F(HealthbarTest, AChangeOfNothingLeavesAHiddenBarHidden) {
     Load(false);
     Frames(90);

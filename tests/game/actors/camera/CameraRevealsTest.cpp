@@ -163,7 +163,7 @@ TEST_F(CameraRevealsTest, ACurrencyRevealPointsAtTheBreakablesNearbyThatWouldDro
     EXPECT_TRUE(vexa::ResourceCameraReveal(nullptr, wanted, 1.0f).BreakablesToBlink().empty());
 }
 
-class FakeQuestRevealObject : public vexa::IQuestRevealObject {
+class FakeQuestRevealObject : public engine::Component, public vexa::IQuestRevealObject {
 public:
     engine::Transform* target = nullptr;
     bool done = false;
@@ -177,7 +177,7 @@ public:
 
 TEST_F(CameraRevealsTest, AQuestObjectRevealBlocksUntilTheObjectsRevealEndsThenCallsBack) {
     InitIdle();
-    FakeQuestRevealObject object;
+    FakeQuestRevealObject& object = *engine::SceneObject::Create("Quest object")->AddComponent<FakeQuestRevealObject>();
     object.target = Target("A");
     int called = 0;
     bool blockedWhenCalled = true;
@@ -195,6 +195,25 @@ TEST_F(CameraRevealsTest, AQuestObjectRevealBlocksUntilTheObjectsRevealEndsThenC
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(blockedWhenCalled);
     EXPECT_FALSE(BlockerShown());
+}
+
+TEST_F(CameraRevealsTest, AQuestObjectDestroyedBeforeItsRevealIsSkippedAndTheRevealEndsAndCallsBack) {
+    InitIdle();
+    for (const bool wholeObject : {false, true}) {
+        SCOPED_TRACE(wholeObject ? "with its object" : "alone");
+        auto* object = engine::SceneObject::Create("Quest object")->AddComponent<FakeQuestRevealObject>();
+        object->target = Target("A");
+        int called = 0;
+        auto reveal = std::make_shared<vexa::QuestObjectCameraReveal>(*object, [&] { ++called; });
+        manager->DisplayPointOfInterest(reveal);
+        EXPECT_TRUE(BlockerShown());
+        // While the camera is still on its way.
+        engine::Object::Destroy(wholeObject ? static_cast<engine::Object*>(&object->sceneObject()) : object);
+        ASSERT_TRUE(RunUntil([&] { return called == 1; }));
+        EXPECT_EQ(reveal->CameraTarget(), nullptr);
+        EXPECT_FALSE(BlockerShown());
+        ASSERT_TRUE(RunUntil([&] { return !manager->IsRevealing(); }));
+    }
 }
 
 TEST_F(CameraRevealsTest, AFollowUntilRevealStaysUntilItsConditionHolds) {
