@@ -33,8 +33,10 @@ stage sanitised-build cmake --build --preset test
 stage ctest ctest --preset test
 stage kill-test-sanitised bash scripts/kill-test.sh build/test/app/vexa 30
 stage sanitised-run ./build/test/app/vexa --frames 60 --data-dir "$(mktemp -d)"
+# A clean clone on CI never runs the suites again: their programs' gigabytes make room for the fuzz harnesses.
+if [ -n "${CI:-}" ]; then rm -f build/test/tests/vexa_*_tests build/test/app/vexa; fi
 stage fuzzers bash scripts/fuzz.sh 20
-# A clean clone on CI never uses the sanitised build again; its gigabytes would crowd the release build.
+# Nor the sanitised build at all; its gigabytes would crowd the release build.
 if [ -n "${CI:-}" ]; then rm -rf build/test; fi
 cmake --preset release >/dev/null
 stage release-build cmake --build --preset release
