@@ -25,6 +25,7 @@
 #include "tests/backend/DevServerFixture.h"
 #include "tests/backend/RecordingLogger.h"
 #include "tests/backend/RecordingPrompts.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa {
 namespace {
@@ -395,11 +396,9 @@ TEST_F(CloudSaveInitializerTest, DisposingEndsTheSessionRetriesOfTheScene) {
     Initializer().InitializeService();
     ASSERT_TRUE(server_->FailWithStatus("/v2/account/authenticate/device", 500, 100));
     const engine::Task<> attempts = Initializer().sessionService()->AttemptRestoreSession();
-    for (int i = 0; i < 5000 && !Initializer().sessionService()->Initialized(); ++i) {
-        Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(Initializer().sessionService()->Initialized());
+    ASSERT_TRUE(test::PollUntil(
+        "the session service is initialised", [this] { return Initializer().sessionService()->Initialized(); },
+        test::Poll::RealTime()));
     EXPECT_FALSE(attempts.IsCompleted());
 
     Initializer().Dispose();

@@ -12,6 +12,7 @@
 #include "engine/core/CancellationTokenSource.h"
 #include "tests/backend/DevServerFixture.h"
 #include "tests/backend/RecordingLogger.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa {
 namespace {
@@ -167,11 +168,8 @@ TEST_F(RpcHandlerTest, QuittingWhileARequestWaitsEndsItCancelledAndUnlogged) {
     const auto task = rpc_->SendRequest("echo", nlohmann::json::object());
     Tick();
     quit_.Cancel();
-    for (int i = 0; i < 20000 && !task.IsCompleted(); ++i) {
-        Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(task.IsCompleted());
+    ASSERT_TRUE(test::PollUntil(
+        "the request has ended", [&] { return task.IsCompleted(); }, test::Poll::RealTime()));
     EXPECT_TRUE(task.IsCanceled());
     EXPECT_TRUE(logger_.errors.empty());
 }

@@ -14,6 +14,7 @@
 #include "backend/user/UserConstants.h"
 #include "tests/backend/DevServerFixture.h"
 #include "tests/backend/RecordingLogger.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa {
 namespace {
@@ -89,11 +90,12 @@ TEST_F(UserHandlerTest, TheSessionVariablesBecomeTheLastSession) {
     users_->UpdateSessionVariables();
     // Nobody waits for it: frames run while the account is read again.
     UserMetadata stored;
-    for (int i = 0; i < 100 && !stored.LastSession; ++i) {
-        ASSERT_FALSE(Await(sessions_->RefreshAccount()).Failed());
-        stored = users_->GetMetadata();
-    }
-    ASSERT_TRUE(stored.LastSession.has_value());
+    ASSERT_TRUE(test::PollUntil(
+        "the account holds the last session", [&] { return stored.LastSession.has_value(); },
+        test::Poll::Frames(100, [&](int) {
+            ASSERT_FALSE(Await(sessions_->RefreshAccount()).Failed());
+            stored = users_->GetMetadata();
+        })));
     EXPECT_EQ(stored.LastSession->at("version"), "2.7.15");
     EXPECT_EQ(stored.LastSession->at("test_group"), "3");
     EXPECT_EQ(stored.Override, false);

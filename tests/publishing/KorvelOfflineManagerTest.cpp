@@ -1,28 +1,22 @@
 #include "publishing/KorvelOfflineManager.h"
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Preferences.h"
-#include "platform/FakeNativeBridge.h"
-#include "platform/NativeBridge.h"
-#include "platform/NativeMessages.h"
 #include "publishing/KorvelManager.h"
 #include "publishing/KorvelPlatformManager.h"
 #include "publishing/KorvelPrefKeys.h"
 #include "publishing/KorvelRemoteConfig.h"
 #include "publishing/KorvelServerManager.h"
-#include "tests/engine/prefs/TempFolder.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/publishing/KorvelFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/PollUntil.h"
 
 namespace {
 
@@ -30,16 +24,16 @@ using engine::Preferences;
 using vexa::KorvelManager;
 using vexa::KorvelOfflineManager;
 using vexa::KorvelServerManager;
+using vexa::test::Poll;
+using vexa::test::PollUntil;
 using Keys = vexa::KorvelPrefKeys;
 
 constexpr const char* kToken = "6b1f0a8e-3c2d-4e5f-9a7b-112233445566";
 
-class KorvelOfflineManagerTest : public vexa::test::EngineFixture {
+class KorvelOfflineManagerTest : public vexa::test::KorvelFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Application::SetDataPath(folder_.path());
-        platform::NativeBridge::Set(bridge_);
+        KorvelFixture::SetUp();
         server_.server().Get("/info", [this](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard lock(mutex_);
@@ -52,22 +46,7 @@ protected:
         });
         server_.Start();
         settings_.timeBaseUrl = server_.Url("");
-        settings_.configBaseUrl = vexa::test::LoopbackHttpServer::RefusingUrl("");
         settings_.appToken = kToken;
-        settings_.requestTimeoutSeconds = 60;
-    }
-
-    // The SDK started on an unreachable configuration service, so events go out.
-    void StartUp() {
-        KorvelManager::Init("game-1", nullptr, settings_);
-        platform::NativeMessages::Send(KorvelManager::ObjectName, "GooleCMPCallback", "Done");
-        for (int i = 0; i < 20000 && !KorvelManager::initialized(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(KorvelManager::initialized());
-        Tick();
-        bridge_->calls.clear();
     }
 
     // Asks the time service and runs frames until the answer is in; -2 when none came.
@@ -75,10 +54,8 @@ protected:
         std::optional<std::int64_t> got;
         KorvelServerManager::GetServerTimeAsync([&got](std::int64_t time) { got = time; });
         EXPECT_FALSE(got) << "the answer never comes inside the call";
-        for (int i = 0; i < 20000 && !got; ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        EXPECT_TRUE(PollUntil(
+            "the server time answered", [&got] { return got.has_value(); }, Poll::RealTime()));
         return got.value_or(-2);
     }
 
@@ -91,9 +68,6 @@ protected:
         return out;
     }
 
-    vexa::test::TempFolder folder_;
-    std::shared_ptr<platform::FakeNativeBridge> bridge_ = std::make_shared<platform::FakeNativeBridge>();
-    vexa::KorvelServiceSettings settings_;
     std::mutex mutex_;
     std::string auth_;
     std::atomic<int> requests_{0};
@@ -147,10 +121,8 @@ TEST_F(KorvelOfflineManagerTest, ASilentTimeServiceHoldsNoFrameAndGivesMinusOneA
     // The service has the request and says nothing: frames go on meanwhile.
     Frames(3);
     EXPECT_FALSE(got);
-    for (int i = 0; i < 20000 && !got; ++i) {
-        Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(PollUntil(
+        "the silent service's time limit answered", [&got] { return got.has_value(); }, Poll::RealTime()));
     EXPECT_EQ(got, std::optional<std::int64_t>(-1));
     hold_ = false;
     server_.Release();
@@ -228,17 +200,14 @@ TEST_F(KorvelOfflineManagerTest, TheTrackingLoopProbesTheServiceAndReportsOnceIt
     KorvelOfflineManager::StartTracking();
     ASSERT_TRUE(KorvelOfflineManager::tracking());
     // Seconds of game time pass between the frames while the service is down.
-    for (int i = 0; i < 20000 && Preferences::GetFloat(Keys::OfflineTime) < 10; ++i) {
-        Tick(0.5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(PollUntil(
+        "ten seconds offline booked", [] { return Preferences::GetFloat(Keys::OfflineTime) >= 10; },
+        Poll::RealTime(0.5)));
     EXPECT_GE(Preferences::GetFloat(Keys::OfflineTime), 10);
     EXPECT_TRUE(KorvelOfflineManager::isServerOffline());
     status_ = 200;
-    for (int i = 0; i < 20000 && OfflineReports().empty(); ++i) {
-        Tick(0.5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(PollUntil(
+        "the outage reported", [this] { return !OfflineReports().empty(); }, Poll::RealTime(0.5)));
     ASSERT_EQ(OfflineReports().size(), 1u);
     EXPECT_GE(std::stoi(OfflineReports()[0]), 10);
     EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 0);

@@ -12,6 +12,7 @@
 #include "engine/core/MainThread.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/PollUntil.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ using engine::HttpMethod;
 using engine::HttpOutcome;
 using engine::HttpRequest;
 using engine::HttpResponse;
+using vexa::test::Poll;
+using vexa::test::PollUntil;
 
 constexpr size_t kLargeBody = size_t{8} << 20;
 
@@ -72,16 +75,6 @@ protected:
         server_.Start();
     }
 
-    // Runs frames until `done` holds; the cap only keeps a broken client from hanging the suite.
-    template <class Done>
-    bool PumpUntil(Done done) {
-        for (int i = 0; i < 20000 && !done(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-
     // Sends and runs frames until the callback ran; returns what it got.
     HttpResponse SendAndWait(HttpRequest request) {
         HttpResponse got;
@@ -90,7 +83,8 @@ protected:
             got = r;
             ++calls;
         });
-        EXPECT_TRUE(PumpUntil([&] { return calls > 0; }));
+        EXPECT_TRUE(PollUntil(
+            "the callback ran", [&] { return calls > 0; }, Poll::RealTime()));
         EXPECT_EQ(calls, 1);
         return got;
     }
@@ -165,9 +159,8 @@ TEST_F(HttpTest, TheCallbackWaitsForTheInboxPhaseOfTheMainThread) {
         ++calls;
         onMain = engine::MainThread::IsMainThread();
     });
-    for (int i = 0; i < 20000 && !call.IsDone(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(call.IsDone());
+    ASSERT_TRUE(PollUntil(
+        "the worker has the answer", [&] { return call.IsDone(); }, Poll::RealTimeAlone()));
     EXPECT_EQ(calls, 0);
     Tick();
     EXPECT_EQ(calls, 1);
@@ -268,11 +261,13 @@ TEST_F(HttpTest, CancellingEndsTheRequestOnceAsCancelled) {
     ASSERT_TRUE(server_.WaitUntilHeld(1));
     call.Cancel();
     call.Cancel();
-    EXPECT_TRUE(PumpUntil([&] { return !got.empty(); }));
+    EXPECT_TRUE(PollUntil(
+        "the callback ran", [&] { return !got.empty(); }, Poll::RealTime()));
 
     // The server answering afterwards reaches nobody.
     server_.Release();
-    EXPECT_TRUE(PumpUntil([&] { return server_.held() == 0; }));
+    EXPECT_TRUE(PollUntil(
+        "the server holds no request", [&] { return server_.held() == 0; }, Poll::RealTime()));
     const HttpResponse after = SendAndWait(Get(server_.Url("/status/200")));  // the worker has moved on
     EXPECT_EQ(after.status, 200);
     EXPECT_EQ(got, std::vector<HttpOutcome>{HttpOutcome::Cancelled});
@@ -282,7 +277,8 @@ TEST_F(HttpTest, CancellingAfterTheAnswerChangesNothing) {
     std::vector<HttpOutcome> got;
     engine::HttpCall call =
         Http::Send(Get(server_.Url("/status/200")), [&](const HttpResponse& r) { got.push_back(r.outcome); });
-    ASSERT_TRUE(PumpUntil([&] { return !got.empty(); }));
+    ASSERT_TRUE(PollUntil(
+        "the callback ran", [&] { return !got.empty(); }, Poll::RealTime()));
     call.Cancel();
     Tick();
     Tick();
@@ -295,11 +291,13 @@ TEST_F(HttpTest, TheTaskFormEndsCancelledWhenItsTokenIs) {
     ASSERT_TRUE(server_.WaitUntilHeld(1));
     EXPECT_FALSE(task.IsCompleted());
     source.Cancel();
-    ASSERT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
+    ASSERT_TRUE(PollUntil(
+        "the cancelled task has ended", [&] { return task.IsCompleted(); }, Poll::RealTime()));
     EXPECT_EQ(task.Get().outcome, HttpOutcome::Cancelled);
 
     engine::Task<HttpResponse> answered = Http::SendAsync(Get(server_.Url("/status/201")));
-    ASSERT_TRUE(PumpUntil([&] { return answered.IsCompleted(); }));
+    ASSERT_TRUE(PollUntil(
+        "the answered task has ended", [&] { return answered.IsCompleted(); }, Poll::RealTime()));
     EXPECT_EQ(answered.Get().status, 201);
 }
 

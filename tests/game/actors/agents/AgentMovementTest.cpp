@@ -27,6 +27,7 @@
 #include "tests/engine/nav/FakeNavWorld.h"
 #include "tests/engine/nav/GridText.h"
 #include "tests/game/actors/agents/AgentFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 
@@ -91,8 +92,8 @@ protected:
 
     // Frames until the follower stops, at most `limit`.
     void WalkUntilStopped(int limit = 600) {
-        for (int i = 0; i < limit && follower->IsMoving(); ++i)
-            Tick();
+        EXPECT_TRUE(PollUntil(
+            "the runner has stopped", [this] { return !follower->IsMoving(); }, Poll::Frames(limit)));
     }
 
     engine::Pathfinder* pathfinder = nullptr;

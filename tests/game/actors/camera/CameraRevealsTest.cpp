@@ -9,23 +9,21 @@
 #include "game/actors/camera/ResourceCameraReveal.h"
 #include "game/actors/camera/SimpleCameraReveal.h"
 #include "tests/game/actors/camera/CameraFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace {
 
 using vexa::CameraRevealState;
 using vexa::CurrencyType;
+using vexa::test::Poll;
+using vexa::test::PollUntil;
 
 class CameraRevealsTest : public vexa::test::CameraFixture {
 protected:
     // Frames from arrival to the return, on frames of 1/60 s.
     int StayFrames(engine::Transform* target) {
         EXPECT_TRUE(RunUntil([&] { return Reached(CameraRevealState::Arrived, target); }));
-        int frames = 0;
-        while (!Reached(CameraRevealState::Returning, target) && frames < 1000) {
-            Tick();
-            ++frames;
-        }
-        return frames;
+        return RunUntil([&] { return Reached(CameraRevealState::Returning, target); }, 1000).frames();
     }
 };
 
@@ -96,11 +94,12 @@ TEST_F(CameraRevealsTest, ALevelUpRevealFreezesTheGameFromItsStartToTheEndOfItsS
     manager->DisplayPointOfInterest(std::make_shared<vexa::LevelUpCameraReveal>(
         *player, [&] { ++arrived; }, 0.5f));
     EXPECT_EQ(Cam("LevelUp Camera")->follow.Get(), &player->transform());
-    while (!Reached(CameraRevealState::Returning, &player->transform())) {
-        frozenThroughout = frozenThroughout && engine::Time::timeScale() == 0.0f && BlockerShown();
-        Tick();
-        ASSERT_LT(engine::Time::frameCount(), 2000);
-    }
+    ASSERT_TRUE(PollUntil(
+        "the level-up reveal returns", [&] { return Reached(CameraRevealState::Returning, &player->transform()); },
+        Poll::Frames(2000, [&](int) {
+            frozenThroughout = frozenThroughout && engine::Time::timeScale() == 0.0f && BlockerShown();
+            Tick();
+        })));
     EXPECT_TRUE(frozenThroughout);
     EXPECT_EQ(arrived, 1);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);

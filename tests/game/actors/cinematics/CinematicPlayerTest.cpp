@@ -18,6 +18,7 @@
 #include "game/core/save/CinematicsSave.h"
 #include "tests/game/core/config/ConfigTesting.h"
 #include "tests/game/core/level/TestLevel.h"
+#include "tests/support/UIManagerScene.h"
 
 namespace vexa::test {
 namespace {
@@ -34,14 +35,7 @@ const engine::TypeRegistrar<CinematicCallCounter> counterRegistrar("CinematicCal
 // The game scene's cut-scenes: the intro (3.8 s, hides the player) and the bridge (4.5 s, player stays), each
 // director inactive until it plays; every start and end of any cut-scene is counted, and the end of the bridge
 // alone; the end of the intro asks for the hatch (1.2 s) through an authored call.
-constexpr const char* kScene = R"({"objects": [
-    {"id": 1, "name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}, {"type": "CanvasGroup"}]},
-    {"id": 2, "name": "Panels", "parent": 1, "rect": {}},
-    {"id": 3, "name": "Popups", "parent": 1, "rect": {}},
-    {"id": 4, "name": "Popovers", "parent": 1, "rect": {}},
-    {"id": 5, "name": "UI", "components": [{"type": "UIManager", "fields": {
-        "_canvas": {"object": 1}, "_canvasGroup": {"object": 1},
-        "_panelHolder": {"object": 2}, "_popupHolder": {"object": 3}, "_popoverHolder": {"object": 4}}}]},
+const std::string kScene = UIManagerSceneText({.moreObjects = R"(
     {"id": 10, "name": "Cinematics", "components": [{"type": "CinematicPlayer", "fields": {"_cinematicsMap": {
         "CrocodileIntro": {"director": {"object": 11, "component": "TimelineDirector"}, "hidePlayer": true},
         "BridgeDestruction": {"director": {"object": 12, "component": "TimelineDirector"}, "hidePlayer": false},
@@ -64,8 +58,7 @@ constexpr const char* kScene = R"({"objects": [
                              "arg": "bridge end"}]}}]},
     {"id": 33, "name": "Intro Chain", "components": [{"type": "InvokePlayCinematic"}, {"type": "CinematicEvents",
         "fields": {"_targetCinematic": "CrocodileIntro", "_onCinematicEnd": [
-            {"object": 33, "component": "InvokePlayCinematic", "method": "PlayCinematic", "arg": 4}]}}]}
-]})";
+            {"object": 33, "component": "InvokePlayCinematic", "method": "PlayCinematic", "arg": 4}]}}]})"});
 
 class CinematicPlayerTest : public ConfigFixture {
 protected:

@@ -37,6 +37,7 @@
 #include "tests/game/actors/camera/CameraFixture.h"
 #include "tests/game/actors/player/PlayerTesting.h"
 #include "tests/game/core/level/TestLevel.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -163,8 +164,9 @@ protected:
     }
     // Until the player's reveal arrives (or 10 s).
     void RunToArrival() {
-        for (int i = 0; i < 600 && std::find(log.begin(), log.end(), "reveal arrived") == log.end(); ++i)
-            Tick();
+        EXPECT_TRUE(PollUntil(
+            "the player's reveal has arrived",
+            [this] { return std::find(log.begin(), log.end(), "reveal arrived") != log.end(); }, Poll::Frames(600)));
     }
     void Kill() { player->TakeDamage(AttackInfo(1000, nullptr)); }
     engine::AnimationState* Layer0() { return player->AnimationPlayer()->Layers(0).CurrentState(); }

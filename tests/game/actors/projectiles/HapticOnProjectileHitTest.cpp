@@ -15,6 +15,7 @@
 #include "platform/RecordingHaptics.h"
 #include "tests/game/actors/areas/AreaTesting.h"
 #include "tests/game/core/level/TestLevel.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -68,9 +69,8 @@ protected:
         Projectile* dart = Projectile::Create(Projectile::Type::Dart, where, engine::Vector3(0, 0, 1));
         ASSERT_NE(dart, nullptr);
         dart->Init(where, AttackInfo(1, nullptr), {1 << kEnemyLayer}, false);
-        for (int i = 0; i < 10 && dart->InFlight(); ++i)
-            Tick(0.05);
-        EXPECT_FALSE(dart->InFlight());
+        EXPECT_TRUE(PollUntil(
+            "the dart has ended", [dart] { return !dart->InFlight(); }, Poll::Frames(10, 0.05)));
     }
 
     std::shared_ptr<platform::RecordingHaptics> haptics = std::make_shared<platform::RecordingHaptics>();

@@ -43,11 +43,7 @@ TEST_F(CameraShortcutsTest, TheBuildingThatRaisesAStatIsShownForASecondWhenItSta
 
     CameraShortcuts::ShowDeviceForPlayerStat(PlayerStat::BreakPower);
     ASSERT_TRUE(RunUntil([&] { return Reached(CameraRevealState::Arrived, Target("A")); }));
-    int stay = 0;
-    while (!Reached(CameraRevealState::Returning, Target("A")) && stay < 1000) {
-        Tick();
-        ++stay;
-    }
+    const int stay = RunUntil([&] { return Reached(CameraRevealState::Returning, Target("A")); }, 1000).frames();
     EXPECT_NEAR(stay, 60, 2);
 }
 

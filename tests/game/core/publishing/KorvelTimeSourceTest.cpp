@@ -1,14 +1,13 @@
 // The server clock on the SDK's time request once the game's start-up hook has run.
 #include "game/core/publishing/KorvelTimeSource.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "framework/core/ServerTime.h"
 #include "game/core/publishing/KorvelConfig.h"
 #include "tests/publishing/KorvelFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa {
 namespace {
@@ -34,11 +33,8 @@ TEST_F(KorvelTimeSourceTest, TheServerClockRunsOnTheSdksTimePast2038) {
     setenv(KorvelConfig::TimeUrlSetting, server_.Url("").c_str(), 1);
     KorvelConfig::Init();
     EXPECT_FALSE(ServerTime::IsValid());  // asked, not waited for
-    for (int i = 0; i < 20000 && !ServerTime::IsValid(); ++i) {
-        Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(ServerTime::IsValid());
+    ASSERT_TRUE(test::PollUntil(
+        "the server clock is set", [] { return ServerTime::IsValid(); }, test::Poll::RealTime()));
     EXPECT_EQ(ServerTime::Now(), 4'102'444'800);
 }
 

@@ -1,12 +1,10 @@
 // The game's own start-up against a configuration service on the loopback: a downloaded value changes what the game
 // plays by, and later starts without the service play by the copy kept from that download.
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -60,12 +58,8 @@ protected:
             setenv(KorvelConfig::ConfigUrlSetting, url.c_str(), 1);
         }
         KorvelConfig::Init();
-        platform::NativeMessages::Send(vexa::KorvelManager::ObjectName, "GooleCMPCallback", "Done");
-        for (int i = 0; i < 20000 && !vexa::KorvelManager::initialized(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(vexa::KorvelManager::initialized());
+        AnswerConsent();
+        ASSERT_TRUE(AwaitStartUp());
         vexa::Save::ResetSave();
         vexa::Currencies::Init(vexa::Save::Instance().GetData<vexa::CurrenciesSave>());
     }

@@ -30,6 +30,7 @@
 #include "game/progression/conditions/BuildingLevelCondition.h"
 #include "game/progression/conditions/ConditionSubscriber.h"
 #include "tests/game/flow/level/LevelFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -73,10 +74,9 @@ protected:
     }
     // Runs frames until the game has started and the cloud save is built.
     void RunLoad() {
-        for (int i = 0; i < 120 && !manager->cloudSaveStarted(); ++i)
-            Tick();
+        ASSERT_TRUE(PollUntil(
+            "the cloud save has started", [this] { return manager->cloudSaveStarted(); }, Poll::Frames(120)));
         ASSERT_TRUE(manager->gameStarted());
-        ASSERT_TRUE(manager->cloudSaveStarted());
     }
     void RunFor(double seconds, double frame) {
         for (double t = 0.0; t < seconds - 1e-9; t += frame)
@@ -135,10 +135,11 @@ TEST_F(GameManagerTest, TheLoadRunsInItsOrderBehindTheOverlay) {
 
     // A failed start of the online services is no reason to stop.
     online.SetException(std::make_exception_ptr(std::runtime_error("offline")));
-    for (int i = 0; i < 120 && !manager->cloudSaveStarted(); ++i) {
-        Tick();
-        observe();
-    }
+    EXPECT_TRUE(PollUntil(
+        "the cloud save has started", [this] { return manager->cloudSaveStarted(); }, Poll::Frames(120, [&](int) {
+            Tick();
+            observe();
+        })));
     Tick();
     observe();
     EXPECT_EQ(steps, (std::vector<std::string>{"online services begun", "overlay shown", "level ready", "game started",

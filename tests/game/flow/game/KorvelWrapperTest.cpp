@@ -2,13 +2,12 @@
 #include "game/flow/game/KorvelWrapper.h"
 
 #include <atomic>
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "backend/cloudsave/ConnectionService.h"
 #include "tests/publishing/KorvelFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa {
 namespace {
@@ -30,10 +29,8 @@ protected:
     // Frames until the connection test has its answer; the cap only keeps a broken client from hanging the suite.
     void AwaitAnswer(const ConnectionService& connection) {
         const engine::Task<> answered = connection.ServerTimeAnswered();
-        for (int i = 0; i < 20000 && !answered.IsCompleted(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        ASSERT_TRUE(test::PollUntil(
+            "the connection test has its answer", [&] { return answered.IsCompleted(); }, test::Poll::RealTime()));
         ASSERT_TRUE(answered.IsCompletedSuccessfully());
     }
 

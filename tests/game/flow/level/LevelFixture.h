@@ -33,7 +33,7 @@ protected:
     void LoadGameScene(const std::string& levelFields, const std::string& moreObjects = "");
     void Claim(const std::string& questId);
     // Starts the level's load on the level itself and runs frames until it ends (at most `maxFrames`).
-    bool RunLoad(int maxFrames = 60);
+    ::testing::AssertionResult RunLoad(int maxFrames = 60);
     int ScenesNamed(const std::string& name) const;
     bool Walkable(float x, float z) const;
 

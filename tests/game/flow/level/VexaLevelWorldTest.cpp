@@ -9,6 +9,7 @@
 #include "game/core/level/QuestEvents.h"
 #include "game/flow/level/VexaLevel.h"
 #include "tests/game/flow/level/LevelFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -65,8 +66,8 @@ TEST_F(VexaLevelWorldTest, TheRaidSwapWaitsForThePlayingCutScene) {
     EXPECT_EQ(level->RaidScene()->sceneObject().scene()->name(), "__Raid_01");
     Frames(2, 0.05);  // it ends at 2.5 s
     EXPECT_FALSE(CinematicPlayer::IsPlaying());
-    for (int i = 0; i < 60 && level->IsLoading(); ++i)
-        Tick();
+    EXPECT_TRUE(PollUntil(
+        "the second raid has loaded", [this] { return !level->IsLoading(); }, Poll::Frames(60)));
     ASSERT_NE(level->RaidScene(), nullptr);
     EXPECT_EQ(level->RaidScene()->sceneObject().scene()->name(), "__Raid_02");
 }

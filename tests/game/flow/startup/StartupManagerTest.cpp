@@ -33,12 +33,15 @@
 #include "publishing/KorvelManager.h"
 #include "tests/engine/prefs/TempFolder.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace {
 
 using engine::Preferences;
 using vexa::CurrencyType;
 using vexa::Versioneer;
+using vexa::test::Poll;
+using vexa::test::PollUntil;
 
 class NoContent : public engine::ISceneSource {
     class Empty : public engine::IPreparedScene {
@@ -296,9 +299,8 @@ protected:
     }
     template <class T>
     T Await(const engine::Task<T>& task) {
-        for (int i = 0; i < 100 && !task.IsCompleted(); ++i)
-            Tick();
-        EXPECT_TRUE(task.IsCompleted());
+        EXPECT_TRUE(PollUntil(
+            "the task is done", [&] { return task.IsCompleted(); }, Poll::Frames(100)));
         return task.Get();
     }
     // The game scene's cloud save on the device that is open, uploading or downloading its copy.
