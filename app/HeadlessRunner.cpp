@@ -16,6 +16,7 @@
 #include "engine/content/ContentSceneSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RandomGenerator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -169,8 +170,12 @@ int HeadlessRunner::Prepare() {
     build->Apply();
     engine::SceneManager::SetSource(std::make_shared<engine::ContentSceneSource>());
 
+    // The frames, the wall clock and the random draws all follow the run alone, so a run plays the same on a fast or a
+    // slow machine, and again.
+    auto clock = std::make_shared<engine::VirtualClock>();
     engine::Engine::Get().Configure(
-        {std::make_shared<engine::VirtualClock>(), std::make_shared<engine::SystemWallClock>()});
+        {clock, std::make_shared<engine::RunWallClock>(clock, engine::SystemWallClock().UnixSecondsPrecise())});
+    engine::RandomGenerator::Seed(kRandomSeed);
     engine::SceneManager::sceneLoaded.Add(this, [this](engine::Scene* s, engine::LoadSceneMode mode) {
         out_ << "vexa: scene " << s->name() << " loaded ("
              << (mode == engine::LoadSceneMode::Single ? "single" : "additive") << ")\n"

@@ -1,6 +1,8 @@
 // Runs the game headless on a virtual clock: boot, scene 0, status lines, and an orderly end with a flush.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -26,6 +28,8 @@ public:
     int Run();
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // Every run draws from this seed, so a replayed timeline plays the same game.
+    static constexpr std::uint32_t kRandomSeed = 20261229;
 
 private:
     // 0 when the game is up; otherwise the exit code, with failure_ saying why.

@@ -11,6 +11,7 @@
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RandomGenerator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -112,6 +113,24 @@ TEST_F(HeadlessRunnerTest, RunsTheStartupSceneAndEndsWithAFlush) {
     ASSERT_NE(loader->canvas(), nullptr);
     EXPECT_FALSE(loader->canvas()->sceneObject().activeSelf());
     EXPECT_EQ(loader->sceneObject().scene(), engine::SceneManager::dontDestroyOnLoadScene());
+}
+
+// However long the machine takes, a run's wall clock moves with its frames, and its random draws start from the same
+// seed, so the same run plays the same game again.
+TEST_F(HeadlessRunnerTest, ARunsWallClockFollowsItsFramesAndItsDrawsRepeat) {
+    CommandLine options;
+    options.frames = 600;
+    options.dataDir = dir_ / "data";
+    ASSERT_EQ(Run(options), 0) << err_.str();
+    EXPECT_NEAR(engine::Time::wallClock().UnixSecondsPrecise() - static_cast<double>(engine::Time::processStartUnix()),
+                10.0, 1.0);
+    const std::uint32_t first = engine::RandomGenerator::Next();
+
+    engine::ProcessState::ResetAll();
+    std::filesystem::remove_all(dir_ / "data");
+    std::filesystem::create_directories(dir_ / "data");
+    ASSERT_EQ(Run(options), 0) << err_.str();
+    EXPECT_EQ(engine::RandomGenerator::Next(), first);
 }
 
 TEST_F(HeadlessRunnerTest, TheLoadingScreenShowsTheVersionAndHearsTheLoadEnd) {
