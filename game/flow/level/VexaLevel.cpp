@@ -14,7 +14,9 @@
 #include "framework/save/Save.h"
 #include "game/actors/cinematics/CinematicPlayer.h"
 #include "game/actors/player/PlayerDeathHandoff.h"
+#include "game/actors/utils/CurrencySourceFinder.h"
 #include "game/actors/world/InfoPopoverTrigger.h"
+#include "game/core/level/CurrencySources.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/QuestSave.h"
 #include "game/core/utils/GameUtils.h"
@@ -45,6 +47,12 @@ void VexaLevel::OnEnable() {
     vexa::QuestManager::QuestClaimed.Add(this, &VexaLevel::OnQuestClaimed);
     PlayerDeathHandoff::RestorePlayerToBase.Add(this, &VexaLevel::RestorePlayerToBase);
     WorldObjectRegistry::ObjectLockerRegistered.Add(this, &VexaLevel::OnObjectLockerRegistered);
+    CurrencySources::SetFinder(
+        [level = engine::Ref<VexaLevel>(this)](CurrencyType type) -> engine::Transform* {
+            const VexaLevel* self = level.Get();
+            return self != nullptr ? self->FindCurrencySource(type) : nullptr;
+        },
+        this);
 }
 
 void VexaLevel::OnDisable() {
@@ -52,6 +60,16 @@ void VexaLevel::OnDisable() {
     vexa::QuestManager::QuestClaimed.Remove(this, &VexaLevel::OnQuestClaimed);
     PlayerDeathHandoff::RestorePlayerToBase.Remove(this, &VexaLevel::RestorePlayerToBase);
     WorldObjectRegistry::ObjectLockerRegistered.Remove(this, &VexaLevel::OnObjectLockerRegistered);
+    // The scene's objects go with it: a lookup left behind would answer for a world that is no longer there.
+    CurrencySources::RemoveFinder(this);
+}
+
+engine::Transform* VexaLevel::FindCurrencySource(CurrencyType type) const {
+    WorldObjectRegistry* registry = WorldObjectRegistry::Instance();
+    if (registry == nullptr) return nullptr;
+    const vexa::Player* player = _player.Get();
+    const engine::Vector3 from = player != nullptr ? player->transform().position() : engine::Vector3(0.0f);
+    return CurrencySourceFinder::GetClosestCurrencySourceTransform(*registry, type, from);
 }
 
 engine::Routine VexaLevel::Load(GameProgressSave& save) {

@@ -25,6 +25,10 @@ std::string WorldScene(const char* rootType, const char* spawn, const char* rock
 
 class LevelFixture : public ContentFixture {
 protected:
+    // The level's fields for most tests: the player template and the game scene's quest manager.
+    static constexpr const char* kLevelFields =
+        R"({"_playerTemplate": {"template": "templates/player/Player.json"}, "_questManager": {"object": 2, "component": "QuestManager"}})";
+
     void SetUp() override;
     void TearDown() override;
 

@@ -22,9 +22,6 @@
 namespace vexa::test {
 namespace {
 
-constexpr const char* kLevelFields =
-    R"({"_playerTemplate": {"template": "templates/player/Player.json"}, "_questManager": {"object": 2, "component": "QuestManager"}})";
-
 using engine::Vector3;
 
 // Where the player turns to look: the visual turns toward it over the next frames, the body keeps its orientation.

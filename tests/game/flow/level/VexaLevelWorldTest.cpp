@@ -16,8 +16,6 @@ namespace {
 
 // The game scene with the level, a cut-scene of 2.5 s, and two info volumes: one after the quest "tutorial", one
 // after a quest nobody has claimed.
-constexpr const char* kLevelFields =
-    R"({"_playerTemplate": {"template": "templates/player/Player.json"}, "_questManager": {"object": 2, "component": "QuestManager"}})";
 constexpr const char* kWorldObjects = R"(,
     {"id": 10, "name": "Registry", "components": [{"type": "WorldObjectRegistry"}]},
     {"id": 11, "name": "Cinematics", "components": [{"type": "CinematicPlayer", "fields": {"_cinematicsMap": {
