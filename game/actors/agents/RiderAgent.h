@@ -4,7 +4,7 @@
 
 #include "engine/content/EventList.h"
 #include "engine/core/Ref.h"
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 
 namespace vexa {
 

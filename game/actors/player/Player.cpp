@@ -16,7 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "framework/save/Save.h"
-#include "game/actors/Animation.h"
+#include "game/actors/animation/Animation.h"
 #include "game/actors/camera/CameraManager.h"
 #include "game/actors/camera/LevelUpCameraReveal.h"
 #include "game/actors/player/AiPowerActivator.h"

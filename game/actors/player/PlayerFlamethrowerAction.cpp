@@ -6,9 +6,9 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
-#include "game/actors/BurnableTarget.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerStats.h"
+#include "game/actors/targets/BurnableTarget.h"
 #include "game/core/remote/Remote.h"
 
 namespace vexa {

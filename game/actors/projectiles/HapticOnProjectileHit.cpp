@@ -5,8 +5,8 @@
 #include "engine/reflect/EnumRegistrar.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/device/HapticFeedback.h"
-#include "game/actors/Projectile.h"
 #include "game/actors/player/Player.h"
+#include "game/actors/projectiles/Projectile.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/services/The.h"
 

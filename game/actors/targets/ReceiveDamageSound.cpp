@@ -4,8 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/IAttackInfoProvider.h"
 #include "game/actors/player/Player.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
 
 namespace vexa {
 

@@ -11,9 +11,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/Pathfinder.h"
-#include "game/actors/AttackData.h"
 #include "game/actors/agents/AgentPathFollower.h"
 #include "game/actors/attacks/AttackBehaviorComponent.h"
+#include "game/actors/attacks/AttackData.h"
 #include "game/actors/attacks/AttackModule.h"
 #include "tests/game/actors/ai/AiTaskFixture.h"
 

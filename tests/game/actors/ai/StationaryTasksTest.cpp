@@ -16,10 +16,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/agents/AgentAnimator.h"
 #include "game/actors/attacks/AttackBehaviorComponent.h"
 #include "game/actors/attacks/AttackModule.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/actors/turrets/StationaryAgentGunner.h"
 #include "tests/game/actors/attacks/AttackFixture.h"
 
