@@ -1,5 +1,5 @@
 // The camera shortcut that shows where a player stat is raised: the building is shown for a second when it exists.
-#include "game/actors/utils/CameraShortcuts.h"
+#include "game/actors/camera/CameraShortcuts.h"
 
 #include <gtest/gtest.h>
 

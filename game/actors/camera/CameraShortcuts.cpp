@@ -1,4 +1,4 @@
-#include "game/actors/utils/CameraShortcuts.h"
+#include "game/actors/camera/CameraShortcuts.h"
 
 #include <memory>
 
