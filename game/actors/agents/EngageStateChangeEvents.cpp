@@ -1,4 +1,4 @@
-#include "game/actors/targets/EngageStateChangeEvents.h"
+#include "game/actors/agents/EngageStateChangeEvents.h"
 
 #include "engine/reflect/Reflect.h"
 #include "game/actors/agents/AIAgent.h"
