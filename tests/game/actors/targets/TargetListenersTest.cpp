@@ -19,8 +19,8 @@
 #include "game/actors/targets/DummyTarget.h"
 #include "game/actors/targets/OnDeathEvents.h"
 #include "game/actors/targets/PlaySoundOnTargetDeath.h"
-#include "game/actors/targets/ReceiveDamageSound.h"
 #include "game/actors/targets/TogglePoison.h"
+#include "game/actors/vfx/ReceiveDamageSound.h"
 #include "game/core/utils/Colors.h"
 #include "tests/game/actors/targets/TargetFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/actors/targets/ReceiveDamageSound.h"
+#include "game/actors/vfx/ReceiveDamageSound.h"
 
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/core/SceneObject.h"
