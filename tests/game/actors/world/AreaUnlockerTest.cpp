@@ -1,4 +1,4 @@
-#include "game/actors/areas/AreaUnlocker.h"
+#include "game/actors/world/AreaUnlocker.h"
 
 #include <gtest/gtest.h>
 

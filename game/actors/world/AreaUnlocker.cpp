@@ -1,4 +1,4 @@
-#include "game/actors/areas/AreaUnlocker.h"
+#include "game/actors/world/AreaUnlocker.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
