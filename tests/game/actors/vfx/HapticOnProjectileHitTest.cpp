@@ -1,5 +1,5 @@
 // A pulse when a projectile ends close enough to the player, and none when it ends far away.
-#include "game/actors/projectiles/HapticOnProjectileHit.h"
+#include "game/actors/vfx/HapticOnProjectileHit.h"
 
 #include <gtest/gtest.h>
 

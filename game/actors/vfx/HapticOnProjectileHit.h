@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilderFwd.h"
-#include "game/actors/projectiles/HapticStrength.h"
+#include "game/actors/vfx/HapticStrength.h"
 
 namespace vexa {
 

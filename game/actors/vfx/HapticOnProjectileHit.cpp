@@ -1,4 +1,4 @@
-#include "game/actors/projectiles/HapticOnProjectileHit.h"
+#include "game/actors/vfx/HapticOnProjectileHit.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
