@@ -93,7 +93,7 @@ void VexaLevel::OnAfterSceneLoad() {
     ScanAllGraphs();
     InitPlayer();
     vexa::CameraManager* cameras = _cameraManager.Get();
-    if (cameras != nullptr && _player) cameras->Init(*_player);
+    if (cameras != nullptr && _player) cameras->Init(_player->transform());
     // Only the triggers registered by now: one that registers later keeps the activity it was placed with.
     if (WorldObjectRegistry* registry = WorldObjectRegistry::Instance()) {
         for (InfoPopoverTrigger* trigger : registry->Get<InfoPopoverTrigger>(false))

@@ -157,7 +157,7 @@ protected:
             if (player != nullptr && t == &player->transform() && state == CameraRevealState::Arrived)
                 Note("reveal arrived");
         });
-        cameras->Init(*player);
+        cameras->Init(player->transform());
         Frames(600);
         ASSERT_FALSE(cameras->IsRevealing());
     }

@@ -1,4 +1,4 @@
-#include "game/actors/camera/CameraSettingsOverrideTrigger.h"
+#include "game/actors/world/CameraSettingsOverrideTrigger.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"

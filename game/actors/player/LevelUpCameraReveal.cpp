@@ -1,4 +1,4 @@
-#include "game/actors/camera/LevelUpCameraReveal.h"
+#include "game/actors/player/LevelUpCameraReveal.h"
 
 #include <utility>
 
