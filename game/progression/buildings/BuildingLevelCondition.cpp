@@ -1,4 +1,4 @@
-#include "game/progression/conditions/BuildingLevelCondition.h"
+#include "game/progression/buildings/BuildingLevelCondition.h"
 
 #include "engine/reflect/Reflect.h"
 #include "game/progression/buildings/Building.h"
