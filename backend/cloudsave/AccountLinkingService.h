@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "backend/auth/AccountLinkingHandler.h"
+#include "backend/cloudsave/AccountLinkingHandler.h"
 
 namespace vexa {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "backend/auth/IAccountLinkingService.h"
 #include "backend/auth/IAuthProvider.h"
 #include "backend/client/GameServerClient.h"
+#include "backend/cloudsave/IAccountLinkingService.h"
 #include "backend/core/ILogger.h"
 #include "backend/session/ISessionHandler.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "backend/auth/IAccountLinkingService.h"
 #include "backend/auth/IAuthProvider.h"
 #include "backend/auth/IAuthService.h"
-#include "backend/auth/INakamaLinkingService.h"
 #include "backend/client/GameServerClient.h"
+#include "backend/cloudsave/IAccountLinkingService.h"
 #include "backend/cloudsave/ICloudSavePrompts.h"
+#include "backend/cloudsave/INakamaLinkingService.h"
 #include "backend/core/ILogger.h"
 #include "backend/session/ISessionService.h"
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "backend/auth/AccountLinkResult.h"
+#include "backend/cloudsave/AccountLinkResult.h"
 #include "engine/core/Task.h"
 
 namespace vexa {
