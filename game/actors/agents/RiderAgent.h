@@ -2,8 +2,8 @@
 // after-death events.
 #pragma once
 
-#include "engine/content/EventList.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/EventList.h"
 #include "game/actors/agents/AIAgent.h"
 
 namespace vexa {

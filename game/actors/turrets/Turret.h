@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "engine/content/EventList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/EventList.h"
 #include "game/actors/targets/IAttackInfoProvider.h"
 #include "game/actors/targets/Target.h"
 #include "game/core/types/ProjectileType.h"

@@ -1,4 +1,4 @@
-#include "engine/content/EventList.h"
+#include "engine/reflect/EventList.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
