@@ -1,4 +1,4 @@
-#include "engine/json/JsonEscape.h"
+#include "engine/jsontext/JsonEscape.h"
 
 #include <gtest/gtest.h>
 

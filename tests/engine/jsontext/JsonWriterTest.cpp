@@ -1,4 +1,4 @@
-#include "engine/json/JsonWriter.h"
+#include "engine/jsontext/JsonWriter.h"
 
 #include <gtest/gtest.h>
 

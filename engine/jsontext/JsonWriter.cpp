@@ -1,10 +1,10 @@
-#include "engine/json/JsonWriter.h"
+#include "engine/jsontext/JsonWriter.h"
 
 #include <charconv>
 #include <cmath>
 
 #include "engine/core/Utf8.h"
-#include "engine/json/JsonEscape.h"
+#include "engine/jsontext/JsonEscape.h"
 
 namespace engine {
 namespace {

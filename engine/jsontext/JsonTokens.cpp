@@ -1,4 +1,4 @@
-#include "engine/json/JsonTokens.h"
+#include "engine/jsontext/JsonTokens.h"
 
 #include <cmath>
 

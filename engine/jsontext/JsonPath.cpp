@@ -1,4 +1,4 @@
-#include "engine/json/JsonPath.h"
+#include "engine/jsontext/JsonPath.h"
 
 namespace engine {
 
