@@ -1,8 +1,8 @@
 #include "audio/Modules/DynamicAmbience/DynamicAmbience.h"
 
-#include "audio/Components/AmbientAreaId.h"
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Core/IAudioMixerControl.h"
+#include "audio/Modules/DynamicAmbience/AmbientAreaId.h"
 #include "audio/Modules/Playback/IAudioPlayback.h"
 #include "audio/Modules/Players/IAmbienceSourcePlayer.h"
 #include "audio/Modules/Players/IAmbientPresetPlayer.h"

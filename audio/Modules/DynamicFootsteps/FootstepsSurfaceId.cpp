@@ -1,4 +1,4 @@
-#include "audio/Components/FootstepsSurfaceId.h"
+#include "audio/Modules/DynamicFootsteps/FootstepsSurfaceId.h"
 
 #include "audio/Scriptables/FootstepTriggerType.h"
 #include "engine/reflect/TypeRegistrar.h"

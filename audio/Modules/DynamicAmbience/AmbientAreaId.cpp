@@ -1,4 +1,4 @@
-#include "audio/Components/AmbientAreaId.h"
+#include "audio/Modules/DynamicAmbience/AmbientAreaId.h"
 
 #include "audio/Scriptables/AmbientTriggerType.h"
 #include "engine/reflect/TypeRegistrar.h"
