@@ -6,8 +6,8 @@
 
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Core/IAudioResources.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "audio/Scriptables/SoundEffect.h"
-#include "audio/Scriptables/Sounds.h"
 #include "engine/anim/AnimationEventSequence.h"
 #include "engine/anim/AnimationLayer.h"
 #include "engine/anim/AnimationPlayer.h"

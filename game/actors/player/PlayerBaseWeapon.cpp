@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "audio/Scriptables/SoundEffect.h"
-#include "audio/Scriptables/Sounds.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ClipTransition.h"

@@ -1,7 +1,7 @@
 #include "game/actors/player/PlayerFlamethrowerAction.h"
 
 #include "audio/Modules/Core/Audio.h"
-#include "audio/Modules/Playback/IAudioPlayback.h"
+#include "audio/Scriptables/IAudioPlayback.h"
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/reflect/Reflect.h"

@@ -4,8 +4,8 @@
 
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Core/IAudioResources.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "audio/Scriptables/SoundEffect.h"
-#include "audio/Scriptables/Sounds.h"
 #include "framework/ui/ICurrenciesHandler.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/currencies/Currencies.h"

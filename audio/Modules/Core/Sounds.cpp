@@ -1,10 +1,10 @@
-#include "audio/Scriptables/Sounds.h"
+#include "audio/Modules/Core/Sounds.h"
 
 #include <algorithm>
 
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Core/DebugAudio.h"
-#include "audio/Modules/Playback/IAudioPlayback.h"
+#include "audio/Scriptables/IAudioPlayback.h"
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/reflect/TypeRegistrar.h"
 
