@@ -30,7 +30,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/AgentTypeExtensions.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerAction.h"

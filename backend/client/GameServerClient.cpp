@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/client/Base64.h"
-#include "engine/json/JsonWriter.h"
+#include "engine/jsontext/JsonWriter.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpResponse.h"
 

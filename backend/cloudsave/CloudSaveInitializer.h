@@ -9,11 +9,10 @@
 #include <typeindex>
 #include <vector>
 
-#include "backend/auth/AccountLinkingService.h"
 #include "backend/auth/AuthService.h"
 #include "backend/auth/IAuthProvider.h"
-#include "backend/auth/NakamaLinkingService.h"
 #include "backend/client/GameServerClient.h"
+#include "backend/cloudsave/AccountLinkingService.h"
 #include "backend/cloudsave/CloudSaveService.h"
 #include "backend/cloudsave/CloudSaveUploader.h"
 #include "backend/cloudsave/ConnectionService.h"
@@ -21,6 +20,7 @@
 #include "backend/cloudsave/ICloudSaveStepProcessor.h"
 #include "backend/cloudsave/IGameRebootService.h"
 #include "backend/cloudsave/IKorvelWrapper.h"
+#include "backend/cloudsave/NakamaLinkingService.h"
 #include "backend/core/ILogger.h"
 #include "backend/rpc/RpcService.h"
 #include "backend/session/SessionService.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "audio/Modules/Core/AudioResources.h"
-#include "audio/Scriptables/Sounds.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "engine/content/Assets.h"
 #include "tests/audio/PlaybackFixture.h"
 

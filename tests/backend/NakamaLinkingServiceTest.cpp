@@ -1,4 +1,4 @@
-#include "backend/auth/NakamaLinkingService.h"
+#include "backend/cloudsave/NakamaLinkingService.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/core/PoolSystem.h"
-#include "game/actors/Target.h"
+#include "game/actors/targets/Target.h"
 #include "game/core/services/The.h"
 
 namespace vexa {

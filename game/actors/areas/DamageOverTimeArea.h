@@ -6,9 +6,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilderFwd.h"
-#include "game/actors/IAttackInfoProvider.h"
 #include "game/actors/areas/AreaOccupants.h"
 #include "game/actors/areas/BuffInfo.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
 
 namespace vexa {
 

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/IAttackInfoProvider.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/hazards/LaserWeapon.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
 
 namespace vexa {
 

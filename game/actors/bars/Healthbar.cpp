@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/actors/IHealthOwner.h"
+#include "game/actors/bars/IHealthOwner.h"
 
 namespace vexa {
 

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Unit.h"
+#include "game/actors/targets/Unit.h"
 
 namespace vexa {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/actors/IAttackInfoProvider.h"
 #include "game/actors/hazards/Laser.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
 
 namespace vexa {
 

@@ -6,11 +6,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/IBreakableObject.h"
-#include "game/actors/Target.h"
-#include "game/actors/Unit.h"
+#include "game/actors/loot/IBreakableObject.h"
 #include "game/actors/loot/IDynamicLootConfigProvider.h"
 #include "game/actors/loot/ILootConfigProvider.h"
+#include "game/actors/targets/Target.h"
+#include "game/actors/targets/Unit.h"
 #include "game/core/loot/LootDrop.h"
 
 namespace vexa {

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/EnumRegistrar.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Target.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/IDamageReceiver.h"
+#include "game/actors/targets/IDamageReceiver.h"
 
 namespace vexa {
 

@@ -1,7 +1,7 @@
 #include "game/core/areas/AreaManager.h"
 
 #include "audio/Modules/Core/Audio.h"
-#include "audio/Scriptables/Sounds.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"

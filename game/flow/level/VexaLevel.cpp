@@ -14,13 +14,13 @@
 #include "framework/save/Save.h"
 #include "game/actors/cinematics/CinematicPlayer.h"
 #include "game/actors/player/PlayerDeathHandoff.h"
-#include "game/actors/utils/CurrencySourceFinder.h"
 #include "game/actors/world/InfoPopoverTrigger.h"
 #include "game/core/level/CurrencySources.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/QuestSave.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/core/world/WorldObjectRegistry.h"
+#include "game/progression/world/CurrencySourceFinder.h"
 #include "game/progression/world/ObjectLocker.h"
 
 namespace vexa {
@@ -111,7 +111,7 @@ void VexaLevel::OnAfterSceneLoad() {
     ScanAllGraphs();
     InitPlayer();
     vexa::CameraManager* cameras = _cameraManager.Get();
-    if (cameras != nullptr && _player) cameras->Init(*_player);
+    if (cameras != nullptr && _player) cameras->Init(_player->transform());
     // Only the triggers registered by now: one that registers later keeps the activity it was placed with.
     if (WorldObjectRegistry* registry = WorldObjectRegistry::Instance()) {
         for (InfoPopoverTrigger* trigger : registry->Get<InfoPopoverTrigger>(false))

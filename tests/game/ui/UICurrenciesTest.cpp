@@ -402,7 +402,7 @@ struct EnergyCase {
 
 TEST_F(UICurrenciesTest, TheEnergyCounterShowsTheTimeToTheNextPointOnlyBelowTheCap) {
     const std::int64_t interval = 1200;  // seconds per point by default
-    for (const EnergyCase c :
+    for (const EnergyCase& c :
          {EnergyCase{25, 305, true, "5m 5s"}, EnergyCase{0, 59, true, "59s"}, EnergyCase{30, 100, false, ""}}) {
         SCOPED_TRACE(c.energy);
         // The game scene's clock, which the generator reads.

@@ -12,11 +12,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Projectile.h"
-#include "game/actors/Unit.h"
 #include "game/actors/agents/AgentPathFollower.h"
 #include "game/actors/hazards/LaserWeapon.h"
+#include "game/actors/projectiles/Projectile.h"
 #include "game/actors/spells/ConeAreaSpell.h"
+#include "game/actors/targets/Unit.h"
 #include "tests/game/actors/attacks/AttackFixture.h"
 #include "tests/support/PollUntil.h"
 

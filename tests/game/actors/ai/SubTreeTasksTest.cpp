@@ -10,7 +10,7 @@
 #include "engine/content/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/actors/AttackData.h"
+#include "game/actors/attacks/AttackData.h"
 #include "tests/game/actors/ai/AiTaskFixture.h"
 #include "tests/support/PollUntil.h"
 

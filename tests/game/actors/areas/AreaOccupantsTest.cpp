@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
-#include "game/actors/AttackInfo.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "tests/game/actors/areas/AreaTesting.h"
 
 namespace vexa::test {

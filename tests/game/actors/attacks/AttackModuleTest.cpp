@@ -17,14 +17,14 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/core/GameTime.h"
-#include "game/actors/AttackIndicator.h"
-#include "game/actors/AttackInfo.h"
-#include "game/actors/Projectile.h"
-#include "game/actors/Unit.h"
 #include "game/actors/attacks/AttackEvents.h"
 #include "game/actors/attacks/LaserAttackHandler.h"
+#include "game/actors/hazards/AttackIndicator.h"
 #include "game/actors/hazards/LaserWeapon.h"
+#include "game/actors/projectiles/Projectile.h"
 #include "game/actors/spells/ConeAreaSpell.h"
+#include "game/actors/targets/AttackInfo.h"
+#include "game/actors/targets/Unit.h"
 #include "tests/game/actors/attacks/AttackFixture.h"
 
 namespace vexa::test {

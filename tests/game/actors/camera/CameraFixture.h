@@ -163,7 +163,7 @@ protected:
     // Init, then play the level's opening reveal of the player to its end, so tests start idle.
     void InitIdle() {
         steps.clear();
-        manager->Init(*player);
+        manager->Init(player->transform());
         ASSERT_TRUE(RunUntil([this] { return Reached(CameraRevealState::Returning, &player->transform()); }));
         Frames(3);
         ASSERT_FALSE(manager->IsRevealing());

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/actors/camera/CallbackCameraReveal.h"
-#include "game/actors/camera/LevelUpCameraReveal.h"
+#include "game/actors/player/LevelUpCameraReveal.h"
 #include "game/core/level/HuntState.h"
 #include "tests/game/actors/camera/CameraFixture.h"
 #include "tests/support/PollUntil.h"
@@ -20,7 +20,7 @@ using vexa::test::StateStep;
 class CameraManagerTest : public vexa::test::CameraFixture {};
 
 TEST_F(CameraManagerTest, InitFollowsThePlayerAndOpensOnIt) {
-    manager->Init(*player);
+    manager->Init(player->transform());
     engine::VirtualCamera* playerCam = Cam("Player Camera");
     EXPECT_EQ(playerCam->follow.Get(), &player->transform());
     EXPECT_EQ(playerCam->lookAt.Get(), &player->transform());
@@ -148,7 +148,7 @@ TEST_F(CameraManagerTest, BeforeInitARevealStartsButTheOneBehindItWaits) {
     ASSERT_TRUE(RunUntil([&] { return first->ends == 1; }));
     Frames(30);
     EXPECT_EQ(second->starts, 0);
-    manager->Init(*player);
+    manager->Init(player->transform());
     Tick();
     EXPECT_EQ(second->starts, 1);
 }

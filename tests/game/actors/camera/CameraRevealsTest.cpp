@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/SphereCollider.h"
-#include "game/actors/IBreakableObject.h"
 #include "game/actors/camera/CallbackCameraReveal.h"
 #include "game/actors/camera/FollowUntilCameraReveal.h"
-#include "game/actors/camera/LevelUpCameraReveal.h"
 #include "game/actors/camera/QuestObjectCameraReveal.h"
 #include "game/actors/camera/ResourceCameraReveal.h"
 #include "game/actors/camera/SimpleCameraReveal.h"
+#include "game/actors/loot/IBreakableObject.h"
+#include "game/actors/player/LevelUpCameraReveal.h"
 #include "tests/game/actors/camera/CameraFixture.h"
 #include "tests/support/PollUntil.h"
 

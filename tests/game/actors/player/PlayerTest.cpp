@@ -17,7 +17,6 @@
 #include "engine/anim/SpineAnimator.h"
 #include "engine/anim/TailAnimator.h"
 #include "engine/core/Time.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/camera/CameraManager.h"
 #include "game/actors/player/AiPowerActivator.h"
 #include "game/actors/player/PlayerAction.h"
@@ -29,6 +28,7 @@
 #include "game/actors/player/PlayerSkinSwitcher.h"
 #include "game/actors/player/PlayerStats.h"
 #include "game/actors/player/PlayerWeaponSwitcher.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/core/config/QuestsDatabase.h"
 #include "game/core/level/HuntState.h"
 #include "game/core/level/QuestEvents.h"
@@ -158,7 +158,7 @@ protected:
             if (player != nullptr && t == &player->transform() && state == CameraRevealState::Arrived)
                 Note("reveal arrived");
         });
-        cameras->Init(*player);
+        cameras->Init(player->transform());
         Frames(600);
         ASSERT_FALSE(cameras->IsRevealing());
     }

@@ -1,4 +1,4 @@
-#include "game/actors/Projectile.h"
+#include "game/actors/projectiles/Projectile.h"
 
 #include <gtest/gtest.h>
 

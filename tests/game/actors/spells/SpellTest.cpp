@@ -11,11 +11,11 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/spells/AreaSpell.h"
 #include "game/actors/spells/ConeAreaSpell.h"
 #include "game/actors/spells/EventSpell.h"
 #include "game/actors/spells/SpellCastEvent.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/core/config/GameResources.h"
 #include "tests/game/actors/areas/AreaTesting.h"
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "audio/Modules/Playback/AudioPlayback.h"
 #include "audio/Modules/Playback/SoundEffectManager.h"
 #include "audio/Modules/Players/AmbientPresetPlayer.h"
@@ -16,7 +17,6 @@
 #include "audio/Scriptables/AmbientSoundPreset.h"
 #include "audio/Scriptables/PolyGroup.h"
 #include "audio/Scriptables/SoundEffect.h"
-#include "audio/Scriptables/Sounds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"

@@ -27,7 +27,7 @@
 #include "game/core/services/The.h"
 #include "game/flow/game/OnlineServices.h"
 #include "game/flow/game/PowerUpManager.h"
-#include "game/progression/conditions/BuildingLevelCondition.h"
+#include "game/progression/buildings/BuildingLevelCondition.h"
 #include "game/progression/conditions/ConditionSubscriber.h"
 #include "tests/game/flow/level/LevelFixture.h"
 #include "tests/support/PollUntil.h"

@@ -1,6 +1,6 @@
 // Where the world says a currency can be obtained: the nearest breakable still dropping it in an open area, the key
 // keeper's spawner until its boss is down, and the hunt entrances, converters and item spawners that register.
-#include "game/actors/utils/CurrencySourceFinder.h"
+#include "game/progression/world/CurrencySourceFinder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/breakables/BreakableObject.h"
 #include "game/actors/spawning/AgentSpawner.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/core/world/IHuntEntrance.h"
 #include "game/core/world/IQuestItemSpawner.h"
 #include "game/core/world/IResourceConverter.h"

@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "framework/core/PoolSystem.h"
-#include "game/actors/AgentStats.h"
+#include "game/actors/agents/AgentStats.h"
 #include "game/actors/player/Player.h"
 #include "game/core/config/NestUpgrade.h"
 #include "game/core/currencies/Currencies.h"
