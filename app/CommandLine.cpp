@@ -37,7 +37,8 @@ static_assert(engine::AudioOutput::kSampleRate == 48000 && engine::AudioOutput::
 
 const char* CommandLine::Usage() {
     return "usage: vexa [--seconds N | --frames N] [--data-dir DIR] [--content-dir DIR] [--input FILE]\n"
-           "            [--audio-out FILE.wav]\n"
+           "            [--audio-out FILE.wav] [--verbose]\n"
+           "       vexa --dump-records [--data-dir DIR]\n"
            "  --seconds N       run N simulated seconds headless, then quit\n"
            "  --frames N        run N frames (60 a simulated second), then quit\n"
            "  --data-dir DIR    where progress is stored (default: $VEXA_DATA_DIR, $XDG_DATA_HOME/vexa,\n"
@@ -46,6 +47,9 @@ const char* CommandLine::Usage() {
            "  --input FILE      play a scripted input timeline: lines of \"TIME EVENT ARGS\" (stick X Y, release,\n"
            "                    tap X Y, pinch in|out, focus lost|back, quit); see content/input/\n"
            "  --audio-out FILE  write the run's sound to a WAV file (16-bit PCM, 48000 Hz stereo) when it ends\n"
+           "  --verbose         print the debug lines too\n"
+           "  --dump-records    print the records stored in the data folder, one \"KEY<TAB>VALUE\" a line in key\n"
+           "                    order, and change nothing\n"
            "Without --seconds or --frames the game runs in real time until it quits or is interrupted.\n";
 }
 
@@ -59,6 +63,10 @@ engine::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& a
         };
         if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--verbose") {
+            out.verbose = true;
+        } else if (a == "--dump-records") {
+            out.dumpRecords = true;
         } else if (a == "--seconds") {
             auto v = value();
             if (!v) return tl::unexpected(v.error());
@@ -86,6 +94,8 @@ engine::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& a
         }
     }
     if (out.seconds && out.frames) return engine::Fail("give either --seconds or --frames, not both");
+    if (out.dumpRecords && (out.seconds || out.frames || out.contentDir || out.input || out.audioOut))
+        return engine::Fail("--dump-records takes only --data-dir (and --verbose)");
     return out;
 }
 

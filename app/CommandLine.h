@@ -1,4 +1,5 @@
-// The vexa command line: how long to run, where the data and the content live, what to play and record.
+// The vexa command line: how long to run, where the data and the content live, what to play and record, how much to
+// say; or a print of the stored records.
 #pragma once
 
 #include <filesystem>
@@ -17,6 +18,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> contentDir;
     std::optional<std::filesystem::path> input;     // a scripted input timeline (see InputScript.h)
     std::optional<std::filesystem::path> audioOut;  // a WAV file for the run's sound
+    bool verbose = false;                           // the debug lines too
+    bool dumpRecords = false;                       // print the data folder's records instead of playing
     bool help = false;
 
     static engine::Result<CommandLine> Parse(const std::vector<std::string>& args);

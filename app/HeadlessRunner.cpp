@@ -16,6 +16,7 @@
 #include "engine/content/ContentSceneSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RandomGenerator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -23,12 +24,13 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/Pathfinder.h"
 #include "engine/nav/PhysicsNavScanWorld.h"
+#include "engine/net/Http.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/AgentTypeExtensions.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerAction.h"
@@ -40,10 +42,17 @@
 namespace vexa {
 namespace {
 
-std::atomic<bool> interrupted{false};
+// The signal that asked the run to end, 0 while none has.
+std::atomic<int> interruptedBy{0};
 
-extern "C" void OnSignal(int) {
-    interrupted = true;
+extern "C" void OnSignal(int signal) {
+    interruptedBy = signal;
+}
+
+static_assert(HeadlessRunner::kFrameSeconds == 1.0 / 60.0, "a timeline's latest time counts frames at 60 a second");
+
+const char* SignalName(int signal) {
+    return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
 }
 
 std::string SceneName(engine::Scene* s) {
@@ -89,6 +98,9 @@ HeadlessRunner::HeadlessRunner(CommandLine options, std::ostream& out, std::ostr
 HeadlessRunner::~HeadlessRunner() = default;
 
 int HeadlessRunner::Run() {
+    // The debug lines are the developers'; a player sees the status lines and real problems.
+    engine::Log::SetFilter(options_.verbose ? engine::LogType::Debug : engine::LogType::Warning);
+    interruptedBy = 0;
     if (options_.input) {
         auto script = InputScript::Load(options_.input->string());
         if (!script) {
@@ -110,24 +122,35 @@ int HeadlessRunner::Run() {
         }
         audioOut_ = std::move(*writer);
     }
-    if (!Prepare()) {
+    if (const int failed = Prepare(); failed != 0) {
         err_ << "vexa: " << failure_ << "\n";
-        return 1;
+        return failed;
     }
     if (audioOut_) engine::AudioOutput::SetCapturing(true);
     Loop();
     return Finish();
 }
 
-bool HeadlessRunner::Prepare() {
+int HeadlessRunner::Prepare() {
     auto dataDir = engine::DataFolder::Resolve(options_.dataDir ? options_.dataDir->string() : std::string());
     if (!dataDir) {
+        // A bad argument (or setting), like any other.
         failure_ = "no data folder: " + dataDir.error().message;
-        return false;
+        return 2;
     }
+    // Two copies on one folder would each play from what it read and write over the other's saves.
+    auto lock = engine::DataFolderLock::Acquire(*dataDir, engine::DataFolderLock::Kind::Exclusive,
+                                                engine::SqlitePreferenceStore::kDefaultBusyTimeoutMs);
+    if (!lock) {
+        failure_ = lock.error().message + "; nothing was changed. Close the other copy of the game, then start again.";
+        return 1;
+    }
+    if (!lock->held())
+        engine::Log::Warning("vexa: " + lock->whyNotHeld() + ": a second copy of the game on it would not be stopped");
+    folderLock_ = std::move(*lock);
     engine::Application::SetDataPath(*dataDir);
     // An unreadable store is logged, kept under a backup name and replaced by an empty one: play goes on. A store
-    // that is there but cannot be read now (locked by another copy of the game, no permission) is left alone, and
+    // that is there but cannot be read now (locked by another program, no permission) is left alone, and
     // the game does not start: playing on would be a new player's session that can never be saved.
     auto opened = engine::Preferences::Open(
         std::make_unique<engine::SqlitePreferenceStore>(*dataDir / engine::SqlitePreferenceStore::kFileName));
@@ -135,29 +158,34 @@ bool HeadlessRunner::Prepare() {
         failure_ = "the saved progress cannot be read (" + opened.error().message +
                    "); nothing was changed. Close any other copy of the game and check the data folder's "
                    "permissions, then start again.";
-        return false;
+        return 1;
     }
 
     engine::ContentRoot::Set(engine::ContentRoot::Resolve(options_.contentDir));
     auto build = engine::BuildSettings::Load(engine::ContentRoot::File("build.json"));
     if (!build) {
         failure_ = "bad content: " + build.error().message;
-        return false;
+        return 1;
     }
     build->Apply();
     engine::SceneManager::SetSource(std::make_shared<engine::ContentSceneSource>());
 
+    // The frames, the wall clock and the random draws all follow the run alone, so a run plays the same on a fast or a
+    // slow machine, and again.
+    auto clock = std::make_shared<engine::VirtualClock>();
     engine::Engine::Get().Configure(
-        {std::make_shared<engine::VirtualClock>(), std::make_shared<engine::SystemWallClock>()});
+        {clock, std::make_shared<engine::RunWallClock>(clock, engine::SystemWallClock().UnixSecondsPrecise())});
+    engine::RandomGenerator::Seed(kRandomSeed);
     engine::SceneManager::sceneLoaded.Add(this, [this](engine::Scene* s, engine::LoadSceneMode mode) {
         out_ << "vexa: scene " << s->name() << " loaded ("
-             << (mode == engine::LoadSceneMode::Single ? "single" : "additive") << ")\n";
+             << (mode == engine::LoadSceneMode::Single ? "single" : "additive") << ")\n"
+             << std::flush;
     });
     engine::SceneManager::sceneLoadFailed.Add(this, [this](const std::string& name, const std::string& error) {
         if (failure_.empty()) failure_ = "bad content: scene " + name + ": " + error;
     });
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    previousSigint_ = std::signal(SIGINT, OnSignal);
+    previousSigterm_ = std::signal(SIGTERM, OnSignal);
     engine::Engine::Get().Start();
     // The navigation graphs read the world through physics.
     engine::Pathfinder::SetScanWorld(std::make_shared<engine::PhysicsNavScanWorld>());
@@ -166,7 +194,7 @@ bool HeadlessRunner::Prepare() {
                                      static_cast<float>(engine::Screen::height()));
         script_->QueueFingers(engine::Input::AddSource<engine::ScriptedInput>(), screen, kFrameSeconds);
     }
-    return true;
+    return 0;
 }
 
 void HeadlessRunner::RunScriptSteps() {
@@ -196,19 +224,26 @@ void HeadlessRunner::Loop() {
     long limit = options_.frames.value_or(0);
     if (options_.seconds) limit = std::lround(*options_.seconds / kFrameSeconds);
     auto next = std::chrono::steady_clock::now();
-    while (!interrupted && failure_.empty() && !engine::Application::quitRequested() && (!bounded || frames_ < limit)) {
+    while (interruptedBy == 0 && failure_.empty() && !engine::Application::quitRequested() &&
+           (!bounded || frames_ < limit)) {
         RunScriptSteps();
         if (engine::Application::quitRequested()) break;
+        // The virtual clock stands still while the network answers, so a slow server gives the same run as a fast
+        // one; each request still ends within its own time limit.
+        (void)engine::Http::WaitForAnswers();
         engine.Tick(kFrameSeconds);
         DrainAudio();
         ++frames_;
+        // The sound file can no longer be finished: playing on would only make a run that ends in a failure anyway.
+        if (audioOut_ && audioOut_->failed()) break;
         if (frames_ % 60 == 0) {
             auto* active = engine::SceneManager::GetActiveScene();
             out_ << "vexa: " << std::fixed << std::setprecision(1) << engine::Time::unscaledTime() << " s, frame "
                  << engine::Time::frameCount() << ", scene " << SceneName(active) << ", " << engine.objectCount()
                  << " objects";
             WritePlayer(out_);
-            out_ << "\n";
+            // Each line as it happens, also into a pipe: whoever reads it may be waiting on it.
+            out_ << "\n" << std::flush;
         }
         // A script's steps play as fast as the frames run; after them an unbounded run keeps real time so it does
         // not spin.
@@ -243,6 +278,15 @@ int HeadlessRunner::Finish() {
         audioOut_.reset();
     }
     if (!sound) err_ << "vexa: the run's sound could not be saved: " << sound.error().message << "\n";
+    // Only now: a second Ctrl-C during the save above would have cut it short.
+    std::signal(SIGINT, previousSigint_ == SIG_ERR ? SIG_DFL : previousSigint_);
+    std::signal(SIGTERM, previousSigterm_ == SIG_ERR ? SIG_DFL : previousSigterm_);
+    const int signal = interruptedBy;
+    if (signal != 0) {
+        err_ << "vexa: interrupted by " << SignalName(signal) << " after " << frames_ << " frames (" << std::fixed
+             << std::setprecision(1) << frames_ * kFrameSeconds << " s)"
+             << (flushed ? "; the run ended in order and the progress was saved" : "") << "\n";
+    }
     if (!failure_.empty()) {
         err_ << "vexa: " << failure_ << "\n";
         return 1;
@@ -252,6 +296,7 @@ int HeadlessRunner::Finish() {
         return 1;
     }
     if (!sound) return 1;
+    if (signal != 0) return 128 + signal;
     out_ << "vexa: stopped after " << frames_ << " frames (" << std::fixed << std::setprecision(1)
          << frames_ * kFrameSeconds << " s)\n";
     return 0;

@@ -1,12 +1,15 @@
 // Runs the game headless on a virtual clock: boot, scene 0, status lines, and an orderly end with a flush.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <optional>
 #include <ostream>
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "engine/prefs/DataFolderLock.h"
 
 namespace engine {
 class WavFileWriter;
@@ -18,14 +21,19 @@ class HeadlessRunner {
 public:
     HeadlessRunner(CommandLine options, std::ostream& out, std::ostream& err);
     ~HeadlessRunner();
-    // The process exit code: 0 after an orderly end, 1 for bad content, a failed save or a sound file that could not
-    // be written, 2 for an input script that cannot be read or a sound file that cannot be made.
+    // The process exit code: 0 after an orderly end; 1 for bad content, a data folder another copy of the game plays
+    // on, saved progress that cannot be read, a failed save or a sound file that could not be written; 2 for an input
+    // script that cannot be read, a sound file that cannot be made or a data folder that cannot be one; 128 + the
+    // signal's number after an interrupt (SIGINT, SIGTERM) that ended the run in order.
     int Run();
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // Every run draws from this seed, so a replayed timeline plays the same game.
+    static constexpr std::uint32_t kRandomSeed = 20261229;
 
 private:
-    bool Prepare();
+    // 0 when the game is up; otherwise the exit code, with failure_ saying why.
+    int Prepare();
     void Loop();
     void RunScriptSteps();
     // Hands what the output rendered since the last call to the sound file.
@@ -41,6 +49,11 @@ private:
     size_t nextStep_ = 0;       // the next focus or quit step of the script
     long scriptEndFrame_ = -1;  // frames up to this one run unpaced
     std::unique_ptr<engine::WavFileWriter> audioOut_;
+    // What SIGINT and SIGTERM did before the run, put back when it ends.
+    void (*previousSigint_)(int) = nullptr;
+    void (*previousSigterm_)(int) = nullptr;
+    // Held from before the store opens until the runner goes.
+    std::optional<engine::DataFolderLock> folderLock_;
 };
 
 }  // namespace vexa

@@ -1,10 +1,18 @@
 #include "app/InputScript.h"
 
-#include <charconv>
-#include <cmath>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Saturating.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/ScriptedInput.h"
 
 namespace vexa {
@@ -30,8 +38,18 @@ bool Number(std::string_view word, double& out) {
     return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
 }
 
-// Far beyond any run, and a frame count that fits.
-constexpr double kLatest = 1e9;
+// The frames a step's fingers take after its own (a pinch's last one).
+constexpr long kMostFingerFrames = 4;
+static_assert(InputScript::kLatestSeconds * 60.0 + kMostFingerFrames < INT_MAX,
+              "the last step's fingers are queued by frame numbers of the input queue");
+
+// A bad line may be any length: the message shows its start, never half a character.
+std::string Quoted(std::string_view text) {
+    std::size_t at = 0;
+    for (std::size_t characters = 0; at < text.size() && characters < InputScript::kMostQuotedCharacters; ++characters)
+        at += engine::Utf8::At(text, at).length;
+    return "\"" + std::string(text.substr(0, at)) + (at < text.size() ? "...\"" : "\"");
+}
 
 }  // namespace
 
@@ -52,8 +70,8 @@ engine::Result<InputScript> InputScript::Parse(std::string_view text, const std:
         const std::string where = file + ":" + std::to_string(lineNumber) + ": ";
         Step step;
         step.line = lineNumber;
-        if (!Number(w[0], step.time) || step.time < 0.0 || step.time > kLatest)
-            return engine::Fail(where + "a time in seconds from 0 to 1e9 first, got \"" + std::string(w[0]) + "\"");
+        if (!Number(w[0], step.time) || step.time < 0.0 || step.time > kLatestSeconds)
+            return engine::Fail(where + "a time in seconds from 0 to 3.5e7 first, got " + Quoted(w[0]));
         if (step.time < previous) return engine::Fail(where + "the lines must be in time order");
         previous = step.time;
         if (w.size() < 2) return engine::Fail(where + "an event after the time");
@@ -80,8 +98,8 @@ engine::Result<InputScript> InputScript::Parse(std::string_view text, const std:
         } else if (event == "quit" && args(0)) {
             step.kind = Kind::Quit;
         } else {
-            return engine::Fail(where + "unknown event \"" + std::string(line.substr(line.find(event))) +
-                                "\" (stick X Y, release, tap X Y, pinch in|out, focus lost|back, quit)");
+            return engine::Fail(where + "unknown event " + Quoted(line.substr(line.find(event))) +
+                                " (stick X Y, release, tap X Y, pinch in|out, focus lost|back, quit)");
         }
         script.steps_.push_back(step);
     }
@@ -89,15 +107,32 @@ engine::Result<InputScript> InputScript::Parse(std::string_view text, const std:
 }
 
 engine::Result<InputScript> InputScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return engine::Fail(path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    // Not blocking: a FIFO nobody writes to is refused at once instead of waited on; a regular file reads as ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return engine::Fail(path + ": cannot be read: " + std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return engine::Fail(path + ": cannot be read: not a regular file");
+    }
+    std::string text;
+    char buffer[65536];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return engine::Fail(path + ": cannot be read: " + std::strerror(error));
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return Parse(text, path);
 }
 
 long InputScript::FrameOf(double time, double frameSeconds) {
-    return std::lround(time / frameSeconds);
+    return engine::Saturating::Narrow<long>(std::round(time / frameSeconds));
 }
 
 engine::Vector2 InputScript::StickOffset(engine::Vector2 stick, engine::Vector2 screen) {
@@ -109,7 +144,9 @@ void InputScript::QueueFingers(engine::ScriptedInput& input, engine::Vector2 scr
     const engine::Vector2 centre = screen * 0.5f;
     std::int64_t stick = -1;
     for (const Step& step : steps_) {
-        const int frame = static_cast<int>(FrameOf(step.time, frameSeconds));
+        // Parse keeps the frames of a 60-a-second run inside the queue's numbers; a faster clock stops at its end.
+        const int frame =
+            static_cast<int>(std::min<long>(FrameOf(step.time, frameSeconds), INT_MAX - kMostFingerFrames));
         switch (step.kind) {
             case Kind::Stick:
                 // The finger goes down at the centre first: the joystick reads the offset from where it went down.

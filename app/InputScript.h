@@ -1,8 +1,8 @@
 // A scripted input timeline for headless play (`vexa --input FILE`): a text of timed events that becomes fingers on
 // the scripted input source, so a person or a test can steer the game without a window.
 //
-// One event a line, "TIME EVENT ARGS...", TIME in simulated seconds from the start, lines in time order; "#" starts a
-// comment. Events:
+// One event a line, "TIME EVENT ARGS...", TIME in simulated seconds from the start (at most kLatestSeconds), lines in
+// time order; "#" starts a comment. Events:
 //   stick X Y     hold the joystick at (X, Y), each -1..1, length at most 1: a finger down at the screen centre (the
 //                 first time) dragged to where the game's floating joystick reads that vector
 //   release       lift the joystick finger
@@ -12,6 +12,7 @@
 //   quit          the game quits as when the player closes it
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,15 @@ public:
         int line = 0;
     };
 
-    // The errors name the file and the line.
+    // The latest time a step may name: its frame at 60 a second, and the few frames its fingers take after it, still
+    // count in the input queue's frame numbers (about 405 days; no run gets there).
+    static constexpr double kLatestSeconds = 3.5e7;
+    // What an error quotes of the text it refuses.
+    static constexpr std::size_t kMostQuotedCharacters = 80;
+
+    // The errors name the file and the line, and quote at most kMostQuotedCharacters of it.
     static engine::Result<InputScript> Parse(std::string_view text, const std::string& file);
+    // Only a regular file is read: a folder, a FIFO or a device is refused without waiting on it.
     static engine::Result<InputScript> Load(const std::string& path);
 
     const std::vector<Step>& steps() const { return steps_; }

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/RecordDump.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
         std::cout << vexa::CommandLine::Usage();
         return 0;
     }
+    if (options->dumpRecords) return vexa::RecordDump::Run(*options, std::cout, std::cerr);
     return vexa::HeadlessRunner(*options, std::cout, std::cerr).Run();
 }

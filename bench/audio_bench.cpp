@@ -11,8 +11,8 @@
 
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Playback/AudioPlayback.h"
-#include "audio/Modules/Playback/IAudioPlayback.h"
 #include "audio/Modules/Playback/SoundEffectManager.h"
+#include "audio/Scriptables/IAudioPlayback.h"
 #include "audio/Scriptables/SoundEffect.h"
 #include "audio/Scriptables/SoundSettings3D.h"
 #include "engine/audio/AudioClip.h"

@@ -11,14 +11,41 @@ target_compile_definitions(vexa_options INTERFACE VEXA_VERSION="${PROJECT_VERSIO
 if(VEXA_SANITIZE)
   target_compile_options(vexa_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
-  target_link_options(vexa_options INTERFACE -fsanitize=address,undefined)
+  # Not position-independent: a sanitised program carries millions of relocations (its globals' redzones, the
+  # coverage tables), which as a PIE every start of it applied anew, and which took a quarter of its size.
+  target_link_options(vexa_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
+# The fuzzer's coverage, for the project's libraries and the harnesses only: one sanitised build serves the test
+# suites and the harnesses, and only the harnesses link libFuzzer (its `main`). A test program runs the coverage hooks
+# as the sanitizer runtime's empty defaults.
+add_library(vexa_fuzz_coverage INTERFACE)
 if(VEXA_FUZZ)
-  # clang 14 cannot assemble a coroutine built with both coverage and the indirect-call type check ("Cannot
-  # represent a difference across sections"); the fuzz build leaves that one check out, after the sanitizers
-  # so that it holds.
-  target_compile_options(vexa_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+  target_compile_options(vexa_fuzz_coverage INTERFACE -fsanitize=fuzzer-no-link)
 endif()
+# vexa_fuzz_covered(<target>): the target's sources get the fuzzer's coverage, through the launcher that keeps clang 14
+# from failing on coroutines under it (see cmake/covered-compile.sh).
+function(vexa_fuzz_covered target)
+  target_link_libraries(${target} PRIVATE vexa_fuzz_coverage)
+  if(VEXA_FUZZ AND VEXA_SANITIZE)
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/covered-compile.sh")
+  endif()
+endfunction()
+
+# The outside headers that nearly every source includes, directly or through the engine's headers: parsing them
+# was most of a compile. Each library and suite precompiles them once (VEXA_PCH); a source still includes what it
+# uses, as if they were not there.
+set(VEXA_PCH_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <cstddef> <cstdint> <functional> <map> <memory>
+  <optional> <string> <string_view> <typeindex> <unordered_map> <utility> <variant> <vector> <glm/glm.hpp>
+  <glm/gtc/matrix_transform.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp> <tl/expected.hpp>)
+# vexa_precompile(<target> [HEADERS...]): the target's sources see VEXA_PCH_HEADERS and HEADERS precompiled. A
+# target of a few sources would spend more on the precompiling than it saves, and gets none.
+function(vexa_precompile target)
+  get_target_property(sources ${target} SOURCES)
+  list(LENGTH sources count)
+  if(VEXA_PCH AND count GREATER 4)
+    target_precompile_headers(${target} PRIVATE ${VEXA_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
 
 # The folder graph of cmake/layers.txt: VEXA_LAYERS (folders, bottom first), VEXA_LINKS_<folder> (the folders it
 # links) and vexa_layer_target(<out> <folder>) (its library's name: game/core -> vexa_game_core).
@@ -71,6 +98,8 @@ function(vexa_layer_library folder)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC vexa_options ${ARG_DEPS})
+  vexa_fuzz_covered(${target})
+  vexa_precompile(${target})
   foreach(linked IN LISTS VEXA_LINKS_${folder})
     vexa_layer_target(dep "${linked}")
     vexa_link_whole(${target} ${dep})

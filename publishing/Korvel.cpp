@@ -1,5 +1,7 @@
 #include "publishing/Korvel.h"
 
+#include <utility>
+
 #include "publishing/GdprPopup.h"
 #include "publishing/KorvelAds.h"
 #include "publishing/KorvelCrossPromo.h"
@@ -142,8 +144,8 @@ bool Korvel::InterstitialAvailable(const std::string&) {
     return false;
 }
 
-std::int64_t Korvel::GetServerTime() {
-    return KorvelServerManager::GetServerTime();
+void Korvel::GetServerTime(std::function<void(std::int64_t)> onDone) {
+    (void)KorvelServerManager::GetServerTimeAsync(std::move(onDone));
 }
 
 void Korvel::ShowRatePopup() {

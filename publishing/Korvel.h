@@ -63,8 +63,9 @@ public:
     static void ShowRewarded(const std::string& placement, std::function<void(bool)> callback);
     static void ShowGDPRPopup();
 
-    // Unix seconds from the time service, or -1; blocks the caller for the service's time limit at most.
-    static std::int64_t GetServerTime();
+    // Unix seconds from the time service (64-bit), or -1: `onDone` runs once on the main thread, never inside this
+    // call, within the service's time limit. Nothing waits for the answer.
+    static void GetServerTime(std::function<void(std::int64_t)> onDone);
     // The store's rating dialog, shown by the SDK's native plugin.
     static void ShowRatePopup();
     static void LogGameLoadTime();

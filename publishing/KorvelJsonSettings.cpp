@@ -8,15 +8,16 @@
 
 namespace vexa {
 
-void KorvelJsonSettings::FillInPlace(const engine::TypeInfo& type, void* record, const nlohmann::json& object,
-                                     std::string_view path) {
-    if (!object.is_object()) return;
+int KorvelJsonSettings::FillInPlace(const engine::TypeInfo& type, void* record, const nlohmann::json& object,
+                                    std::string_view path, const Check& check) {
+    if (!object.is_object()) return 0;
     // One spare record holds each field's value while it is read, to put it back when the read fails.
     engine::InstancePtr spare = type.New();
     if (!spare) {
         engine::Log::Warning("[REMOTECONFIG] " + std::string(path) + ": its record cannot be read");
-        return;
+        return 1;
     }
+    int refused = 0;
     // A field a base declares is reached through that base's part of the record.
     const void* levels[engine::TypeInfo::kMaxDepth + 1];
     const void* spareLevels[engine::TypeInfo::kMaxDepth + 1];
@@ -31,11 +32,13 @@ void KorvelJsonSettings::FillInPlace(const engine::TypeInfo& type, void* record,
         entry.field->access().Copy(spareOwner, owner);
         engine::ReadContext ctx(engine::ReadOptions::Tolerant());
         entry.field->access().Read(owner, *member, ctx);
-        if (!ctx.failed()) continue;
+        const std::string why = ctx.failed() ? ctx.ErrorText() : check ? check(key) : std::string();
+        if (why.empty()) continue;
         entry.field->access().Copy(owner, spareOwner);
-        engine::Log::Warning("[REMOTECONFIG] " + std::string(path) + "." + key + ": " + ctx.ErrorText() +
-                             "; its value is kept");
+        ++refused;
+        engine::Log::Warning("[REMOTECONFIG] " + std::string(path) + "." + key + ": " + why + "; its value is kept");
     }
+    return refused;
 }
 
 }  // namespace vexa

@@ -562,6 +562,10 @@ void KorvelManager::OnApplicationPause(bool paused) {
     (void)Preferences::Flush();
 }
 
+void KorvelManager::OnApplicationQuit() {
+    if (S().instance.Get() == this) KorvelOfflineManager::CloseStretch();
+}
+
 void KorvelManager::OnEnable() {
     // Enabled first while being added, before it takes the slot.
     if (S().instance.Get() == nullptr || S().instance.Get() == this) KorvelDebug::Register();

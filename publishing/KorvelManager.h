@@ -157,6 +157,8 @@ public:
     void Update() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
+    // An offline stretch still open is booked, for the next run to report.
+    void OnApplicationQuit() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

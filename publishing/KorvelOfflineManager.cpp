@@ -19,8 +19,11 @@ using Keys = KorvelPrefKeys;
 
 struct State {
     float waitForSeconds = 10.0f;
-    // The start of the stretch in progress; none while the backend answers (a stretch may start at time 0).
+    // The start of the stretch's part not booked yet; none while the backend answers (a stretch may start at 0).
     std::optional<double> startTime;
+    // The last tick that found the backend unreachable, and whether the stretch has lasted long enough to count.
+    double lastOfflineTime = 0.0;
+    bool stretchCounts = false;
     bool isServerOffline = false;
     engine::RoutineHandle routine;
     bool probeDone = false;
@@ -57,6 +60,7 @@ void KorvelOfflineManager::CancelOfflineTask() {
     if (KorvelManager* korvel = KorvelManager::instance()) korvel->StopRoutine(S().routine);
     S().routine = {};
     ++ProbeGeneration();
+    CloseStretch();
 }
 
 bool KorvelOfflineManager::tracking() {
@@ -90,22 +94,36 @@ void KorvelOfflineManager::OfflineTimeTracker(double now, std::int64_t serverTim
     State& s = S();
     s.isServerOffline = IsServerOffline(serverTime);
     if (s.isServerOffline) {
+        s.lastOfflineTime = now;
         if (!s.startTime) {
             s.startTime = now;
         } else if (now - *s.startTime >= s.waitForSeconds) {
-            Preferences::SetFloat(Keys::OfflineTime,
-                                  Preferences::GetFloat(Keys::OfflineTime) + static_cast<float>(now - *s.startTime));
+            Book(now - *s.startTime);
             (void)Preferences::Flush();
             s.startTime = now;
+            s.stretchCounts = true;
         }
         return;
     }
-    s.startTime.reset();
+    CloseStretch();
     const float total = Preferences::GetFloat(Keys::OfflineTime);
     if (total == 0.0f) return;
     SendEvent(AdjustTimeForAnalytics(total));
     Preferences::SetFloat(Keys::OfflineTime, 0.0f);
     (void)Preferences::Flush();
+}
+
+void KorvelOfflineManager::Book(double seconds) {
+    Preferences::SetFloat(Keys::OfflineTime, Preferences::GetFloat(Keys::OfflineTime) + static_cast<float>(seconds));
+}
+
+void KorvelOfflineManager::CloseStretch() {
+    State& s = S();
+    // The part after the last slice counts too, up to the last tick that found the backend unreachable; a stretch
+    // shorter than the threshold is a blip and books nothing.
+    if (s.startTime && s.stretchCounts && s.lastOfflineTime > *s.startTime) Book(s.lastOfflineTime - *s.startTime);
+    s.startTime.reset();
+    s.stretchCounts = false;
 }
 
 std::string KorvelOfflineManager::AdjustTimeForAnalytics(double seconds) {

@@ -17,8 +17,11 @@ public:
 
     // Starts the loop on the SDK's component (again, if it ran): a tick at once, then one a second.
     static void StartTracking();
-    // Stops the loop when offline tracking is enabled; nothing when it never ran.
+    // Stops the loop when offline tracking is enabled; nothing when it never ran. A stretch still open is booked.
     static void CancelOfflineTask();
+    // Ends the stretch in progress: what it has not booked yet is booked when the stretch as a whole counts. The
+    // next reachable tick, the loop's end and the application's quit close it; the quit's flush keeps it.
+    static void CloseStretch();
     static bool tracking();
 
     // One tick: `now` is unscaled game time in seconds, `serverTime` the probe's answer (-1: unreachable).
@@ -37,6 +40,7 @@ private:
     // both sanitizers.
     engine::Routine OfflineTimePingRoutine();
     static void StartProbe();
+    static void Book(double seconds);
 };
 
 }  // namespace vexa

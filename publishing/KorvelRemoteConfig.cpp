@@ -193,8 +193,9 @@ void KorvelRemoteConfig::ApplyDocument(const RemoteConfigResponse& answer, const
         engine::Log::Error("Problem with getting 2nd remote config.");
         return;
     }
-    if (engine::Result<void> applied = s.remoteJsonConfig.Apply(document.body); !applied) {
-        engine::Log::Error("Problem with reading the 2nd remote config: " + applied.error().message);
+    const engine::Result<int> refused = s.remoteJsonConfig.Apply(document.body);
+    if (!refused) {
+        engine::Log::Error("Problem with reading the 2nd remote config: " + refused.error().message);
         return;
     }
     KorvelLocalization::Setup(s.remoteJsonConfig.localization);
@@ -205,6 +206,13 @@ void KorvelRemoteConfig::ApplyDocument(const RemoteConfigResponse& answer, const
     s.countryCode = answer.country_code;
     UpdateCountryTimeSettings(s.remoteJsonConfig.ad_config.additional_time_settings, s.country);
     ParseAdjustLevelEndTokens();
+    // A later start without the service plays by the kept copy: one with a value refused here would give it the
+    // defaults in place of the good values kept from before.
+    if (*refused > 0) {
+        engine::Log::Warning("[REMOTECONFIG] the downloaded document is not kept: " + std::to_string(*refused) +
+                             " of its values were refused; the copy from the last good download stays");
+        return;
+    }
     EmbedConfig(document.body, request.gameId, request.version);
 }
 
@@ -248,7 +256,7 @@ void KorvelRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const st
     KorvelRemoteJSONConfig& config = S().remoteJsonConfig;
     // A stored copy never changes the version in force: only a download does.
     const std::string versionInForce = config.version;
-    if (engine::Result<void> applied = config.Apply(text); !applied) {
+    if (engine::Result<int> applied = config.Apply(text); !applied) {
         engine::Log::Error("LoadLocalGameConfig Resources exception: " + applied.error().message);
         return;
     }

@@ -42,8 +42,8 @@ public:
     };
 
     // Applies the stored copy, then asks the service for the document's address and the document, each request
-    // within the settings' time limit; applies and caches the document. Sets initialized on every way it ends;
-    // without a service address it asks nothing.
+    // within the settings' time limit; applies the document and caches it when none of its values was refused.
+    // Sets initialized on every way it ends; without a service address it asks nothing.
     static engine::Task<void> RemoteConfigRoutine(KorvelServiceSettings settings, RemoteConfigRequest request);
     // The version request's address; every query value is escaped.
     static std::string BuildRemoteConfigUrl(const KorvelServiceSettings& settings, const RemoteConfigRequest& request,
@@ -86,7 +86,7 @@ private:
                                               const RemoteConfigRequest& request);
     // The answer when it names the document's address; else none, logged, and the routine ends initialised.
     static std::optional<RemoteConfigResponse> ReadVersionAnswer(const engine::HttpResponse& versionAnswer);
-    // Ends the routine initialised: the document applied and cached, or the failure logged.
+    // Ends the routine initialised: the document applied and, when whole, cached; or the failure logged.
     static void ApplyDocument(const RemoteConfigResponse& answer, const engine::HttpResponse& document,
                               const RemoteConfigRequest& request);
 };

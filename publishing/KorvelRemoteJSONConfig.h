@@ -35,9 +35,11 @@ struct KorvelRemoteJSONConfig {
 
     // Reads a document text over this one. Each section the text carries replaces its section, read over the
     // section's defaults; a section that is absent or null keeps the one in force; game_config fills the game's
-    // record in place. A value that does not read keeps the default and is logged by its key. Fails, changing
-    // nothing, when the text is not a JSON object (comments and trailing commas are allowed).
-    engine::Result<void> Apply(std::string_view text);
+    // record in place. A value that does not read, or that the game's record cannot mean, keeps what it held and
+    // is logged by its key; the rest still applies. Returns how many values were refused, so a document with any
+    // is known not to be whole. Fails, changing nothing, when the text is not a JSON object (comments and
+    // trailing commas are allowed).
+    engine::Result<int> Apply(std::string_view text);
 };
 
 }  // namespace vexa

@@ -29,14 +29,9 @@ std::int64_t KorvelServerManager::ReadServerTime(const engine::HttpResponse& ans
     return read->ts_int;
 }
 
-std::int64_t KorvelServerManager::GetServerTime() {
-    // Before the SDK has its settings, and in a build without a time service, nothing is asked: "no time" at once
-    // instead of a blocking request to a default address.
-    if (!KorvelManager::initStarted() || KorvelManager::serviceSettings().timeBaseUrl.empty()) return -1;
-    return ReadServerTime(engine::Http::SendBlocking(ServerTimeRequest(KorvelManager::serviceSettings())));
-}
-
 engine::HttpCall KorvelServerManager::GetServerTimeAsync(std::function<void(std::int64_t)> onDone) {
+    // Before the SDK has its settings, and in a build without a time service, nothing is asked: "no time" at the
+    // next inbox phase instead of a request to a default address.
     if (!KorvelManager::initStarted() || KorvelManager::serviceSettings().timeBaseUrl.empty()) {
         engine::MainThread::Post([onDone = std::move(onDone)] { onDone(-1); });
         return {};

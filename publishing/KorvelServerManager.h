@@ -1,5 +1,5 @@
 // The maker's time service: the current Unix time from the backend, asked with the bearer token and a short time
-// limit, either blocking its caller or answered later on the main thread. An empty address asks nothing.
+// limit and answered later on the main thread; no caller ever waits on it. An empty address asks nothing.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +14,8 @@ namespace vexa {
 
 class KorvelServerManager {
 public:
-    // Blocks the caller for the settings' time limit at most; -1 when there is no readable answer.
-    static std::int64_t GetServerTime();
-    // The same without blocking: `onDone` runs on the main thread with the time or -1.
+    // `onDone` runs once on the main thread, never inside this call, with the time (64-bit: past 2038 too) or -1
+    // when there is no readable answer within the settings' time limit.
     static engine::HttpCall GetServerTimeAsync(std::function<void(std::int64_t)> onDone);
 
     // The time in an answer: only a 200 with a readable body counts; an unreadable one is logged.

@@ -68,5 +68,26 @@ fresh unknown-folder
 mkdir -p "$tree/game/stray" && echo '// stray' >"$tree/game/stray/Stray.h"
 expect fail "a game folder missing from the graph" "game/stray/ holds code but is not a folder"
 
+fresh subfolders-one-way
+mkdir -p "$tree/engine/a" "$tree/engine/b"
+echo '#include "engine/b/B.h"' >"$tree/engine/a/A.h"
+echo '// b' >"$tree/engine/b/B.h"
+echo '#include "engine/a/A.h"' >>"$tree/engine/Thing.h"
+expect pass "subfolders of one library including one another one way round" ""
+
+fresh subfolder-cycle
+mkdir -p "$tree/engine/a" "$tree/engine/b"
+echo '#include "engine/b/B.h"' >"$tree/engine/a/A.h"
+printf '%s\n' '// b' '#include "engine/a/A.h"' >"$tree/engine/b/B.cpp"
+expect fail "two subfolders of one library including each other" \
+  "engine/a -> engine/b -> engine/a: engine/a/A.h:1 includes engine/b/B.h; engine/b/B.cpp:2 includes engine/a/A.h"
+
+fresh subfolder-cycle-through-the-library
+mkdir -p "$tree/game/core/a"
+echo '#include "game/core/Thing.h"' >"$tree/game/core/a/A.h"
+echo '#include "game/core/a/A.h"' >>"$tree/game/core/Thing.h"
+expect fail "a subfolder and the files directly in its library including each other" \
+  "game/core/ -> game/core/a -> game/core/"
+
 echo "check-layers-test: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -136,6 +136,103 @@ def caw(seconds=0.3):
     return out
 
 
+def knock(seconds=0.15):
+    # A hollow wooden thud with a splintery click on top: a crate taking a hit.
+    rng = random.Random(31)
+    n = int(seconds * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        body = math.exp(-t / 0.03) * (math.sin(2.0 * math.pi * 190.0 * t) + 0.5 * math.sin(2.0 * math.pi * 410.0 * t))
+        click = math.exp(-t / 0.004) * rng.uniform(-1.0, 1.0)
+        out.append(0.5 * body + 0.3 * click)
+    return out
+
+
+def clang(seconds=0.6):
+    # Inharmonic partials ringing down: a metal barrel struck.
+    n = int(seconds * RATE)
+    partials = ((523.0, 1.0, 0.25), (1187.0, 0.6, 0.15), (1741.0, 0.4, 0.08), (2620.0, 0.25, 0.05))
+    return [
+        0.4 * sum(a * math.exp(-(i / RATE) / d) * math.sin(2.0 * math.pi * f * i / RATE) for f, a, d in partials)
+        / 2.25 * min(1.0, i / 20.0)
+        for i in range(n)
+    ]
+
+
+def crash(seconds=0.7):
+    # A noise burst with a low thump under it and crackles dying away: something breaking apart.
+    rng = random.Random(37)
+    n = int(seconds * RATE)
+    out, y = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        y += 0.35 * (rng.uniform(-1.0, 1.0) - y)
+        crackle = rng.uniform(-1.0, 1.0) if rng.random() < 0.02 else 0.0
+        thump = math.exp(-t / 0.06) * math.sin(2.0 * math.pi * 90.0 * t)
+        out.append(0.7 * y * math.exp(-t / 0.15) + 0.4 * crackle * math.exp(-t / 0.3) + 0.5 * thump)
+    return out
+
+
+def plop(seconds=0.1):
+    # A soft falling blip: loot thrown out onto the ground.
+    n = int(seconds * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        k = i / n
+        phase += 2.0 * math.pi * (700.0 - 400.0 * k) / RATE
+        out.append(0.4 * math.sin(phase) * (1.0 - k) ** 2 * min(1.0, i / 30.0))
+    return out
+
+
+def pickup(seconds=0.16):
+    # Two quick rising notes: loot taken up and off to its counter.
+    n = int(seconds * RATE)
+    half = n // 2
+    out = []
+    for i in range(n):
+        f = 880.0 if i < half else 1318.5
+        k = (i % half) / half
+        out.append(0.35 * math.sin(2.0 * math.pi * f * i / RATE) * (1.0 - k) * min(1.0, (i % half) / 30.0))
+    return out
+
+
+def tick(seconds=0.06):
+    # A bright little ring: one icon landing in its counter.
+    n = int(seconds * RATE)
+    return [0.3 * math.exp(-i / (0.012 * RATE)) * (math.sin(2.0 * math.pi * 2637.0 * i / RATE)
+                                                  + 0.4 * math.sin(2.0 * math.pi * 3951.0 * i / RATE))
+            for i in range(n)]
+
+
+def thwack(seconds=0.12):
+    # A blow landing: a falling low thud under a short slap of noise.
+    rng = random.Random(41)
+    n = int(seconds * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        phase += 2.0 * math.pi * (140.0 - 70.0 * i / n) / RATE
+        out.append(0.6 * math.exp(-t / 0.04) * math.sin(phase) + 0.35 * math.exp(-t / 0.006) * rng.uniform(-1.0, 1.0))
+    return out
+
+
+def success(seconds=0.7):
+    # Three bell notes rising (a major chord broken upward): a quest done.
+    n = int(seconds * RATE)
+    notes = ((0.0, 659.25), (0.09, 830.61), (0.18, 987.77))
+    out = []
+    for i in range(n):
+        t = i / RATE
+        s = 0.0
+        for start, f in notes:
+            if t >= start:
+                u = t - start
+                s += math.exp(-4.0 * u) * (math.sin(2.0 * math.pi * f * u) + 0.3 * math.sin(4.0 * math.pi * f * u))
+        out.append(0.25 * s * min(1.0, i / 40.0))
+    return out
+
+
 # The sectioned loop: two sections of one clip, each a lead-in, a main part and a tail. Every main part opens on an
 # accent at its start cue, and nothing else in the clip comes near its level, so a listener (or a test) hears where
 # a section begins.
@@ -203,3 +300,14 @@ if __name__ == "__main__":
     write("gust.wav", gust())
     write("caw.wav", caw())
     write_with_cues("sections.wav", sectioned_loop(), cue_positions())
+    # The breakables: a wooden knock, a metal clang, and the crash of either breaking; then their loot: thrown out,
+    # picked up, and each icon landing in its counter.
+    write("knock.wav", knock())
+    write("clang.wav", clang())
+    write("crash.wav", crash())
+    write("plop.wav", plop())
+    write("pickup.wav", pickup())
+    write("tick.wav", tick())
+    # A player's blow landing on anything, and the quest banner's quest done.
+    write("thwack.wav", thwack())
+    write("success.wav", success())

@@ -3,9 +3,9 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build clang libclang-rt-14-dev pkg-config
+  cmake ninja-build clang libclang-rt-14-dev lld pkg-config
   nlohmann-json3-dev libsqlite3-dev libglm-dev libgmp-dev libexpected-dev libbullet-dev
-  libcurl4-openssl-dev libcpp-httplib-dev libopenal-dev libsndfile1-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libopenal-dev libsndfile1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-format sqlite3 jq
 )

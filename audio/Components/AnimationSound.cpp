@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/Modules/Core/Audio.h"
-#include "audio/Modules/Playback/IAudioPlayback.h"
+#include "audio/Scriptables/IAudioPlayback.h"
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistrar.h"

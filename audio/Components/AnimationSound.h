@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "audio/Scriptables/Sounds.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "engine/core/Component.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/Scriptables/Sounds.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

@@ -1,7 +1,6 @@
 #include "audio/Scriptables/SoundEffect.h"
 
-#include "audio/Modules/Core/Audio.h"
-#include "audio/Modules/Playback/IAudioPlayback.h"
+#include "audio/Scriptables/IAudioPlayback.h"
 #include "audio/Scriptables/PolyGroup.h"
 #include "audio/Scriptables/SoundSettings3D.h"
 #include "engine/audio/AudioClip.h"
@@ -20,7 +19,7 @@ void SoundEffect::Play2D(SoundEffect* effect, const engine::Object* context, eng
                            (context != nullptr ? context->name() : std::string("None")) + ". Method: Play2D()");
         return;
     }
-    if (IAudioPlayback* playback = Audio::CurrentPlayback()) {
+    if (IAudioPlayback* playback = CurrentPlayback()) {
         playback->Play2D(effect, volumeMultiplier, false, 0, context, owner, pitchMultiplier, 0.0f);
     }
 }
@@ -34,7 +33,7 @@ void SoundEffect::Play3D(SoundEffect* effect, engine::Transform* sourceTransform
                              ". Method: Play3D()");
         return;
     }
-    if (IAudioPlayback* playback = Audio::CurrentPlayback()) {
+    if (IAudioPlayback* playback = CurrentPlayback()) {
         playback->Play3D(effect, sourceTransform, volumeMultiplier, owner, false, 0, pitchMultiplier, 0.0f);
     }
 }
@@ -45,13 +44,13 @@ void SoundEffect::Play3D(SoundEffect* effect, const engine::Vector3& position, e
         engine::Log::Warning("[SoundEffect] Attempted to play a null SoundEffect. Method: Play3D()");
         return;
     }
-    if (IAudioPlayback* playback = Audio::CurrentPlayback()) {
+    if (IAudioPlayback* playback = CurrentPlayback()) {
         playback->Play3D(effect, position, volumeMultiplier, owner, false, 0, pitchMultiplier, 0.0f);
     }
 }
 
 void SoundEffect::Stop(SoundEffect* effect, float fadeTime, engine::Transform* owner) {
-    IAudioPlayback* playback = Audio::CurrentPlayback();
+    IAudioPlayback* playback = CurrentPlayback();
     if (playback == nullptr) return;
     if (owner != nullptr) {
         playback->FadeoutStopAllEffectForOwner(effect, owner, fadeTime);

@@ -19,6 +19,7 @@ class Transform;
 
 namespace vexa {
 
+class IAudioPlayback;
 class PolyGroup;
 class SoundSettings3D;
 
@@ -83,7 +84,17 @@ public:
     // Fades out every playing sound of the effect (only the owner's with one); 0 or less is the effect's own fade.
     static void Stop(SoundEffect* effect, float fadeTime = 0.0f, engine::Transform* owner = nullptr);
 
+    // How the conveniences reach the playback module: the audio singleton lives above the sound definitions, so it
+    // installs its lookup as the program starts. Without one nothing plays.
+    using PlaybackLookup = IAudioPlayback* (*)();
+    static void SetPlaybackLookup(PlaybackLookup lookup) { _playbackLookup = lookup; }
+
     static void Reflect(engine::TypeBuilder<SoundEffect>& t);
+
+private:
+    static IAudioPlayback* CurrentPlayback() { return _playbackLookup != nullptr ? _playbackLookup() : nullptr; }
+
+    static inline PlaybackLookup _playbackLookup = nullptr;
 };
 
 }  // namespace vexa

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/client/Base64.h"
+#include "engine/jsontext/JsonWriter.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpResponse.h"
 
@@ -27,6 +28,10 @@ std::string Bearer(const ServerSession& session) {
 
 GameServerClient::GameServerClient(ServerEndpoint endpoint) : endpoint_(std::move(endpoint)) {}
 
+const char* GameServerClient::AcceptedEncodings(const ServerEndpoint& endpoint) {
+    return endpoint.IsThisMachine() ? "identity" : "gzip";
+}
+
 std::string GameServerClient::BasicAuthorization() const {
     return "Basic " + Base64::Encode(endpoint_.serverKey + ":");
 }
@@ -40,6 +45,7 @@ engine::HttpRequest GameServerClient::Request(engine::HttpMethod method, const s
     request.headers.push_back({"Accept", "application/json"});
     if (method != engine::HttpMethod::Get) request.headers.push_back({"Content-Type", "application/json"});
     request.body = std::move(body);
+    request.acceptEncoding = AcceptedEncodings(endpoint_);
     request.timeoutSeconds = endpoint_.timeoutSeconds;
     return request;
 }
@@ -146,18 +152,38 @@ engine::Task<Response<>> GameServerClient::SendWithoutAnswer(engine::HttpRequest
 
 engine::Task<Response<std::vector<StorageObjectAck>>> GameServerClient::WriteStorageObjects(
     ServerSessionPtr session, std::vector<StorageWrite> objects) {
-    ordered_json list = ordered_json::array();
-    for (auto& object : objects) {
-        ordered_json item{{"collection", std::move(object.collection)},
-                          {"key", std::move(object.key)},
-                          {"value", std::move(object.value)},
-                          {"permissionRead", object.permissionRead},
-                          {"permissionWrite", object.permissionWrite}};
-        if (!object.version.empty()) item["version"] = std::move(object.version);
-        list.push_back(std::move(item));
+    // Written straight into the request's text: a whole save goes up at once, and a document in between would
+    // copy and then escape each value byte by byte.
+    engine::JsonWriter body;
+    std::size_t size = 32;
+    for (const StorageWrite& object : objects)
+        size += object.value.size() * 5 / 4 + object.collection.size() + object.key.size() + 96;
+    body.Reserve(size);
+    body.BeginObject();
+    body.Key("objects");
+    body.BeginArray();
+    for (const StorageWrite& object : objects) {
+        body.BeginObject();
+        body.Key("collection");
+        body.String(object.collection);
+        body.Key("key");
+        body.String(object.key);
+        body.Key("value");
+        body.String(object.value);
+        body.Key("permissionRead");
+        body.Int(object.permissionRead);
+        body.Key("permissionWrite");
+        body.Int(object.permissionWrite);
+        if (!object.version.empty()) {
+            body.Key("version");
+            body.String(object.version);
+        }
+        body.EndObject();
     }
-    const engine::HttpResponse answer = co_await Send(
-        Request(engine::HttpMethod::Put, "/v2/storage", ordered_json{{"objects", list}}.dump(), Bearer(*session)));
+    body.EndArray();
+    body.EndObject();
+    const engine::HttpResponse answer =
+        co_await Send(Request(engine::HttpMethod::Put, "/v2/storage", body.Take(), Bearer(*session)));
     if (!answer.IsSuccess()) co_return Response<std::vector<StorageObjectAck>>(ServerAnswers::ReadFailure(answer));
     co_return ServerAnswers::ReadStorageAcks(answer.body);
 }

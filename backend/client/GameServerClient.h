@@ -40,6 +40,12 @@ struct StorageObjectId {
 
 class GameServerClient {
 public:
+    // The content codings asked of the server: gzip from a server elsewhere, where a save's JSON shrinks several
+    // times over and decodes in a fraction of its transfer; none from this machine, where the bytes cost nothing to
+    // move and compressing them only costs time. Never every coding the web client knows: a server may then pick
+    // its slowest.
+    static const char* AcceptedEncodings(const ServerEndpoint& endpoint);
+
     explicit GameServerClient(ServerEndpoint endpoint);
 
     const ServerEndpoint& Endpoint() const { return endpoint_; }

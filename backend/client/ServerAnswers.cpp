@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/client/Base64.h"
+#include "engine/json/JsonReader.h"
 #include "engine/net/HttpResponse.h"
 
 namespace vexa {
@@ -13,8 +14,10 @@ namespace {
 
 using nlohmann::json;
 
+// Null for a text that is not JSON: every reader below refuses anything but an object.
 json Parse(std::string_view text) {
-    return json::parse(text.begin(), text.end(), nullptr, false);
+    engine::Result<json> parsed = engine::JsonReader::Parse(text);
+    return parsed ? std::move(*parsed) : json();
 }
 
 std::string StringAt(const json& object, const char* name) {
@@ -117,7 +120,7 @@ Response<std::vector<StorageObjectAck>> ServerAnswers::ReadStorageAcks(std::stri
 }
 
 Response<std::vector<StorageObject>> ServerAnswers::ReadStorageObjects(std::string_view body) {
-    const json answer = Parse(body);
+    json answer = Parse(body);
     if (!answer.is_object())
         return Response<std::vector<StorageObject>>(BackendError::General("The read answer is not JSON."));
     std::vector<StorageObject> out;
@@ -128,13 +131,16 @@ Response<std::vector<StorageObject>> ServerAnswers::ReadStorageObjects(std::stri
         return (wide >= 0 && wide <= 2) ? int(wide) : 0;
     };
     if (const auto objects = answer.find("objects"); objects != answer.end() && objects->is_array()) {
-        for (const auto& object : *objects) {
+        for (auto& object : *objects) {
             if (!object.is_object()) continue;
             StorageObject read;
             read.collection = StringAt(object, "collection");
             read.key = StringAt(object, "key");
             read.userId = StringAt(object, "userId");
-            read.value = StringAt(object, "value");
+            // A save's whole text: taken from the parsed answer, not copied.
+            if (const auto value = object.find("value"); value != object.end() && value->is_string()) {
+                read.value = std::move(value->get_ref<std::string&>());
+            }
             read.version = StringAt(object, "version");
             read.permissionRead = permission(object, "permissionRead");
             read.permissionWrite = permission(object, "permissionWrite");

@@ -50,7 +50,10 @@ namespace vexa {
 
 bool ServerEndpoint::IsTransportSafe() const {
     if (scheme == "https") return true;
-    if (scheme != "http") return false;
+    return scheme == "http" && IsThisMachine();
+}
+
+bool ServerEndpoint::IsThisMachine() const {
     return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
 }
 

@@ -25,6 +25,8 @@ struct ServerEndpoint {
     std::string BaseUrl() const;
     // https, or plain http to this machine only (the local server).
     bool IsTransportSafe() const;
+    // The host is this machine (the loopback).
+    bool IsThisMachine() const;
 };
 
 }  // namespace vexa

@@ -57,7 +57,7 @@ void CloudSaveInitializer::InitializeService() {
 
     cloudStorageService_ = std::make_unique<CloudStorageService>(*sessionService_, *client_);
     cloudSaveService_ = std::make_unique<CloudSaveService>(*cloudStorageService_, *sessionService_, save_,
-                                                           rebootService_, options_.saveVersionRecord);
+                                                           rebootService_, options_.saveVersioning);
 
     steps_.clear();
     currentStep_ = nullptr;
@@ -78,8 +78,13 @@ void CloudSaveInitializer::InitializeNewSessionService() {
 
 void CloudSaveInitializer::StartCloudFlow() {
     if (!cloudSaveService_) InitializeService();
-    if (!connectionService_->HasConnection()) return;
-    flow_ = ConnectToCloud();
+    flow_ = ConnectWhenConnected();
+}
+
+engine::Task<> CloudSaveInitializer::ConnectWhenConnected() {
+    co_await connectionService_->ServerTimeAnswered();
+    if (!connectionService_->HasConnection()) co_return;
+    co_await ConnectToCloud();
 }
 
 engine::Task<Response<bool>> CloudSaveInitializer::HasCloudAccount() {

@@ -9,11 +9,10 @@
 #include <typeindex>
 #include <vector>
 
-#include "backend/auth/AccountLinkingService.h"
 #include "backend/auth/AuthService.h"
 #include "backend/auth/IAuthProvider.h"
-#include "backend/auth/NakamaLinkingService.h"
 #include "backend/client/GameServerClient.h"
+#include "backend/cloudsave/AccountLinkingService.h"
 #include "backend/cloudsave/CloudSaveService.h"
 #include "backend/cloudsave/CloudSaveUploader.h"
 #include "backend/cloudsave/ConnectionService.h"
@@ -21,6 +20,7 @@
 #include "backend/cloudsave/ICloudSaveStepProcessor.h"
 #include "backend/cloudsave/IGameRebootService.h"
 #include "backend/cloudsave/IKorvelWrapper.h"
+#include "backend/cloudsave/NakamaLinkingService.h"
 #include "backend/core/ILogger.h"
 #include "backend/rpc/RpcService.h"
 #include "backend/session/SessionService.h"
@@ -41,8 +41,9 @@ public:
         std::function<std::unique_ptr<IAuthProvider>()> authProviderFactory;
         // The analytics login once the session is restored.
         std::function<void(ISessionService&)> onSessionLogin;
-        // Writes the start-up's version record again after a download.
-        std::function<void()> saveVersionRecord;
+        // The version of the records, which the copy carries; none: the copy carries no version. Must outlive the
+        // initializer.
+        ICloudSaveVersioning* saveVersioning = nullptr;
         // The publishing SDK's custom event, for the sign-in's failures.
         NakamaLinkingService::EventSink sendEvent;
         // The kit's log; the engine log when null. Must outlive the initializer.
@@ -56,11 +57,12 @@ public:
     CloudSaveInitializer(const CloudSaveInitializer&) = delete;
     CloudSaveInitializer& operator=(const CloudSaveInitializer&) = delete;
 
-    // Builds the service graph; asks the SDK's server time once (which may block).
+    // Builds the service graph; asks the SDK's server time once, without waiting for it.
     void InitializeService();
     // A new session service, which the cloud-save service takes; the services built earlier keep theirs.
     void InitializeNewSessionService();
-    // Builds the graph when missing, then starts the start-up flow without waiting, only when connected.
+    // Builds the graph when missing, then starts the start-up flow without waiting: once the server time has
+    // answered, and only when connected.
     void StartCloudFlow();
     // The start-up flow, one pass.
     engine::Task<> ConnectToCloud();
@@ -89,10 +91,13 @@ public:
     NakamaLinkingService* nakamaLinkingService() const { return nakamaLinkingService_.get(); }
     CloudSaveUploader* uploader() const { return uploader_.get(); }
     ICloudSavePrompts& prompts() const { return prompts_; }
-    // The flow StartCloudFlow last started (invalid when none).
+    // The flow StartCloudFlow last started, the wait for the connection test included (invalid when none).
     const engine::Task<>& flow() const { return flow_; }
 
 private:
+    // Ends cancelled when the connection service goes first (a new graph, the end of the scene).
+    engine::Task<> ConnectWhenConnected();
+
     Save& save_;
     IGameRebootService& rebootService_;
     IKorvelWrapper& korvelWrapper_;

@@ -1,5 +1,6 @@
 #include "backend/cloudsave/CloudSaveService.h"
 
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -33,12 +34,12 @@ const SaveTableEntry* EntryForKey(std::string_view key) {
 
 CloudSaveService::CloudSaveService(ICloudStorageService& cloudStorageService, ISessionHandler& sessionService,
                                    Save& saveService, IGameRebootService& gameRebootService,
-                                   std::function<void()> saveVersionRecord)
+                                   ICloudSaveVersioning* versioning)
     : cloudStorageService_(cloudStorageService),
       sessionService_(&sessionService),
       saveService_(saveService),
       gameRebootService_(gameRebootService),
-      saveVersionRecord_(std::move(saveVersionRecord)) {}
+      versioning_(versioning) {}
 
 std::vector<StorageEntry> CloudSaveService::CreateSaveEntry() const {
     std::vector<StorageEntry> entries;
@@ -60,6 +61,11 @@ std::vector<StorageEntry> CloudSaveService::CreateSaveEntry() const {
         }
         entries.push_back(
             {std::string(key->second), std::move(*text), std::string(CloudSaveConstants::DefaultSaveCollection)});
+    }
+    // In the same write as the records, so the cloud never holds records of one version under another's number.
+    if (versioning_ != nullptr) {
+        entries.push_back({std::string(CloudSaveConstants::SaveVersionKey), versioning_->Current(),
+                           std::string(CloudSaveConstants::DefaultSaveCollection)});
     }
     return entries;
 }
@@ -119,41 +125,87 @@ engine::Task<Response<>> CloudSaveService::DownloadAsync() {
     if (downloadState_ != DownloadState::None) co_return Refused("A cloud download is already under way.");
     downloadState_ = DownloadState::Reading;
     saveService_.SaveAll();
-    const StorageFileInfo request = CreateDownloadEntries();
+    StorageFileInfo request = CreateDownloadEntries();
+    if (versioning_ != nullptr) {
+        request.emplace_back(std::string(CloudSaveConstants::SaveVersionKey),
+                             std::string(CloudSaveConstants::DefaultSaveCollection));
+    }
     const auto loaded = co_await cloudStorageService_.Load(request);
     if (loaded.Failed()) {
         downloadState_ = DownloadState::None;
         co_return Response<>(loaded.Exception());
     }
+    Response<> stored = StoreDownloadedCopy(loaded.Payload(), request);
+    if (stored.Failed()) {
+        downloadState_ = DownloadState::None;
+        engine::Log::Error("Cloud save: " + stored.Exception()->Message() + "; the local progress is kept");
+        co_return stored;
+    }
+    // With the list empty the old scene's SaveAll writes nothing until the restart's reset.
+    saveService_.Saves().clear();
+    downloadState_ = DownloadState::AwaitingRestart;
+    // The records in memory are the ones just replaced: the restart must not write them back.
+    gameRebootService_.RebootWithoutSaving();
+    co_return Response<>();
+}
 
+Response<> CloudSaveService::StoreDownloadedCopy(const std::vector<StorageObject>& objects,
+                                                 const StorageFileInfo& request) {
     std::set<std::string> requested;
     for (const auto& [key, collection] : request)
         requested.insert(key);
-    saveService_.Saves().clear();
-    for (const StorageObject& object : loaded.Payload()) {
+    // Every text is checked before any is written: half a copy over the other half of the local one is neither.
+    std::vector<const StorageObject*> records;
+    std::optional<std::string> version;
+    for (const StorageObject& object : objects) {
         // Only the keys asked for: an answer must not reach any other preference.
         if (requested.count(object.key) == 0 || object.collection != CloudSaveConstants::DefaultSaveCollection) {
             engine::Log::Warning("Cloud save: ignored the unrequested object '" + object.key + "'");
             continue;
         }
-        // A text the store could not read at the restart would cost the local record for nothing.
-        const SaveTableEntry* entry = EntryForKey(object.key);
-        const engine::TypeInfo* type = engine::TypeRegistry::Find(entry->type);
-        if (type == nullptr || !PersistentData::Deserialize(object.value, *type)) {
-            engine::Log::Error("Cloud save: the cloud text of '" + object.key +
-                               "' does not read; the local one is kept");
+        if (object.key == CloudSaveConstants::SaveVersionKey) {
+            if (!versioning_->Readable(object.value))
+                return Refused("the version of the cloud copy does not read; nothing was downloaded");
+            version = object.value;
             continue;
         }
-        engine::Preferences::SetString(object.key, object.value);
+        // The store must be able to read it at the restart, or the local record would be lost for nothing.
+        const SaveTableEntry* entry = EntryForKey(object.key);
+        const engine::TypeInfo* type = engine::TypeRegistry::Find(entry->type);
+        if (type == nullptr || !PersistentData::Deserialize(object.value, *type))
+            return Refused("the cloud text of '" + object.key + "' does not read; nothing was downloaded");
+        records.push_back(&object);
     }
-    if (saveVersionRecord_) saveVersionRecord_();
-    (void)engine::Preferences::Flush();
-    downloadState_ = DownloadState::AwaitingRestart;
-    // Until the restart's reset the old scene goes on and saves single records: those would write the discarded
-    // local objects over what was just received.
+
+    // What the copy replaces, put back when it cannot be stored.
+    std::vector<std::pair<std::string, std::optional<std::string>>> replaced;
+    for (const StorageObject* object : records) {
+        std::optional<std::string> local;
+        if (engine::Preferences::HasKey(object->key)) local = engine::Preferences::GetString(object->key);
+        replaced.emplace_back(object->key, std::move(local));
+    }
+    const std::optional<std::string> localVersion =
+        versioning_ != nullptr ? std::optional<std::string>(versioning_->Current()) : std::nullopt;
+    // A flush writes the records marked changed first, which would put the replaced local objects back over the copy;
+    // once the copy is stored saving stays off until the restart's reset, while the old scene goes on saving.
+    const bool savingWasDisabled = Save::savingDisabled;
     Save::savingDisabled = true;
-    gameRebootService_.Reboot();
-    co_return Response<>();
+    for (const StorageObject* object : records)
+        engine::Preferences::SetString(object->key, object->value);
+    if (versioning_ != nullptr) versioning_->Take(version);
+    const engine::Result<void> flushed = engine::Preferences::Flush();
+    if (flushed) return Response<>();
+
+    for (const auto& [key, local] : replaced) {
+        if (local) {
+            engine::Preferences::SetString(key, *local);
+        } else {
+            engine::Preferences::DeleteKey(key);
+        }
+    }
+    if (versioning_ != nullptr) versioning_->Take(localVersion);
+    Save::savingDisabled = savingWasDisabled;
+    return Refused("the cloud copy could not be stored (" + flushed.error().message + ")");
 }
 
 engine::Task<Response<std::vector<CloudRecord>>> CloudSaveService::GetCloudSaveAsync() {

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "backend/cloudsave/ICloudSaveService.h"
+#include "backend/cloudsave/ICloudSaveVersioning.h"
 #include "backend/cloudsave/IGameRebootService.h"
 #include "backend/storage/ICloudStorageService.h"
 #include "engine/core/Result.h"
@@ -26,11 +26,13 @@ public:
         std::int64_t cloud = 0;
     };
 
-    // Every service must outlive this one. `saveVersionRecord` writes the start-up's version record again after a
-    // download (the record lives above the kit).
+    // Every service must outlive this one. `versioning` reads and sets the version of the records (it lives above
+    // the kit); without it the copy carries no version and a download leaves the version record alone.
     CloudSaveService(ICloudStorageService& cloudStorageService, ISessionHandler& sessionService, Save& saveService,
-                     IGameRebootService& gameRebootService, std::function<void()> saveVersionRecord);
+                     IGameRebootService& gameRebootService, ICloudSaveVersioning* versioning);
 
+    // All or nothing: every record of the copy is checked before any is written, all of them are written with the
+    // copy's version in one flush, and a failure at any point leaves the local texts as they were (no restart).
     engine::Task<Response<>> DownloadAsync() override;
     engine::Task<Response<std::vector<CloudRecord>>> GetCloudSaveAsync() override;
     // Fails, writing nothing, without a session, while uploads are held and once a download has begun. Uploads run
@@ -60,9 +62,10 @@ public:
     // From the moment a download reads the cloud until the restart: the local records are about to be dropped.
     bool DownloadUnderWay() const { return downloadState_ != DownloadState::None; }
 
-    // The upload entries, in the store's class order, from the records in memory.
+    // The upload entries, in the store's class order, from the records in memory; then the version they were
+    // written by.
     std::vector<StorageEntry> CreateSaveEntry() const;
-    // The read request for the whole copy: every cloud key to "Default".
+    // The read request for the records of the copy: every cloud key to "Default".
     StorageFileInfo CreateDownloadEntries() const;
 
     // A cloud value read as a new object of the record class whose key it is stored under (the reader's plain
@@ -73,6 +76,9 @@ private:
     enum class DownloadState { None, Reading, AwaitingRestart };
 
     bool HasSession() const { return sessionService_->Session() != nullptr; }
+    // Checks the answer of a download's read, then writes it and flushes; an error (nothing changed) when any of
+    // it does not read or the flush fails.
+    Response<> StoreDownloadedCopy(const std::vector<StorageObject>& objects, const StorageFileInfo& request);
     engine::Task<Response<>> UploadAfter(engine::Task<Response<>> previous);
     engine::Task<Response<ProgressComparison>> CompareAsync(std::string typeName,
                                                             std::optional<std::int64_t> (*measure)(std::string_view));
@@ -81,7 +87,7 @@ private:
     ISessionHandler* sessionService_;
     Save& saveService_;
     IGameRebootService& gameRebootService_;
-    std::function<void()> saveVersionRecord_;
+    ICloudSaveVersioning* versioning_;
     bool uploadsHeld_ = true;
     DownloadState downloadState_ = DownloadState::None;
     // The newest upload; the next one waits for it.

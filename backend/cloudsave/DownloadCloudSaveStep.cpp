@@ -71,7 +71,7 @@ engine::Task<> DownloadCloudSaveStep::Decide() {
         if (localAhead) {
             co_await DisplayConflict();
         } else {
-            download_ = DownloadCloud();
+            download_ = DownloadCloud(false);
         }
     } else if (engine::Preferences::GetInt(CloudSaveConstants::ConflictsResolvingFlag, 0) == 0) {
         co_await DisplayConflict();
@@ -101,7 +101,7 @@ engine::Task<> DownloadCloudSaveStep::DisplayConflict() {
 void DownloadCloudSaveStep::ChooseCloud() {
     prompts_.HideAllPopups();
     prompts_.ShowConfirmSelection(
-        kCloudPickText, [this] { download_ = DownloadCloud(); }, [this] { BackToConflict(); });
+        kCloudPickText, [this] { download_ = DownloadCloud(true); }, [this] { BackToConflict(); });
 }
 
 void DownloadCloudSaveStep::ChooseLocal() {
@@ -120,13 +120,17 @@ void DownloadCloudSaveStep::BackToConflict() {
     prompts_.ShowDataConflictAgain();
 }
 
-engine::Task<> DownloadCloudSaveStep::DownloadCloud() {
+engine::Task<> DownloadCloudSaveStep::DownloadCloud(bool chosen) {
     const double start = engine::Time::realtimeSinceStartup();
+    const int resolvedBefore = engine::Preferences::GetInt(CloudSaveConstants::ConflictsResolvingFlag, 0);
     SetResolved(1);
     const Response<> downloaded = co_await cloudSaveService_.DownloadAsync();
     if (downloaded.Failed()) {
         engine::Log::Error("[DownloadCloudSaveStep] Failed to download cloud saves: " +
                            downloaded.Exception()->ToString());
+        // Nothing was reconciled: the local copy stands, and a player who chose may choose again.
+        SetResolved(resolvedBefore);
+        if (chosen) BackToConflict();
         co_return;
     }
     std::ostringstream elapsed;

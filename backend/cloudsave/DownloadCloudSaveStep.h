@@ -34,7 +34,8 @@ private:
     void ChooseCloud();
     void ChooseLocal();
     void BackToConflict();
-    engine::Task<> DownloadCloud();
+    // `chosen`: the player picked the cloud copy in the conflict, which comes back when the download fails.
+    engine::Task<> DownloadCloud(bool chosen);
 
     ICloudSaveStepProcessor& stepProcessor_;
     CloudSaveService& cloudSaveService_;

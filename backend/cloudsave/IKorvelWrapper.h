@@ -2,14 +2,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace vexa {
 
 class IKorvelWrapper {
 public:
     virtual ~IKorvelWrapper() = default;
-    // Unix seconds, -1 when no time was received. May block up to the SDK's own time limit.
-    virtual std::int32_t GetServerTime() = 0;
+    // Asks without waiting: `onDone` runs once, on the main thread and never inside this call, with Unix seconds
+    // (64-bit, so past 2038 too) or -1 when no time was received within the SDK's own time limit.
+    virtual void GetServerTime(std::function<void(std::int64_t)> onDone) = 0;
 };
 
 }  // namespace vexa

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/json/JsonReader.h"
 #include "engine/json/PlainJson.h"
 
 namespace vexa {
@@ -11,10 +12,10 @@ namespace {
 
 // The member `name` of the JSON object in `text`; null for anything else.
 nlohmann::json MemberOf(std::string_view text, const char* name) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object()) return nullptr;
-    const auto member = root.find(name);
-    return member == root.end() ? nullptr : *member;
+    const engine::Result<nlohmann::json> root = engine::JsonReader::Parse(text);
+    if (!root || !root->is_object()) return nullptr;
+    const auto member = root->find(name);
+    return member == root->end() ? nullptr : *member;
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 #include "backend/cloudsave/SaveType.h"
 
+#include "engine/reflect/EnumRegistrar.h"
+
 namespace vexa {
+
+namespace {
+// By name in the conflict pop-up's template: each section says which side it shows.
+const engine::EnumRegistrar<SaveType> registrar("SaveType", {{"Local", SaveType::Local}, {"Cloud", SaveType::Cloud}});
+}  // namespace
 
 std::optional<SaveType> RecommendedSide(const SaveSideProgress& local, const SaveSideProgress& cloud) {
     if (local.highestClaimedQuestIndex != cloud.highestClaimedQuestIndex)

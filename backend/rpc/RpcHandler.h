@@ -3,13 +3,13 @@
 // request as cancelled, unlogged.
 #pragma once
 
-#include <exception>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "backend/client/GameServerClient.h"
 #include "backend/core/ILogger.h"
+#include "backend/core/TypedJson.h"
 #include "backend/rpc/RpcExecutor.h"
 #include "backend/session/ISessionHandler.h"
 #include "engine/core/CancellationToken.h"
@@ -34,13 +34,13 @@ public:
             LogError(endpoint, payload, answer.Exception().get());
             co_return Response<T>(answer.Exception());
         }
-        try {
-            co_return Response<T>(nlohmann::json::parse(answer.Payload()).template get<T>());
-        } catch (const std::exception& e) {
-            auto error = BackendError::General(e.what());
+        engine::Result<T> read = TypedJson::Read<T>(answer.Payload());
+        if (!read) {
+            auto error = BackendError::General(read.error().message);
             LogError(endpoint, payload, error.get());
             co_return Response<T>(error);
         }
+        co_return Response<T>(std::move(*read));
     }
 
 private:

@@ -1,9 +1,9 @@
 // The sign-in view of the settings screen's cloud block: one button that signs in with the game-services account.
 #pragma once
 
-#include "backend/auth/INakamaLinkingService.h"
 #include "backend/cloudsave/ICloudSavePrompts.h"
 #include "backend/cloudsave/IGameRebootService.h"
+#include "backend/cloudsave/INakamaLinkingService.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

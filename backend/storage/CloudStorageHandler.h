@@ -2,11 +2,11 @@
 // it is checked for expiry before each call.
 #pragma once
 
-#include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "backend/core/TypedJson.h"
 #include "backend/session/ISessionHandler.h"
 #include "backend/storage/ICloudStorageService.h"
 #include "engine/core/Event.h"
@@ -30,13 +30,14 @@ public:
         const Response<std::vector<StorageObject>> loaded = co_await Load(std::move(fileInfo));
         if (loaded.Failed()) co_return Response<std::vector<T>>(loaded.Exception());
         std::vector<T> values;
-        try {
-            for (const auto& object : loaded.Payload())
-                values.push_back(nlohmann::json::parse(object.value).template get<T>());
-        } catch (const std::exception& e) {
-            auto error = BackendError::General(e.what());
-            engine::Log::Error(error->ToString());
-            co_return Response<std::vector<T>>(error);
+        for (const auto& object : loaded.Payload()) {
+            engine::Result<T> read = TypedJson::Read<T>(object.value);
+            if (!read) {
+                auto error = BackendError::General(read.error().message);
+                engine::Log::Error(error->ToString());
+                co_return Response<std::vector<T>>(error);
+            }
+            values.push_back(std::move(*read));
         }
         co_return Response<std::vector<T>>(std::move(values));
     }

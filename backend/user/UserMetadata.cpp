@@ -1,10 +1,13 @@
 #include "backend/user/UserMetadata.h"
 
+#include "engine/json/JsonReader.h"
+
 namespace vexa {
 
 engine::Result<UserMetadata> UserMetadata::FromJson(std::string_view text) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return engine::Fail("the metadata is not a JSON object");
+    const engine::Result<nlohmann::json> parsed = engine::JsonReader::Parse(text);
+    if (!parsed || !parsed->is_object()) return engine::Fail("the metadata is not a JSON object");
+    const nlohmann::json& root = *parsed;
     UserMetadata metadata;
     if (const auto it = root.find("override"); it != root.end() && !it->is_null()) {
         if (!it->is_boolean()) return engine::Fail("\"override\" is not a bool");

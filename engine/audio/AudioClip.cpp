@@ -2,6 +2,8 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/audio/AudioOutput.h"
@@ -20,14 +22,29 @@ AudioClip::~AudioClip() {
 
 Result<std::unique_ptr<AudioClip>> AudioClip::Create(std::string name, std::vector<float> samples, int channels,
                                                      int frequency) {
-    if (channels != 1 && channels != 2) return Fail("clip " + name + ": only mono and stereo clips are played");
-    if (frequency <= 0) return Fail("clip " + name + ": the sample rate must be above 0");
+    std::string what = "clip " + name;
+    return Make(std::move(what), std::move(name), std::move(samples), channels, frequency);
+}
+
+Result<std::unique_ptr<AudioClip>> AudioClip::Make(std::string what, std::string name, std::vector<float> samples,
+                                                   int channels, int frequency) {
+    if (channels != 1 && channels != 2) return Fail(what + ": only mono and stereo clips are played");
+    if (frequency <= 0) return Fail(what + ": the sample rate must be above 0");
     if (samples.size() % static_cast<size_t>(channels) != 0) {
-        return Fail("clip " + name + ": the sample count is not a whole number of frames");
+        return Fail(what + ": the sample count is not a whole number of frames");
     }
     // OpenAL sizes buffers in ints of bytes.
     if (samples.size() > static_cast<size_t>(std::numeric_limits<int>::max()) / sizeof(float)) {
-        return Fail("clip " + name + ": too long to play");
+        return Fail(what + ": too long to play");
+    }
+    // A float file can hold anything; a NaN, an infinity or a wild value would pin the whole mix at full scale.
+    const auto bad = std::find_if(samples.begin(), samples.end(), [](float s) { return !(std::abs(s) <= kMaxSample); });
+    if (bad != samples.end()) {
+        const auto frame = (bad - samples.begin()) / channels;
+        const char* kind = std::isnan(*bad)   ? "a sample that is not a number"
+                           : std::isinf(*bad) ? "an infinite sample"
+                                              : "a sample far beyond full scale";
+        return Fail(what + ": " + kind + " at frame " + std::to_string(frame));
     }
     auto clip = std::make_unique<AudioClip>();
     clip->SetName(std::move(name));
@@ -58,7 +75,7 @@ Result<std::unique_ptr<AudioClip>> AudioClip::Load(const std::string& path) {
     std::string name = path;
     if (const auto slash = name.find_last_of('/'); slash != std::string::npos) name.erase(0, slash + 1);
     if (const auto dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.erase(dot);
-    return Create(std::move(name), std::move(samples), info.channels, info.samplerate);
+    return Make("clip " + path, std::move(name), std::move(samples), info.channels, info.samplerate);
 }
 
 void AudioClip::Reflect(TypeBuilder<AudioClip>& t) {
@@ -88,6 +105,7 @@ unsigned AudioClip::buffer() const {
     if (alGetError() != AL_NO_ERROR) return 0;
     alBufferData(buffer, channels_ == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, data_.data(),
                  static_cast<ALsizei>(data_.size() * sizeof(float)), frequency_);
+    AudioOutput::NoteBuffer(buffer);
     buffer_ = buffer;
     bufferGeneration_ = AudioOutput::deviceGeneration();
     return buffer_;

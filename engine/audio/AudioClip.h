@@ -18,10 +18,15 @@ public:
     AudioClip() = default;
     ~AudioClip() override;
 
-    // A clip from samples made in code; mono or stereo, a rate above 0. Anything else is refused.
+    // Beyond this (12 dB over full scale) a sample is taken for a broken file rather than a loud one.
+    static constexpr float kMaxSample = 4.0f;
+
+    // A clip from samples made in code; mono or stereo, a rate above 0, every sample finite and within kMaxSample.
+    // Anything else is refused.
     static Result<std::unique_ptr<AudioClip>> Create(std::string name, std::vector<float> samples, int channels,
                                                      int frequency);
-    // A clip decoded from a sound file (WAV, FLAC, Ogg Vorbis: whatever libsndfile reads).
+    // A clip decoded from a sound file (WAV, FLAC, Ogg Vorbis: whatever libsndfile reads), refused as Create refuses,
+    // with the file's path in the reason.
     static Result<std::unique_ptr<AudioClip>> Load(const std::string& path);
 
     int channels() const { return channels_; }
@@ -36,11 +41,16 @@ public:
     // The OpenAL buffer on the current device, uploaded on first use; 0 when there is no device.
     unsigned buffer() const;
 
-    // Decodes `file` (a content path); a file that cannot be read leaves the clip empty, which plays nothing.
+    // Decodes `file` (a content path); a file that cannot be read or is refused leaves the clip empty, which plays
+    // nothing.
     void OnLoaded() override;
     static void Reflect(TypeBuilder<AudioClip>& t);
 
 private:
+    // Create's checks, with `what` naming the clip (or its file) in every refusal.
+    static Result<std::unique_ptr<AudioClip>> Make(std::string what, std::string name, std::vector<float> samples,
+                                                   int channels, int frequency);
+
     std::string file_;
     std::vector<float> data_;
     int channels_ = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioReverbZone.h"
@@ -29,6 +30,8 @@ struct OutputState {
     std::vector<float> captured;
     std::vector<float> scratch = std::vector<float>(static_cast<size_t>(kChunkFrames) * AudioOutput::kChannels);
     std::vector<AudioSource*> sources;
+    std::vector<ALuint> buffers;  // every clip buffer made on the device, freed before it closes
+    bool closeAtExit = false;
     ALuint slot = 0;
     ALuint reverb = 0;
     bool zoneActive = false;
@@ -87,10 +90,16 @@ void LoadReverb() {
     efx.alAuxiliaryEffectSloti(s.slot, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(s.reverb));
 }
 
+// OpenAL Soft complains at exit about whatever a device still holds, so it is taken apart from the top: the sources
+// (with their filters), the clip buffers, the reverb effect and its slot, the context, the device. Names made on it
+// are stale from here on, so nothing that outlives the device touches them.
 void CloseDevice() {
     OutputState& s = S();
     const OpenAlExtensions& efx = OpenAlExtensions::Get();
     if (s.context != nullptr) {
+        for (AudioSource* source : s.sources)
+            source->Stop();
+        if (!s.buffers.empty()) alDeleteBuffers(static_cast<ALsizei>(s.buffers.size()), s.buffers.data());
         if (efx.hasEffects()) {
             if (s.slot != 0) efx.alDeleteAuxiliaryEffectSlots(1, &s.slot);
             if (s.reverb != 0) efx.alDeleteEffects(1, &s.reverb);
@@ -99,8 +108,10 @@ void CloseDevice() {
         alcDestroyContext(s.context);
     }
     if (s.device != nullptr) alcCloseDevice(s.device);
+    if (s.device != nullptr || s.context != nullptr) ++s.generation;
     s.device = nullptr;
     s.context = nullptr;
+    s.buffers.clear();
     s.slot = 0;
     s.reverb = 0;
     s.zoneActive = false;
@@ -159,6 +170,11 @@ bool AudioOutput::EnsureDevice() {
         return false;
     }
     ++s.generation;
+    // However the process ends (its last frame, an error, an interrupt), the device goes before OpenAL's own clean-up.
+    if (!s.closeAtExit) {
+        s.closeAtExit = true;
+        std::atexit([] { CloseDevice(); });
+    }
     if (alIsExtensionPresent("AL_EXT_SOURCE_DISTANCE_MODEL") == AL_TRUE) alEnable(AL_SOURCE_DISTANCE_MODEL);
     alDistanceModel(AL_NONE);
     if (ext.LoadEffects(s.device)) {
@@ -187,6 +203,11 @@ void AudioOutput::Unregister(AudioSource& source) {
 void AudioOutput::DetachBuffer(unsigned buffer) {
     for (AudioSource* source : S().sources)
         source->DetachBuffer(buffer);
+    std::erase(S().buffers, buffer);
+}
+
+void AudioOutput::NoteBuffer(unsigned buffer) {
+    S().buffers.push_back(buffer);
 }
 
 void AudioOutput::Render(int frames) {
@@ -253,13 +274,25 @@ void AudioOutput::RestartOutput() {
         source->Rewind();
 }
 
+void AudioOutput::Close() {
+    OutputState& s = S();
+    CloseDevice();
+    s.tried = false;
+}
+
+bool AudioOutput::deviceOpen() {
+    return S().device != nullptr;
+}
+
 void AudioOutput::ResetForTests() {
     OutputState& s = S();
     CloseDevice();
     const std::uint32_t generation = s.generation + 1;
+    const bool closeAtExit = s.closeAtExit;
     std::vector<AudioSource*> sources = std::move(s.sources);
     s = OutputState{};
     s.generation = generation;
+    s.closeAtExit = closeAtExit;
     s.sources = std::move(sources);
 }
 

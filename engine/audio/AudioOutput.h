@@ -31,6 +31,12 @@ public:
     // Stops every source and rewinds it; the device itself stays, as a restart with the same configuration would.
     static void RestartOutput();
 
+    // Closes the device in order (sources, clip buffers, effects, context, device); what plays stops. The next use
+    // opens a new one. The process closes it this way at exit too, however the run ended.
+    static void Close();
+    // Whether a device is open now (it opens on first use).
+    static bool deviceOpen();
+
     // Whether the device opened; without it sources keep their state and the clock still runs, but nothing sounds.
     static bool available();
 
@@ -51,6 +57,8 @@ private:
     static void Unregister(AudioSource& source);
     // Stops the sources that play `buffer`, so a clip going away can free it.
     static void DetachBuffer(unsigned buffer);
+    // A clip buffer made on the current device, freed with it unless its clip frees it first.
+    static void NoteBuffer(unsigned buffer);
     // The reverb slot 3D sources send to while the listener is in a zone; 0 when none.
     static unsigned effectSlot();
 };

@@ -5,16 +5,18 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+
+#include <sndfile.h>
 
 #include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
 
+// A plain 16-bit PCM file of one or two channels has a 44-byte header, 8 of them ahead of what the RIFF size counts.
 constexpr std::size_t kHeaderBytes = 44;
 // Written in blocks of this many samples, so a frame's render costs no system call.
 constexpr std::size_t kBlockSamples = 32768;
@@ -28,52 +30,21 @@ bool& FailNext() {
 
 const ProcessReset reset{[] { FailNext() = false; }};
 
-void Put(unsigned char*& at, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        *at++ = static_cast<unsigned char>(value >> (8 * i));
-}
-
-void PutTag(unsigned char*& at, const char* tag) {
-    std::memcpy(at, tag, 4);
-    at += 4;
-}
-
-std::array<unsigned char, kHeaderBytes> Header(int sampleRate, int channels, std::uint32_t dataBytes) {
-    std::array<unsigned char, kHeaderBytes> header{};
-    unsigned char* at = header.data();
-    const auto blockAlign = static_cast<std::uint32_t>(channels * 2);
-    PutTag(at, "RIFF");
-    Put(at, dataBytes + static_cast<std::uint32_t>(kHeaderBytes - 8), 4);
-    PutTag(at, "WAVE");
-    PutTag(at, "fmt ");
-    Put(at, 16, 4);
-    Put(at, 1, 2);  // PCM
-    Put(at, static_cast<std::uint32_t>(channels), 2);
-    Put(at, static_cast<std::uint32_t>(sampleRate), 4);
-    Put(at, static_cast<std::uint32_t>(sampleRate) * blockAlign, 4);
-    Put(at, blockAlign, 2);
-    Put(at, 16, 2);
-    PutTag(at, "data");
-    Put(at, dataBytes, 4);
-    return header;
-}
-
-bool WriteAll(int fd, const void* data, std::size_t size) {
-    const auto* at = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, at, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        at += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 std::string Because(const char* step, int error) {
     return std::string(step) + ": " + std::strerror(error);
+}
+
+std::string Because(const char* step, SNDFILE* file) {
+    return std::string(step) + ": " + sf_strerror(file);
+}
+
+// What stands in the way of renaming the finished file to `path`; empty when nothing does (no file, or a regular one).
+std::string Obstacle(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+    if (ec || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return "";
+    if (std::filesystem::is_directory(status)) return "it is a folder";
+    return "it is there and is not a regular file";
 }
 
 }  // namespace
@@ -86,8 +57,8 @@ Result<std::unique_ptr<WavFileWriter>> WavFileWriter::Create(const std::filesyst
                     std::to_string(sampleRate) + " Hz");
     }
     if (path.empty() || !path.has_filename()) return Fail("no file name given for the sound");
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return Fail("Could not write " + path.string() + ": it is a folder");
+    if (std::string obstacle = Obstacle(path); !obstacle.empty())
+        return Fail("Could not write " + path.string() + ": " + obstacle);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const std::string pattern = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -99,10 +70,15 @@ Result<std::unique_ptr<WavFileWriter>> WavFileWriter::Create(const std::filesyst
     std::unique_ptr<WavFileWriter> writer(
         new WavFileWriter(path, name.data(), fd, sampleRate, channels, mostFrames * channels));
     // mkstemp makes the file private; a sound is an ordinary file to share.
-    const auto header = Header(sampleRate, channels, 0);
-    if (::fchmod(fd, 0644) != 0 || !WriteAll(fd, header.data(), header.size())) {
-        return Fail("Could not write " + path.string() + ": " + std::strerror(errno));
-    }
+    if (::fchmod(fd, 0644) != 0) return Fail("Could not write " + path.string() + ": " + std::strerror(errno));
+    SF_INFO info{};
+    info.samplerate = sampleRate;
+    info.channels = channels;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    // The descriptor stays ours: Finish syncs it before the rename, and Discard closes it.
+    writer->file_ = sf_open_fd(fd, SFM_WRITE, &info, SF_FALSE);
+    if (writer->file_ == nullptr)
+        return Fail("Could not write " + path.string() + ": " + Because("starting it", nullptr));
     writer->pending_.reserve(kBlockSamples);
     return writer;
 }
@@ -144,13 +120,14 @@ bool WavFileWriter::Flush() {
     bool written = false;
     if (FailNext()) {
         FailNext() = false;
-        errno = ENOSPC;
+        error_ = Because("writing", ENOSPC);
     } else {
-        // Little-endian on every machine the game builds for, which is what the format stores.
-        written = WriteAll(fd_, pending_.data(), pending_.size() * sizeof(std::int16_t));
+        // The samples are converted here, not by the library, whose scale for 16 bits differs from the mix's.
+        const auto count = static_cast<sf_count_t>(pending_.size());
+        written = sf_write_short(file_, pending_.data(), count) == count;
+        if (!written) error_ = Because("writing", file_);
     }
     pending_.clear();
-    if (!written) error_ = Because("writing", errno);
     return written;
 }
 
@@ -169,13 +146,16 @@ Result<void> WavFileWriter::Finish() {
         Flush();
     }
     if (!error_.empty()) return failed(error_);
-    const auto header = Header(sampleRate_, channels_, static_cast<std::uint32_t>(samples_ * 2));
-    if (::pwrite(fd_, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size()))
-        return failed(Because("writing its header", errno));
+    // Closing completes the header; the descriptor stays open for the sync.
+    const int closedFile = sf_close(file_);
+    file_ = nullptr;
+    if (closedFile != 0) return failed(std::string("writing its header: ") + sf_error_number(closedFile));
     if (::fsync(fd_) != 0) return failed(Because("syncing", errno));
     const int closed = ::close(fd_);
     fd_ = -1;
     if (closed != 0) return failed(Because("closing", errno));
+    // The name may have been taken since the run started.
+    if (std::string obstacle = Obstacle(path_); !obstacle.empty()) return failed(obstacle);
     if (::rename(temp_.c_str(), path_.c_str()) != 0) return failed(Because("renaming it into place", errno));
     temp_.clear();
     // Without this the rename itself may not survive a power cut.
@@ -189,6 +169,8 @@ Result<void> WavFileWriter::Finish() {
 }
 
 void WavFileWriter::Discard() {
+    if (file_ != nullptr) sf_close(file_);
+    file_ = nullptr;
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (!temp_.empty()) ::unlink(temp_.c_str());

@@ -1,5 +1,6 @@
-// A 16-bit PCM WAV file written as the output renders, so a long run never holds its sound in memory. The samples go
-// to a hidden file beside the target, which Finish completes and renames over it: the target is whole or absent.
+// A 16-bit PCM WAV file (through libsndfile) written as the output renders, so a long run never holds its sound in
+// memory. The samples go to a hidden file beside the target, which Finish completes and renames over it: the target is
+// whole or absent.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 
 #include "engine/core/Result.h"
 
+struct sf_private_tag;
+
 namespace engine {
 
 class WavFileWriter {
@@ -18,8 +21,9 @@ public:
     // The most sample bytes a WAV file holds: both of its size fields are 32 bits.
     static constexpr std::uint64_t kMostDataBytes = 0xFFFFFFFFull - 36;
 
-    // Fails, creating nothing, when the file cannot be made there (no such folder, a folder of that name, no
-    // permission) or the format is not one a WAV file can hold. `mostDataBytes` (at most the format's own limit)
+    // Fails, creating nothing, when the file cannot be made there (no such folder, no permission), when the name is
+    // taken by anything but a regular file (a folder, a device, a FIFO, a link: the rename would replace it), or the
+    // format is not one a WAV file can hold. `mostDataBytes` (at most the format's own limit)
     // is where the file stops taking samples.
     static Result<std::unique_ptr<WavFileWriter>> Create(const std::filesystem::path& path, int sampleRate,
                                                          int channels, std::uint64_t mostDataBytes = kMostDataBytes);
@@ -28,13 +32,17 @@ public:
     WavFileWriter(const WavFileWriter&) = delete;
     WavFileWriter& operator=(const WavFileWriter&) = delete;
 
-    // Interleaved samples in -1..1 (beyond that they are clipped). A failure is kept and reported by Finish, and
-    // later samples are dropped. Once the file is full, the frames that fit are kept and the rest dropped: a long
-    // run keeps its first hours rather than losing them all.
+    // Interleaved samples in -1..1 (beyond that they are clipped). A failure is kept (see failed()) and reported by
+    // Finish, and later samples are dropped. Once the file is full, the frames that fit are kept and the rest
+    // dropped: a long run keeps its first hours rather than losing them all.
     void Append(std::span<const float> samples);
     // Completes the header (a last partial frame padded with silence), syncs the file and renames it over the
-    // target. Fails, leaving no file, after any failed write.
+    // target. Fails, leaving no file, after any failed write or when the name has since been taken by anything but a
+    // regular file.
     Result<void> Finish();
+
+    // Whether a write has failed: the file can no longer be finished, so a caller can stop feeding it.
+    bool failed() const { return !error_.empty(); }
 
     std::int64_t framesWritten() const { return static_cast<std::int64_t>(samples_ / channels_); }
     // Whether samples were dropped because the file was full.
@@ -54,6 +62,7 @@ private:
     std::filesystem::path path_;
     std::string temp_;
     int fd_ = -1;
+    sf_private_tag* file_ = nullptr;  // libsndfile's writer over fd_
     int sampleRate_ = 0;
     int channels_ = 0;
     std::uint64_t samples_ = 0;

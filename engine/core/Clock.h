@@ -43,6 +43,20 @@ public:
     double UnixSecondsPrecise() const override;
 };
 
+// Unix time that starts at the real time and from then on moves with a frame clock (a headless run's virtual one), so
+// the run's timers follow its frames however fast the machine plays them, while time between runs still counts.
+class RunWallClock : public IWallClock {
+public:
+    RunWallClock(std::shared_ptr<const IClock> clock, double startUnixSeconds);
+    std::int64_t UnixSeconds() const override;
+    double UnixSecondsPrecise() const override;
+
+private:
+    std::shared_ptr<const IClock> clock_;
+    double startUnix_;
+    double clockStart_;
+};
+
 class FakeWallClock : public IWallClock {
 public:
     explicit FakeWallClock(std::int64_t now = 1'700'000'000) : now_(now) {}

@@ -1,4 +1,5 @@
-// A reference to an Object that survives across frames and reads as null once the object is destroyed.
+// A reference to an Object that survives across frames and reads as null once the object is destroyed. Through an
+// interface it follows the object behind it; a target that is not an Object reads as null, since its end is not seen.
 #pragma once
 
 #include <compare>

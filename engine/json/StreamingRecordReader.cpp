@@ -1,6 +1,6 @@
 #include "engine/json/StreamingRecordReader.h"
 
-#include "engine/json/JsonTokens.h"
+#include "engine/jsontext/JsonTokens.h"
 #include "engine/reflect/ReadContext.h"
 #include "engine/reflect/RecordSerializer.h"
 #include "engine/reflect/TypeInfo.h"

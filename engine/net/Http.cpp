@@ -1,8 +1,12 @@
 #include "engine/net/Http.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -30,6 +34,46 @@ WorkerHolder& Holder() {
     return holder;
 }
 
+using SteadyClock = std::chrono::steady_clock;
+
+// The requests whose answers are not in the inbox yet, with the latest moment each may take to get there.
+struct Unanswered {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::uint64_t, SteadyClock::time_point> deadlines;
+    std::uint64_t nextId = 0;
+};
+
+Unanswered& TheUnanswered() {
+    static Unanswered unanswered;
+    return unanswered;
+}
+
+// Held by a request's delivery: it counts as unanswered until the delivery has posted (or is dropped unposted).
+class AnswerTicket {
+public:
+    explicit AnswerTicket(const HttpRequest& request) {
+        Unanswered& u = TheUnanswered();
+        std::lock_guard lock(u.mutex);
+        id_ = u.nextId++;
+        u.deadlines[id_] =
+            SteadyClock::now() + std::chrono::milliseconds(request.TimeoutMilliseconds()) + std::chrono::seconds(1);
+    }
+    ~AnswerTicket() {
+        Unanswered& u = TheUnanswered();
+        {
+            std::lock_guard lock(u.mutex);
+            u.deadlines.erase(id_);
+        }
+        u.changed.notify_all();
+    }
+    AnswerTicket(const AnswerTicket&) = delete;
+    AnswerTicket& operator=(const AnswerTicket&) = delete;
+
+private:
+    std::uint64_t id_ = 0;
+};
+
 void StartTransfer(std::shared_ptr<detail::HttpTransfer> transfer) {
     WorkerHolder& h = Holder();
     std::lock_guard lock(h.mutex);
@@ -55,6 +99,11 @@ bool IsTokenChar(char c) {
     return std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
 }
 
+// What would end a header line early and let the rest pass for headers of its own.
+bool HasLineBreak(std::string_view value) {
+    return value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
 // Why the request may not go out, or empty when it may.
 const char* Refusal(const HttpRequest& request) {
     if (!StartsWithIgnoringCase(request.url, "http://") && !StartsWithIgnoringCase(request.url, "https://"))
@@ -63,14 +112,13 @@ const char* Refusal(const HttpRequest& request) {
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
             return "The address holds a space or a control character.";
     }
+    if (HasLineBreak(request.acceptEncoding)) return "The accepted encodings hold a line break.";
     for (const HttpHeader& h : request.headers) {
         if (h.name.empty()) return "A header has no name.";
         for (char c : h.name) {
             if (!IsTokenChar(c)) return "A header name holds a character a header name may not.";
         }
-        for (char c : h.value) {
-            if (c == '\r' || c == '\n' || c == '\0') return "A header value holds a line break.";
-        }
+        if (HasLineBreak(h.value)) return "A header value holds a line break.";
     }
     return nullptr;
 }
@@ -80,7 +128,9 @@ const ProcessReset reset{[] { Http::ResetForTests(); }};
 }  // namespace
 
 HttpCall Http::Send(HttpRequest request, Callback onDone) {
-    auto deliver = [onDone = std::move(onDone)](HttpResponse response) {
+    // The ticket goes with the delivery, right after it has posted.
+    std::shared_ptr<AnswerTicket> ticket = onDone ? std::make_shared<AnswerTicket>(request) : nullptr;
+    auto deliver = [onDone = std::move(onDone), ticket = std::move(ticket)](HttpResponse response) {
         if (!onDone) return;
         MainThread::Post([onDone, response = std::move(response)] { onDone(response); });
     };
@@ -121,6 +171,21 @@ HttpResponse Http::SendBlocking(HttpRequest request) {
         return HttpResponse::Failure(HttpOutcome::TimedOut, "The request ran past its time limit.");
     }
     return answer.get();
+}
+
+bool Http::WaitForAnswers() {
+    Unanswered& u = TheUnanswered();
+    std::unique_lock lock(u.mutex);
+    while (!u.deadlines.empty()) {
+        const SteadyClock::time_point latest =
+            std::max_element(u.deadlines.begin(), u.deadlines.end(), [](const auto& a, const auto& b) {
+                return a.second < b.second;
+            })->second;
+        // Past every limit: the worker never reported back, and the caller must not wait for ever.
+        if (SteadyClock::now() >= latest) return false;
+        u.changed.wait_until(lock, latest);
+    }
+    return true;
 }
 
 void Http::ResetForTests() {

@@ -24,6 +24,12 @@ public:
     // Waits on the calling thread, at most the request's time limit.
     static HttpResponse SendBlocking(HttpRequest request);
 
+    // Blocks the calling thread until every request sent with a callback has its answer in the main-thread inbox,
+    // each within its own time limit (and a second's grace); false when one did not make it. A run on a virtual
+    // clock calls it before each frame, so its frames never run ahead of the network: the answer lands on the frame
+    // after the request, however fast or slow the server is.
+    static bool WaitForAnswers();
+
     // Ends the network thread; requests in flight end as cancelled and their callbacks are not run. The thread
     // starts again with the next request.
     static void ResetForTests();

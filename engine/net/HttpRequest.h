@@ -27,6 +27,9 @@ struct HttpRequest {
     std::string url;
     std::vector<HttpHeader> headers;
     std::string body;
+    // The content codings the answer may come in, as an Accept-Encoding list ("gzip", "identity"); empty asks for
+    // every one the web client decodes. The body is handed over decoded either way.
+    std::string acceptEncoding;
     // The whole exchange, connecting included.
     double timeoutSeconds = kDefaultTimeoutSeconds;
     std::size_t maxResponseBytes = kDefaultMaxResponseBytes;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -95,6 +96,29 @@ std::optional<PreferenceValue> ReadValue(sqlite3_stmt* statement) {
     }
 }
 
+std::filesystem::path Beside(const std::filesystem::path& file, const char* suffix) {
+    std::filesystem::path side = file;
+    side += suffix;
+    return side;
+}
+
+// The path as the path of a "file:" address, every byte but the plain ones escaped.
+std::string UriPath(const std::filesystem::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : std::filesystem::absolute(path).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 struct SqlitePreferenceStore::Statements {
@@ -178,8 +202,11 @@ void SqlitePreferenceStore::Closer::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, int busyTimeoutMs)
-    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {}
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, int busyTimeoutMs, Access access)
+    : path_(std::move(path)),
+      busyTimeoutMs_(busyTimeoutMs),
+      access_(access),
+      refusal_(access == Access::ReadOnly ? "it was opened read-only" : "") {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     // The worker's connection first, so that closing the game's (the last one) checkpoints and removes the log.
@@ -197,8 +224,21 @@ void SqlitePreferenceStore::WaitForCheckpointerIdleForTests() {
 
 tl::expected<SqlitePreferenceStore::Database, SqlitePreferenceStore::OpenError> SqlitePreferenceStore::OpenFile()
     const {
+    const bool readOnly = access_ == Access::ReadOnly;
+    std::error_code ec;
+    if (readOnly && !std::filesystem::exists(path_, ec)) return tl::unexpected(OpenError{"there is no such file"});
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    if (readOnly && !std::filesystem::exists(Beside(path_, "-wal"), ec) &&
+        !std::filesystem::exists(Beside(path_, "-shm"), ec)) {
+        // Closed in order, the file holds every flush: read it as it stands, which leaves no log files beside it
+        // either (reading a file in log mode makes them).
+        rc = sqlite3_open_v2(("file:" + UriPath(path_) + "?immutable=1").c_str(), &raw,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    } else {
+        rc = sqlite3_open_v2(path_.c_str(), &raw,
+                             readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    }
     Database db(raw);
     if (rc != SQLITE_OK) return tl::unexpected(OpenError{ErrorText(db.get(), rc)});
     // Another process (a second copy of the game, a backup tool) may hold the file for a moment.
@@ -227,6 +267,7 @@ tl::expected<SqlitePreferenceStore::Database, SqlitePreferenceStore::OpenError> 
             OpenError{"written by a newer version of the game (layout " + std::to_string(schema) + ")", true});
     }
 
+    if (schema == 0 && readOnly) return tl::unexpected(OpenError{"not a preferences file (no layout version)", true});
     if (schema == 0) {
         Statement count;
         if ((rc = Prepare(db.get(), "SELECT count(*) FROM sqlite_master", count)) != SQLITE_OK) return failure(rc);
@@ -247,6 +288,7 @@ tl::expected<SqlitePreferenceStore::Database, SqlitePreferenceStore::OpenError> 
         return tl::unexpected(OpenError{"not a preferences layout: " + ErrorText(db.get(), rc), true});
     }
     layout.reset();
+    if (readOnly) return db;
     // A write-ahead log: a commit is one append and sync rather than a journal created, synced and removed, so a
     // save to disk costs about what writing its bytes costs. Still all or nothing per flush.
     if ((rc = Exec(db.get(), "PRAGMA journal_mode=WAL")) != SQLITE_OK) return failure(rc);
@@ -265,12 +307,9 @@ Result<std::filesystem::path> SqlitePreferenceStore::MoveAside() const {
         if (ec) return Fail("could not rename it to " + backup.string() + ": " + ec.message());
         // A log left beside the bad file goes with it, so the new file never replays it.
         for (const char* suffix : {"-wal", "-shm"}) {
-            std::filesystem::path side = path_;
-            side += suffix;
+            const std::filesystem::path side = Beside(path_, suffix);
             if (!std::filesystem::exists(side, ec)) continue;
-            std::filesystem::path sideBackup = backup;
-            sideBackup += suffix;
-            std::filesystem::rename(side, sideBackup, ec);
+            std::filesystem::rename(side, Beside(backup, suffix), ec);
         }
         return backup;
     }
@@ -305,7 +344,7 @@ Result<void> SqlitePreferenceStore::EnsureOpen() {
         Adopt(std::move(*opened));
         return {};
     }
-    if (!opened.error().unreadable) {
+    if (!opened.error().unreadable || access_ == Access::ReadOnly) {
         return Fail("Could not open preferences file " + path_.string() + ": " + opened.error().cause);
     }
 
@@ -358,6 +397,7 @@ Result<PreferenceMap> SqlitePreferenceStore::LoadEntries() {
 
 Result<void> SqlitePreferenceStore::Apply(const PreferenceChanges& changes) {
     const int failAfter = std::exchange(failAfterStatements_, -1);
+    if (access_ == Access::ReadOnly) return Fail("Not writing preferences to " + path_.string() + ": " + refusal_);
     if (!refusal_.empty()) {
         return Fail("Not writing preferences to " + path_.string() +
                     ": the file could not be read when it was opened, and this session would write over what it "

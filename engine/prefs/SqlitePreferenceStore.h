@@ -36,8 +36,13 @@ public:
     // small change still writes little (64 KiB pages cost the small autosave as much again). Older files keep theirs.
     static constexpr int kPageSize = 16 * 1024;
 
+    // ReadOnly reads a file that is there and changes nothing: no file is made, none is moved aside, every Apply is
+    // refused. For tools that print what a data folder holds.
+    enum class Access { ReadWrite, ReadOnly };
+
     // Nothing is opened until the first Load or Apply.
-    explicit SqlitePreferenceStore(std::filesystem::path path, int busyTimeoutMs = kDefaultBusyTimeoutMs);
+    explicit SqlitePreferenceStore(std::filesystem::path path, int busyTimeoutMs = kDefaultBusyTimeoutMs,
+                                   Access access = Access::ReadWrite);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -51,6 +56,7 @@ public:
     Result<void> Apply(const PreferenceChanges& changes) override;
     std::string location() const override { return path_.string(); }
     bool refusesWrites() const override { return !refusal_.empty(); }
+    bool readOnly() const { return access_ == Access::ReadOnly; }
 
     const std::filesystem::path& path() const { return path_; }
 
@@ -85,6 +91,7 @@ private:
 
     std::filesystem::path path_;
     int busyTimeoutMs_;
+    Access access_;
     Database db_;
     // Prepared once per connection; finalised before it closes.
     std::unique_ptr<Statements> statements_;

@@ -1,6 +1,6 @@
 #include "engine/reflect/FieldInfo.h"
 
-#include "engine/json/JsonWriter.h"
+#include "engine/jsontext/JsonWriter.h"
 
 namespace engine {
 

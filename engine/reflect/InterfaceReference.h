@@ -1,5 +1,6 @@
-// A component reference viewed through an interface; the component is checked against the interface at run time
-// (when set, and when read from content), since content can name any component.
+// A component reference viewed through an interface, as content names it: a thin serialisable form over `Ref<I>`.
+// The component is checked against the interface at run time (when set, and when read from content), since content
+// can name any component.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -15,28 +16,21 @@ public:
 
     // A component that does not implement I leaves the reference empty; the result says whether it took.
     bool Set(Component* component) {
-        if (component != nullptr && dynamic_cast<I*>(component) == nullptr) {
-            component_.Reset();
-            return false;
-        }
-        component_ = Ref<Component>(component);
-        return true;
+        I* target = dynamic_cast<I*>(component);
+        _object = Ref<I>(target);
+        return component == nullptr || target != nullptr;
     }
 
     // Null when unset or when the component has been destroyed.
-    I* Value() const {
-        Component* c = component_.Get();
-        return c != nullptr ? dynamic_cast<I*>(c) : nullptr;
-    }
+    I* Value() const { return _object.Get(); }
     bool IsValid() const { return Value() != nullptr; }
-    Component* component() const { return component_.Get(); }
+    Component* component() const { return dynamic_cast<Component*>(Value()); }
+    const Ref<I>& ref() const { return _object; }
 
-    friend bool operator==(const InterfaceReference& a, const InterfaceReference& b) {
-        return a.component() == b.component();
-    }
+    friend bool operator==(const InterfaceReference& a, const InterfaceReference& b) { return a._object == b._object; }
 
 private:
-    Ref<Component> component_;
+    Ref<I> _object;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json/JsonTokens.h"
+#include "engine/jsontext/JsonTokens.h"
 
 namespace engine {
 

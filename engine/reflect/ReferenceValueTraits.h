@@ -74,15 +74,11 @@ struct ValueTraits<Ref<T>> : ValueTraitsBase<Ref<T>> {
 template <class I>
 struct ValueTraits<InterfaceReference<I>> : ValueTraitsBase<InterfaceReference<I>> {
     static constexpr ValueKind kind = ValueKind::Reference;
+    using RefTraits = ValueTraits<Ref<I>>;
 
-    static bool IsDefault(const InterfaceReference<I>& value) { return value.component() == nullptr; }
-    static void Write(const InterfaceReference<I>& value, WriteContext& ctx) {
-        if (Component* c = value.component()) {
-            detail::WriteReference(*c, detail::RequestFor<I>(ReferenceKind::Interface), ctx);
-        } else {
-            ctx.out().Null();
-        }
-    }
+    static bool IsDefault(const InterfaceReference<I>& value) { return RefTraits::IsDefault(value.ref()); }
+    static void Write(const InterfaceReference<I>& value, WriteContext& ctx) { RefTraits::Write(value.ref(), ctx); }
+    // As a Ref<I>, but only a component will do: a data asset implementing I is refused.
     static void Read(InterfaceReference<I>& value, const nlohmann::json& in, ReadContext& ctx) {
         const ReferenceRequest& request = detail::RequestFor<I>(ReferenceKind::Interface);
         Object* target = nullptr;

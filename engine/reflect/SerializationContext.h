@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/JsonPath.h"
+#include "engine/jsontext/JsonPath.h"
 #include "engine/reflect/FieldError.h"
 
 namespace engine {

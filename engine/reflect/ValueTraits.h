@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json/JsonTokens.h"
+#include "engine/jsontext/JsonTokens.h"
 #include "engine/reflect/ReadContext.h"
 #include "engine/reflect/ReferenceMap.h"
 #include "engine/reflect/ValueKind.h"

@@ -1,7 +1,7 @@
 // State of one write: the text being built, which form it is in, and how references are put into words.
 #pragma once
 
-#include "engine/json/JsonWriter.h"
+#include "engine/jsontext/JsonWriter.h"
 #include "engine/reflect/SerializationContext.h"
 
 namespace engine {

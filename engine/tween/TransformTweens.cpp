@@ -4,7 +4,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/VibrationTweener.h"
 
@@ -134,9 +133,9 @@ Tween TransformTweens::ShakePosition(Transform& transform, float duration, const
 Tween TransformTweens::ShakeRotation(Transform& transform, float duration, const Vector3& strength, int vibrato,
                                      float randomness, bool fadeOut) {
     const Ref<Transform> ref(transform);
-    return Tweens::Adopt(detail::VibrationTweener<Quaternion>::Shake(
-                             ReadLocalRotation(ref), WriteLocalRotation(ref), strength, Tweens::Seconds(duration),
-                             vibrato, randomness, fadeOut, detail::TweenManager::Get().random()))
+    return Tweens::Adopt(detail::VibrationTweener<Quaternion>::Shake(ReadLocalRotation(ref), WriteLocalRotation(ref),
+                                                                     strength, Tweens::Seconds(duration), vibrato,
+                                                                     randomness, fadeOut))
         .SetTarget(&transform);
 }
 

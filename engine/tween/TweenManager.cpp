@@ -13,9 +13,6 @@
 namespace engine::detail {
 namespace {
 
-// Shakes are random but repeatable from one test run to the next.
-constexpr std::uint32_t kRandomSeed = 0x7EE5u;
-
 // Registered while the program loads, so no frame phase ever gains a system while it runs its list.
 [[maybe_unused]] const bool registered = [] {
     TweenManager::Get();
@@ -26,7 +23,7 @@ const engine::ProcessReset reset{[] { TweenManager::Get().Reset(); }};
 
 }  // namespace
 
-TweenManager::TweenManager() : slots_(1), random_(kRandomSeed) {}
+TweenManager::TweenManager() : slots_(1) {}
 
 // Never destroyed: tweens alive at exit hold callbacks that may reach statics already gone.
 TweenManager& TweenManager::Get() {
@@ -290,7 +287,6 @@ void TweenManager::Reset() {
     passes_ = 0;
     untidy_ = false;
     fixedCount_ = 0;
-    random_.seed(kRandomSeed);
 }
 
 }  // namespace engine::detail

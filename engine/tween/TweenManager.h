@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/tween/TweenCore.h"
@@ -44,7 +43,6 @@ public:
     bool AnyWhere(const std::function<bool(const TweenCore&)>& filter) const;
     int ActiveCount() const;
 
-    std::mt19937& random() { return random_; }
     void Reset();
 
 private:
@@ -68,7 +66,6 @@ private:
     int passes_ = 0;  // tween passes under way: nothing is freed meanwhile
     bool untidy_ = false;
     int fixedCount_ = 0;  // the fixed-step pass is skipped while no tween uses it
-    std::mt19937 random_;
 };
 
 }  // namespace engine::detail

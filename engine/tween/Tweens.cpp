@@ -42,8 +42,7 @@ Tween Tweens::Punch(std::function<Vector3()> getter, std::function<void(const Ve
 Tween Tweens::Shake(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter, float duration,
                     const Vector3& strength, int vibrato, float randomness, bool fadeOut) {
     return Adopt(detail::VibrationTweener<Vector3>::Shake(std::move(getter), std::move(setter), strength,
-                                                          Seconds(duration), vibrato, randomness, fadeOut,
-                                                          TweenManager::Get().random()));
+                                                          Seconds(duration), vibrato, randomness, fadeOut));
 }
 
 Tween Tweens::DelayedCall(float seconds, std::function<void()> call, bool ignoreTimeScale) {

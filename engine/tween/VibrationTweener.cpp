@@ -4,9 +4,11 @@
 #include <cmath>
 #include <exception>
 #include <numbers>
+#include <random>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/RandomGenerator.h"
 
 namespace engine::detail {
 namespace {
@@ -19,7 +21,7 @@ Quaternion Compose(const Quaternion& start, const Vector3& offset) {
     return glm::normalize(start * math::Euler(offset));
 }
 
-Vector3 RandomDirection(std::mt19937& random) {
+Vector3 RandomDirection(RandomGenerator& random) {
     std::normal_distribution<float> normal(0.0f, 1.0f);
     for (int attempt = 0; attempt < 8; ++attempt) {
         const Vector3 v(normal(random), normal(random), normal(random));
@@ -51,7 +53,8 @@ std::unique_ptr<VibrationTweener<T>> VibrationTweener<T>::Punch(Getter getter, S
 template <class T>
 std::unique_ptr<VibrationTweener<T>> VibrationTweener<T>::Shake(Getter getter, Setter setter, const Vector3& strength,
                                                                 double length, int vibrato, float randomness,
-                                                                bool fadeOut, std::mt19937& random) {
+                                                                bool fadeOut) {
+    RandomGenerator random;
     std::unique_ptr<VibrationTweener> t(new VibrationTweener(std::move(getter), std::move(setter), length));
     t->strength_ = strength;
     const int steps = std::max(2, static_cast<int>(std::lround(static_cast<double>(std::max(0, vibrato)) * length)));

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,9 +23,10 @@ public:
     static std::unique_ptr<VibrationTweener> Punch(Getter getter, Setter setter, const Vector3& punch, double length,
                                                    int vibrato, float elasticity);
     // Jumps between random offsets within `strength` per axis, `vibrato` a second; `randomness` (0..180 degrees)
-    // is how far each jump may turn away from straight back; `fadeOut` shrinks the offsets towards the end.
+    // is how far each jump may turn away from straight back; `fadeOut` shrinks the offsets towards the end. The
+    // offsets are drawn from the process's random generator.
     static std::unique_ptr<VibrationTweener> Shake(Getter getter, Setter setter, const Vector3& strength, double length,
-                                                   int vibrato, float randomness, bool fadeOut, std::mt19937& random);
+                                                   int vibrato, float randomness, bool fadeOut);
 
     bool Startup() override;
     void Apply(int loop, double t, bool rewind) override;

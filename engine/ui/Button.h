@@ -2,8 +2,8 @@
 // added in code. Listeners removed with RemoveAllListeners are only the ones added in code.
 #pragma once
 
-#include "engine/content/EventList.h"
 #include "engine/core/Event.h"
+#include "engine/reflect/EventList.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 

@@ -2,9 +2,9 @@
 // it; the fill and handle rects follow the value.
 #pragma once
 
-#include "engine/content/EventList.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/EventList.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTypes.h"

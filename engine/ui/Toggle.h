@@ -2,9 +2,9 @@
 // allow all off keeps one on. Its graphic (a check mark) shows while it is on.
 #pragma once
 
-#include "engine/content/EventList.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/EventList.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 

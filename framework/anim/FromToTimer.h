@@ -2,8 +2,8 @@
 // (negative: endless), ping-pong by `reverse`, and an easing; subclasses decide what the eased progress drives.
 #pragma once
 
-#include "engine/content/EventList.h"
 #include "engine/core/Component.h"
+#include "engine/reflect/EventList.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 #include "framework/anim/FromToEasing.h"
 #include "framework/anim/FromToTypes.h"

@@ -1,15 +1,15 @@
 #include "framework/core/CoreServices.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "framework/core/IPublisher.h"
-#include "framework/core/ProviderSlot.h"
 
 namespace vexa {
 namespace {
 
 struct FacadeState {
-    ProviderSlot<IServiceProvider> serviceProvider;
+    engine::Ref<IServiceProvider> serviceProvider;
     std::shared_ptr<IPublisher> publisher;
     engine::Ref<engine::DataAsset> serverRecord;
 };
@@ -24,7 +24,15 @@ const engine::ProcessReset reset{[] { CoreServices::ResetForTests(); }};
 }  // namespace
 
 void CoreServices::Init(IServiceProvider* serviceProvider) {
-    State().serviceProvider.Set(serviceProvider);
+    engine::Ref<IServiceProvider> provider(serviceProvider);
+    // Only an object's destruction can be seen: anything else would be handed out after its end.
+    if (serviceProvider != nullptr && provider.IsNull()) {
+        engine::Log::Error(
+            "CoreServices: a service provider must be a live engine object (a component, as the game manager is); "
+            "it was not registered");
+        return;
+    }
+    State().serviceProvider = provider;
 }
 
 IServiceProvider* CoreServices::Provider() {

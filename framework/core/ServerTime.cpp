@@ -1,11 +1,7 @@
 #include "framework/core/ServerTime.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
@@ -15,20 +11,11 @@
 namespace vexa {
 namespace {
 
-// What a fetch's worker hands back; shared so that a fetch given up on can still finish safely.
-struct Fetch {
-    std::mutex mutex;
-    std::condition_variable answered;
-    bool done = false;
-    std::int64_t answer = -1;
-    std::chrono::steady_clock::time_point doneAt;
-};
-
 struct ServerTimeState {
     std::shared_ptr<IServerTimeSource> source;
     std::int64_t _cachedServerTime = 0;
     float _cachedLoadTime = 0.0f;
-    std::shared_ptr<Fetch> inFlight;
+    bool inFlight = false;
     double inFlightSince = 0.0;
     double retryAfter = 0.0;  // real time before which no fetch starts
     double backoff = ServerTime::kFirstBackoff;
@@ -39,6 +26,13 @@ ServerTimeState& State() {
     return s;
 }
 
+// Which fetch an answer belongs to; never reset, so an answer to a fetch given up on (or from before a reset) cannot
+// pass for the one under way.
+int& FetchGeneration() {
+    static int generation = 0;
+    return generation;
+}
+
 double RealNow() {
     return engine::Time::realtimeSinceStartup();
 }
@@ -46,7 +40,7 @@ double RealNow() {
 const engine::ProcessReset reset{[] { ServerTime::ResetForTests(); }};
 
 void Failed(ServerTimeState& s) {
-    s.inFlight.reset();
+    s.inFlight = false;
     s.retryAfter = RealNow() + s.backoff;
     s.backoff = std::min(s.backoff * 2.0, ServerTime::kLongestBackoff);
 }
@@ -56,45 +50,31 @@ void Failed(ServerTimeState& s) {
 void ServerTime::StartFetch() {
     ServerTimeState& s = State();
     if (!s.source || s.inFlight || RealNow() < s.retryAfter) return;
-    auto fetch = std::make_shared<Fetch>();
-    s.inFlight = fetch;
+    const int fetch = ++FetchGeneration();
+    s.inFlight = true;
     s.inFlightSince = RealNow();
-    // The source blocks until its request ends: never on the main thread.
-    std::thread([fetch, source = s.source] {
-        std::int64_t answer = -1;
-        try {
-            answer = source->GetServerTime();
-        } catch (...) {
-        }
-        std::lock_guard<std::mutex> lock(fetch->mutex);
-        fetch->answer = answer;
-        fetch->doneAt = std::chrono::steady_clock::now();
-        fetch->done = true;
-        fetch->answered.notify_all();
-    }).detach();
+    // The source keeps its own copy alive until it answers: a source replaced meanwhile is not destroyed under it.
+    std::shared_ptr<IServerTimeSource> source = s.source;
+    source->GetServerTime([fetch](std::int64_t answer) { Answered(fetch, answer); });
 }
 
-void ServerTime::Collect() {
+void ServerTime::Answered(int fetch, std::int64_t answer) {
     ServerTimeState& s = State();
-    if (!s.inFlight) return;
-    std::unique_lock<std::mutex> lock(s.inFlight->mutex);
-    if (!s.inFlight->done) {
-        lock.unlock();
-        // Given up on: whatever it answers later is dropped with it.
-        if (RealNow() - s.inFlightSince >= kFetchTimeLimit) Failed(s);
-        return;
-    }
-    const std::int64_t answer = s.inFlight->answer;
-    const double lag = std::chrono::duration<double>(std::chrono::steady_clock::now() - s.inFlight->doneAt).count();
-    lock.unlock();
+    if (!s.inFlight || fetch != FetchGeneration()) return;
     if (answer <= 0) {
         Failed(s);
         return;
     }
-    s.inFlight.reset();
+    s.inFlight = false;
     s._cachedServerTime = answer;
-    s._cachedLoadTime = static_cast<float>(std::max(0.0, RealNow() - lag));
+    s._cachedLoadTime = static_cast<float>(RealNow());
     s.backoff = kFirstBackoff;
+}
+
+void ServerTime::GiveUpOnALateFetch() {
+    ServerTimeState& s = State();
+    // Whatever it answers later is dropped.
+    if (s.inFlight && RealNow() - s.inFlightSince >= kFetchTimeLimit) Failed(s);
 }
 
 std::int64_t ServerTime::Now() {
@@ -105,7 +85,7 @@ std::int64_t ServerTime::Now() {
 }
 
 bool ServerTime::IsValid() {
-    Collect();
+    GiveUpOnALateFetch();
     ServerTimeState& s = State();
     if (s._cachedServerTime > 0) return true;
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) return false;
@@ -115,19 +95,6 @@ bool ServerTime::IsValid() {
 
 void ServerTime::SetSource(std::shared_ptr<IServerTimeSource> source) {
     State().source = std::move(source);
-}
-
-bool ServerTime::WaitForFetchForTests(double seconds) {
-    ServerTimeState& s = State();
-    if (!s.inFlight) return false;
-    std::shared_ptr<Fetch> fetch = s.inFlight;
-    {
-        std::unique_lock<std::mutex> lock(fetch->mutex);
-        if (!fetch->answered.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return fetch->done; }))
-            return false;
-    }
-    Collect();
-    return true;
 }
 
 void ServerTime::ResetForTests() {

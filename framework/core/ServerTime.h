@@ -1,6 +1,6 @@
-// Server-side unix time derived from one good fetch and the real time since. Fetches run off the main thread, one at
-// a time with a time limit; a failed one is not tried again before a back-off, and until a fetch succeeds the time
-// handed out is the device's clock, never a failure value.
+// Server-side unix time derived from one good fetch and the real time since. A fetch asks the source and goes on:
+// its answer arrives on the main thread, one fetch at a time with a time limit; a failed one is not tried again
+// before a back-off, and until a fetch succeeds the time handed out is the device's clock, never a failure value.
 #pragma once
 
 #include <cstdint>
@@ -26,13 +26,12 @@ public:
 
     // Where the time comes from (the publishing layer installs its call); without one no fetch is made.
     static void SetSource(std::shared_ptr<IServerTimeSource> source);
-    // Waits (really, up to `seconds`) for the fetch under way to answer and takes its answer; tests only.
-    static bool WaitForFetchForTests(double seconds = 10.0);
     static void ResetForTests();
 
 private:
-    static void Collect();
     static void StartFetch();
+    static void GiveUpOnALateFetch();
+    static void Answered(int fetch, std::int64_t answer);
 };
 
 }  // namespace vexa

@@ -55,12 +55,17 @@ public:
     // Moves on whenever data objects handed out before are destroyed (Reset, ResetSave, SwitchData), so that a
     // holder can tell that it must fetch its record again (RecordRef does).
     static std::uint64_t DataGeneration() { return _dataGeneration; }
+    // The live data object of the record the existing store holds for T, or null (no store is made).
+    template <class T>
+    static T* LiveData() {
+        if (_instance == nullptr) return nullptr;
+        const ISave* save = _instance->GetData(engine::TypeRegistry::Find<T>());
+        return save != nullptr ? save->GetData<T>() : nullptr;
+    }
     // Whether `data` is the live data object of the record the existing store holds for T (no store is made).
     template <class T>
     static bool IsLiveData(const T* data) {
-        if (data == nullptr || _instance == nullptr) return false;
-        const ISave* save = _instance->GetData(engine::TypeRegistry::Find<T>());
-        return save != nullptr && save->GetData<T>() == data;
+        return data != nullptr && LiveData<T>() == data;
     }
 
     // Registers and reloads every record. The data objects handed out before are destroyed: fetch them again.

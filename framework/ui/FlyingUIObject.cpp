@@ -28,7 +28,11 @@ Tracker& Tracker::OnArrive(Callback callback) {
     _arriveCallback.push_back(std::move(callback));
     return *this;
 }
-Tracker& Tracker::OnArriveAll(Callback callback) {
+Tracker& Tracker::OnArriveAll(AllCallback callback) {
+    if (arrived >= flyObjectCount) {
+        if (callback) callback(nullptr);
+        return *this;
+    }
     _arriveAllCallback.push_back(std::move(callback));
     return *this;
 }
@@ -50,7 +54,11 @@ void Tracker::Start(FlyingUIObject& obj, const engine::Vector3&) {
 void Tracker::Arrive(FlyingUIObject& obj, const engine::Vector3&) {
     Run(_arriveCallback, obj);
     ++arrived;
-    if (arrived >= flyObjectCount) Run(_arriveAllCallback, obj);
+    if (arrived < flyObjectCount) return;
+    const std::vector<AllCallback> copy = _arriveAllCallback;
+    for (const AllCallback& c : copy) {
+        if (c) c(&obj);
+    }
 }
 
 void FlyingUIObject::OnSpawn() {
@@ -72,11 +80,6 @@ void FlyingUIObject::SetIconSprite(engine::Sprite* sprite) {
     if (engine::Image* icon = _icon.Get()) icon->SetSprite(sprite);
 }
 
-IResourceTarget<int>* FlyingUIObject::Target() const {
-    if (!_targetIsComponent) return _flyTarget;
-    return dynamic_cast<IResourceTarget<int>*>(_flyTargetComponent.Get());
-}
-
 void FlyingUIObject::Fly(const engine::Vector3& from, IResourceTarget<int>& target) {
     engine::Transform& node = transform();
     _progress = 0.0f;
@@ -86,9 +89,7 @@ void FlyingUIObject::Fly(const engine::Vector3& from, IResourceTarget<int>& targ
     sceneObject().SetActive(true);
     node.SetLocalRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
 
-    _flyTarget = &target;
-    _flyTargetComponent = dynamic_cast<engine::Component*>(&target);
-    _targetIsComponent = _flyTargetComponent.Get() != nullptr;
+    _flyTarget = target;
     _to = target.Position();
 
     const FlySettings defaults;
@@ -141,15 +142,17 @@ engine::Vector3 FlyingUIObject::PointAt(float f) const {
 }
 
 void FlyingUIObject::Update() {
-    if (_arrived || _tracker == nullptr || _duration <= 0.0f) return;
+    if (_arrived || _tracker == nullptr) return;
     _progress += engine::Time::unscaledDeltaTime();
     if (_delay > _progress) return;
     if (!_started) OnStarted();
     // The counter may have moved (a scrolling bar); a counter that is gone keeps the last point.
-    if (IResourceTarget<int>* target = Target()) _to = target->Position();
+    if (IResourceTarget<int>* target = _flyTarget.Get()) _to = target->Position();
 
     const FlySettings& s = _tracker->Settings();
-    const float t = std::clamp((_progress - _delay) / _duration, 0.0f, 1.0f);
+    // A flight of no length (no time set, a start on the target, no speed) is over as it starts; an icon that stayed
+    // in the air would hold what it carries for good.
+    const float t = _duration > 0.0f ? std::clamp((_progress - _delay) / _duration, 0.0f, 1.0f) : 1.0f;
     engine::Transform& node = transform();
     // The spin follows the game's time scale so it stops while the game is paused; the flight does not.
     if (_rotation != 0.0f)
@@ -158,7 +161,8 @@ void FlyingUIObject::Update() {
     node.SetLocalScale(engine::Vector3(s.scaleCurve.Evaluate(f)));
     const engine::Vector3 point = PointAt(f);
     node.SetPosition(engine::Vector3(point.x, point.y, node.position().z));
-    if (f >= 1.0f) OnArrived();
+    // The time ends the flight, also for a speed curve that stops short of the target.
+    if (f >= 1.0f || t >= 1.0f) OnArrived();
 }
 
 void FlyingUIObject::OnStarted() {

@@ -28,13 +28,17 @@ public:
     class FlyTracker {
     public:
         using Callback = std::function<void(FlyingUIObject&)>;
+        // The icon that landed last; null when the batch had landed before the callback was added (a batch of no
+        // icon has landed from the start).
+        using AllCallback = std::function<void(FlyingUIObject*)>;
 
         FlyTracker(int amount, FlySettings flySettings);
 
         FlyTracker& OnStartOnce(Callback callback);
         FlyTracker& OnStart(Callback callback);
         FlyTracker& OnArrive(Callback callback);
-        FlyTracker& OnArriveAll(Callback callback);
+        // Runs at once when the batch has landed already, so a completion never waits for icons that will not come.
+        FlyTracker& OnArriveAll(AllCallback callback);
 
         // Called by the icons.
         void Start(FlyingUIObject& obj, const engine::Vector3& position);
@@ -51,7 +55,7 @@ public:
         std::vector<Callback> _startCallback;
         std::vector<Callback> _startOnceCallback;
         std::vector<Callback> _arriveCallback;
-        std::vector<Callback> _arriveAllCallback;
+        std::vector<AllCallback> _arriveAllCallback;
         int flyObjectCount = 0;
         FlySettings settings;
         int started = 0;
@@ -67,8 +71,8 @@ public:
     // Must precede Fly; `index` is the icon's place in its batch.
     void Init(int index, std::shared_ptr<FlyTracker> flyTracker);
     void SetIconSprite(engine::Sprite* sprite);
-    // From the interface-space point `from` to `target` (which must outlive the flight or be a component that goes
-    // with its counter).
+    // From the interface-space point `from` to `target`, followed while it lives; a target that is destroyed (or is
+    // not an engine object) leaves the icon flying to where the target last was.
     void Fly(const engine::Vector3& from, IResourceTarget<int>& target);
 
     // Null before Init.
@@ -88,10 +92,7 @@ protected:
     virtual void OnStarted();
     virtual void OnArrived();
 
-    IResourceTarget<int>* _flyTarget = nullptr;
-    // Set when the target is a component, so a destroyed counter is noticed.
-    engine::Ref<engine::Component> _flyTargetComponent;
-    bool _targetIsComponent = false;
+    engine::Ref<IResourceTarget<int>> _flyTarget;
     engine::Vector3 _from{0.0f};
     engine::Vector3 _to{0.0f};
     engine::Vector3 _offsetToSide{0.0f};
@@ -106,7 +107,6 @@ protected:
     engine::Ref<engine::Image> _icon;
 
 private:
-    IResourceTarget<int>* Target() const;
     void ComputeControlPoints();
 };
 

@@ -1,19 +1,16 @@
 #include <limits>
-#include <random>
 
-#include "engine/core/ProcessState.h"
+#include "engine/core/RandomGenerator.h"
 #include "framework/utils/Extensions.h"
 
 namespace vexa {
 namespace {
 
-// Shuffle keys come from their own generator so that shuffling leaves the draws of the game's Random alone.
-std::mt19937_64& KeyGenerator() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    return generator;
+// Shuffle keys come from the game's one generator, so a seed reproduces shuffles as it does every other draw.
+std::uint64_t KeyHalf() {
+    const std::uint64_t high = engine::RandomGenerator::Next();
+    return (high << 32) | engine::RandomGenerator::Next();
 }
-
-const engine::ProcessReset reset{[] { KeyGenerator().seed(Random::kTestSeed); }};
 
 }  // namespace
 
@@ -27,8 +24,8 @@ int Extensions::PickRandom(const engine::Vector2Int& range) {
 }
 
 Extensions::ShuffleKey Extensions::NextShuffleKey() {
-    const std::uint64_t high = KeyGenerator()();
-    return {high, KeyGenerator()()};
+    const std::uint64_t high = KeyHalf();
+    return {high, KeyHalf()};
 }
 
 }  // namespace vexa

@@ -1,28 +1,13 @@
 #include "framework/utils/Random.h"
 
-#include <random>
-
-#include "engine/core/ProcessState.h"
+#include <utility>
 
 namespace vexa {
 namespace {
 
-std::mt19937& Generator() {
-    // Play starts from a fresh seed; tests reset to a fixed one.
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
-
-std::function<std::uint32_t()>& Source() {
-    static std::function<std::uint32_t()> source;
-    return source;
-}
-
 std::uint32_t Next() {
-    return Source() ? Source()() : static_cast<std::uint32_t>(Generator()());
+    return engine::RandomGenerator::Next();
 }
-
-const engine::ProcessReset reset{[] { Random::ResetForTests(); }};
 
 // 24 random bits spread over [0, 1] so that both ends can be drawn.
 float UnitInclusive() {
@@ -68,16 +53,11 @@ engine::Vector2 Random::insideUnitCircle() {
 }
 
 void Random::InitState(int seed) {
-    Generator().seed(static_cast<std::uint32_t>(seed));
+    engine::RandomGenerator::Seed(static_cast<std::uint32_t>(seed));
 }
 
 void Random::SetSourceForTests(std::function<std::uint32_t()> source) {
-    Source() = std::move(source);
-}
-
-void Random::ResetForTests() {
-    Source() = nullptr;
-    InitState(kTestSeed);
+    engine::RandomGenerator::SetSourceForTests(std::move(source));
 }
 
 }  // namespace vexa

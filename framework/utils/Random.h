@@ -1,11 +1,12 @@
-// The game's one process-wide random generator: integer and float draws, points in the unit circle, re-seeding.
-// Every unseeded draw of the framework and the game goes through it, so a seed reproduces a whole run.
+// The game's random draws: integers, floats, points in the unit circle, re-seeding. Every unseeded draw of the
+// framework and the game goes through it to the engine's one generator, so a seed reproduces a whole run.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "engine/core/RandomGenerator.h"
 
 namespace vexa {
 
@@ -25,12 +26,9 @@ public:
     static void InitState(int seed);
 
     // Tests that need an exact draw (a 0, the top of a range) replace the 32-bit source; null puts the generator
-    // back.
+    // back. Tests start from this seed.
     static void SetSourceForTests(std::function<std::uint32_t()> source);
-
-    // Back to the fixed test seed and the generator as the source (registered with engine::ProcessState).
-    static void ResetForTests();
-    static constexpr int kTestSeed = 12345;
+    static constexpr int kTestSeed = static_cast<int>(engine::RandomGenerator::kTestSeed);
 };
 
 }  // namespace vexa

@@ -1,5 +1,5 @@
 #include "engine/core/Utf8.h"
-#include "engine/json/JsonEscape.h"
+#include "engine/jsontext/JsonEscape.h"
 #include "framework/utils/Utils.h"
 
 namespace vexa {

@@ -1,6 +1,8 @@
 // The real executable plays the base road with --audio-out; the file it leaves is read back and listened to.
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,16 @@ int Bursts(const vexa::test::SoundLevels& sound, double from, double to, double 
     return bursts;
 }
 
+// The middle of the peaks of `windowSeconds` stretches over [from, to): the level most of that time has.
+double MedianPeak(const vexa::test::SoundLevels& sound, double from, double to, double windowSeconds) {
+    std::vector<double> peaks;
+    for (double t = from; t + windowSeconds <= to; t += windowSeconds)
+        peaks.push_back(sound.Peak(t, t + windowSeconds));
+    if (peaks.empty()) return 0.0;
+    std::nth_element(peaks.begin(), peaks.begin() + static_cast<long>(peaks.size() / 2), peaks.end());
+    return peaks[peaks.size() / 2];
+}
+
 TEST(AudioOutRunTest, TheBaseRoadsSoundHasItsMusicUnderTheInterfaceSounds) {
     vexa::test::TempFolder folder;
     const fs::path wav = folder / "road.wav";
@@ -54,13 +66,19 @@ TEST(AudioOutRunTest, TheBaseRoadsSoundHasItsMusicUnderTheInterfaceSounds) {
         EXPECT_GT(sound.Tone(hz, bedFrom, end), 0.002) << hz << " Hz of the music is missing";
         EXPECT_GT(sound.Tone(hz, bedFrom, end), 5.0 * floor) << hz << " Hz does not stand out as music";
     }
-    const double bed = sound.Peak(bedFrom, end);
+    // Most of those seconds hold the music alone; the loot's icons landing in their counters and the next quest's
+    // banner sound over part of them.
+    const double bed = MedianPeak(sound, bedFrom, end, 0.1);
     EXPECT_LT(bed, 0.06) << "the music plays at its own low level";
 
     // The interface sounds stand out above it: the gameplay screen's panel when the game scene opens and the panels
     // swapped for the road's cut-scene.
     EXPECT_GE(Bursts(sound, 0.0, end, 2.0 * bed, 0.1), 2);
     EXPECT_GT(sound.Peak(0.0, end), 0.08);
+    // The blows on the crate and its crash as it breaks, a moment after the player lets go at 5 s, are the loudest of
+    // the run.
+    EXPECT_GT(sound.Peak(5.0, 6.6), 0.25);
+    EXPECT_GT(sound.Peak(5.0, 6.6), 3.0 * sound.Peak(0.0, 5.0));
 }
 
 TEST(AudioOutRunTest, APlaceThatCannotTakeTheFileEndsWithTwoBeforeTheGameStarts) {

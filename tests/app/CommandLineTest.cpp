@@ -56,4 +56,24 @@ TEST(CommandLineTest, TakesTheSoundFileBesideTheOtherOptions) {
     }
 }
 
+TEST(CommandLineTest, TakesVerboseAndThePrintOfTheRecordsWhichTakesOnlyTheDataFolder) {
+    auto run = CommandLine::Parse({"--frames", "5", "--verbose"});
+    ASSERT_TRUE(run) << run.error().message;
+    EXPECT_TRUE(run->verbose);
+    EXPECT_FALSE(run->dumpRecords);
+    EXPECT_FALSE(CommandLine::Parse({})->verbose);
+    auto dump = CommandLine::Parse({"--dump-records", "--data-dir", "/tmp/d"});
+    ASSERT_TRUE(dump) << dump.error().message;
+    EXPECT_TRUE(dump->dumpRecords);
+    EXPECT_EQ(dump->dataDir, std::filesystem::path("/tmp/d"));
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--dump-records", "--frames", "5"},
+                                                {"--dump-records", "--input", "walk.txt"},
+                                                {"--audio-out", "x.wav", "--dump-records"}}) {
+        auto r = CommandLine::Parse(bad);
+        ASSERT_FALSE(r);
+        EXPECT_NE(r.error().message.find("--dump-records takes only --data-dir"), std::string::npos)
+            << r.error().message;
+    }
+}
+
 }  // namespace

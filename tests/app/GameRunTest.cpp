@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessRunner.h"
 #include "engine/content/ContentRoot.h"
@@ -41,7 +42,12 @@ protected:
         options.dataDir = dir_;
         options.input = std::filesystem::path(VEXA_SOURCE_DIR) / "content" / "input" / "walk.txt";
         std::ostringstream out, err;
+        const int listener =
+            engine::Log::AddListener([this](std::string_view message, std::string_view, engine::LogType type) {
+                if (type >= engine::LogType::Warning) warnings_.emplace_back(message);
+            });
         EXPECT_EQ(HeadlessRunner(options, out, err).Run(), 0) << err.str();
+        engine::Log::RemoveListener(listener);
         engine::ProcessState::ResetAll();
         return out.str();
     }
@@ -60,6 +66,8 @@ protected:
 
     std::filesystem::path dir_;
     std::filesystem::path previousRoot_;
+    // The warnings and errors of every walk so far.
+    std::vector<std::string> warnings_;
 };
 
 TEST_F(GameRunTest, TheWalkReachesThePlayerSavesOnQuitAndTheNextRunGoesOnFromThere) {
@@ -67,14 +75,19 @@ TEST_F(GameRunTest, TheWalkReachesThePlayerSavesOnQuitAndTheNextRunGoesOnFromThe
     EXPECT_NE(first.find("vexa: scene __IntroCinematic loaded (single)"), std::string::npos) << first;
     EXPECT_NE(first.find("vexa: scene __GameManager loaded (single)"), std::string::npos) << first;
     EXPECT_NE(first.find("vexa: scene __VexaBase loaded (additive)"), std::string::npos) << first;
-    // Once the level has made him, the player starts at the base spawn point (0, 0, -6); the stick the walk still
-    // holds to the right when the game scene arrives moves him along x only.
+    // Once the level has made him, the player stands at the base spawn point (0, 0, -6) until the walk's stick, which
+    // waits for the game scene, moves him away from the camera and to the right.
     EXPECT_TRUE(std::regex_search(
-        first, std::regex("scene __GameManager, [0-9]+ objects, player at \\([0-9.]+, 0\\.0, -6\\.0\\)")))
+        first, std::regex("scene __GameManager, [0-9]+ objects, player at \\(0\\.0, 0\\.0, -6\\.0\\)")))
+        << first;
+    EXPECT_TRUE(std::regex_search(first, std::regex("player at \\([1-9][0-9.]*, 0\\.0, [0-9][0-9.]*\\), moving")))
         << first;
     // The level worked the raid index out (none earned) in memory only; the game manager's save wrote it.
     EXPECT_NE(Stored("GAME_PROGRESS_SAVE").find("\"_raidIndex\":-1"), std::string::npos)
         << Stored("GAME_PROGRESS_SAVE");
+    // The level installs the currency-source lookup, so the quest chain's fail-safes can tell a source is there.
+    for (const std::string& warning : warnings_)
+        EXPECT_EQ(warning.find("currency-source lookup"), std::string::npos) << warning;
     const long firstPlayTime = PlayTime(Stored("GENERAL_SAVE"));
     EXPECT_GT(firstPlayTime, 0) << Stored("GENERAL_SAVE");
 

@@ -11,8 +11,10 @@
 #include "engine/content/ContentRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RandomGenerator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "framework/core/IPublisher.h"
@@ -113,6 +115,24 @@ TEST_F(HeadlessRunnerTest, RunsTheStartupSceneAndEndsWithAFlush) {
     EXPECT_EQ(loader->sceneObject().scene(), engine::SceneManager::dontDestroyOnLoadScene());
 }
 
+// However long the machine takes, a run's wall clock moves with its frames, and its random draws start from the same
+// seed, so the same run plays the same game again.
+TEST_F(HeadlessRunnerTest, ARunsWallClockFollowsItsFramesAndItsDrawsRepeat) {
+    CommandLine options;
+    options.frames = 600;
+    options.dataDir = dir_ / "data";
+    ASSERT_EQ(Run(options), 0) << err_.str();
+    EXPECT_NEAR(engine::Time::wallClock().UnixSecondsPrecise() - static_cast<double>(engine::Time::processStartUnix()),
+                10.0, 1.0);
+    const std::uint32_t first = engine::RandomGenerator::Next();
+
+    engine::ProcessState::ResetAll();
+    std::filesystem::remove_all(dir_ / "data");
+    std::filesystem::create_directories(dir_ / "data");
+    ASSERT_EQ(Run(options), 0) << err_.str();
+    EXPECT_EQ(engine::RandomGenerator::Next(), first);
+}
+
 TEST_F(HeadlessRunnerTest, TheLoadingScreenShowsTheVersionAndHearsTheLoadEnd) {
     CommandLine options;
     options.frames = 120;
@@ -153,7 +173,7 @@ TEST_F(HeadlessRunnerTest, AnInputScriptPlaysItsStepsAndItsQuitEndsTheRun) {
     options.dataDir = dir_ / "data";
     options.input = std::filesystem::path(VEXA_SOURCE_DIR) / "content" / "input" / "walk.txt";
     ASSERT_EQ(Run(options), 0) << err_.str();
-    EXPECT_NE(out_.str().find("stopped after 360 frames (6.0 s)"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("stopped after 600 frames (10.0 s)"), std::string::npos) << out_.str();
     // The game scene saves to disk when it loses focus and when it quits, then the run ends with its own flush.
     EXPECT_EQ(GameSaves(), 2);
     EXPECT_GE(Flushes(), 3);
@@ -232,6 +252,46 @@ TEST_F(HeadlessRunnerTest, TheRunsSoundIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(std::filesystem::file_size(dir_ / "run.wav"), 44u + 90u * 800u * 4u);
     for (const auto& entry : std::filesystem::directory_iterator(dir_))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A sound file that can no longer be finished ends the run where the write failed instead of at its end, and the
+// run still ends in order: the game quits and saves.
+TEST_F(HeadlessRunnerTest, ASoundWriteThatFailsEndsTheRunThere) {
+    CommandLine options;
+    options.frames = 600;
+    options.dataDir = dir_ / "data";
+    options.audioOut = dir_ / "run.wav";
+    engine::WavFileWriter::FailNextWriteForTests();
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_NE(err_.str().find("the run's sound could not be saved: Could not write"), std::string::npos) << err_.str();
+    // The first block of samples goes out after about 20 frames; the run stopped there, long before a second passed.
+    EXPECT_EQ(out_.str().find("vexa: 1.0 s, frame 60"), std::string::npos) << out_.str();
+    EXPECT_LT(engine::Time::frameCount(), 60);
+    EXPECT_GE(Flushes(), 1) << "the run's own flush still ran";
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "run.wav"));
+}
+
+// The debug lines are for developers: a run logs warnings and errors only unless it is asked to be verbose.
+TEST_F(HeadlessRunnerTest, DebugLinesAreLoggedOnlyWhenVerbose) {
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose);
+        int debugLines = 0;
+        CommandLine options;
+        options.frames = 120;
+        options.dataDir = dir_ / "data";
+        options.verbose = verbose;
+        engine::ProcessState::ResetAll();
+        const int listener = engine::Log::AddListener([&](std::string_view, std::string_view, engine::LogType type) {
+            if (type == engine::LogType::Debug) ++debugLines;
+        });
+        EXPECT_EQ(Run(options), 0) << err_.str();
+        engine::Log::RemoveListener(listener);
+        if (verbose) {
+            EXPECT_GT(debugLines, 0);
+        } else {
+            EXPECT_EQ(debugLines, 0);
+        }
+    }
 }
 
 }  // namespace

@@ -165,19 +165,34 @@ TEST_F(HostileDataFolderTest, AStoreThatCannotBeOpenedNowIsLeftAsItIsAndTheGameD
     {
         const fs::path data = PlayedFolder("locked");
         const fs::path db = data / "preferences.db";
+        // The holder says through one pipe that it has the lock and keeps it until the other pipe closes.
+        int locked[2], release[2];
+        ASSERT_EQ(::pipe(locked), 0);
+        ASSERT_EQ(::pipe(release), 0);
         const pid_t holder = ::fork();
         ASSERT_GE(holder, 0);
         if (holder == 0) {
+            ::close(locked[0]);
+            ::close(release[1]);
             sqlite3* raw = nullptr;
             sqlite3_open(db.c_str(), &raw);
-            sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE preferences SET kind = kind",
-                         nullptr, nullptr, nullptr);
-            ::sleep(8);
+            const int rc =
+                sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE preferences SET kind = kind",
+                             nullptr, nullptr, nullptr);
+            const char said = rc == SQLITE_OK ? 'L' : 'F';
+            (void)::write(locked[1], &said, 1);
+            char ignored = 0;
+            (void)::read(release[0], &ignored, 1);
             ::_exit(0);
         }
-        ::usleep(300'000);
+        ::close(locked[1]);
+        ::close(release[0]);
+        char said = 0;
+        ASSERT_EQ(::read(locked[0], &said, 1), 1);
+        ::close(locked[0]);
+        ASSERT_EQ(said, 'L') << "the holder could not lock the store";
         const Outcome run = RunGame(data);
-        ::kill(holder, SIGKILL);
+        ::close(release[1]);
         ::waitpid(holder, nullptr, 0);
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_TRUE(Has(run.output, "saved progress cannot be read")) << run.output;
@@ -222,12 +237,13 @@ TEST_F(HostileDataFolderTest, AStoreThatCannotBeWrittenIsReadAndLeftAsItWas) {
     EXPECT_EQ(Entries(db)["SETTINGS_SAVE"], kSettings);
 }
 
-// A data folder that cannot be a folder is refused before anything starts.
+// A data folder that cannot be a folder is refused before anything starts, as a bad argument.
 TEST_F(HostileDataFolderTest, ADataFolderThatIsAFileIsRefused) {
     const fs::path data = root_ / "a-file";
     WriteBytes(data, "not a folder");
     const Outcome run = RunGame(data);
-    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_TRUE(Has(run.output, "vexa: no data folder: ")) << run.output;
     EXPECT_EQ(ReadBytes(data), "not a folder");
 }
 

@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "tests/engine/prefs/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -48,6 +57,9 @@ TEST(InputScriptTest, RefusesWhatItCannotPlayNamingTheLine) {
         {"soon stick 0 1", "walk.txt:1: a time in seconds"},
         {"-1 release", "walk.txt:1: a time in seconds"},
         {"1e300 release", "walk.txt:1: a time in seconds"},
+        // Its frame number would not fit the input queue's and it would fire early (at 1.3 s).
+        {"71582789.6 stick 0 1", "walk.txt:1: a time in seconds from 0 to 3.5e7 first, got \"71582789.6\""},
+        {"35000000.001 release", "from 0 to 3.5e7"},
         {"2 release\n1 release", "walk.txt:2: the lines must be in time order"},
         {"1", "walk.txt:1: an event after the time"},
         {"1 stick 1", "stick takes two numbers"},
@@ -63,6 +75,71 @@ TEST(InputScriptTest, RefusesWhatItCannotPlayNamingTheLine) {
         ASSERT_FALSE(script) << c.text;
         EXPECT_NE(script.error().message.find(c.message), std::string::npos) << script.error().message;
     }
+}
+
+// A bad line can be any length; the message quotes its start only, and never cuts a character in two.
+TEST(InputScriptTest, AnErrorQuotesAtMostTheFirst80CharactersOfTheLine) {
+    auto repeat = [](std::string_view part, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i)
+            out += part;
+        return out;
+    };
+    struct Case {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"1 " + std::string(10'000'000, 'x'), "\"" + std::string(80, 'x') + "...\""},
+        {std::string(10'000'000, '9') + " release", "\"" + std::string(80, '9') + "...\""},
+        {"1 jump " + std::string(200, 'e'), "\"jump " + std::string(75, 'e') + "...\""},
+        // Two bytes a character: 80 characters are 160 bytes.
+        {"1 " + repeat("\xc3\xa9", 150), "\"" + repeat("\xc3\xa9", 80) + "...\""},
+        {"1 jump", "\"jump\""},
+    };
+    for (const Case& c : cases) {
+        auto script = InputScript::Parse(c.text, "walk.txt");
+        ASSERT_FALSE(script);
+        EXPECT_NE(script.error().message.find(c.quoted), std::string::npos) << script.error().message.substr(0, 300);
+        EXPECT_LT(script.error().message.size(), 400u);
+    }
+}
+
+// The latest time a timeline may name still plays at its own frame, not at one its number wrapped round to.
+TEST(InputScriptTest, TheLatestStepIsQueuedForItsOwnFrame) {
+    auto script = InputScript::Parse("35000000 tap 10 10\n", "late.txt");
+    ASSERT_TRUE(script) << script.error().message;
+    EXPECT_EQ(InputScript::FrameOf(script->steps()[0].time, 1.0 / 60.0), 2'100'000'000L);
+    engine::ScriptedInput input;
+    script->QueueFingers(input, engine::Vector2(1080, 1920), 1.0 / 60.0);
+    EXPECT_EQ(input.pendingCount(), 2u);
+    EXPECT_GE(input.framesUntilIdle(), 2'100'000'000);
+}
+
+// Only a regular file is a timeline: a folder used to give an empty one (a run with no steps), a FIFO nobody writes
+// to used to hold the game before it started, and a device such as /dev/zero never ends.
+TEST(InputScriptTest, LoadsOnlyARegularFile) {
+    vexa::test::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {folder.path(), folder / "fifo", std::filesystem::path("/dev/zero")}) {
+        // In a child, so that a load that blocks fails the test (its alarm ends it) instead of hanging the suite.
+        EXPECT_EXIT(
+            {
+                ::alarm(30);
+                auto script = InputScript::Load(path.string());
+                const bool refused = !script && script.error().message.find("not a regular file") != std::string::npos;
+                std::_Exit(refused ? 3 : 4);
+            },
+            ::testing::ExitedWithCode(3), "")
+            << path;
+    }
+    std::ofstream(folder / "walk.txt") << "0.5 stick 0 1\n1 release\n";
+    auto script = InputScript::Load((folder / "walk.txt").string());
+    ASSERT_TRUE(script) << script.error().message;
+    EXPECT_EQ(script->steps().size(), 2u);
+    auto missing = InputScript::Load((folder / "none.txt").string());
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().message.find("none.txt: cannot be read: No such file or directory"), std::string::npos)
+        << missing.error().message;
 }
 
 // A held stick is a finger dragged from the screen centre to where the game's joystick reads that vector: a drag of

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include "audio/Modules/Core/Sounds.h"
 #include "audio/Modules/Playback/SoundRoutineHelper.h"
-#include "audio/Scriptables/Sounds.h"
 #include "engine/core/Time.h"
 #include "framework/utils/Random.h"
 #include "tests/audio/PlaybackFixture.h"

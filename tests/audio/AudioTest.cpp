@@ -4,7 +4,7 @@
 
 #include "audio/Modules/Core/AudioModuleBase.h"
 #include "audio/Modules/Core/AudioResources.h"
-#include "audio/Scriptables/Sounds.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/EngineFixture.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "audio/Components/AmbientAreaId.h"
 #include "audio/Modules/Core/AudioMixerControl.h"
+#include "audio/Modules/DynamicAmbience/AmbientAreaId.h"
 #include "audio/Modules/Players/AmbienceSourcePlayer.h"
 #include "audio/Modules/Players/AmbientPresetPlayer.h"
 #include "audio/Modules/Players/MusicPlayer.h"

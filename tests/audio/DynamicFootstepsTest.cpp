@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "audio/Components/FootstepEventReceiver.h"
-#include "audio/Components/FootstepsSurfaceId.h"
 #include "audio/Components/SurfaceDetectionTransform.h"
 #include "audio/Modules/DynamicAmbience/DynamicAmbience.h"
 #include "audio/Modules/DynamicFootsteps/DynamicFootstepsNode.h"
+#include "audio/Modules/DynamicFootsteps/FootstepsSurfaceId.h"
 #include "audio/Scriptables/FootstepSoundsData.h"
 #include "audio/Scriptables/FootstepTriggerType.h"
 #include "engine/physics/BoxCollider.h"

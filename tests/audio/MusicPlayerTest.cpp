@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -131,11 +132,11 @@ TEST_F(MusicPlayerTest, StartUpBuildsBanksForTheLargestStateRegistersEverySource
 TEST_F(MusicPlayerTest, ALayeredStateStartsEveryLayerOnOneClockSampleWithOnlyTheFirstAudible) {
     Music().ApplyMusic("Gameplay", 1.0f, 1.0f, 0.1f, true);
     std::vector<SubStateTrack>& incoming = player_->InactiveBank();
-    int frames = 0;
-    while (!incoming[0].source()->sceneObject().activeSelf() && frames < 20) {
-        Tick(kFrame);
-        ++frames;
-    }
+    const PollUntil started(
+        "the first layer is on", [&] { return incoming[0].source()->sceneObject().activeSelf(); },
+        Poll::Frames(20, kFrame));
+    ASSERT_TRUE(started);
+    const int frames = started.frames();
     ASSERT_LT(frames, 20);
     EXPECT_GE(frames * kFrame, 0.1 - 1e-9) << "the state waits its delay first";
     const std::int64_t scheduled = incoming[0].source()->NextEventSample();

@@ -12,6 +12,7 @@
 #include "engine/content/Template.h"
 #include "tests/engine/audio/AudioFixture.h"
 #include "tests/engine/audio/SoundLevels.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -89,9 +90,10 @@ TEST_F(SectionedMusicContentTest, EverySectionSitsOnTheCuePointsItsClipCarries) 
 
 TEST_F(SectionedMusicContentTest, AQueuedSectionsFirstBeatSoundsWhereThePlayingSectionsMainPartEnds) {
     const std::int64_t captureOffset = AudioOutput::samplesRendered() - CapturedFrames();
-    for (int frame = 0; frame < 3 && system_->CurrentPlayState() != DynamicMusicSystem::PlayState::playing; ++frame)
-        Tick();
-    ASSERT_EQ(system_->CurrentPlayState(), DynamicMusicSystem::PlayState::playing) << "it starts once made";
+    ASSERT_TRUE(PollUntil(
+        "the music plays", [this] { return system_->CurrentPlayState() == DynamicMusicSystem::PlayState::playing; },
+        Poll::Frames(3)))
+        << "it starts once made";
     ASSERT_GE(TrackOf().currentSection, 0);
     const Section& explore = TrackOf().sections[static_cast<size_t>(TrackOf().currentSection)];
     ASSERT_EQ(explore.name, "Explore") << "the first section opens the music";

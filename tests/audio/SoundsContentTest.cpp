@@ -1,7 +1,7 @@
 #include <string>
 
 #include "audio/Modules/Core/AudioResources.h"
-#include "audio/Scriptables/Sounds.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "engine/content/Assets.h"
 #include "tests/audio/PlaybackFixture.h"
 
@@ -29,7 +29,11 @@ TEST_F(SoundsContentTest, TheGamesSoundSetPlaysEveryInterfaceSoundByNameAndByFie
                  {"PopoverHide", &Sounds::PopoverHide},
                  {"UiPanelAppear", &Sounds::UiPanelAppear},
                  {"UiPanelDisappear", &Sounds::UiPanelDisappear},
-                 {"NewAreaUnlocked", &Sounds::NewAreaUnlocked}};
+                 {"NewAreaUnlocked", &Sounds::NewAreaUnlocked},
+                 // A blow landing, played wherever one lands, and the quest banner's two.
+                 {"BaseHit", &Sounds::BaseHit},
+                 {"NewQuestAppear", &Sounds::NewQuestAppear},
+                 {"QuestCompleted", &Sounds::QuestCompleted}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SoundEffect* effect = (*sounds)->Sound(c.name);

@@ -1,4 +1,4 @@
-#include "audio/Scriptables/Sounds.h"
+#include "audio/Modules/Core/Sounds.h"
 
 #include "audio/Modules/Core/DebugAudio.h"
 #include "audio/Scriptables/SoundEffect.h"

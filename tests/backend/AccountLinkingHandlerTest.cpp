@@ -1,4 +1,4 @@
-#include "backend/auth/AccountLinkingHandler.h"
+#include "backend/cloudsave/AccountLinkingHandler.h"
 
 #include <gtest/gtest.h>
 

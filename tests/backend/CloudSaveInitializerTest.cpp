@@ -25,6 +25,7 @@
 #include "tests/backend/DevServerFixture.h"
 #include "tests/backend/RecordingLogger.h"
 #include "tests/backend/RecordingPrompts.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa {
 namespace {
@@ -56,6 +57,14 @@ protected:
     }
     void PutInCloud(std::vector<StorageWrite> objects) {
         ASSERT_FALSE(Await(client_->WriteStorageObjects(player_->Session(), std::move(objects))).Failed());
+    }
+    // Another device's copy, further on than this one's: more quests and more play time. Returns its player text.
+    std::string PutCopyAheadInCloud() {
+        const std::string player = R"({"_level":40,"_unlocked":[]})";
+        PutInCloud({{"Default", "PLAYER_SAVE", player, ""},
+                    {"Default", "QUEST_SAVE", R"({"_claimed":[1,2,3]})", ""},
+                    {"Default", "GENERAL_SAVE", R"({"_playTime":900})", ""}});
+        return player;
     }
     std::string CloudText(const std::string& key) {
         const auto read = Await(
@@ -152,8 +161,30 @@ TEST_F(CloudSaveInitializerTest, WithoutAConnectionTheGraphIsBuiltAndNothingStar
     time_.time = -1;
     RunStartUp();
     EXPECT_NE(Initializer().cloudSaveService(), nullptr);
-    EXPECT_FALSE(Initializer().flow().valid());
+    EXPECT_TRUE(Initializer().flow().IsCompletedSuccessfully());
     EXPECT_EQ(Initializer().CurrentStep(), nullptr);
+    EXPECT_EQ(logins_, 0);
+    EXPECT_EQ(Initializer().sessionService()->Session(), nullptr);
+}
+
+// The start-up never waits on the time service: the flow goes on once it answers, and a scene that ends first
+// takes the flow with it.
+TEST_F(CloudSaveInitializerTest, TheFlowWaitsForTheConnectionTestWithoutHoldingAFrame) {
+    CreateAccount();
+    Initializer().StartCloudFlow();
+    ASSERT_TRUE(Initializer().flow().valid());
+    EXPECT_FALSE(Initializer().flow().IsCompleted());
+    EXPECT_FALSE(Initializer().connectionService()->HasConnection());
+    Await(Initializer().flow());
+    EXPECT_TRUE(Initializer().connectionService()->HasConnection());
+    EXPECT_TRUE(InStep<UploadLocalDataToCloudStep>());
+
+    initializer_.reset();
+    Initializer().StartCloudFlow();
+    const engine::Task<> flow = Initializer().flow();
+    initializer_.reset();
+    Tick();
+    EXPECT_TRUE(flow.IsCanceled());
 }
 
 TEST_F(CloudSaveInitializerTest, AFreshCloudTakesTheLocalSavesAndOnlyThisDeviceStaysLinked) {
@@ -266,10 +297,7 @@ TEST_F(CloudSaveInitializerTest, TheDownloadStepAsksTakesOrKeepsByProgressAndThe
 // pick goes back to the same two sides, and the local pick then uploads.
 TEST_F(CloudSaveInitializerTest, NoUploadReplacesTheCloudCopyUntilThePlayerChoosesLocal) {
     CreateAccount();
-    const std::string cloudPlayer = R"({"_level":40,"_unlocked":[]})";
-    PutInCloud({{"Default", "PLAYER_SAVE", cloudPlayer, ""},
-                {"Default", "QUEST_SAVE", R"({"_claimed":[1,2,3]})", ""},
-                {"Default", "GENERAL_SAVE", R"({"_playTime":900})", ""}});
+    const std::string cloudPlayer = PutCopyAheadInCloud();
     Player()._level = 2;
     RunStartUp();
     ASSERT_TRUE(InStep<DataConflictCloudStep>());
@@ -301,10 +329,7 @@ TEST_F(CloudSaveInitializerTest, NoUploadReplacesTheCloudCopyUntilThePlayerChoos
 
 TEST_F(CloudSaveInitializerTest, PickingTheCloudDownloadsItAndNothingLocalFollowsItUp) {
     CreateAccount();
-    const std::string cloudPlayer = R"({"_level":40,"_unlocked":[]})";
-    PutInCloud({{"Default", "PLAYER_SAVE", cloudPlayer, ""},
-                {"Default", "QUEST_SAVE", R"({"_claimed":[1,2,3]})", ""},
-                {"Default", "GENERAL_SAVE", R"({"_playTime":900})", ""}});
+    const std::string cloudPlayer = PutCopyAheadInCloud();
     Player()._level = 2;
     Preferences::SetInt(kFlag, 0);
     RunStartUp();
@@ -326,6 +351,39 @@ TEST_F(CloudSaveInitializerTest, PickingTheCloudDownloadsItAndNothingLocalFollow
     EXPECT_EQ(CloudText("PLAYER_SAVE"), cloudPlayer);
 }
 
+// A cloud pick whose download fails reconciles nothing: the flag goes back, the local copy stays, and the player is
+// asked again instead of being left before a confirmation whose buttons are off.
+TEST_F(CloudSaveInitializerTest, ACloudPickWhoseDownloadFailsAsksAgainWithTheCopiesUnreconciled) {
+    CreateAccount();
+    const std::string cloudPlayer = PutCopyAheadInCloud();
+    Player()._level = 2;
+    Preferences::SetInt(kFlag, 0);
+    RunStartUp();
+    ASSERT_TRUE(InStep<DataConflictCloudStep>());
+    const int shows = prompts_.conflictShows;
+
+    prompts_.conflict->OnCloudClick();
+    ASSERT_TRUE(server_->FailWithStatus("/v2/storage", 500));
+    prompts_.confirm();
+    auto* download = Initializer().GetStepInstance<DownloadCloudSaveStep>();
+    ASSERT_TRUE(download->Download().valid());
+    Await(download->Download());
+    EXPECT_EQ(reboot_.reboots, 0);
+    EXPECT_EQ(Preferences::GetInt(kFlag, -1), 0);
+    EXPECT_NE(Preferences::GetString("PLAYER_SAVE"), cloudPlayer);
+    EXPECT_EQ(prompts_.shown, "conflict");
+    EXPECT_EQ(prompts_.conflictShows, shows + 1);
+    EXPECT_TRUE(Initializer().cloudSaveService()->UploadsHeld());
+
+    // The second pick goes through.
+    prompts_.conflict->OnCloudClick();
+    prompts_.confirm();
+    Await(download->Download());
+    EXPECT_EQ(reboot_.reboots, 1);
+    EXPECT_EQ(reboot_.savingReboots, 0);
+    EXPECT_EQ(Preferences::GetString("PLAYER_SAVE"), cloudPlayer);
+}
+
 }  // namespace
 }  // namespace vexa
 
@@ -338,11 +396,9 @@ TEST_F(CloudSaveInitializerTest, DisposingEndsTheSessionRetriesOfTheScene) {
     Initializer().InitializeService();
     ASSERT_TRUE(server_->FailWithStatus("/v2/account/authenticate/device", 500, 100));
     const engine::Task<> attempts = Initializer().sessionService()->AttemptRestoreSession();
-    for (int i = 0; i < 5000 && !Initializer().sessionService()->Initialized(); ++i) {
-        Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(Initializer().sessionService()->Initialized());
+    ASSERT_TRUE(test::PollUntil(
+        "the session service is initialised", [this] { return Initializer().sessionService()->Initialized(); },
+        test::Poll::RealTime()));
     EXPECT_FALSE(attempts.IsCompleted());
 
     Initializer().Dispose();

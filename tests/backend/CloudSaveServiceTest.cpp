@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,14 +29,15 @@ class CloudSaveServiceTest : public test::DevServerFixture {
 protected:
     void SetUp() override {
         DevServerFixture::SetUp();
-        ASSERT_TRUE(Preferences::Open(std::make_unique<engine::MemoryPreferenceStore>()));
+        auto prefs = std::make_unique<engine::MemoryPreferenceStore>();
+        prefs_ = prefs.get();
+        ASSERT_TRUE(Preferences::Open(std::move(prefs)));
         store_ = &Save::Instance();
         auth_ = std::make_unique<AuthHandler>("1.0.0", *client_, logger_, provider_);
         sessions_ = std::make_unique<SessionHandler>(engine::CancellationTokenSource(), *auth_, *client_, logger_);
         storage_ = std::make_unique<CloudStorageHandler>(*sessions_, *client_);
         ASSERT_FALSE(Await(sessions_->RestoreSession()).Failed());
-        service_ =
-            std::make_unique<CloudSaveService>(*storage_, *sessions_, *store_, reboot_, [this] { ++versionWrites_; });
+        service_ = std::make_unique<CloudSaveService>(*storage_, *sessions_, *store_, reboot_, &versions_);
     }
     void TearDown() override {
         service_.reset();
@@ -74,12 +76,27 @@ protected:
     test::RecordingLogger logger_;
     MockAuthProvider provider_;
     test::CountingReboot reboot_;
-    int versionWrites_ = 0;
+    test::RecordingVersioning versions_;
+    engine::MemoryPreferenceStore* prefs_ = nullptr;
     Save* store_ = nullptr;
     std::unique_ptr<AuthHandler> auth_;
     std::unique_ptr<SessionHandler> sessions_;
     std::unique_ptr<CloudStorageHandler> storage_;
     std::unique_ptr<CloudSaveService> service_;
+};
+
+// A storage service that answers every read with the objects a test gives, whatever was asked.
+class ScriptedStorage final : public ICloudStorageService {
+public:
+    engine::Task<Response<std::vector<StorageObjectAck>>> Save(std::vector<StorageEntry>) override {
+        co_return Response<std::vector<StorageObjectAck>>();
+    }
+    engine::Task<Response<std::vector<StorageObject>>> Load(StorageFileInfo) override {
+        co_return Response<std::vector<StorageObject>>(answer);
+    }
+    engine::Task<Response<>> Delete(std::vector<StorageObjectId>&) override { co_return Response<>(); }
+
+    std::vector<StorageObject> answer;
 };
 
 const std::vector<std::string> kCopyKeys = {"PLAYER_SAVE", "QUEST_SAVE", "CURRENCIES_SAVE", "GENERAL_SAVE"};
@@ -94,7 +111,10 @@ TEST_F(CloudSaveServiceTest, UploadSendsEachRecordOfTheCopyInTableOrderInTheFull
         keys.push_back(entry.Key);
         EXPECT_EQ(entry.Collection, "Default");
     }
-    EXPECT_EQ(keys, kCopyKeys);
+    // The records, then the version they were written by.
+    std::vector<std::string> expected = kCopyKeys;
+    expected.push_back("SAVE_VERSION");
+    EXPECT_EQ(keys, expected);
 
     ASSERT_FALSE(Await(service_->UploadAsync()).Failed());
     // Declaration order, defaults written: the store's own form would leave out "_note" and sort the members.
@@ -140,8 +160,10 @@ TEST_F(CloudSaveServiceTest, NothingOfTheDiscardedLocalCopyOverwritesADownload) 
     // The cloud holds no quests: the local text written before the read stays.
     const std::string localQuests = Preferences::GetString("QUEST_SAVE");
     EXPECT_NE(localQuests.find("[1,2,3]"), std::string::npos);
+    // The restart writes nothing: what is in memory is what the download replaced.
     EXPECT_EQ(reboot_.reboots, 1);
-    EXPECT_EQ(versionWrites_, 1);
+    EXPECT_EQ(reboot_.savingReboots, 0);
+    EXPECT_EQ(versions_.taken, std::vector<std::optional<std::string>>{std::nullopt});
     EXPECT_EQ(Preferences::flushCount(), flushes + 1);
     EXPECT_TRUE(store_->Saves().empty());
 
@@ -189,7 +211,7 @@ TEST_F(CloudSaveServiceTest, AFailedDownloadChangesNothingAndSavingGoesOn) {
     ASSERT_TRUE(failed.Failed());
     EXPECT_EQ(failed.Exception()->StatusCode(), 500);
     EXPECT_EQ(reboot_.reboots, 0);
-    EXPECT_EQ(versionWrites_, 0);
+    EXPECT_TRUE(versions_.taken.empty());
     EXPECT_FALSE(store_->Saves().empty());
     EXPECT_FALSE(service_->DownloadUnderWay());
 
@@ -200,16 +222,107 @@ TEST_F(CloudSaveServiceTest, AFailedDownloadChangesNothingAndSavingGoesOn) {
     EXPECT_EQ(CloudTexts({"PLAYER_SAVE"})[0], R"({"_level":4,"_unlocked":[7]})");
 }
 
-// A cloud text the store could not read at the restart would cost the local record for nothing.
-TEST_F(CloudSaveServiceTest, ACloudTextThatDoesNotReadLeavesTheLocalRecord) {
-    PutInCloud({{"Default", "PLAYER_SAVE", R"({"_level":"forty"})", ""},
-                {"Default", "CURRENCIES_SAVE", R"({"_coins":77,"_note":""})", ""}});
+// One record of the copy that the store could not read at the restart: taking the others would leave half the cloud
+// progress over half the local one, so none is taken.
+TEST_F(CloudSaveServiceTest, ACloudTextThatDoesNotReadFailsTheWholeDownload) {
+    PutInCloud({{"Default", "CURRENCIES_SAVE", R"({"_coins":77,"_note":""})", ""},
+                {"Default", "PLAYER_SAVE", R"({"_level":"forty"})", ""},
+                {"Default", "SAVE_VERSION", R"({"version":"cloud"})", ""}});
     Player()._level = 2;
-    ASSERT_FALSE(Await(service_->DownloadAsync()).Failed());
+    Currencies()._coins = 5;
+    const auto failed = Await(service_->DownloadAsync());
+    ASSERT_TRUE(failed.Failed());
+    EXPECT_NE(failed.Exception()->Message().find("PLAYER_SAVE"), std::string::npos);
+    EXPECT_EQ(CountLogged(engine::LogType::Error), 1);
+    EXPECT_EQ(reboot_.reboots, 0);
+    EXPECT_TRUE(versions_.taken.empty());
+    EXPECT_FALSE(service_->DownloadUnderWay());
     store_->Reset();
     EXPECT_EQ(Player()._level, 2);
-    EXPECT_EQ(Currencies()._coins, 77);
-    EXPECT_EQ(CountLogged(engine::LogType::Error), 1);
+    EXPECT_EQ(Currencies()._coins, 5);
+}
+
+// The copy is written in one flush; when that flush fails, the download has failed: the local texts and version come
+// back, nothing restarts, saving goes on, and the next flush writes the local progress, not the copy.
+TEST_F(CloudSaveServiceTest, AFailedFlushOfTheCopyRestoresTheLocalOneAndIsAFailedDownload) {
+    const std::string cloudPlayer = R"({"_level":40,"_unlocked":[1,2]})";
+    const std::string cloudCoins = R"({"_coins":9000,"_note":"cloud"})";
+    PutInCloud({{"Default", "PLAYER_SAVE", cloudPlayer, ""},
+                {"Default", "CURRENCIES_SAVE", cloudCoins, ""},
+                {"Default", "SAVE_VERSION", R"({"version":"cloud"})", ""}});
+    Player()._level = 2;
+    Currencies()._coins = 5;
+    ASSERT_TRUE(store_->ForceSaveToDisk().has_value());
+    const std::string localPlayer = Preferences::GetString("PLAYER_SAVE");
+    const std::string localCoins = Preferences::GetString("CURRENCIES_SAVE");
+    prefs_->FailNextApplies(1);
+
+    const auto failed = Await(service_->DownloadAsync());
+    ASSERT_TRUE(failed.Failed());
+    EXPECT_EQ(reboot_.reboots, 0);
+    EXPECT_FALSE(service_->DownloadUnderWay());
+    EXPECT_FALSE(store_->Saves().empty());
+    EXPECT_EQ(Preferences::GetString("PLAYER_SAVE"), localPlayer);
+    EXPECT_EQ(Preferences::GetString("CURRENCIES_SAVE"), localCoins);
+    EXPECT_EQ(versions_.current, R"({"version":"local"})");
+    EXPECT_FALSE(Save::savingDisabled);
+
+    Currencies()._coins = 6;
+    store_->SaveData<test::CloudCurrenciesSave>();
+    ASSERT_TRUE(Preferences::Flush().has_value());
+    EXPECT_EQ(std::get<std::string>(prefs_->entries().at("PLAYER_SAVE")), localPlayer);
+    EXPECT_NE(std::get<std::string>(prefs_->entries().at("CURRENCIES_SAVE")).find("6"), std::string::npos);
+    // A later try that stores the copy still works.
+    ASSERT_FALSE(Await(service_->DownloadAsync()).Failed());
+    EXPECT_EQ(std::get<std::string>(prefs_->entries().at("PLAYER_SAVE")), cloudPlayer);
+    EXPECT_EQ(reboot_.reboots, 1);
+}
+
+// The copy says which version wrote its records, so that the restart can migrate a copy of an older build.
+TEST_F(CloudSaveServiceTest, TheCopyCarriesTheVersionOfItsRecordsAndADownloadHandsItToTheVersionRecord) {
+    service_->ReleaseUploads();
+    ASSERT_FALSE(Await(service_->UploadAsync()).Failed());
+    EXPECT_EQ(CloudTexts({"SAVE_VERSION"})[0], R"({"version":"local"})");
+
+    struct Case {
+        const char* name;
+        const char* version;  // null: a copy uploaded before copies carried one
+        bool downloads;
+        std::optional<std::string> taken;
+    };
+    const std::vector<Case> cases = {
+        {"an older build's copy", R"({"version":"old"})", true, R"({"version":"old"})"},
+        {"a copy without a version", nullptr, true, std::nullopt},
+        {"a version that does not read", R"({"build":7})", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedStorage storage;
+        storage.answer = {{}};
+        storage.answer[0].key = "PLAYER_SAVE";
+        storage.answer[0].collection = "Default";
+        storage.answer[0].value = R"({"_level":40})";
+        if (c.version != nullptr) {
+            StorageObject version;
+            version.key = "SAVE_VERSION";
+            version.collection = "Default";
+            version.value = c.version;
+            storage.answer.push_back(version);
+        }
+        versions_.taken.clear();
+        Player()._level = 2;
+        CloudSaveService service(storage, *sessions_, *store_, reboot_, &versions_);
+        EXPECT_EQ(Await(service.DownloadAsync()).Failed(), !c.downloads);
+        if (c.downloads) {
+            EXPECT_EQ(versions_.taken, std::vector<std::optional<std::string>>{c.taken});
+        } else {
+            EXPECT_TRUE(versions_.taken.empty());
+            EXPECT_EQ(Preferences::GetString("PLAYER_SAVE").find("40"), std::string::npos);
+        }
+        // The version is the record's business, no preference of its own.
+        EXPECT_FALSE(Preferences::HasKey("SAVE_VERSION"));
+        store_->Reset();
+    }
 }
 
 TEST_F(CloudSaveServiceTest, WithoutASessionNothingIsWrittenAndEachCallSaysWhy) {
@@ -266,20 +379,6 @@ TEST_F(CloudSaveServiceTest, TheCloudCopyReadsIntoNewRecordsWithoutTouchingTheLo
     ASSERT_NE(general.Payload().As<test::CloudGeneralSave>(), nullptr);
     EXPECT_EQ(general.Payload().As<test::CloudGeneralSave>()->_playTime, 3600);
 }
-
-// A storage service that answers every read with the objects a test gives, whatever was asked.
-class ScriptedStorage final : public ICloudStorageService {
-public:
-    engine::Task<Response<std::vector<StorageObjectAck>>> Save(std::vector<StorageEntry>) override {
-        co_return Response<std::vector<StorageObjectAck>>();
-    }
-    engine::Task<Response<std::vector<StorageObject>>> Load(StorageFileInfo) override {
-        co_return Response<std::vector<StorageObject>>(answer);
-    }
-    engine::Task<Response<>> Delete(std::vector<StorageObjectId>&) override { co_return Response<>(); }
-
-    std::vector<StorageObject> answer;
-};
 
 TEST_F(CloudSaveServiceTest, ADownloadWritesOnlyTheKeysItAskedFor) {
     struct Case {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ TEST_F(CloudStorageHandlerTest, SaveWritesEveryEntryOwnerOnlyAndLoadSkipsWhatIsM
     EXPECT_EQ(player.userId, sessions_->Session()->UserId());
     EXPECT_EQ(player.permissionRead, 1);
     EXPECT_EQ(player.permissionWrite, 1);
+    // Times in RFC 3339, as the API gives them to REST clients.
+    const std::regex utc(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d+)?Z)");
+    EXPECT_TRUE(std::regex_match(player.createTime, utc)) << player.createTime;
+    EXPECT_TRUE(std::regex_match(player.updateTime, utc)) << player.updateTime;
 
     // Without a version a second save replaces the value whatever is there.
     ASSERT_FALSE(Await(storage_->Save({{"PLAYER_SAVE", R"({"level":4})", "Default"}})).Failed());
@@ -114,15 +119,50 @@ TEST_F(CloudStorageHandlerTest, ServerFailuresAreLoggedAndReturnedWithTheirKind)
     }
 }
 
-TEST_F(CloudStorageHandlerTest, AVersionConflictOnTheServerComesBackAs409) {
+// A failed version check is the server's invalid-argument answer (400, code 3), not a conflict or a lost request.
+TEST_F(CloudStorageHandlerTest, AStaleVersionComesBackAsTheServersInvalidArgumentAnswer) {
     ASSERT_FALSE(Await(storage_->Save({{"PLAYER_SAVE", "{}", "Default"}})).Failed());
+    auto expectVersionCheckFailure = [](const BackendErrorPtr& error) {
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->Kind(), BackendErrorKind::ServerResponse);
+        EXPECT_EQ(error->StatusCode(), 400);
+        EXPECT_EQ(error->ServerCode(), 3);
+        EXPECT_NE(error->Message().find("version check failed"), std::string::npos) << error->Message();
+    };
     StorageWrite stale{"Default", "PLAYER_SAVE", R"({"x":1})", "not-the-version"};
     const auto refused = Await(client_->WriteStorageObjects(sessions_->Session(), {stale}));
     ASSERT_TRUE(refused.Failed());
-    EXPECT_EQ(refused.Exception()->StatusCode(), 409);
+    expectVersionCheckFailure(refused.Exception());
+
+    ClearLog();
+    std::vector<StorageObjectId> ids = {{"Default", "PLAYER_SAVE", "", "not-the-version"}};
+    const auto notDeleted = Await(storage_->Delete(ids));
+    ASSERT_TRUE(notDeleted.Failed());
+    expectVersionCheckFailure(notDeleted.Exception());
+    EXPECT_EQ(CountLogged(engine::LogType::Error), 1);
+
     const auto kept = ReadDirect({{"Default", "PLAYER_SAVE", sessions_->Session()->UserId(), ""}});
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].value, "{}");
+}
+
+TEST_F(CloudStorageHandlerTest, TheVersionFollowsTheValueAndGuardsAWrite) {
+    ASSERT_FALSE(Await(storage_->Save({{"PLAYER_SAVE", R"({"level":1})", "Default"}})).Failed());
+    const std::string first = Await(storage_->Load({{"PLAYER_SAVE", "Default"}})).Payload().at(0).version;
+    // The same bytes saved again keep their version; other bytes get another one.
+    const auto same = Await(storage_->Save({{"PLAYER_SAVE", R"({"level":1})", "Default"}}));
+    ASSERT_FALSE(same.Failed());
+    EXPECT_EQ(same.Payload().at(0).version, first);
+    const auto other = Await(storage_->Save({{"PLAYER_SAVE", R"({"level":2})", "Default"}}));
+    ASSERT_FALSE(other.Failed());
+    EXPECT_NE(other.Payload().at(0).version, first);
+
+    // A write over the version read goes through; over the one before, it is refused.
+    StorageWrite current{"Default", "PLAYER_SAVE", R"({"level":3})", other.Payload().at(0).version};
+    EXPECT_FALSE(Await(client_->WriteStorageObjects(sessions_->Session(), {current})).Failed());
+    StorageWrite old{"Default", "PLAYER_SAVE", R"({"level":4})", first};
+    EXPECT_EQ(Await(client_->WriteStorageObjects(sessions_->Session(), {old})).Exception()->StatusCode(), 400);
+    EXPECT_EQ(Await(storage_->Load({{"PLAYER_SAVE", "Default"}})).Payload().at(0).value, R"({"level":3})");
 }
 
 TEST_F(CloudStorageHandlerTest, AfterLogoutThePreviousSessionIsStillUsedAndRefused) {
@@ -158,6 +198,23 @@ TEST_F(CloudStorageHandlerTest, TypedLoadReadsEachValueOrFailsWhole) {
     ASSERT_TRUE(wrongType.Failed());
     EXPECT_TRUE(wrongType.Payload().empty());
     EXPECT_EQ(CountLogged(engine::LogType::Error), 1);
+}
+
+TEST_F(CloudStorageHandlerTest, AValueTheStrictReaderRefusesFailsTheTypedLoadWholeWithOneError) {
+    // The server stores both (it reads JSON as the library alone does); the kit's reader does not take them.
+    const std::string nested = std::string(300, '[') + std::string(300, ']');
+    for (const std::string& value : {std::string(R"({"n":1})") + '\0' + "x", R"({"n":1,"deep":)" + nested + "}"}) {
+        SCOPED_TRACE(value.substr(0, 20));
+        ASSERT_FALSE(Await(storage_->Save({{"A", R"({"n":1})", "Default"}, {"B", value, "Default"}})).Failed());
+        ClearLog();
+        const auto values = Await(storage_->LoadAs<nlohmann::json>({{"A", "Default"}, {"B", "Default"}}));
+        ASSERT_TRUE(values.Failed());
+        EXPECT_EQ(values.Exception()->Kind(), BackendErrorKind::General);
+        EXPECT_TRUE(values.Payload().empty());
+        const auto errors = Logged(engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("BackendError: not valid JSON: ", 0), 0u) << errors[0];
+    }
 }
 
 }  // namespace

@@ -2,18 +2,17 @@
 // is done.
 #pragma once
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/app/Application.h"
 
 #include "backend/client/GameServerClient.h"
 #include "tests/support/DevServerProcess.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 
@@ -61,14 +60,11 @@ protected:
         return endpoint;
     }
 
-    // Runs frames until `task` is done and returns its value; the cap only keeps a broken client from hanging.
+    // Runs frames until `task` is done and returns its value; the bound only keeps a broken client from hanging.
     template <class T>
     T Await(const engine::Task<T>& task) {
-        for (int i = 0; i < 20000 && !task.IsCompleted(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_TRUE(task.IsCompleted());
+        EXPECT_TRUE(PollUntil(
+            "the task is done", [&] { return task.IsCompleted(); }, Poll::RealTime()));
         return task.Get();
     }
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "tests/backend/DevServerFixture.h"
 #include "tests/backend/ServerFaultCases.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace vexa {
 namespace {
@@ -100,6 +102,49 @@ TEST_F(GameServerClientTest, ErrorTextsNeverCarryTheServerKeyOrTokens) {
     for (const auto& line : Logged(engine::LogType::Debug)) {
         EXPECT_EQ(line.find(session.Payload()->AuthToken()), std::string::npos) << line;
     }
+}
+
+// Every coding on offer let a server pick its slowest: the client asks a server elsewhere for gzip alone and this
+// machine for no coding at all.
+TEST_F(GameServerClientTest, AsksAServerElsewhereForGzipAndThisMachineForNoCoding) {
+    struct Case {
+        std::string scheme;
+        std::string host;
+        std::string accepted;
+    };
+    const std::vector<Case> cases = {
+        {"http", "127.0.0.1", "identity"}, {"http", "localhost", "identity"}, {"http", "::1", "identity"},
+        {"https", "game.example", "gzip"}, {"https", "10.0.0.2", "gzip"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scheme + "://" + c.host);
+        ServerEndpoint endpoint;
+        endpoint.scheme = c.scheme;
+        endpoint.host = c.host;
+        EXPECT_EQ(GameServerClient::AcceptedEncodings(endpoint), c.accepted);
+    }
+
+    // What goes out on the loopback, to a stand-in that answers the account call.
+    const auto session = Await(client_->AuthenticateDevice(kDevice, true, nullptr));
+    ASSERT_FALSE(session.Failed());
+    test::LoopbackHttpServer standIn;
+    std::mutex mutex;
+    std::string accepted;
+    standIn.server().Get("/v2/account", [&](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(R"({"user":{"id":"someone","metadata":")" + std::string(4096, 'm') + R"("}})",
+                             "application/json");
+        std::lock_guard lock(mutex);
+        accepted = request.get_header_value("Accept-Encoding");
+    });
+    standIn.Start();
+    ServerEndpoint endpoint = Endpoint();
+    endpoint.port = std::stoi(standIn.Url("").substr(std::string("http://127.0.0.1:").size()));
+    GameServerClient client(endpoint);
+    const auto account = Await(client.GetAccount(session.Payload()));
+    ASSERT_FALSE(account.Failed()) << account.Exception()->ToString();
+    EXPECT_EQ(account.Payload().user.metadata, std::string(4096, 'm'));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(accepted, "identity");
 }
 
 }  // namespace

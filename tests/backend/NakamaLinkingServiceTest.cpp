@@ -1,4 +1,4 @@
-#include "backend/auth/NakamaLinkingService.h"
+#include "backend/cloudsave/NakamaLinkingService.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "backend/auth/AuthHandler.h"
@@ -27,6 +26,7 @@
 #include "tests/backend/DevServerFixture.h"
 #include "tests/backend/RecordingLogger.h"
 #include "tests/backend/RecordingPrompts.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa {
 namespace {
@@ -36,6 +36,7 @@ using engine::Preferences;
 class NoReboot final : public IGameRebootService {
 public:
     void Reboot() override {}
+    void RebootWithoutSaving() override {}
 };
 
 // This device signed in under its own id on the local server, with the game's services built over the platform's
@@ -184,11 +185,8 @@ TEST_F(NakamaLinkingServiceTest, AServerThatStaysAwayEndsTheSignInInsteadOfHoldi
         // gave up behind the pop-up.
         const engine::Task<> link =
             Linking().LinkAccountAsync([this](AccountLinkResult result) { results_.push_back(result); });
-        for (int i = 0; i < 5000 && !link.IsCompleted(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(link.IsCompleted());
+        ASSERT_TRUE(test::PollUntil(
+            "the link has ended", [&] { return link.IsCompleted(); }, test::Poll::RealTime()));
         EXPECT_EQ(results_, Results{AccountLinkResult::Failed});
         ASSERT_EQ(events_.size(), 1u);
         EXPECT_EQ(events_[0].rfind("apiResponseException: catch | + linkException.Message ", 0), 0u) << events_[0];

@@ -12,6 +12,7 @@
 #include "engine/core/CancellationTokenSource.h"
 #include "tests/backend/DevServerFixture.h"
 #include "tests/backend/RecordingLogger.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa {
 namespace {
@@ -124,6 +125,27 @@ TEST_F(RpcHandlerTest, AnAnswerThatDoesNotReadAsTheTypeFailsWithTheFailureLine) 
     EXPECT_EQ(logger_.errors[0].rfind("RPC Failed (echo), payload:\n{\"other\":1}\nException:\n", 0), 0u);
 }
 
+TEST_F(RpcHandlerTest, AnAnswerThatIsNotJsonFailsWithTheFailureLine) {
+    // Without a payload the echo answers an empty text.
+    const auto result = Await(rpc_->SendRequest<Echo>("echo"));
+    ASSERT_TRUE(result.Failed());
+    EXPECT_EQ(result.Exception()->Kind(), BackendErrorKind::General);
+    ASSERT_EQ(logger_.errors.size(), 1u);
+    EXPECT_EQ(logger_.errors[0].rfind("RPC Failed (echo)\nException:\nBackendError: not valid JSON: ", 0), 0u)
+        << logger_.errors[0];
+
+    // Deeper than the reader takes, though the library alone would read it.
+    logger_.errors.clear();
+    nlohmann::json deep = nlohmann::json::array();
+    for (int i = 0; i < 300; ++i)
+        deep = nlohmann::json::array({std::move(deep)});
+    const auto nested = Await(rpc_->SendRequest<nlohmann::json>("echo", deep));
+    ASSERT_TRUE(nested.Failed());
+    ASSERT_EQ(logger_.errors.size(), 1u);
+    EXPECT_NE(logger_.errors[0].find("not valid JSON: lists and objects nested deeper than"), std::string::npos)
+        << logger_.errors[0].substr(0, 200);
+}
+
 TEST_F(RpcHandlerTest, AFailedCallIsRetriedAfterARestoreAndLoggedInOrder) {
     ASSERT_TRUE(server_->FailWithStatus("/v2/rpc/echo", 500, 2));
     const auto result = Await(rpc_->SendRequest<Echo>("echo"));
@@ -146,11 +168,8 @@ TEST_F(RpcHandlerTest, QuittingWhileARequestWaitsEndsItCancelledAndUnlogged) {
     const auto task = rpc_->SendRequest("echo", nlohmann::json::object());
     Tick();
     quit_.Cancel();
-    for (int i = 0; i < 20000 && !task.IsCompleted(); ++i) {
-        Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(task.IsCompleted());
+    ASSERT_TRUE(test::PollUntil(
+        "the request has ended", [&] { return task.IsCompleted(); }, test::Poll::RealTime()));
     EXPECT_TRUE(task.IsCanceled());
     EXPECT_TRUE(logger_.errors.empty());
 }

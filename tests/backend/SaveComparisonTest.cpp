@@ -49,6 +49,10 @@ TEST(SaveComparisonTest, ProgressIsReadFromTheStoredFormOrNotAtAll) {
         {R"({"_playTime":-1e300})", std::nullopt, std::nullopt},
         {R"({"_playTime":)", std::nullopt, std::nullopt},
         {"", std::nullopt, std::nullopt},
+        // JSON the library alone would read, which the strict reader refuses: nothing is read from it either.
+        {std::string(R"({"_playTime":3600,"_claimed":[]})") + '\0' + "x", std::nullopt, std::nullopt},
+        {R"({"_playTime":3600,"_claimed":[],"deep":)" + std::string(300, '[') + std::string(300, ']') + "}",
+         std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

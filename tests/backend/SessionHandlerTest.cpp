@@ -13,6 +13,7 @@
 #include "engine/prefs/Preferences.h"
 #include "tests/backend/DevServerFixture.h"
 #include "tests/backend/RecordingLogger.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa {
 namespace {
@@ -117,11 +118,8 @@ TEST_F(SessionHandlerTest, AFailedAccountReadDropsTheSessionAndTheAttemptRetries
     ASSERT_TRUE(server_->FailWithStatus("/v2/account", 500));
 
     const engine::Task<> attempts = handler.AttemptRestoreSession();
-    for (int i = 0; i < 20000 && !handler.Initialized(); ++i) {
-        Tick(0.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(handler.Initialized());
+    ASSERT_TRUE(test::PollUntil(
+        "the handler is initialised", [&] { return handler.Initialized(); }, test::Poll::RealTime(0.0)));
     EXPECT_EQ(handler.Session(), nullptr);
     EXPECT_FALSE(handler.Account().has_value());
     EXPECT_EQ(changes, 0);
@@ -130,11 +128,8 @@ TEST_F(SessionHandlerTest, AFailedAccountReadDropsTheSessionAndTheAttemptRetries
 
     // Ten seconds on, the second attempt finds the server well.
     Tick(10.1);
-    for (int i = 0; i < 20000 && !attempts.IsCompleted(); ++i) {
-        Tick(0.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(attempts.IsCompleted());
+    ASSERT_TRUE(test::PollUntil(
+        "the attempts have ended", [&] { return attempts.IsCompleted(); }, test::Poll::RealTime(0.0)));
     EXPECT_NE(handler.Session(), nullptr);
     EXPECT_EQ(changes, 1);
 }

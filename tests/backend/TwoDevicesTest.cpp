@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "backend/auth/AccountLinkResult.h"
 #include "backend/auth/AuthConstants.h"
 #include "backend/auth/AuthHandler.h"
 #include "backend/auth/MockAuthProvider.h"
-#include "backend/auth/NakamaLinkingService.h"
+#include "backend/cloudsave/AccountLinkResult.h"
 #include "backend/cloudsave/CloudSaveConstants.h"
 #include "backend/cloudsave/CloudSaveInitializer.h"
 #include "backend/cloudsave/DataConflictCloudStep.h"
 #include "backend/cloudsave/DownloadCloudSaveStep.h"
+#include "backend/cloudsave/NakamaLinkingService.h"
 #include "backend/cloudsave/UploadLocalDataToCloudStep.h"
 #include "backend/session/SessionHandler.h"
 #include "engine/app/Application.h"

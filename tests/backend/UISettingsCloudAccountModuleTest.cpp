@@ -98,7 +98,7 @@ TEST_F(UISettingsCloudAccountModuleTest, OnlyARejectedSessionSendsTheSyncToTheSi
         SCOPED_TRACE(c.name);
         syncErrors_.clear();
         hardLogins_ = 0;
-        reboot_.reboots = 0;
+        reboot_.reboots = reboot_.savingReboots = 0;
         // After a rejection the game restarts; here the new session service signs in again instead.
         ISessionService& current = *initializer_->sessionService();
         if (current.Session() == nullptr) ASSERT_FALSE(Await(current.RestoreSession()).Failed());
@@ -116,6 +116,7 @@ TEST_F(UISettingsCloudAccountModuleTest, OnlyARejectedSessionSendsTheSyncToTheSi
         EXPECT_EQ(initializer_->sessionService() != before, c.newSession);
         EXPECT_EQ(hardLogins_, c.newSession ? 1 : 0);
         EXPECT_EQ(reboot_.reboots, c.newSession ? 1 : 0);
+        EXPECT_EQ(reboot_.savingReboots, reboot_.reboots);
     }
 }
 
@@ -127,6 +128,7 @@ TEST_F(UISettingsCloudAccountModuleTest, SigningOutOfflineStillForgetsTheAccount
     EXPECT_TRUE(Preferences::HasKey("CLOUD_SYSTEM_SAVE"));
     EXPECT_EQ(prompts_.shown, "");
     EXPECT_EQ(reboot_.reboots, 1);
+    EXPECT_EQ(reboot_.savingReboots, 1);
     EXPECT_TRUE(signIn_->sceneObject().activeSelf());
     EXPECT_FALSE(module_->sceneObject().activeSelf());
 

@@ -65,6 +65,7 @@ protected:
         initializer_ =
             std::make_unique<CloudSaveInitializer>(Save::Instance(), reboot_, time_, prompts_, Endpoint(), options);
         initializer_->InitializeService();
+        Tick();  // the connection test's answer
         if (signedIn) ASSERT_FALSE(Await(initializer_->sessionService()->RestoreSession()).Failed());
         block_->Construct([switchOn] { return switchOn; }, *initializer_, Save::Instance(), reboot_);
     }
@@ -137,7 +138,7 @@ TEST_F(UISettingsCloudModuleTest, ASignInRestartsTheGameUnlessItFailed) {
     Build(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reboot_.reboots = 0;
+        reboot_.reboots = reboot_.savingReboots = 0;
         if (c.googleStatus != 0)
             ASSERT_TRUE(server_->FailWithStatus("/v2/account/authenticate/google", c.googleStatus));
         ASSERT_TRUE(signInButton_->Click());
@@ -147,6 +148,8 @@ TEST_F(UISettingsCloudModuleTest, ASignInRestartsTheGameUnlessItFailed) {
         EXPECT_EQ(prompts_.shown, "");
         EXPECT_TRUE(signInButton_->interactable());
         EXPECT_EQ(reboot_.reboots, c.reboots);
+        // The local progress goes on under the account: the restart saves it first.
+        EXPECT_EQ(reboot_.savingReboots, c.reboots);
     }
     EXPECT_EQ(signIn_->GetCurrentCenter()->sceneObject().activeSelf(), true);
 }
@@ -162,6 +165,7 @@ TEST_F(UISettingsCloudModuleTest, ARejectedSessionTurnsTheBlockToTheSignInView) 
     Await(account_->Sync());
     EXPECT_EQ(View(), "sign-in");
     EXPECT_EQ(reboot_.reboots, 1);
+    EXPECT_EQ(reboot_.savingReboots, 1);
 }
 
 }  // namespace

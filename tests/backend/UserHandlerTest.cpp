@@ -14,6 +14,7 @@
 #include "backend/user/UserConstants.h"
 #include "tests/backend/DevServerFixture.h"
 #include "tests/backend/RecordingLogger.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa {
 namespace {
@@ -89,11 +90,12 @@ TEST_F(UserHandlerTest, TheSessionVariablesBecomeTheLastSession) {
     users_->UpdateSessionVariables();
     // Nobody waits for it: frames run while the account is read again.
     UserMetadata stored;
-    for (int i = 0; i < 100 && !stored.LastSession; ++i) {
-        ASSERT_FALSE(Await(sessions_->RefreshAccount()).Failed());
-        stored = users_->GetMetadata();
-    }
-    ASSERT_TRUE(stored.LastSession.has_value());
+    ASSERT_TRUE(test::PollUntil(
+        "the account holds the last session", [&] { return stored.LastSession.has_value(); },
+        test::Poll::Frames(100, [&](int) {
+            ASSERT_FALSE(Await(sessions_->RefreshAccount()).Failed());
+            stored = users_->GetMetadata();
+        })));
     EXPECT_EQ(stored.LastSession->at("version"), "2.7.15");
     EXPECT_EQ(stored.LastSession->at("test_group"), "3");
     EXPECT_EQ(stored.Override, false);
@@ -123,6 +125,19 @@ TEST(UserMetadataTest, ReadsTheAccountsMetadataOrRefusesIt) {
         const auto read = UserMetadata::FromJson(c.text);
         ASSERT_EQ(read.has_value(), c.reads);
         if (c.reads) EXPECT_EQ(*read, c.expected);
+    }
+}
+
+TEST(UserMetadataTest, TextsTheStrictReaderRefusesAreNoObjectEither) {
+    const std::string stored = R"({"override":true,"last_session":{"version":"1.2.3"}})";
+    ASSERT_TRUE(UserMetadata::FromJson(stored).has_value());
+    const std::string nested = std::string(300, '[') + std::string(300, ']');
+    for (const std::string& text :
+         {stored + '\0' + "x", R"({"override":true,"deep":)" + nested + "}", std::string(R"({"override":)")}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const auto read = UserMetadata::FromJson(text);
+        ASSERT_FALSE(read.has_value());
+        EXPECT_EQ(read.error().message, "the metadata is not a JSON object");
     }
 }
 

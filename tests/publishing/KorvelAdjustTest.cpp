@@ -36,12 +36,8 @@ protected:
     // Start-up to its end and the frame after, with what it sent kept.
     void StartKeepingEvents() {
         KorvelManager::Init("game-1", nullptr, settings_);
-        platform::NativeMessages::Send(KorvelManager::ObjectName, "GooleCMPCallback", "Done");
-        for (int i = 0; i < 20000 && !KorvelManager::initialized(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(KorvelManager::initialized());
+        AnswerConsent();
+        ASSERT_TRUE(AwaitStartUp());
         Frames(2);
     }
 

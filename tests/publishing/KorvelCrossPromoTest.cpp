@@ -1,11 +1,9 @@
 #include "publishing/KorvelCrossPromo.h"
 
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -15,6 +13,7 @@
 #include "tests/engine/prefs/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/PollUntil.h"
 
 namespace {
 
@@ -54,13 +53,10 @@ protected:
     }
     std::string Icon(const std::string& name) const { return server_.Url("/icons/" + name); }
 
-    // Frames until the list is ready; real sleeps let the downloads arrive.
+    // Frames until the list is ready, while real time lets the downloads arrive.
     void RunUntilReady() {
-        for (int i = 0; i < 20000 && !KorvelCrossPromo::crossPromoAvailable(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(KorvelCrossPromo::crossPromoAvailable());
+        ASSERT_TRUE(vexa::test::PollUntil(
+            "the list is ready", [] { return KorvelCrossPromo::crossPromoAvailable(); }, vexa::test::Poll::RealTime()));
     }
     const std::vector<KorvelCrossPromoItem>& Items() const {
         return KorvelCrossPromo::GetCrossPromoData()->cross_promo;

@@ -1,6 +1,5 @@
 #include "publishing/KorvelDebug.h"
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,7 +12,6 @@
 #include "engine/json/PlainJson.h"
 #include "platform/FakeNativeBridge.h"
 #include "platform/NativeBridge.h"
-#include "platform/NativeMessages.h"
 #include "publishing/KorvelManager.h"
 #include "publishing/KorvelPlatformManager.h"
 #include "publishing/KorvelRemoteConfig.h"
@@ -121,11 +119,8 @@ TEST_F(KorvelDebugTest, ExceptionsBeforeStartUpEndsAreListedThenLostNotResent) {
     Tick(6.0);
     engine::Log::Write(LogType::Exception, "early");
     EXPECT_TRUE(KorvelDebug::exceptionList().empty());  // its batch went out, and the sender dropped it
-    platform::NativeMessages::Send(KorvelManager::ObjectName, "GooleCMPCallback", "Done");
-    for (int i = 0; i < 20000 && !KorvelManager::initialized(); ++i) {
-        Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    AnswerConsent();
+    ASSERT_TRUE(AwaitStartUp());
     Tick(6.0);
     engine::Log::Write(LogType::Exception, "late");
     const std::vector<nlohmann::json> sent = Sent();

@@ -1,7 +1,5 @@
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -10,7 +8,6 @@
 #include "engine/prefs/Preferences.h"
 #include "platform/FakeNativeBridge.h"
 #include "platform/NativeBridge.h"
-#include "platform/NativeMessages.h"
 #include "publishing/KorvelManager.h"
 #include "publishing/KorvelPlatformManager.h"
 #include "publishing/KorvelPrefKeys.h"
@@ -56,11 +53,8 @@ TEST_F(KorvelEventTest, EventsBeforeStartUpHasFinishedAreLostButTheTimingReportW
     KorvelManager::Init("game-1", nullptr, settings_);
     KorvelManager::SendEvent("early", "ctx");
     KorvelManager::SendEventAfterInit("late", "ctx");
-    platform::NativeMessages::Send(KorvelManager::ObjectName, "GooleCMPCallback", "Done");
-    for (int i = 0; i < 20000 && !KorvelManager::initialized(); ++i) {
-        Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    AnswerConsent();
+    ASSERT_TRUE(AwaitStartUp());
     Tick();
     std::vector<std::string> names;
     for (const Sent& s : SentEvents())

@@ -1,9 +1,7 @@
 #include "publishing/Korvel.h"
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -11,7 +9,6 @@
 #include "engine/app/Application.h"
 #include "platform/FakeNativeBridge.h"
 #include "platform/NativeBridge.h"
-#include "platform/NativeMessages.h"
 #include "publishing/KorvelDebug.h"
 #include "publishing/KorvelManager.h"
 #include "publishing/KorvelPlatformManager.h"
@@ -29,11 +26,8 @@ class KorvelFacadeTest : public vexa::test::KorvelFixture {
 protected:
     void StartUp() {
         Korvel::Init("game-1", nullptr, settings_);
-        platform::NativeMessages::Send(vexa::KorvelManager::ObjectName, "GooleCMPCallback", "Done");
-        for (int i = 0; i < 20000 && !Korvel::initialized(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        AnswerConsent();
+        ASSERT_TRUE(AwaitStartUp());
         ASSERT_TRUE(Korvel::initialized());
         Tick(6.0);
         bridge_->calls.clear();

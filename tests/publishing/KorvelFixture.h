@@ -2,10 +2,8 @@
 // suites that start the SDK and read what it sent.
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,10 +22,24 @@
 #include "tests/engine/prefs/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 
 class KorvelFixture : public EngineFixture {
+public:
+    // For every suite that starts the SDK, on this fixture or on one of its own: the consent dialog start-up waits
+    // for says it is done.
+    static void AnswerConsent() {
+        platform::NativeMessages::Send(KorvelManager::ObjectName, "GooleCMPCallback", "Done");
+    }
+    // Frames until the SDK says its start-up has ended. Its requests go to real servers (or are refused by one), so
+    // by default the frames wait for real time.
+    static PollUntil AwaitStartUp(const Poll& poll = Poll::RealTime()) {
+        return PollUntil(
+            "the SDK's start-up has ended", [] { return KorvelManager::initialized(); }, poll);
+    }
+
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -44,12 +56,8 @@ protected:
     // forgotten.
     void StartUp(double lastFrame = 1.0 / 60.0) {
         KorvelManager::Init("game-1", nullptr, settings_);
-        platform::NativeMessages::Send(KorvelManager::ObjectName, "GooleCMPCallback", "Done");
-        for (int i = 0; i < 20000 && !KorvelManager::initialized(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(KorvelManager::initialized());
+        AnswerConsent();
+        ASSERT_TRUE(AwaitStartUp());
         Tick(lastFrame);
         bridge_->calls.clear();
     }

@@ -1,13 +1,11 @@
 #include "publishing/KorvelManager.h"
 
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,13 +17,14 @@
 #include "platform/FakeAdMediation.h"
 #include "platform/FakeNativeBridge.h"
 #include "platform/NativeBridge.h"
-#include "platform/NativeMessages.h"
 #include "publishing/KorvelPlatformManager.h"
 #include "publishing/KorvelPrefKeys.h"
 #include "publishing/KorvelRemoteConfig.h"
 #include "tests/engine/prefs/TempFolder.h"
+#include "tests/publishing/KorvelFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/PollUntil.h"
 
 namespace {
 
@@ -66,17 +65,13 @@ protected:
         settings_.requestTimeoutSeconds = 60;  // the guard over both requests stays far off under a busy machine
     }
 
-    // Frames of `seconds` each until start-up has finished; real sleeps let the requests' answers arrive.
+    // Frames of `seconds` each until start-up has finished, while real time lets the requests' answers arrive.
     void RunStartUp(double seconds = 1.0 / 60.0) {
-        for (int i = 0; i < 20000 && !KorvelManager::initialized(); ++i) {
-            Tick(seconds);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(KorvelManager::initialized());
+        ASSERT_TRUE(vexa::test::KorvelFixture::AwaitStartUp(vexa::test::Poll::RealTime(seconds)));
         Tick();  // the events that wait for the end of start-up go the frame after
     }
 
-    void AnswerConsent() { platform::NativeMessages::Send(KorvelManager::ObjectName, "GooleCMPCallback", "Done"); }
+    static void AnswerConsent() { vexa::test::KorvelFixture::AnswerConsent(); }
 
     std::vector<SentEvent> Events() const {
         std::vector<SentEvent> out;

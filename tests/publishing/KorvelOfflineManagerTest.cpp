@@ -1,26 +1,22 @@
 #include "publishing/KorvelOfflineManager.h"
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/Preferences.h"
-#include "platform/FakeNativeBridge.h"
-#include "platform/NativeBridge.h"
-#include "platform/NativeMessages.h"
 #include "publishing/KorvelManager.h"
 #include "publishing/KorvelPlatformManager.h"
 #include "publishing/KorvelPrefKeys.h"
 #include "publishing/KorvelRemoteConfig.h"
 #include "publishing/KorvelServerManager.h"
-#include "tests/engine/prefs/TempFolder.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/publishing/KorvelFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/PollUntil.h"
 
 namespace {
 
@@ -28,16 +24,16 @@ using engine::Preferences;
 using vexa::KorvelManager;
 using vexa::KorvelOfflineManager;
 using vexa::KorvelServerManager;
+using vexa::test::Poll;
+using vexa::test::PollUntil;
 using Keys = vexa::KorvelPrefKeys;
 
 constexpr const char* kToken = "6b1f0a8e-3c2d-4e5f-9a7b-112233445566";
 
-class KorvelOfflineManagerTest : public vexa::test::EngineFixture {
+class KorvelOfflineManagerTest : public vexa::test::KorvelFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Application::SetDataPath(folder_.path());
-        platform::NativeBridge::Set(bridge_);
+        KorvelFixture::SetUp();
         server_.server().Get("/info", [this](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard lock(mutex_);
@@ -50,22 +46,17 @@ protected:
         });
         server_.Start();
         settings_.timeBaseUrl = server_.Url("");
-        settings_.configBaseUrl = vexa::test::LoopbackHttpServer::RefusingUrl("");
         settings_.appToken = kToken;
-        settings_.requestTimeoutSeconds = 60;
     }
 
-    // The SDK started on an unreachable configuration service, so events go out.
-    void StartUp() {
-        KorvelManager::Init("game-1", nullptr, settings_);
-        platform::NativeMessages::Send(KorvelManager::ObjectName, "GooleCMPCallback", "Done");
-        for (int i = 0; i < 20000 && !KorvelManager::initialized(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(KorvelManager::initialized());
-        Tick();
-        bridge_->calls.clear();
+    // Asks the time service and runs frames until the answer is in; -2 when none came.
+    std::int64_t AskServerTime() {
+        std::optional<std::int64_t> got;
+        KorvelServerManager::GetServerTimeAsync([&got](std::int64_t time) { got = time; });
+        EXPECT_FALSE(got) << "the answer never comes inside the call";
+        EXPECT_TRUE(PollUntil(
+            "the server time answered", [&got] { return got.has_value(); }, Poll::RealTime()));
+        return got.value_or(-2);
     }
 
     std::vector<std::string> OfflineReports() const {
@@ -77,9 +68,6 @@ protected:
         return out;
     }
 
-    vexa::test::TempFolder folder_;
-    std::shared_ptr<platform::FakeNativeBridge> bridge_ = std::make_shared<platform::FakeNativeBridge>();
-    vexa::KorvelServiceSettings settings_;
     std::mutex mutex_;
     std::string auth_;
     std::atomic<int> requests_{0};
@@ -110,7 +98,7 @@ TEST_F(KorvelOfflineManagerTest, OnlyAReadable200AnswerGivesTheTime) {
         ClearLog();
         status_ = c.status;
         body_ = c.body;
-        EXPECT_EQ(KorvelServerManager::GetServerTime(), c.expected);
+        EXPECT_EQ(AskServerTime(), c.expected);
         EXPECT_EQ(CountLogged(engine::LogType::Error), c.errors);
     }
     std::lock_guard lock(mutex_);
@@ -121,13 +109,21 @@ TEST_F(KorvelOfflineManagerTest, OnlyAReadable200AnswerGivesTheTime) {
     }
 }
 
-TEST_F(KorvelOfflineManagerTest, ASilentTimeServiceCostsTheBlockingCallItsTimeLimitAndGivesMinusOne) {
+TEST_F(KorvelOfflineManagerTest, ASilentTimeServiceHoldsNoFrameAndGivesMinusOneAfterItsTimeLimit) {
     StartUp();
     hold_ = true;
     settings_.timeRequestTimeoutSeconds = 0.3;
     KorvelManager::ResetForTests();  // to take the shorter limit
     KorvelManager::Init("game-1", nullptr, settings_);
-    EXPECT_EQ(KorvelServerManager::GetServerTime(), -1);
+    std::optional<std::int64_t> got;
+    KorvelServerManager::GetServerTimeAsync([&got](std::int64_t time) { got = time; });
+    ASSERT_TRUE(server_.WaitUntilHeld(1));
+    // The service has the request and says nothing: frames go on meanwhile.
+    Frames(3);
+    EXPECT_FALSE(got);
+    EXPECT_TRUE(PollUntil(
+        "the silent service's time limit answered", [&got] { return got.has_value(); }, Poll::RealTime()));
+    EXPECT_EQ(got, std::optional<std::int64_t>(-1));
     hold_ = false;
     server_.Release();
 }
@@ -142,8 +138,8 @@ TEST_F(KorvelOfflineManagerTest, OutagesAreBookedInSlicesOfTenSecondsAndReported
         float bookedAfterOutage;
     };
     const std::vector<Case> cases = {
-        // Ticks a second apart: booked at 10 and 20 s; the last 5 s are not.
-        {"25 s", 0, 25, {"20"}, 20},
+        // Ticks a second apart: booked at 10 and 20 s, and the last 5 s once the backend answers again.
+        {"25 s", 0, 25, {"25"}, 20},
         {"8 s", 0, 8, {}, 0},
         {"30 s from an earlier run", 30, 0, {"30"}, 30},
         {"14.5 s rounds down", 14.5f, 0, {"14"}, 14.5f},
@@ -178,6 +174,25 @@ TEST_F(KorvelOfflineManagerTest, AShortOutageIsClosedSoTheNextIsMeasuredFromItsO
     EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 10);
 }
 
+// The game closed in the middle of an outage: the part after the last slice is booked too, and the next run
+// reports all of it; a blip under the threshold still books nothing.
+TEST_F(KorvelOfflineManagerTest, AnOutageStillOpenAtQuitIsBookedWhole) {
+    StartUp();
+    for (int t = 100; t <= 114; ++t)
+        KorvelOfflineManager::OfflineTimeTracker(t, -1);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 10);
+    engine::Engine::Get().Quit();
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 14);
+
+    KorvelOfflineManager::ResetForTests();
+    for (int t = 200; t <= 205; ++t)
+        KorvelOfflineManager::OfflineTimeTracker(t, -1);
+    KorvelOfflineManager::CloseStretch();
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 14);
+    KorvelOfflineManager::OfflineTimeTracker(300, 1'700'000'000);
+    EXPECT_EQ(OfflineReports(), std::vector<std::string>{"14"});
+}
+
 TEST_F(KorvelOfflineManagerTest, TheTrackingLoopProbesTheServiceAndReportsOnceItAnswersAgain) {
     StartUp();
     status_ = 503;
@@ -185,17 +200,14 @@ TEST_F(KorvelOfflineManagerTest, TheTrackingLoopProbesTheServiceAndReportsOnceIt
     KorvelOfflineManager::StartTracking();
     ASSERT_TRUE(KorvelOfflineManager::tracking());
     // Seconds of game time pass between the frames while the service is down.
-    for (int i = 0; i < 20000 && Preferences::GetFloat(Keys::OfflineTime) < 10; ++i) {
-        Tick(0.5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(PollUntil(
+        "ten seconds offline booked", [] { return Preferences::GetFloat(Keys::OfflineTime) >= 10; },
+        Poll::RealTime(0.5)));
     EXPECT_GE(Preferences::GetFloat(Keys::OfflineTime), 10);
     EXPECT_TRUE(KorvelOfflineManager::isServerOffline());
     status_ = 200;
-    for (int i = 0; i < 20000 && OfflineReports().empty(); ++i) {
-        Tick(0.5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(PollUntil(
+        "the outage reported", [this] { return !OfflineReports().empty(); }, Poll::RealTime(0.5)));
     ASSERT_EQ(OfflineReports().size(), 1u);
     EXPECT_GE(std::stoi(OfflineReports()[0]), 10);
     EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/PlainJson.h"
@@ -26,6 +27,9 @@ struct TestGameConfig : vexa::IRemoteGameConfig {
     }
     const engine::TypeInfo* RemoteConfigType() const override { return engine::TypeRegistry::Find<TestGameConfig>(); }
     void* RemoteConfigRecord() override { return this; }
+    std::string CheckRemoteValue(std::string_view key) const override {
+        return key == "maxEnergy" && maxEnergy < 0 ? "expected a cap of 0 or more" : "";
+    }
 };
 
 const engine::TypeRegistrar<TestGameConfig> registrar("KorvelRemoteTestGameConfig");
@@ -94,6 +98,33 @@ TEST_F(KorvelRemoteJSONConfigTest, AFailedValueIsLoggedByItsKeyNeverByTheValue) 
     for (const std::string& line : logged) {
         EXPECT_EQ(line.find("S3CR3T"), std::string::npos) << line;
         EXPECT_EQ(line.rfind("[REMOTECONFIG] game_settings.", 0), 0u) << line;
+    }
+}
+
+// The caller keeps a document only when it is whole: every value refused, by kind or by the game's range, counts.
+TEST_F(KorvelRemoteJSONConfigTest, EveryRefusedValueIsCounted) {
+    struct Case {
+        const char* text;
+        int refused;
+    };
+    const std::vector<Case> cases = {
+        {R"({"game_config": {"maxEnergy": 45, "raidName": "HUNT"}, "internals": {"events_disable_all": true}})", 0},
+        {R"({"game_config": {"maxEnergy": -5, "raidName": "HUNT"}})", 1},
+        {R"({"game_config": {"maxEnergy": "lots", "huntLeaveDelay": [1]}})", 2},
+        {R"({"game_config": 5, "debug": "on"})", 2},
+        {R"({"internals": {"rewarded_enabled": "yes"}, "ads_placements": [3, {"status": 1}]})", 3},
+        {R"({"ad_config": [], "version": 7})", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        game_ = TestGameConfig{};
+        game_.maxEnergy = 45;
+        ClearLog();
+        const engine::Result<int> refused = config_.Apply(c.text);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(*refused, c.refused);
+        EXPECT_EQ(CountLogged(engine::LogType::Warning), c.refused);
+        EXPECT_EQ(game_.maxEnergy, 45);
     }
 }
 

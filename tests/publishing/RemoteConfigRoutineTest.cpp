@@ -1,9 +1,7 @@
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -13,6 +11,7 @@
 #include "tests/engine/prefs/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/PollUntil.h"
 
 namespace {
 
@@ -63,10 +62,8 @@ protected:
     // Runs the routine to its end; the cap only keeps a broken routine from hanging the suite.
     void Run() {
         engine::Task<void> task = KorvelRemoteConfig::RemoteConfigRoutine(settings_, request_);
-        for (int i = 0; i < 20000 && !task.IsCompleted(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        ASSERT_TRUE(vexa::test::PollUntil(
+            "the routine has ended", [&] { return task.IsCompleted(); }, vexa::test::Poll::RealTime()));
         ASSERT_TRUE(task.IsCompletedSuccessfully());
         EXPECT_TRUE(KorvelRemoteConfig::initialized());
     }

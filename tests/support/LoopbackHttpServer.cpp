@@ -8,6 +8,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "tests/support/PollUntil.h"
+
 namespace vexa::test {
 
 LoopbackHttpServer::LoopbackHttpServer() = default;
@@ -28,8 +30,8 @@ void LoopbackHttpServer::Start() {
     // The port already listens once bound, so connections made before the loop starts simply wait in its backlog.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     // stop() is a no-op until the loop runs, so the destructor could otherwise wait on a loop nobody stops.
-    for (int i = 0; i < 10000 && !server_.is_running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(PollUntil(
+        "the loopback server runs", [this] { return server_.is_running(); }, Poll::RealTimeAlone()));
 }
 
 std::string LoopbackHttpServer::Url(std::string_view path) const {

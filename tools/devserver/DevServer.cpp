@@ -3,10 +3,15 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <ctime>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
+#include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "tools/devserver/DevStore.h"
 #include "tools/devserver/FaultPlan.h"
@@ -17,7 +22,8 @@ namespace {
 
 using nlohmann::json;
 
-// gRPC codes the API's error bodies carry beside the HTTP status.
+// gRPC codes the API's error bodies carry beside the HTTP status (the gateway's mapping: invalid argument 400,
+// not found 404, already exists and aborted 409, unauthenticated 401).
 constexpr int kInvalidArgument = 3;
 constexpr int kNotFound = 5;
 constexpr int kAlreadyExists = 6;
@@ -91,6 +97,101 @@ std::string Random(int bytes) {
 // tokens by their whole text.
 std::string MakeToken(const json& claims) {
     return Base64Url(R"({"alg":"none","typ":"JWT"})") + "." + Base64Url(claims.dump()) + "." + Random(24);
+}
+
+// The owner of objects no client writes; a read naming no user asks for its objects.
+constexpr const char* kSystemUserId = "00000000-0000-0000-0000-000000000000";
+
+// Storage times as the API gives them to REST clients: RFC 3339 in UTC.
+std::string Rfc3339(std::int64_t seconds) {
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    char text[32];
+    if (gmtime_r(&time, &utc) == nullptr || std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc) == 0) {
+        throw std::runtime_error("devserver: a time out of range");
+    }
+    return text;
+}
+
+// Why a user name asked for is refused, or empty when it may be used.
+std::string UsernameProblem(const std::string& username) {
+    if (username.empty() || username.size() > 128) return "Username invalid, must be 1-128 bytes.";
+    for (const char c : username) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7f) return "Username invalid, no spaces or control characters allowed.";
+    }
+    return {};
+}
+
+// A permission of a written object: left out, the owner's own (1); none when it is no whole number in [0, max].
+std::optional<int> Permission(const json& object, const char* name, int max) {
+    const auto it = object.find(name);
+    if (it == object.end()) return 1;
+    if (!it->is_number_integer()) return std::nullopt;
+    const auto value = it->get<std::int64_t>();
+    if (value < 0 || value > max) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// Appends `text` as a JSON string. Everything stored came in as JSON, so it is UTF-8 already: only the quote, the
+// backslash and the control characters are escaped, and the runs between them are copied whole (a save's value is
+// JSON text, escaped on every read).
+void AppendJsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text.substr(run, i - run));
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else {
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+        run = i + 1;
+    }
+    out.append(text.substr(run));
+    out += '"';
+}
+
+// The read's answer: the objects in the order asked for. Written out directly rather than built as a document, which
+// would copy and then escape each value byte by byte.
+std::string StorageObjectsAnswer(const std::vector<StoredObject>& objects) {
+    std::size_t size = 16;
+    for (const StoredObject& object : objects)
+        size += object.value.size() * 5 / 4 + 256;
+    std::string out;
+    out.reserve(size);
+    out += R"({"objects":[)";
+    for (const StoredObject& object : objects) {
+        if (&object != objects.data()) out += ',';
+        out += R"({"collection":)";
+        AppendJsonString(out, object.collection);
+        out += R"(,"key":)";
+        AppendJsonString(out, object.key);
+        out += R"(,"userId":)";
+        AppendJsonString(out, object.userId);
+        out += R"(,"value":)";
+        AppendJsonString(out, object.value);
+        out += R"(,"version":)";
+        AppendJsonString(out, object.version);
+        out += R"(,"permissionRead":)" + std::to_string(object.permissionRead);
+        out += R"(,"permissionWrite":)" + std::to_string(object.permissionWrite);
+        out += R"(,"createTime":")" + Rfc3339(object.createTime);
+        out += R"(","updateTime":")" + Rfc3339(object.updateTime) + R"("})";
+    }
+    out += "]}";
+    return out;
+}
+
+// A JSON text that is an object: valid JSON whose first character past white space opens one.
+bool IsJsonObject(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && text[first] == '{' && json::accept(text);
 }
 
 bool QueryCreate(const httplib::Request& request) {
@@ -192,6 +293,23 @@ bool DevServer::CheckServerKey(const httplib::Request& request, httplib::Respons
     return false;
 }
 
+bool DevServer::RegistrationNameValid(const httplib::Request& request, httplib::Response& response) {
+    if (!request.has_param("username")) return true;
+    const std::string username = request.get_param_value("username");
+    if (username.empty()) return true;
+    if (const std::string problem = UsernameProblem(username); !problem.empty()) {
+        Fail(response, 400, problem);
+        return false;
+    }
+    return true;
+}
+
+bool DevServer::RegistrationNameFree(const std::string& username, httplib::Response& response) {
+    if (username.empty() || !store_->UserOfUsername(username)) return true;
+    Fail(response, 409, "Username is already in use.", kAlreadyExists);
+    return false;
+}
+
 std::string DevServer::Authorize(const httplib::Request& request, httplib::Response& response) {
     const std::string header = request.get_header_value("Authorization");
     if (header.rfind("Bearer ", 0) == 0) {
@@ -274,7 +392,7 @@ void DevServer::Routes() {
 
     s.Post("/v2/account/authenticate/device",
            guarded([this](const httplib::Request& request, httplib::Response& response) {
-               if (!CheckServerKey(request, response)) return;
+               if (!CheckServerKey(request, response) || !RegistrationNameValid(request, response)) return;
                const json body = ParseBody(request);
                const std::string id = StringAt(body, "id");
                if (id.size() < 10 || id.size() > 128) {
@@ -284,7 +402,9 @@ void DevServer::Routes() {
                bool created = false;
                if (!user) {
                    if (!QueryCreate(request)) return Fail(response, 404, "User account not found.");
-                   user = store_->CreateAccount(id, {});
+                   const std::string username = request.get_param_value("username");
+                   if (!RegistrationNameFree(username, response)) return;
+                   user = store_->CreateAccount(id, {}, username);
                    created = true;
                }
                Answer(response, json::parse(IssueSession(*user, VarsOf(body).dump(), created)));
@@ -292,7 +412,7 @@ void DevServer::Routes() {
 
     s.Post("/v2/account/authenticate/google",
            guarded([this](const httplib::Request& request, httplib::Response& response) {
-               if (!CheckServerKey(request, response)) return;
+               if (!CheckServerKey(request, response) || !RegistrationNameValid(request, response)) return;
                const json body = ParseBody(request);
                const std::string googleId = GoogleIdentity(StringAt(body, "token"));
                if (googleId.empty()) return Fail(response, 401, "Could not authenticate Google profile.");
@@ -300,7 +420,9 @@ void DevServer::Routes() {
                bool created = false;
                if (!user) {
                    if (!QueryCreate(request)) return Fail(response, 404, "User account not found.");
-                   user = store_->CreateAccount({}, googleId);
+                   const std::string username = request.get_param_value("username");
+                   if (!RegistrationNameFree(username, response)) return;
+                   user = store_->CreateAccount({}, googleId, username);
                    created = true;
                }
                Answer(response, json::parse(IssueSession(*user, VarsOf(body).dump(), created)));
@@ -352,7 +474,14 @@ void DevServer::Routes() {
               if (body.is_object() && body.contains("displayName") && body["displayName"].is_string()) {
                   displayName = body["displayName"].get<std::string>();
               }
-              store_->UpdateAccount(user, username, displayName);
+              if (username) {
+                  if (const std::string problem = UsernameProblem(*username); !problem.empty()) {
+                      return Fail(response, 400, problem);
+                  }
+              }
+              if (!store_->UpdateAccount(user, username, displayName)) {
+                  return Fail(response, 409, "Username is already in use.", kAlreadyExists);
+              }
               Answer(response, json::object());
           }));
 
@@ -385,69 +514,70 @@ void DevServer::Routes() {
                Answer(response, json::object());
            }));
 
-    s.Put(
-        "/v2/storage", guarded([this](const httplib::Request& request, httplib::Response& response) {
-            const std::string user = Authorize(request, response);
-            if (user.empty()) return;
-            const json body = ParseBody(request);
-            if (!body.is_object() || !body.contains("objects") || !body["objects"].is_array()) {
-                return Fail(response, 400, "No objects were submitted.");
-            }
-            // All or nothing: versions are checked before anything is written.
-            for (const auto& object : body["objects"]) {
-                const std::string version = StringAt(object, "version");
-                if (version.empty()) continue;
-                const auto existing = store_->ReadObject(StringAt(object, "collection"), StringAt(object, "key"), user);
-                if ((version == "*" && existing) || (version != "*" && (!existing || existing->version != version))) {
-                    return Fail(response, 409, "Storage write rejected - version check failed.", kAborted);
-                }
-            }
-            json acks = json::array();
-            for (const auto& object : body["objects"]) {
-                StoredObject stored;
-                stored.collection = StringAt(object, "collection");
-                stored.key = StringAt(object, "key");
-                stored.userId = user;
-                stored.value = StringAt(object, "value");
-                stored.permissionRead = object.value("permissionRead", 1);
-                stored.permissionWrite = object.value("permissionWrite", 1);
-                if (stored.collection.empty() || stored.key.empty()) {
-                    return Fail(response, 400, "Invalid collection or key.");
-                }
-                if (!json::accept(stored.value) || !json::parse(stored.value).is_object()) {
-                    return Fail(response, 400, "Value must be a JSON object.");
-                }
-                const auto version = store_->WriteObject(stored, std::string(), Now());
-                acks.push_back(
-                    {{"collection", stored.collection}, {"key", stored.key}, {"version", *version}, {"userId", user}});
-            }
-            Answer(response, json{{"acks", acks}});
-        }));
+    s.Put("/v2/storage", guarded([this](const httplib::Request& request, httplib::Response& response) {
+              const std::string user = Authorize(request, response);
+              if (user.empty()) return;
+              json body = ParseBody(request);
+              if (!body.is_object() || !body.contains("objects") || !body["objects"].is_array()) {
+                  return Fail(response, 400, "No objects were submitted.");
+              }
+              // All or nothing: every object and its version are checked before anything is written.
+              std::vector<StoredObject> writes;
+              for (auto& object : body["objects"]) {
+                  if (!object.is_object()) return Fail(response, 400, "Invalid object.");
+                  StoredObject stored;
+                  stored.collection = StringAt(object, "collection");
+                  stored.key = StringAt(object, "key");
+                  stored.userId = user;
+                  if (const auto value = object.find("value"); value != object.end() && value->is_string()) {
+                      stored.value = std::move(value->get_ref<std::string&>());
+                  }
+                  if (stored.collection.empty() || stored.key.empty()) {
+                      return Fail(response, 400, "Invalid collection or key.");
+                  }
+                  if (!IsJsonObject(stored.value)) return Fail(response, 400, "Value must be a JSON object.");
+                  const auto read = Permission(object, "permissionRead", 2);
+                  if (!read) return Fail(response, 400, "Invalid read permission, must be 0, 1 or 2.");
+                  const auto write = Permission(object, "permissionWrite", 1);
+                  if (!write) return Fail(response, 400, "Invalid write permission, must be 0 or 1.");
+                  stored.permissionRead = *read;
+                  stored.permissionWrite = *write;
+                  if (!store_->VersionMatches(stored.collection, stored.key, user, StringAt(object, "version"))) {
+                      return Fail(response, 400, "Storage write rejected - version check failed.");
+                  }
+                  writes.push_back(std::move(stored));
+              }
+              json acks = json::array();
+              store_->InTransaction([&] {
+                  for (const StoredObject& stored : writes) {
+                      const auto version = store_->WriteObject(stored, std::string(), Now());
+                      acks.push_back({{"collection", stored.collection},
+                                      {"key", stored.key},
+                                      {"version", *version},
+                                      {"userId", user}});
+                  }
+              });
+              Answer(response, json{{"acks", acks}});
+          }));
 
     s.Post("/v2/storage", guarded([this](const httplib::Request& request, httplib::Response& response) {
                const std::string user = Authorize(request, response);
                if (user.empty()) return;
                const json body = ParseBody(request);
-               json objects = json::array();
+               std::vector<StoredObject> objects;
                if (body.is_object() && body.contains("objectIds") && body["objectIds"].is_array()) {
                    for (const auto& id : body["objectIds"]) {
                        std::string owner = StringAt(id, "userId");
-                       if (owner.empty()) owner = user;
-                       const auto object = store_->ReadObject(StringAt(id, "collection"), StringAt(id, "key"), owner);
+                       if (owner.empty()) owner = kSystemUserId;
+                       auto object = store_->ReadObject(StringAt(id, "collection"), StringAt(id, "key"), owner);
                        // Another user's object is readable only with public read permission.
                        if (!object || (owner != user && object->permissionRead < 2)) continue;
-                       objects.push_back({{"collection", object->collection},
-                                          {"key", object->key},
-                                          {"userId", object->userId},
-                                          {"value", object->value},
-                                          {"version", object->version},
-                                          {"permissionRead", object->permissionRead},
-                                          {"permissionWrite", object->permissionWrite},
-                                          {"createTime", std::to_string(object->createTime)},
-                                          {"updateTime", std::to_string(object->updateTime)}});
+                       objects.push_back(std::move(*object));
                    }
                }
-               Answer(response, json{{"objects", objects}});
+               response.status = 200;
+               response.body = StorageObjectsAnswer(objects);
+               response.set_header("Content-Type", "application/json");
            }));
 
     s.Put("/v2/storage/delete", guarded([this](const httplib::Request& request, httplib::Response& response) {
@@ -457,12 +587,17 @@ void DevServer::Routes() {
               if (!body.is_object() || !body.contains("objectIds") || !body["objectIds"].is_array()) {
                   return Fail(response, 400, "No objects were submitted.");
               }
+              // All or nothing, as a write.
               for (const auto& id : body["objectIds"]) {
-                  if (!store_->DeleteObject(StringAt(id, "collection"), StringAt(id, "key"), user,
-                                            StringAt(id, "version"))) {
-                      return Fail(response, 409, "Storage delete rejected - version check failed.", kAborted);
+                  if (!store_->VersionMatches(StringAt(id, "collection"), StringAt(id, "key"), user,
+                                              StringAt(id, "version"))) {
+                      return Fail(response, 400, "Storage delete rejected - version check failed.");
                   }
               }
+              store_->InTransaction([&] {
+                  for (const auto& id : body["objectIds"])
+                      store_->DeleteObject(StringAt(id, "collection"), StringAt(id, "key"), user, std::string());
+              });
               Answer(response, json::object());
           }));
 

@@ -47,6 +47,10 @@ private:
     // The owner of the request's bearer token, or none with a 401 answer written.
     std::string Authorize(const httplib::Request& request, httplib::Response& response);
     bool CheckServerKey(const httplib::Request& request, httplib::Response& response);
+    // A registration's `username` query: refused with 400 when no account may have it, with 409 when another
+    // account has it; an empty one asks for a generated name.
+    bool RegistrationNameValid(const httplib::Request& request, httplib::Response& response);
+    bool RegistrationNameFree(const std::string& username, httplib::Response& response);
     std::string IssueSession(const std::string& userId, const std::string& varsJson, bool created);
     // Plays a planned fault on the request; true when the request was answered by it.
     bool PlayFault(const httplib::Request& request, httplib::Response& response);

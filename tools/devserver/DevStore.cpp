@@ -1,24 +1,76 @@
 #include "tools/devserver/DevStore.h"
 
+#include <openssl/evp.h>
 #include <sqlite3.h>
 
 #include <random>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace vexa::devserver {
 
 namespace {
 
-// One prepared statement, bound in order and stepped; finalised on scope exit.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-            throw std::runtime_error(std::string("devserver: bad statement: ") + sqlite3_errmsg(db));
-        }
+std::string Hex(const unsigned char* bytes, std::size_t count) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) {
+        out += kDigits[bytes[i] >> 4];
+        out += kDigits[bytes[i] & 15];
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    return out;
+}
+
+std::string RandomHex(int bytes) {
+    static thread_local std::mt19937_64 engine{std::random_device{}()};
+    std::vector<unsigned char> raw(static_cast<std::size_t>(bytes));
+    for (unsigned char& b : raw)
+        b = static_cast<unsigned char>(engine() & 0xFF);
+    return Hex(raw.data(), raw.size());
+}
+
+// The hex MD5 of the value: as on the real server, the same bytes always have the same version, so no client can
+// count on a rewrite of unchanged bytes giving a new one.
+std::string VersionOf(const std::string& value) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(value.data(), value.size(), digest, &length, EVP_md5(), nullptr) != 1) {
+        throw std::runtime_error("devserver: cannot hash a value");
+    }
+    return Hex(digest, length);
+}
+
+}  // namespace
+
+// One statement of the store's cache, bound in order and stepped; reset for its next use on scope exit. A statement
+// still in use (never the case today) is prepared afresh rather than reset under its first user.
+class DevStore::Statement {
+public:
+    Statement(DevStore& store, const char* sql) : cached_(&store.statements_[sql]) {
+        if (cached_->statement != nullptr && !cached_->busy) {
+            stmt_ = cached_->statement;
+        } else {
+            if (sqlite3_prepare_v2(store.db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+                throw std::runtime_error(std::string("devserver: bad statement: ") + sqlite3_errmsg(store.db_));
+            }
+            if (cached_->statement == nullptr) {
+                cached_->statement = stmt_;
+            } else {
+                cached_ = nullptr;
+            }
+        }
+        if (cached_ != nullptr) cached_->busy = true;
+    }
+    ~Statement() {
+        if (cached_ == nullptr) {
+            sqlite3_finalize(stmt_);
+            return;
+        }
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        cached_->busy = false;
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -46,23 +98,10 @@ public:
     std::int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 private:
+    CachedStatement* cached_;
     sqlite3_stmt* stmt_ = nullptr;
     int index_ = 0;
 };
-
-std::string RandomHex(int bytes) {
-    static thread_local std::mt19937_64 engine{std::random_device{}()};
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (int i = 0; i < bytes; ++i) {
-        const auto b = static_cast<unsigned>(engine() & 0xFF);
-        out += kDigits[b >> 4];
-        out += kDigits[b & 15];
-    }
-    return out;
-}
-
-}  // namespace
 
 DevStore::DevStore(const std::string& path) {
     if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
@@ -86,6 +125,8 @@ DevStore::DevStore(const std::string& path) {
 }
 
 DevStore::~DevStore() {
+    for (auto& [sql, cached] : statements_)
+        sqlite3_finalize(cached.statement);
     sqlite3_close(db_);
 }
 
@@ -99,25 +140,33 @@ void DevStore::Exec(const char* sql) {
 }
 
 std::optional<std::string> DevStore::UserOfDevice(const std::string& deviceId) {
-    Statement s(db_, "SELECT user_id FROM devices WHERE id = ?");
+    Statement s(*this, "SELECT user_id FROM devices WHERE id = ?");
     s.Bind(deviceId);
     if (!s.Step()) return std::nullopt;
     return s.Text(0);
 }
 
 std::optional<std::string> DevStore::UserOfGoogle(const std::string& googleId) {
-    Statement s(db_, "SELECT id FROM accounts WHERE google_id = ?");
+    Statement s(*this, "SELECT id FROM accounts WHERE google_id = ?");
     s.Bind(googleId);
     if (!s.Step()) return std::nullopt;
     return s.Text(0);
 }
 
-std::string DevStore::CreateAccount(const std::string& deviceId, const std::string& googleId) {
+std::optional<std::string> DevStore::UserOfUsername(const std::string& username) {
+    Statement s(*this, "SELECT id FROM accounts WHERE username = ?");
+    s.Bind(username);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+}
+
+std::string DevStore::CreateAccount(const std::string& deviceId, const std::string& googleId,
+                                    const std::string& username) {
     const std::string id =
         RandomHex(4) + "-" + RandomHex(2) + "-" + RandomHex(2) + "-" + RandomHex(2) + "-" + RandomHex(6);
     {
-        Statement s(db_, "INSERT INTO accounts (id, username, google_id) VALUES (?, ?, NULLIF(?, ''))");
-        s.Bind(id).Bind("user" + RandomHex(5)).Bind(googleId).Step();
+        Statement s(*this, "INSERT INTO accounts (id, username, google_id) VALUES (?, ?, NULLIF(?, ''))");
+        s.Bind(id).Bind(username.empty() ? "user" + RandomHex(5) : username).Bind(googleId).Step();
     }
     if (!deviceId.empty()) LinkDevice(id, deviceId);
     return id;
@@ -126,7 +175,7 @@ std::string DevStore::CreateAccount(const std::string& deviceId, const std::stri
 std::optional<Account> DevStore::GetAccount(const std::string& userId) {
     Account account;
     {
-        Statement s(db_,
+        Statement s(*this,
                     "SELECT id, username, display_name, IFNULL(google_id, ''), metadata FROM accounts WHERE id = ?");
         s.Bind(userId);
         if (!s.Step()) return std::nullopt;
@@ -136,34 +185,36 @@ std::optional<Account> DevStore::GetAccount(const std::string& userId) {
         account.googleId = s.Text(3);
         account.metadata = s.Text(4);
     }
-    Statement s(db_, "SELECT id FROM devices WHERE user_id = ? ORDER BY seq");
+    Statement s(*this, "SELECT id FROM devices WHERE user_id = ? ORDER BY seq");
     s.Bind(userId);
     while (s.Step())
         account.deviceIds.push_back(s.Text(0));
     return account;
 }
 
-void DevStore::UpdateAccount(const std::string& userId, const std::optional<std::string>& username,
+bool DevStore::UpdateAccount(const std::string& userId, const std::optional<std::string>& username,
                              const std::optional<std::string>& displayName) {
     if (username) {
-        Statement s(db_, "UPDATE accounts SET username = ? WHERE id = ?");
+        if (const auto owner = UserOfUsername(*username); owner && *owner != userId) return false;
+        Statement s(*this, "UPDATE accounts SET username = ? WHERE id = ?");
         s.Bind(*username).Bind(userId).Step();
     }
     if (displayName) {
-        Statement s(db_, "UPDATE accounts SET display_name = ? WHERE id = ?");
+        Statement s(*this, "UPDATE accounts SET display_name = ? WHERE id = ?");
         s.Bind(*displayName).Bind(userId).Step();
     }
+    return true;
 }
 
 void DevStore::SetMetadata(const std::string& userId, const std::string& metadata) {
-    Statement s(db_, "UPDATE accounts SET metadata = ? WHERE id = ?");
+    Statement s(*this, "UPDATE accounts SET metadata = ? WHERE id = ?");
     s.Bind(metadata).Bind(userId).Step();
 }
 
 bool DevStore::LinkGoogle(const std::string& userId, const std::string& googleId) {
     const auto owner = UserOfGoogle(googleId);
     if (owner && *owner != userId) return false;
-    Statement s(db_, "UPDATE accounts SET google_id = ? WHERE id = ?");
+    Statement s(*this, "UPDATE accounts SET google_id = ? WHERE id = ?");
     s.Bind(googleId).Bind(userId).Step();
     return true;
 }
@@ -171,37 +222,37 @@ bool DevStore::LinkGoogle(const std::string& userId, const std::string& googleId
 bool DevStore::LinkDevice(const std::string& userId, const std::string& deviceId) {
     const auto owner = UserOfDevice(deviceId);
     if (owner) return *owner == userId;
-    Statement s(db_,
+    Statement s(*this,
                 "INSERT INTO devices (id, user_id, seq) VALUES (?, ?, (SELECT IFNULL(MAX(seq), 0) + 1 FROM devices))");
     s.Bind(deviceId).Bind(userId).Step();
     return true;
 }
 
 void DevStore::UnlinkDevice(const std::string& userId, const std::string& deviceId) {
-    Statement s(db_, "DELETE FROM devices WHERE id = ? AND user_id = ?");
+    Statement s(*this, "DELETE FROM devices WHERE id = ? AND user_id = ?");
     s.Bind(deviceId).Bind(userId).Step();
 }
 
 void DevStore::IssueToken(const std::string& token, TokenKind kind, const std::string& userId, std::int64_t expires) {
-    Statement s(db_, "INSERT OR REPLACE INTO tokens (token, kind, user_id, expires) VALUES (?, ?, ?, ?)");
+    Statement s(*this, "INSERT OR REPLACE INTO tokens (token, kind, user_id, expires) VALUES (?, ?, ?, ?)");
     s.Bind(token).Bind(static_cast<std::int64_t>(kind)).Bind(userId).Bind(expires).Step();
 }
 
 std::optional<std::string> DevStore::TokenOwner(const std::string& token, TokenKind kind, std::int64_t now) {
-    Statement s(db_, "SELECT user_id FROM tokens WHERE token = ? AND kind = ? AND expires > ?");
+    Statement s(*this, "SELECT user_id FROM tokens WHERE token = ? AND kind = ? AND expires > ?");
     s.Bind(token).Bind(static_cast<std::int64_t>(kind)).Bind(now);
     if (!s.Step()) return std::nullopt;
     return s.Text(0);
 }
 
 void DevStore::RevokeToken(const std::string& token) {
-    Statement s(db_, "DELETE FROM tokens WHERE token = ?");
+    Statement s(*this, "DELETE FROM tokens WHERE token = ?");
     s.Bind(token).Step();
 }
 
 std::optional<StoredObject> DevStore::ReadObject(const std::string& collection, const std::string& key,
                                                  const std::string& userId) {
-    Statement s(db_,
+    Statement s(*this,
                 "SELECT value, version, permission_read, permission_write, create_time, update_time FROM objects "
                 "WHERE collection = ? AND key = ? AND user_id = ?");
     s.Bind(collection).Bind(key).Bind(userId);
@@ -212,15 +263,19 @@ std::optional<StoredObject> DevStore::ReadObject(const std::string& collection, 
     return object;
 }
 
+bool DevStore::VersionMatches(const std::string& collection, const std::string& key, const std::string& userId,
+                              const std::string& expectedVersion) {
+    if (expectedVersion.empty()) return true;
+    const auto existing = ReadObject(collection, key, userId);
+    if (expectedVersion == "*") return !existing;
+    return existing && existing->version == expectedVersion;
+}
+
 std::optional<std::string> DevStore::WriteObject(const StoredObject& object, const std::string& expectedVersion,
                                                  std::int64_t now) {
-    const auto existing = ReadObject(object.collection, object.key, object.userId);
-    if (expectedVersion == "*" && existing) return std::nullopt;
-    if (!expectedVersion.empty() && expectedVersion != "*" && (!existing || existing->version != expectedVersion)) {
-        return std::nullopt;
-    }
-    const std::string version = RandomHex(16);
-    Statement s(db_,
+    if (!VersionMatches(object.collection, object.key, object.userId, expectedVersion)) return std::nullopt;
+    const std::string version = VersionOf(object.value);
+    Statement s(*this,
                 "INSERT INTO objects (collection, key, user_id, value, version, permission_read, permission_write, "
                 "create_time, update_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (collection, key, user_id) "
                 "DO UPDATE SET value = excluded.value, version = excluded.version, permission_read = "
@@ -241,11 +296,8 @@ std::optional<std::string> DevStore::WriteObject(const StoredObject& object, con
 
 bool DevStore::DeleteObject(const std::string& collection, const std::string& key, const std::string& userId,
                             const std::string& expectedVersion) {
-    if (!expectedVersion.empty()) {
-        const auto existing = ReadObject(collection, key, userId);
-        if (!existing || existing->version != expectedVersion) return false;
-    }
-    Statement s(db_, "DELETE FROM objects WHERE collection = ? AND key = ? AND user_id = ?");
+    if (!VersionMatches(collection, key, userId, expectedVersion)) return false;
+    Statement s(*this, "DELETE FROM objects WHERE collection = ? AND key = ? AND user_id = ?");
     s.Bind(collection).Bind(key).Bind(userId).Step();
     return true;
 }

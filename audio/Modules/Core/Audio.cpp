@@ -12,6 +12,7 @@
 #include "audio/Modules/Players/AmbienceSourcePlayer.h"
 #include "audio/Modules/Players/AmbientPresetPlayer.h"
 #include "audio/Modules/Players/MusicPlayer.h"
+#include "audio/Scriptables/SoundEffect.h"
 #include "engine/core/ProcessState.h"
 #include "engine/reflect/TypeRegistrar.h"
 
@@ -171,6 +172,12 @@ void Audio::Reflect(engine::TypeBuilder<Audio>& t) {
 
 namespace {
 const engine::TypeRegistrar<Audio> registrar("Audio");
+// Static so that the sound definitions play through the running instance from the first frame; the test resets do
+// not remove it.
+[[maybe_unused]] const bool playbackLookupInstalled = [] {
+    SoundEffect::SetPlaybackLookup(&Audio::CurrentPlayback);
+    return true;
+}();
 const engine::ProcessReset reset{[] { AudioSingleton<Audio>::ResetForTests(); }};
 }  // namespace
 

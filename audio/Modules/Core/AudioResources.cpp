@@ -1,6 +1,6 @@
 #include "audio/Modules/Core/AudioResources.h"
 
-#include "audio/Scriptables/Sounds.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "engine/reflect/TypeRegistrar.h"
 
 namespace vexa {

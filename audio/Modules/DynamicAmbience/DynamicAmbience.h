@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 
-#include "audio/Components/AmbientAreaId.h"
 #include "audio/Modules/Core/DynamicAudioModuleBase.h"
 #include "audio/Modules/Core/MarkerCache.h"
 #include "audio/Modules/Core/OverlapDetector.h"
+#include "audio/Modules/DynamicAmbience/AmbientAreaId.h"
 #include "audio/Modules/DynamicAmbience/IDynamicAmbience.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

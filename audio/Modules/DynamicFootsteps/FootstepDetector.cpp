@@ -2,9 +2,9 @@
 
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Core/RaycastUtils.h"
-#include "audio/Modules/Playback/IAudioPlayback.h"
 #include "audio/Scriptables/FootstepSoundsData.h"
 #include "audio/Scriptables/FootstepTriggerType.h"
+#include "audio/Scriptables/IAudioPlayback.h"
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"

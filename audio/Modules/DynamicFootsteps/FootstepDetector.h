@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "audio/Components/FootstepsSurfaceId.h"
 #include "audio/Modules/Core/MarkerCache.h"
 #include "audio/Modules/Core/OverlapDetector.h"
+#include "audio/Modules/DynamicFootsteps/FootstepsSurfaceId.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilder.h"

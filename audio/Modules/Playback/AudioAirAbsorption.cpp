@@ -3,7 +3,7 @@
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Playback/AirAbsorptionFilterHolder.h"
 #include "audio/Modules/Playback/AudioSourcePool.h"
-#include "audio/Modules/Playback/IAudioPlayback.h"
+#include "audio/Scriptables/IAudioPlayback.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistrar.h"

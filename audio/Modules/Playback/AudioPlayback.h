@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "audio/Modules/Core/AudioModuleBase.h"
-#include "audio/Modules/Playback/IAudioPlayback.h"
+#include "audio/Scriptables/IAudioPlayback.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 
 namespace vexa {

@@ -1,9 +1,9 @@
 #include "audio/Modules/Playback/FlyingCurrencySounds.h"
 
 #include "audio/Modules/Core/Audio.h"
-#include "audio/Modules/Playback/IAudioPlayback.h"
 #include "audio/Modules/Playback/ISoundEffectQueue.h"
 #include "audio/Scriptables/FlyingCurrencyData.h"
+#include "audio/Scriptables/IAudioPlayback.h"
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/reflect/TypeRegistrar.h"
 

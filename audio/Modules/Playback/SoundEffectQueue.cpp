@@ -1,7 +1,7 @@
 #include "audio/Modules/Playback/SoundEffectQueue.h"
 
 #include "audio/Modules/Core/Audio.h"
-#include "audio/Modules/Playback/IAudioPlayback.h"
+#include "audio/Scriptables/IAudioPlayback.h"
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistrar.h"

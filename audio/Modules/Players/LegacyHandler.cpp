@@ -9,7 +9,6 @@
 namespace vexa {
 
 void LegacyHandler::Init(Settings settings) {
-    _parent = settings.parent;
     _group = settings.group;
     _vol = settings.volume;
     _reverb = settings.reverbZoneMix;
@@ -17,7 +16,8 @@ void LegacyHandler::Init(Settings settings) {
     _map = std::move(settings.map);
     engine::AudioSource* sources[2] = {};
     for (int i = 0; i < 2; ++i) {
-        sources[i] = PlayerSources::CreateLooping(i == 0 ? "LegacyA" : "LegacyB", _parent, _vol, _group.Get(), _reverb);
+        sources[i] =
+            PlayerSources::CreateLooping(i == 0 ? "LegacyA" : "LegacyB", settings.parent, _vol, _group.Get(), _reverb);
         sources[i]->priority = _priority;
         PlayerSources::RegisterForPause(sources[i]);
     }

@@ -47,7 +47,6 @@ private:
     float _vol = 0.05f;
     float _reverb = 0.75f;
     int _priority = 0;
-    engine::Transform* _parent = nullptr;
     engine::Ref<engine::AudioMixerGroup> _group;
 };
 

@@ -11,7 +11,7 @@
 #include "engine/anim/ClipTransition.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Animation.h"
+#include "game/actors/animation/Animation.h"
 
 namespace vexa {
 

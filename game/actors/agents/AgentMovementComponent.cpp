@@ -5,16 +5,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/LocalAvoidance.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/AgentStats.h"
-#include "game/actors/AnimationLooper.h"
-#include "game/actors/MovementAnimationData.h"
-#include "game/actors/MovementAnimator.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/AgentAnimator.h"
 #include "game/actors/agents/AgentPathFollower.h"
+#include "game/actors/agents/AgentStats.h"
+#include "game/actors/agents/BehaviorVariables.h"
 #include "game/actors/agents/LocationFinderModule.h"
 #include "game/actors/agents/MovementDataProvider.h"
-#include "game/actors/ai/BehaviorVariables.h"
+#include "game/actors/animation/AnimationLooper.h"
+#include "game/actors/animation/MovementAnimationData.h"
+#include "game/actors/animation/MovementAnimator.h"
 
 namespace vexa {
 
@@ -47,7 +47,7 @@ void AgentMovementComponent::Init(AIAgent& agent) {
     }
     if (follower != nullptr) {
         _dataProvider = std::make_unique<MovementDataProvider>(&data->MovementTransition());
-        _movementAnimator = std::make_unique<MovementAnimator>(true, *follower, player, *_dataProvider, follower);
+        _movementAnimator = std::make_unique<MovementAnimator>(true, *follower, player, *_dataProvider);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "game/actors/AgentComponent.h"
+#include "game/actors/agents/AgentComponent.h"
 #include "game/actors/agents/ITeleporter.h"
 
 namespace engine {

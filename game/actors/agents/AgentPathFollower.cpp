@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/Pathfinder.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/MovementAnimationData.h"
+#include "game/actors/animation/MovementAnimationData.h"
 
 namespace vexa {
 namespace {

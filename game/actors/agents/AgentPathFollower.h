@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/nav/PathFollower.h"
-#include "game/actors/IMovementProvider.h"
+#include "game/actors/animation/IMovementProvider.h"
 
 namespace vexa {
 

@@ -2,7 +2,7 @@
 // step of the ghoul achievement.
 #pragma once
 
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 
 namespace vexa {
 

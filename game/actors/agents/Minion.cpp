@@ -6,7 +6,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/reflect/Reflect.h"
 #include "game/actors/agents/AgentAnimator.h"
-#include "game/actors/ai/BehaviorVariables.h"
+#include "game/actors/agents/BehaviorVariables.h"
 #include "game/core/level/MinionEvents.h"
 
 namespace vexa {

@@ -1,7 +1,7 @@
 #include "game/actors/agents/Module.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 
 namespace vexa {
 

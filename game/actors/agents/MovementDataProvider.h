@@ -1,7 +1,7 @@
 // `MovementDataProvider`: always the one movement mixer it was made with (the agents').
 #pragma once
 
-#include "game/actors/IMovementDataProvider.h"
+#include "game/actors/animation/IMovementDataProvider.h"
 
 namespace vexa {
 

@@ -5,8 +5,8 @@
 #include "engine/bt/BehaviorTree.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Animation.h"
 #include "game/actors/agents/AgentAnimator.h"
+#include "game/actors/animation/Animation.h"
 #include "game/core/world/WorldObjectRegistry.h"
 
 namespace vexa {

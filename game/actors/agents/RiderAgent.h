@@ -2,9 +2,9 @@
 // after-death events.
 #pragma once
 
-#include "engine/content/EventList.h"
 #include "engine/core/Ref.h"
-#include "game/actors/AIAgent.h"
+#include "engine/reflect/EventList.h"
+#include "game/actors/agents/AIAgent.h"
 
 namespace vexa {
 

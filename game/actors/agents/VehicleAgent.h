@@ -1,7 +1,7 @@
 // `VehicleAgent`: an enemy machine; the registry lists it with the humans, but its death counts no ghoul.
 #pragma once
 
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 
 namespace vexa {
 

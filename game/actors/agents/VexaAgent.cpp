@@ -5,8 +5,8 @@
 #include "engine/bt/BehaviorTree.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/tween/Tweens.h"
-#include "game/actors/Animation.h"
 #include "game/actors/agents/AgentAnimator.h"
+#include "game/actors/animation/Animation.h"
 #include "game/actors/utils/MotionInfluence.h"
 #include "game/core/world/WorldObjectRegistry.h"
 

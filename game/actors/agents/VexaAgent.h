@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 
 namespace engine {
 class SpineAnimator;

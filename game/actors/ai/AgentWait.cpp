@@ -1,9 +1,9 @@
 #include "game/actors/ai/AgentWait.h"
 
-#include "game/actors/AIAgent.h"
-#include "game/actors/Animation.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/AgentAnimator.h"
 #include "game/actors/agents/AgentPathFollower.h"
+#include "game/actors/animation/Animation.h"
 
 namespace vexa {
 

@@ -1,8 +1,8 @@
 #include "game/actors/ai/AreStationaryWeaponsReady.h"
 
-#include "game/actors/Animation.h"
+#include "game/actors/animation/Animation.h"
 
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 
 namespace vexa {
 

@@ -3,10 +3,10 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Transform.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/AttackData.h"
-#include "game/actors/Target.h"
+#include "game/actors/agents/AIAgent.h"
+#include "game/actors/attacks/AttackData.h"
 #include "game/actors/attacks/AttackModule.h"
+#include "game/actors/targets/Target.h"
 #include "game/actors/utils/Turning.h"
 
 namespace vexa {

@@ -1,7 +1,7 @@
 #include "game/actors/ai/AttackBehavior.h"
 
-#include "game/actors/AIAgent.h"
-#include "game/actors/AttackData.h"
+#include "game/actors/agents/AIAgent.h"
+#include "game/actors/attacks/AttackData.h"
 
 namespace vexa {
 

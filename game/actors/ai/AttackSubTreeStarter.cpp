@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/AttackData.h"
+#include "game/actors/agents/AIAgent.h"
+#include "game/actors/attacks/AttackData.h"
 
 namespace vexa {
 

@@ -1,11 +1,11 @@
 #include "game/actors/ai/CheckMinionPriority.h"
 
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/actors/Target.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

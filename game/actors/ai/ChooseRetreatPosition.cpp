@@ -2,8 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/nav/Pathfinder.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/Target.h"
+#include "game/actors/agents/AIAgent.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

@@ -1,7 +1,7 @@
 #include "game/actors/ai/FinalizeStationaryAttack.h"
 
-#include "game/actors/Target.h"
 #include "game/actors/attacks/AttackModule.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

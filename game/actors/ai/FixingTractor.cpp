@@ -3,10 +3,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/Animation.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/AgentAnimator.h"
 #include "game/actors/agents/AgentPathFollower.h"
+#include "game/actors/animation/Animation.h"
 #include "game/actors/player/Player.h"
 
 namespace vexa {

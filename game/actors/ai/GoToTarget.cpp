@@ -1,7 +1,7 @@
 #include "game/actors/ai/GoToTarget.h"
 
-#include "game/actors/Target.h"
 #include "game/actors/agents/AgentPathFollower.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

@@ -1,7 +1,7 @@
 #include "game/actors/ai/IsDestinationReached.h"
 
 #include "engine/core/Transform.h"
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/AgentPathFollower.h"
 
 namespace vexa {

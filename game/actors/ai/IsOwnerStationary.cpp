@@ -1,6 +1,6 @@
 #include "game/actors/ai/IsOwnerStationary.h"
 
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 
 namespace vexa {
 

@@ -1,6 +1,6 @@
 #include "game/actors/ai/IsTargetAlive.h"
 
-#include "game/actors/Target.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

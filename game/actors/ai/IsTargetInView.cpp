@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/AttackData.h"
-#include "game/actors/Target.h"
+#include "game/actors/agents/AIAgent.h"
+#include "game/actors/attacks/AttackData.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

@@ -1,8 +1,8 @@
 #include "game/actors/ai/LookAtTarget.h"
 
 #include "engine/core/Transform.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/Target.h"
+#include "game/actors/agents/AIAgent.h"
+#include "game/actors/targets/Target.h"
 #include "game/actors/utils/Turning.h"
 
 namespace vexa {

@@ -1,7 +1,7 @@
 #include "game/actors/ai/LoseTarget.h"
 
-#include "game/actors/AIAgent.h"
-#include "game/actors/Target.h"
+#include "game/actors/agents/AIAgent.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

@@ -2,9 +2,9 @@
 
 #include "engine/anim/AnimationEventSequence.h"
 #include "engine/anim/ClipTransition.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/Animation.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/AgentAnimator.h"
+#include "game/actors/animation/Animation.h"
 
 namespace vexa {
 

@@ -2,8 +2,8 @@
 
 #include "engine/anim/AnimationEventSequence.h"
 #include "engine/anim/ClipTransition.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/Animation.h"
+#include "game/actors/agents/AIAgent.h"
+#include "game/actors/animation/Animation.h"
 #include "game/actors/turrets/StationaryAgentGunner.h"
 
 namespace vexa {

@@ -2,11 +2,11 @@
 
 #include "engine/content/Template.h"
 #include "engine/core/Transform.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/Animation.h"
-#include "game/actors/AttackIndicator.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/AgentAnimator.h"
 #include "game/actors/agents/AgentPathFollower.h"
+#include "game/actors/animation/Animation.h"
+#include "game/actors/hazards/AttackIndicator.h"
 
 namespace vexa {
 

@@ -1,7 +1,7 @@
 #include "game/actors/ai/PopulateAttackData.h"
 
-#include "game/actors/AttackData.h"
 #include "game/actors/attacks/AttackBehaviorComponent.h"
+#include "game/actors/attacks/AttackData.h"
 
 namespace vexa {
 

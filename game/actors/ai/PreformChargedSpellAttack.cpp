@@ -2,14 +2,14 @@
 
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/core/Transform.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/AgentStats.h"
-#include "game/actors/Animation.h"
-#include "game/actors/AttackData.h"
-#include "game/actors/AttackInfo.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/AgentAnimator.h"
 #include "game/actors/agents/AgentPathFollower.h"
+#include "game/actors/agents/AgentStats.h"
+#include "game/actors/animation/Animation.h"
+#include "game/actors/attacks/AttackData.h"
 #include "game/actors/spells/Spell.h"
+#include "game/actors/targets/AttackInfo.h"
 
 namespace vexa {
 

@@ -1,6 +1,6 @@
 #include "game/actors/ai/SetMoveLocation.h"
 
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/LocationFinderModule.h"
 
 namespace vexa {

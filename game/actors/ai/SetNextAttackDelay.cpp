@@ -1,6 +1,6 @@
 #include "game/actors/ai/SetNextAttackDelay.h"
 
-#include "game/actors/AttackData.h"
+#include "game/actors/attacks/AttackData.h"
 
 namespace vexa {
 

@@ -2,15 +2,15 @@
 
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/bt/VariableTypes.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/Animation.h"
-#include "game/actors/AttackData.h"
-#include "game/actors/Target.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/AgentPathFollower.h"
 #include "game/actors/agents/LocationFinderModule.h"
+#include "game/actors/animation/Animation.h"
 #include "game/actors/attacks/AttackBehaviorComponent.h"
+#include "game/actors/attacks/AttackData.h"
 #include "game/actors/attacks/AttackModule.h"
 #include "game/actors/player/Player.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 namespace {

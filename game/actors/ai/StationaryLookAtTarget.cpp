@@ -1,7 +1,7 @@
 #include "game/actors/ai/StationaryLookAtTarget.h"
 
 #include "engine/core/Transform.h"
-#include "game/actors/Target.h"
+#include "game/actors/targets/Target.h"
 #include "game/actors/utils/Turning.h"
 
 namespace vexa {

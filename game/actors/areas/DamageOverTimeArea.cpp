@@ -1,6 +1,6 @@
 #include "game/actors/areas/DamageOverTimeArea.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -9,8 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/core/PoolSystem.h"
-#include "game/actors/IMovementProvider.h"
-#include "game/actors/Target.h"
+#include "game/actors/targets/Target.h"
 #include "game/core/services/The.h"
 
 namespace vexa {
@@ -18,10 +17,6 @@ namespace vexa {
 namespace {
 constexpr int kInitialPoolSize = 1;
 constexpr int kPoolGrowth = 1;
-
-engine::Component* MovementComponentOf(const engine::SceneObject& object) {
-    return dynamic_cast<engine::Component*>(object.GetComponent<IMovementProvider>());
-}
 }  // namespace
 
 DamageOverTimeArea* DamageOverTimeArea::Create(DamageOverTimeArea* areaTemplate, engine::Vector3 position,
@@ -44,28 +39,17 @@ void DamageOverTimeArea::Init(DamageOverTimeArea& areaTemplate, engine::LayerMas
     _templateRef = engine::Ref<DamageOverTimeArea>(&areaTemplate);
     _durationTimer = 0.0f;
     _damageTimer = 0.0f;
-    ClearTargets();
+    _damageables.Clear();
     _initialized = true;
     if (layersToTarget.value != 0) _layersToTarget = layersToTarget;
 }
 
 int DamageOverTimeArea::TargetCount() const {
-    return static_cast<int>(std::count_if(_damageables.begin(), _damageables.end(),
-                                          [](const Entry& e) { return e.colliders > 0 && e.target.Get() != nullptr; }));
+    return _damageables.Count();
 }
 
 const BuffInfo* DamageOverTimeArea::GetBuffInfo(const Target& target) const {
-    for (const Entry& e : _damageables) {
-        if (e.colliders > 0 && e.target.Get() == &target) return &e.info;
-    }
-    return nullptr;
-}
-
-DamageOverTimeArea::Entry* DamageOverTimeArea::Find(const Target& target) {
-    for (Entry& e : _damageables) {
-        if (e.target.Get() == &target) return &e;
-    }
-    return nullptr;
+    return _damageables.Find(target);
 }
 
 void DamageOverTimeArea::Update() {
@@ -73,35 +57,20 @@ void DamageOverTimeArea::Update() {
     _durationTimer += dt;
     _damageTimer += dt;
 
-    for (const engine::Ref<Target>& gone : _targetsToRemove) {
-        std::erase_if(_damageables, [&](const Entry& e) { return e.colliders <= 0 && e.target == gone; });
-    }
-    _targetsToRemove.clear();
-    std::erase_if(_damageables, [](const Entry& e) { return e.target.Get() == nullptr; });
-
-    // Hits may kill and so queue removals: walk a copy of who stands here now.
-    std::vector<engine::Ref<Target>> inside;
-    for (const Entry& e : _damageables) {
-        if (e.colliders > 0) inside.push_back(e.target);
-    }
+    _damageables.RemoveLeft();
     if (_damageTimer >= _damageInterval) {
-        for (const engine::Ref<Target>& ref : inside) {
+        for (const engine::Ref<Target>& ref : _damageables.Inside()) {
             Target* target = ref.Get();
             if (target != nullptr && target->IsViableTarget()) target->TakeDamage(*this);
         }
         _damageTimer -= _damageInterval;
     }
     if (_applyPoisonDamage) {
-        for (const engine::Ref<Target>& ref : inside) {
-            Target* target = ref.Get();
-            Entry* entry = target != nullptr ? Find(*target) : nullptr;
-            if (entry == nullptr || entry->colliders <= 0) continue;
-            entry->info.timeInArea += dt;
-            // Every frame: the target ignores it while its poison runs.
-            if (entry->info.timeInArea > _poisonStartTime)
-                target->TakeDamageOverTime(_poisonDuration, _poisonDamageInterval, *this, _damageThreshold,
-                                           _poisonMultiplier);
-        }
+        // Every frame: the target ignores it while its poison runs.
+        _damageables.AddTimeInside(dt, _poisonStartTime, [this](Target& target) {
+            target.TakeDamageOverTime(_poisonDuration, _poisonDamageInterval, *this, _damageThreshold,
+                                      _poisonMultiplier);
+        });
     }
     if (_durationTimer >= _duration) End();
 }
@@ -117,57 +86,18 @@ void DamageOverTimeArea::End() {
 }
 
 void DamageOverTimeArea::OnTriggerEnter(engine::Collider& other) {
-    if (!_layersToTarget.Contains(other.sceneObject().layer())) return;
-    Target* target = other.sceneObject().GetComponent<Target>();
-    if (target == nullptr || !target->IsViableTarget()) return;
-    Entry* entry = Find(*target);
-    if (entry != nullptr && entry->colliders > 0) {
-        ++entry->colliders;
-        return;
-    }
-    if (entry == nullptr) {
-        _damageables.push_back(Entry{engine::Ref<Target>(target), {}, 0});
-        entry = &_damageables.back();
-    }
+    Target* target = AreaOccupants::TargetOn(other, _layersToTarget);
     // Coming back restarts the poison clock.
-    entry->info = BuffInfo{0.0f, engine::Ref<engine::Component>(MovementComponentOf(other.sceneObject()))};
-    entry->colliders = 1;
-    target->Died.Add(this, &DamageOverTimeArea::OnTargetDied);
+    if (target != nullptr && target->IsViableTarget()) _damageables.Enter(*target, other);
 }
 
 void DamageOverTimeArea::OnTriggerExit(engine::Collider& other) {
-    if (!_layersToTarget.Contains(other.sceneObject().layer())) return;
-    Target* target = other.sceneObject().GetComponent<Target>();
-    Entry* entry = target != nullptr ? Find(*target) : nullptr;
-    if (entry == nullptr || entry->colliders <= 0) return;
-    if (--entry->colliders > 0) return;
-    Release(*target);
-}
-
-void DamageOverTimeArea::OnTargetDied(Target& target) {
-    Entry* entry = Find(target);
-    if (entry == nullptr || entry->colliders <= 0) return;
-    entry->colliders = 0;
-    Release(target);
-}
-
-void DamageOverTimeArea::Release(Target& target) {
-    target.Died.Remove(this, &DamageOverTimeArea::OnTargetDied);
-    _targetsToRemove.emplace_back(&target);
-}
-
-void DamageOverTimeArea::ClearTargets() {
-    for (Entry& e : _damageables) {
-        if (Target* target = e.target.Get(); target != nullptr && e.colliders > 0)
-            target->Died.Remove(this, &DamageOverTimeArea::OnTargetDied);
-    }
-    _damageables.clear();
-    _targetsToRemove.clear();
+    if (Target* target = AreaOccupants::TargetOn(other, _layersToTarget)) _damageables.Exit(*target);
 }
 
 void DamageOverTimeArea::OnDisable() {
     // Back in the pool or destroyed: no death of a former occupant may reach this area any more.
-    ClearTargets();
+    _damageables.Clear();
 }
 
 void DamageOverTimeArea::Reflect(engine::TypeBuilder<DamageOverTimeArea>& t) {

@@ -2,14 +2,13 @@
 // standing in it at a fixed interval and poisons those that stay long enough.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilderFwd.h"
-#include "game/actors/IAttackInfoProvider.h"
+#include "game/actors/areas/AreaOccupants.h"
 #include "game/actors/areas/BuffInfo.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
 
 namespace vexa {
 
@@ -40,18 +39,7 @@ public:
     static void Reflect(engine::TypeBuilder<DamageOverTimeArea>& t);
 
 private:
-    struct Entry {
-        engine::Ref<Target> target;
-        BuffInfo info;
-        // Colliders of the target inside: a target is one entry however many of its colliders touch the area.
-        int colliders = 0;
-    };
-
     void Init(DamageOverTimeArea& areaTemplate, engine::LayerMask layersToTarget);
-    Entry* Find(const Target& target);
-    void Release(Target& target);
-    void OnTargetDied(Target& target);
-    void ClearTargets();
     void End();
 
     float _duration = 3.0f;
@@ -69,8 +57,7 @@ private:
     engine::Ref<DamageOverTimeArea> _templateRef;
     float _durationTimer = 0.0f;
     float _damageTimer = 0.0f;
-    std::vector<Entry> _damageables;
-    std::vector<engine::Ref<Target>> _targetsToRemove;
+    AreaOccupants _damageables;
     bool _initialized = false;
 };
 

@@ -6,8 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/IMovementProvider.h"
-#include "game/actors/Target.h"
+#include "game/actors/animation/IMovementProvider.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

@@ -5,11 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/AgentStats.h"
-#include "game/actors/Animation.h"
-#include "game/actors/AttackData.h"
+#include "game/actors/agents/AIAgent.h"
+#include "game/actors/agents/AgentStats.h"
 #include "game/actors/agents/Module.h"
+#include "game/actors/animation/Animation.h"
+#include "game/actors/attacks/AttackData.h"
 
 namespace vexa {
 

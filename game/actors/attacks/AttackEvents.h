@@ -1,9 +1,9 @@
 // `AttackEvents`: turns an attack module's four events into authored event lists (sounds, effects) while enabled.
 #pragma once
 
-#include "engine/content/EventList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/EventList.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 
 namespace vexa {

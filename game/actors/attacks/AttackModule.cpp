@@ -9,10 +9,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/Animation.h"
-#include "game/actors/AttackData.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/AgentAnimator.h"
+#include "game/actors/animation/Animation.h"
+#include "game/actors/attacks/AttackData.h"
 #include "game/actors/attacks/AttackSounds.h"
 #include "game/actors/attacks/LaserAttackHandler.h"
 

@@ -9,9 +9,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/actors/IAttackInfoProvider.h"
 #include "game/actors/agents/Module.h"
 #include "game/actors/attacks/AttackModuleHandler.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
 
 namespace engine {
 class AnimationPlayer;

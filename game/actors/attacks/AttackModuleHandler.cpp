@@ -5,12 +5,12 @@
 #include "engine/anim/ClipTransition.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/AgentStats.h"
-#include "game/actors/Animation.h"
-#include "game/actors/AttackData.h"
-#include "game/actors/AttackIndicator.h"
-#include "game/actors/Target.h"
+#include "game/actors/agents/AIAgent.h"
+#include "game/actors/agents/AgentStats.h"
+#include "game/actors/animation/Animation.h"
+#include "game/actors/attacks/AttackData.h"
+#include "game/actors/hazards/AttackIndicator.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

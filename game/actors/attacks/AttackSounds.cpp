@@ -1,8 +1,8 @@
 #include "game/actors/attacks/AttackSounds.h"
 
 #include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "audio/Scriptables/SoundEffect.h"
-#include "audio/Scriptables/Sounds.h"
 
 namespace vexa {
 

@@ -1,7 +1,7 @@
 #include "game/actors/attacks/IndexAttackGetter.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AttackData.h"
+#include "game/actors/attacks/AttackData.h"
 
 namespace vexa {
 

@@ -3,10 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/hazards/LaserWeapon.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
 
 namespace vexa {
+
+void LaserAttackHandler::SetAttacker(IAttackInfoProvider* attacker) {
+    _attacker = attacker;
+}
 
 void LaserAttackHandler::OnAttackStarted() {
     LaserWeapon* weapon = _laserWeapon.Get();
@@ -18,7 +23,7 @@ void LaserAttackHandler::OnAttackStarted() {
                                    a);
         return;
     }
-    if (_attacker != nullptr) weapon->Setup(*_attacker);
+    if (IAttackInfoProvider* attacker = _attacker.Get()) weapon->Setup(*attacker);
     weapon->sceneObject().SetActive(true);
 }
 

@@ -11,8 +11,9 @@ class LaserWeapon;
 
 class LaserAttackHandler : public AttackModuleHandler {
 public:
-    // The attacker the beam hurts on behalf of; the module, a component the beam can follow.
-    void SetAttacker(IAttackInfoProvider* attacker) { _attacker = attacker; }
+    // The attacker the beam hurts on behalf of; the module, a component the beam can follow. One that is destroyed
+    // (or is not an engine object) reads as none: the beam then shows but hurts nobody.
+    void SetAttacker(IAttackInfoProvider* attacker);
 
     void OnAttackStarted() override;
     void OnAttackEnded() override;
@@ -25,7 +26,7 @@ public:
 private:
     engine::Ref<LaserWeapon> _laserWeapon;
     // Set by the module before each start, from its own object.
-    IAttackInfoProvider* _attacker = nullptr;
+    engine::Ref<IAttackInfoProvider> _attacker;
 };
 
 }  // namespace vexa

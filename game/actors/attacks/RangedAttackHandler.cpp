@@ -7,11 +7,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/AttackIndicator.h"
-#include "game/actors/Projectile.h"
-#include "game/actors/RangedAttackData.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/attacks/AttackSounds.h"
+#include "game/actors/attacks/RangedAttackData.h"
+#include "game/actors/hazards/AttackIndicator.h"
+#include "game/actors/projectiles/Projectile.h"
 
 namespace vexa {
 

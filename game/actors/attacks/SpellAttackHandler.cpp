@@ -2,9 +2,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/SpellAttackData.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/attacks/AttackSounds.h"
+#include "game/actors/attacks/SpellAttackData.h"
 #include "game/actors/spells/Spell.h"
 
 namespace vexa {

@@ -2,7 +2,7 @@
 
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/reflect/TypeRegistrar.h"
-#include "game/actors/Target.h"
+#include "game/actors/targets/Target.h"
 #include "game/core/audio/HookSound.h"
 
 namespace vexa {

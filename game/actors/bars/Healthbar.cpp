@@ -14,15 +14,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/actors/IHealthOwner.h"
+#include "game/actors/bars/IHealthOwner.h"
 
 namespace vexa {
 
 void Healthbar::Init(IHealthOwner* owner) {
     _healthSubscription.Reset();
     _healthOwner = owner;
-    if (owner != nullptr)
-        _healthSubscription = owner->HealthChanged.Subscribe([this](int delta) { OnHealthChanged(delta); });
+    IHealthOwner* live = _healthOwner.Get();
+    if (live != nullptr)
+        _healthSubscription = live->HealthChanged.Subscribe([this](int delta) { OnHealthChanged(delta); });
 
     // The bar's own world scale is 1 however large its owner is.
     if (const engine::Transform* parent = transform().parent()) {
@@ -34,7 +35,7 @@ void Healthbar::Init(IHealthOwner* owner) {
     }
     if (engine::Canvas* canvas = _canvas.Get()) canvas->SetWorldCamera(engine::Camera::main());
 
-    _currentHealth = _prevHealth = owner != nullptr ? static_cast<float>(owner->CurrentHealth()) : 0.0f;
+    _currentHealth = _prevHealth = live != nullptr ? static_cast<float>(live->CurrentHealth()) : 0.0f;
     const float fraction = Fraction(_currentHealth);
     if (engine::Image* fill = _fillBar.Get()) fill->SetFillAmount(fraction);
     if (engine::Image* feedback = _feedbackBar.Get()) feedback->SetFillAmount(fraction);
@@ -43,19 +44,15 @@ void Healthbar::Init(IHealthOwner* owner) {
     sceneObject().SetActive(true);
 }
 
-IHealthOwner* Healthbar::Owner() const {
-    return _healthSubscription.active() ? _healthOwner : nullptr;
-}
-
 float Healthbar::Fraction(float health) const {
-    const IHealthOwner* owner = Owner();
+    const IHealthOwner* owner = _healthOwner.Get();
     const int max = owner != nullptr ? owner->MaxHealth() : 0;
     return max > 0 ? health / static_cast<float>(max) : 0.0f;
 }
 
 void Healthbar::OnHealthChanged(int delta) {
     if (delta == 0) return;
-    IHealthOwner* owner = Owner();
+    IHealthOwner* owner = _healthOwner.Get();
     if (owner == nullptr) return;
     _prevHealth = _currentHealth;
     _currentHealth = static_cast<float>(owner->CurrentHealth());
@@ -86,7 +83,7 @@ void Healthbar::ShowPoison(bool poisoned) {
 }
 
 bool Healthbar::ShouldHide() const {
-    const IHealthOwner* owner = Owner();
+    const IHealthOwner* owner = _healthOwner.Get();
     if (owner == nullptr) return true;
     return _currentHealth == 0.0f ||
            (engine::math::Approx(_currentHealth, static_cast<float>(owner->MaxHealth())) && !_alwaysShow);
@@ -102,7 +99,7 @@ void Healthbar::Update() {
         if (engine::Image* poisonFill = _poisonFillBar.Get()) poisonFill->SetFillAmount(fraction);
         if (engine::Text* numbers = _healthNumbers.Get())
             numbers->SetText(std::to_string(static_cast<long long>(std::floor(_currentHealth))));
-        if (const IHealthOwner* owner = Owner()) ShowPoison(owner->IsPoisoned());
+        if (const IHealthOwner* owner = _healthOwner.Get()) ShowPoison(owner->IsPoisoned());
         const float t = _feedbackAnimDuration > 0.0f ? _feedbackAnimTimer / _feedbackAnimDuration : 1.0f;
         const float caughtUp = std::clamp(_feedbackAnimCurve.Evaluate(t), 0.0f, 1.0f);
         feedback->SetFillAmount(Fraction(_prevHealth + (_currentHealth - _prevHealth) * caughtUp));
@@ -121,7 +118,7 @@ void Healthbar::Update() {
 
 void Healthbar::OnDestroy() {
     _healthSubscription.Reset();
-    _healthOwner = nullptr;
+    _healthOwner.Reset();
 }
 
 void Healthbar::Reflect(engine::TypeBuilder<Healthbar>& t) {

@@ -25,7 +25,7 @@ class IHealthOwner;
 class Healthbar : public engine::Component {
 public:
     // Binds the bar to `owner` (leaving the previous one), scales it to a world scale of 1 and shows the owner's
-    // health at once, without feedback.
+    // health at once, without feedback. An owner that is destroyed (or is not an engine object) reads as none.
     void Init(IHealthOwner* owner);
 
     void Update() override;
@@ -34,7 +34,6 @@ public:
     static void Reflect(engine::TypeBuilder<Healthbar>& t);
 
 private:
-    IHealthOwner* Owner() const;
     float Fraction(float health) const;
     void OnHealthChanged(int delta);
     void ShowLowHealthWarning(bool on);
@@ -60,8 +59,7 @@ private:
     engine::Ref<engine::Image> _poisonFillBar;
     engine::Ref<engine::SceneObject> _agentIcon;
 
-    IHealthOwner* _healthOwner = nullptr;
-    // Reads as gone once the owner (and with it its event) is destroyed.
+    engine::Ref<IHealthOwner> _healthOwner;
     engine::Subscription _healthSubscription;
     float _currentHealth = 0.0f;
     float _prevHealth = 0.0f;

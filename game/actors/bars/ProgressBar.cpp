@@ -20,8 +20,6 @@ namespace vexa {
 void ProgressBar::Init(IProgressProvider* provider) {
     sceneObject().SetActive(true);
     _progressProvider = provider;
-    _providerObject = engine::Ref<engine::Object>(dynamic_cast<engine::Object*>(provider));
-    _providerIsObject = _providerObject.Get() != nullptr;
     if (provider != nullptr) {
         if (engine::Image* fill = _fillBar.Get()) fill->SetFillAmount(provider->GetProgress());
         if (engine::Canvas* canvas = _canvas.Get()) canvas->SetEnabled(provider->CanShowProgress());
@@ -29,14 +27,9 @@ void ProgressBar::Init(IProgressProvider* provider) {
     Subscribe();
 }
 
-IProgressProvider* ProgressBar::Provider() const {
-    if (_providerIsObject && _providerObject.IsNull()) return nullptr;
-    return _progressProvider;
-}
-
 void ProgressBar::Subscribe() {
     Unsubscribe();
-    IProgressProvider* provider = Provider();
+    IProgressProvider* provider = _progressProvider.Get();
     if (provider == nullptr) return;
     _started = provider->Started.Subscribe([this] { OnStarted(); });
     _progress = provider->Progress.Subscribe([this] { OnProgress(); });
@@ -64,13 +57,13 @@ void ProgressBar::OnDisable() {
 }
 
 void ProgressBar::OnStarted() {
-    IProgressProvider* provider = Provider();
+    IProgressProvider* provider = _progressProvider.Get();
     if (provider == nullptr || !provider->CanShowProgress()) return;
     FadeTo(1.0f);
 }
 
 void ProgressBar::OnProgress() {
-    IProgressProvider* provider = Provider();
+    IProgressProvider* provider = _progressProvider.Get();
     if (provider == nullptr || !provider->CanShowProgress()) return;
     if (engine::Image* fill = _fillBar.Get()) fill->SetFillAmount(provider->GetProgress());
     // Saturated: a process with no end reports the largest float.
@@ -79,7 +72,7 @@ void ProgressBar::OnProgress() {
 }
 
 void ProgressBar::OnEnded() {
-    IProgressProvider* provider = Provider();
+    IProgressProvider* provider = _progressProvider.Get();
     if (provider == nullptr || !provider->CanShowProgress()) return;
     FadeTo(0.0f);
 }

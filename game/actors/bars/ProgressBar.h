@@ -23,6 +23,7 @@ public:
     static constexpr float kFadeDuration = 0.15f;
 
     // Shows `provider`'s process from now on; its canvas stays off when the provider says its progress is not shown.
+    // A destroyed provider (or one that is not an engine object) reads as none.
     void Init(IProgressProvider* provider);
 
     void OnEnable() override;
@@ -34,8 +35,6 @@ public:
 private:
     void Subscribe();
     void Unsubscribe();
-    // The provider while it lives.
-    IProgressProvider* Provider() const;
     void OnStarted();
     void OnProgress();
     void OnEnded();
@@ -45,10 +44,7 @@ private:
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::Ref<engine::Image> _fillBar;
     engine::Ref<engine::Text> _timerText;
-    IProgressProvider* _progressProvider = nullptr;
-    // Set when the provider is a scene object's component, so that a destroyed one reads as none.
-    engine::Ref<engine::Object> _providerObject;
-    bool _providerIsObject = false;
+    engine::Ref<IProgressProvider> _progressProvider;
     engine::Subscription _started;
     engine::Subscription _progress;
     engine::Subscription _completed;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/actors/AgentComponent.h"
+#include "game/actors/agents/AgentComponent.h"
 
 namespace vexa {
 

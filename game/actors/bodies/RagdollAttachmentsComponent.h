@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/core/Ref.h"
-#include "game/actors/AgentComponent.h"
+#include "game/actors/agents/AgentComponent.h"
 #include "game/actors/bodies/RagdollComponent.h"
 
 namespace engine {

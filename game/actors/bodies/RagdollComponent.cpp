@@ -6,9 +6,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/utils/Random.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/IAttackInfoProvider.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/AgentAnimator.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
 
 namespace vexa {
 

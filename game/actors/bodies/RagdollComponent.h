@@ -8,7 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/actors/AgentComponent.h"
+#include "game/actors/agents/AgentComponent.h"
 
 namespace engine {
 class Collider;

@@ -1,9 +1,9 @@
 // Runs an authored event list when its breakable breaks, while enabled.
 #pragma once
 
-#include "engine/content/EventList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/EventList.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 
 namespace vexa {

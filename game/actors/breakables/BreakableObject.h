@@ -8,7 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/actors/IBreakableObject.h"
+#include "game/actors/loot/IBreakableObject.h"
 #include "game/actors/targets/DestructibleTarget.h"
 #include "game/core/types/UniqueWorldObjectId.h"
 #include "game/core/world/BreakableObjectRequirement.h"

@@ -9,7 +9,6 @@
 #include "engine/reflect/Reflect.h"
 #include "framework/utils/Extensions.h"
 #include "game/actors/camera/SimpleCameraReveal.h"
-#include "game/actors/player/Player.h"
 #include "game/core/level/HuntState.h"
 
 namespace vexa {
@@ -29,7 +28,7 @@ engine::Quaternion Nlerp(const engine::Quaternion& from, engine::Quaternion to, 
 
 }  // namespace
 
-void CameraManager::Init(Player& player) {
+void CameraManager::Init(engine::Transform& player) {
     _initialized = true;
     VirtualCameraEntity* entity = _playerCameraEntity.Get();
     engine::VirtualCamera* cam = entity != nullptr ? entity->Camera() : nullptr;
@@ -38,15 +37,15 @@ void CameraManager::Init(Player& player) {
             "The camera manager on '" + sceneObject().name() + "' has no player camera; set its _playerCameraEntity.",
             this);
     } else {
-        cam->follow = engine::Ref<engine::Transform>(&player.transform());
-        cam->lookAt = engine::Ref<engine::Transform>(&player.transform());
+        cam->follow = engine::Ref<engine::Transform>(&player);
+        cam->lookAt = engine::Ref<engine::Transform>(&player);
         _playerCamTransposer = engine::Ref<engine::CameraFraming>(cam->GetComponent<engine::CameraFraming>());
         _defaultCameraFov = cam->fieldOfView;
         if (engine::CameraFraming* framing = _playerCamTransposer.Get())
             _defaultCameraTrackOffset = framing->trackedObjectOffset;
         _defaultCameraEulerAngles = cam->transform().eulerAngles();
     }
-    DisplayPointOfInterest(std::make_shared<SimpleCameraReveal>(&player.transform(), kStartRevealStay));
+    DisplayPointOfInterest(std::make_shared<SimpleCameraReveal>(&player, kStartRevealStay));
 }
 
 void CameraManager::DisplayPointOfInterest(std::shared_ptr<ICameraReveal> reveal) {

@@ -19,15 +19,13 @@
 
 namespace vexa {
 
-class Player;
-
 class CameraManager : public BaseCameraManager {
 public:
     // Each step of a reveal, with the reveal's camera target read at that step.
     engine::Event<CameraRevealState, engine::Transform*> RevealStateChanged;
 
-    // Once the scenes have loaded: the player camera follows the player and the level opens on the player.
-    void Init(Player& player);
+    // Once the scenes have loaded: the player camera follows the player's transform and the level opens on it.
+    void Init(engine::Transform& player);
     // Queues the reveal unless a hunt runs, its target is missing, or it shows what plays or waits already.
     void DisplayPointOfInterest(std::shared_ptr<ICameraReveal> reveal);
     // Ends the playing reveal at once (its camera returns, its start is undone) and drops the waiting ones.

@@ -7,17 +7,10 @@
 namespace vexa {
 
 QuestObjectCameraReveal::QuestObjectCameraReveal(IQuestRevealObject& questRevealObject, std::function<void()> callback)
-    : _callback(std::move(callback)),
-      _questRevealObject(&questRevealObject),
-      _questRevealComponent(dynamic_cast<engine::Component*>(&questRevealObject)),
-      _isComponent(_questRevealComponent.Get() != nullptr) {}
-
-IQuestRevealObject* QuestObjectCameraReveal::RevealObjectIfAlive() const {
-    return _isComponent && _questRevealComponent.Get() == nullptr ? nullptr : _questRevealObject;
-}
+    : _callback(std::move(callback)), _questRevealObject(questRevealObject) {}
 
 engine::Transform* QuestObjectCameraReveal::CameraTarget() const {
-    IQuestRevealObject* object = RevealObjectIfAlive();
+    IQuestRevealObject* object = _questRevealObject.Get();
     return object != nullptr ? object->RevealTarget() : nullptr;
 }
 
@@ -27,7 +20,7 @@ void QuestObjectCameraReveal::StartReveal() {
 }
 
 engine::Routine QuestObjectCameraReveal::RevealObject(engine::VirtualCamera&) {
-    if (IQuestRevealObject* object = RevealObjectIfAlive()) co_await object->Reveal();
+    if (IQuestRevealObject* object = _questRevealObject.Get()) co_await object->Reveal();
     RevealComplete();
 }
 

@@ -12,7 +12,7 @@ namespace vexa {
 
 class QuestObjectCameraReveal : public ICameraReveal {
 public:
-    // The callback may be empty. A reveal object that is a component and is destroyed reads as gone.
+    // The callback may be empty. A reveal object that is destroyed (or is not an engine object) reads as gone.
     QuestObjectCameraReveal(IQuestRevealObject& questRevealObject, std::function<void()> callback);
 
     engine::Transform* CameraTarget() const override;
@@ -22,13 +22,10 @@ public:
 
 private:
     void RevealComplete();
-    IQuestRevealObject* RevealObjectIfAlive() const;
 
     std::function<void()> _callback;
-    IQuestRevealObject* _questRevealObject = nullptr;
-    engine::Ref<engine::Component> _questRevealComponent;
-    bool _isComponent = false;  // then its destruction is seen through the reference above
-    bool _blocking = false;     // the blocker this reveal showed is still up
+    engine::Ref<IQuestRevealObject> _questRevealObject;
+    bool _blocking = false;  // the blocker this reveal showed is still up
 };
 
 }  // namespace vexa

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/actors/IBreakableObject.h"
+#include "game/actors/loot/IBreakableObject.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/utils/GameUtils.h"
 

@@ -1,8 +1,8 @@
 // Runs authored actions when one cut-scene, or any of them, starts and ends.
 #pragma once
 
-#include "engine/content/EventList.h"
 #include "engine/core/Component.h"
+#include "engine/reflect/EventList.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 #include "game/core/types/CinematicType.h"
 

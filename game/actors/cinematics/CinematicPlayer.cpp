@@ -1,7 +1,7 @@
 #include "game/actors/cinematics/CinematicPlayer.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -110,7 +110,7 @@ engine::Routine CinematicPlayer::PlayCinematic(CinematicType first) {
         const Cinematic& cinematic = _cinematicsMap[type];
         Freeze(cinematic);
         const engine::TimelineDirector* director = cinematic.director.Get();
-        const double seconds = director != nullptr ? std::trunc(director->duration) : 0.0;
+        const double seconds = director != nullptr ? director->duration : 0.0;
         co_await engine::WaitRealSeconds(static_cast<float>(seconds));
         StopCinematic(cinematic);
         if (_queue.empty()) break;

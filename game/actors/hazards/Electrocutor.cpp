@@ -6,8 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/ElectrocutableTarget.h"
-#include "game/actors/Target.h"
+#include "game/actors/targets/ElectrocutableTarget.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

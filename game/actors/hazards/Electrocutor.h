@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilderFwd.h"
-#include "game/actors/IAttackInfoProvider.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
 
 namespace engine {
 class Collider;

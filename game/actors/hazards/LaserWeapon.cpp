@@ -3,12 +3,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Unit.h"
+#include "game/actors/targets/Unit.h"
 
 namespace vexa {
 
 void LaserWeapon::Setup(IAttackInfoProvider& attacker) {
-    _attacker.Set(dynamic_cast<engine::Component*>(&attacker));
+    _attacker = attacker;
     _canDealDamage = false;
 }
 
@@ -17,7 +17,7 @@ void LaserWeapon::OnHit(const engine::RaycastHit& hit) {
     engine::SceneObject* object = hit.sceneObject();
     Unit* unit = object != nullptr ? object->GetComponent<Unit>() : nullptr;
     if (unit == nullptr) return;
-    IAttackInfoProvider* attacker = _attacker.Value();
+    IAttackInfoProvider* attacker = _attacker.Get();
     if (attacker == nullptr) return;
     _canDealDamage = false;
     unit->TakeDamage(*attacker);

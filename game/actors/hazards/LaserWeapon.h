@@ -2,15 +2,15 @@
 // beam strikes afterwards, on behalf of the attacker.
 #pragma once
 
-#include "engine/reflect/InterfaceReference.h"
-#include "game/actors/IAttackInfoProvider.h"
+#include "engine/core/Ref.h"
 #include "game/actors/hazards/Laser.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
 
 namespace vexa {
 
 class LaserWeapon : public Laser {
 public:
-    // Stores the attacker and disarms. An attacker that is not a component cannot be followed and deals nothing.
+    // Stores the attacker and disarms. An attacker that is not an engine object cannot be followed and deals nothing.
     void Setup(IAttackInfoProvider& attacker);
     // Arms the beam for one hit.
     void DealDamage() { _canDealDamage = true; }
@@ -23,7 +23,7 @@ protected:
 
 private:
     // Followed by reference: the agent may die while its beam is out.
-    engine::InterfaceReference<IAttackInfoProvider> _attacker;
+    engine::Ref<IAttackInfoProvider> _attacker;
     bool _canDealDamage = false;
 };
 

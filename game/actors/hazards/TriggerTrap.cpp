@@ -8,9 +8,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AttackIndicator.h"
-#include "game/actors/Target.h"
+#include "game/actors/hazards/AttackIndicator.h"
 #include "game/actors/hazards/TrapVisual.h"
+#include "game/actors/targets/Target.h"
 #include "game/core/vfx/PoolableVFX.h"
 
 namespace vexa {

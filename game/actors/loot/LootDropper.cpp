@@ -6,11 +6,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/IBreakableObject.h"
-#include "game/actors/Target.h"
-#include "game/actors/Unit.h"
+#include "game/actors/loot/IBreakableObject.h"
 #include "game/actors/loot/IDynamicLootConfigProvider.h"
 #include "game/actors/loot/ILootConfigProvider.h"
+#include "game/actors/targets/Target.h"
+#include "game/actors/targets/Unit.h"
 #include "game/core/loot/LootDrop.h"
 
 namespace vexa {
@@ -37,20 +37,19 @@ void LootDropper::Start() {
 void LootDropper::Init() {
     _lootChanged.Reset();
     _healthChanged.Reset();
-    engine::Component* providerComponent = nullptr;
-    _lootConfigProvider = FindOn<ILootConfigProvider>(sceneObject(), &providerComponent);
-    _lootConfigProviderComponent = providerComponent;
-    if (auto* dynamic = dynamic_cast<IDynamicLootConfigProvider*>(_lootConfigProvider)) {
+    ILootConfigProvider* provider = sceneObject().GetComponent<ILootConfigProvider>();
+    _lootConfigProvider = provider;
+    if (auto* dynamic = dynamic_cast<IDynamicLootConfigProvider*>(provider)) {
         _lootChanged = dynamic->LootChanged.Subscribe([this] {
-            if (_lootConfigProviderComponent.Get() != nullptr) _lootConfig = _lootConfigProvider->GetLootConfig();
+            if (ILootConfigProvider* live = _lootConfigProvider.Get()) _lootConfig = live->GetLootConfig();
         });
     }
     _target = sceneObject().GetComponent<Target>();
-    if (_target.Get() == nullptr || _lootConfigProvider == nullptr) {
+    if (_target.Get() == nullptr || provider == nullptr) {
         engine::Object::Destroy(this);
         return;
     }
-    _lootConfig = _lootConfigProvider->GetLootConfig();
+    _lootConfig = provider->GetLootConfig();
 
     Target& target = *_target.Get();
     if (target.MaxHealth() == 0 || target.CurrentHealth() == 0) {

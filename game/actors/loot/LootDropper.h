@@ -45,8 +45,7 @@ private:
     const char* Source() const;
 
     engine::Ref<Target> _target;
-    ILootConfigProvider* _lootConfigProvider = nullptr;
-    engine::Ref<engine::Component> _lootConfigProviderComponent;
+    engine::Ref<ILootConfigProvider> _lootConfigProvider;
     std::vector<std::vector<Loot>> _lootConfig;
     int _lootDropStep = 0;
     int _droppedSteps = 0;

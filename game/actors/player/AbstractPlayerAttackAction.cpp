@@ -6,8 +6,8 @@
 
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Core/IAudioResources.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "audio/Scriptables/SoundEffect.h"
-#include "audio/Scriptables/Sounds.h"
 #include "engine/anim/AnimationEventSequence.h"
 #include "engine/anim/AnimationLayer.h"
 #include "engine/anim/AnimationPlayer.h"
@@ -24,11 +24,11 @@
 #include "framework/core/GameTime.h"
 #include "framework/device/HapticFeedback.h"
 #include "framework/utils/Extensions.h"
-#include "game/actors/Animation.h"
-#include "game/actors/AttackData.h"
-#include "game/actors/ITargetable.h"
-#include "game/actors/Target.h"
+#include "game/actors/animation/Animation.h"
+#include "game/actors/attacks/AttackData.h"
 #include "game/actors/player/Player.h"
+#include "game/actors/targets/ITargetable.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/actors/IAttackInfoProvider.h"
 #include "game/actors/player/PlayerAction.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
 
 namespace engine {
 class Collider;

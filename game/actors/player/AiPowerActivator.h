@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "engine/content/EventList.h"
 #include "engine/core/Component.h"
+#include "engine/reflect/EventList.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 #include "game/core/types/AiPowerType.h"
 

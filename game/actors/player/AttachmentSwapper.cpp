@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/EnumRegistrar.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Animation.h"
+#include "game/actors/animation/Animation.h"
 #include "game/actors/player/Player.h"
 
 namespace vexa {

@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "game/actors/Unit.h"
+#include "game/actors/targets/Unit.h"
 #include "game/core/types/AiPowerType.h"
 #include "game/core/types/PlayerStat.h"
 

@@ -4,7 +4,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ClipTransition.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Animation.h"
+#include "game/actors/animation/Animation.h"
 #include "game/actors/player/Player.h"
 
 namespace vexa {

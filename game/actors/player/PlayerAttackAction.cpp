@@ -2,9 +2,9 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
-#include "game/actors/Unit.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerStats.h"
+#include "game/actors/targets/Unit.h"
 #include "game/core/remote/Remote.h"
 
 namespace vexa {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "audio/Scriptables/SoundEffect.h"
-#include "audio/Scriptables/Sounds.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ClipTransition.h"
@@ -13,15 +13,15 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Animation.h"
-#include "game/actors/AttackInfo.h"
-#include "game/actors/ITargetable.h"
-#include "game/actors/MovementAnimationData.h"
-#include "game/actors/Projectile.h"
-#include "game/actors/RangedAttackData.h"
-#include "game/actors/Target.h"
+#include "game/actors/animation/Animation.h"
+#include "game/actors/animation/MovementAnimationData.h"
+#include "game/actors/attacks/RangedAttackData.h"
 #include "game/actors/player/PlayerMovementController.h"
 #include "game/actors/player/PlayerShootAction.h"
+#include "game/actors/projectiles/Projectile.h"
+#include "game/actors/targets/AttackInfo.h"
+#include "game/actors/targets/ITargetable.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

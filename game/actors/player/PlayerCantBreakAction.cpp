@@ -3,11 +3,11 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "framework/device/HapticFeedback.h"
-#include "game/actors/Animation.h"
-#include "game/actors/AttackInfo.h"
+#include "game/actors/animation/Animation.h"
 #include "game/actors/breakables/BreakableObject.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerMovementController.h"
+#include "game/actors/targets/AttackInfo.h"
 
 namespace vexa {
 

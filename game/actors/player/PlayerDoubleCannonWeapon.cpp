@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/RangedAttackData.h"
+#include "game/actors/attacks/RangedAttackData.h"
 #include "game/actors/player/CannonShootEffects.h"
 #include "game/actors/player/Player.h"
 #include "game/core/remote/Remote.h"

@@ -1,14 +1,14 @@
 #include "game/actors/player/PlayerFlamethrowerAction.h"
 
 #include "audio/Modules/Core/Audio.h"
-#include "audio/Modules/Playback/IAudioPlayback.h"
+#include "audio/Scriptables/IAudioPlayback.h"
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
-#include "game/actors/BurnableTarget.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerStats.h"
+#include "game/actors/targets/BurnableTarget.h"
 #include "game/core/remote/Remote.h"
 
 namespace vexa {

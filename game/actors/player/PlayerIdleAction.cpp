@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Animation.h"
+#include "game/actors/animation/Animation.h"
 #include "game/actors/player/Player.h"
 
 namespace vexa {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "game/actors/AnimationLooper.h"
+#include "game/actors/animation/AnimationLooper.h"
 #include "game/actors/player/PlayerAction.h"
 #include "game/actors/player/PlayerActionPriorities.h"
 

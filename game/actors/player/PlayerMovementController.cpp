@@ -9,11 +9,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/utils/Extensions.h"
-#include "game/actors/MovementAnimator.h"
-#include "game/actors/UnitMovementDataProvider.h"
+#include "game/actors/animation/MovementAnimator.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerInput.h"
 #include "game/actors/player/PlayerStats.h"
+#include "game/actors/player/UnitMovementDataProvider.h"
 #include "game/core/types/AgentStatsType.h"
 
 namespace vexa {

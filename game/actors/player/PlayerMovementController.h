@@ -9,8 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilderFwd.h"
-#include "game/actors/IMovementProvider.h"
-#include "game/actors/MovementAnimationData.h"
+#include "game/actors/animation/IMovementProvider.h"
+#include "game/actors/animation/MovementAnimationData.h"
 
 namespace engine {
 class AnimationPlayer;

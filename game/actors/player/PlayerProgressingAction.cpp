@@ -5,7 +5,7 @@
 #include "engine/anim/ClipTransition.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Animation.h"
+#include "game/actors/animation/Animation.h"
 #include "game/actors/bars/ProgressBar.h"
 #include "game/actors/player/Player.h"
 

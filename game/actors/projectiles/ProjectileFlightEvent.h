@@ -1,7 +1,7 @@
 // `ProjectileFlightEvent`: an authored reaction of a landing marker once the flight has come down to a moment.
 #pragma once
 
-#include "engine/content/EventList.h"
+#include "engine/reflect/EventList.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 
 namespace vexa {

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/core/PoolSystem.h"
-#include "game/actors/Projectile.h"
+#include "game/actors/projectiles/Projectile.h"
 #include "game/core/services/The.h"
 
 namespace vexa {

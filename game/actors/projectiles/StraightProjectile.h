@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/actors/Projectile.h"
+#include "game/actors/projectiles/Projectile.h"
 
 namespace engine {
 class TrailRenderer;

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/utils/Extensions.h"
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/core/utils/GameUtils.h"
 
 namespace vexa {

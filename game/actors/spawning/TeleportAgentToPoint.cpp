@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 
 namespace vexa {
 

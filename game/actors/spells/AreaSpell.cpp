@@ -1,14 +1,11 @@
 #include "game/actors/spells/AreaSpell.h"
 
-#include <algorithm>
+#include <vector>
 
-#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
 #include "engine/reflect/EnumRegistrar.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/IMovementProvider.h"
-#include "game/actors/Target.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 
@@ -17,19 +14,11 @@ void AreaSpell::Init(const IAttackInfoProvider& attack, engine::LayerMask layers
     _targetLayers = layers;
     _damageTimer = 0.0f;
     // Unsubscribing here keeps an earlier cast's targets from reaching this one when they die.
-    ClearTargets();
+    _damageables.Clear();
 }
 
 int AreaSpell::TargetCount() const {
-    return static_cast<int>(std::count_if(_damageables.begin(), _damageables.end(),
-                                          [](const Entry& e) { return e.target.Get() != nullptr; }));
-}
-
-AreaSpell::Entry* AreaSpell::Find(const Target& target) {
-    for (Entry& e : _damageables) {
-        if (e.target.Get() == &target) return &e;
-    }
-    return nullptr;
+    return _damageables.Count();
 }
 
 void AreaSpell::Poison(Target& target) {
@@ -41,21 +30,13 @@ void AreaSpell::Poison(Target& target) {
 void AreaSpell::CommitSpell() {
     const AttackInfo* attack = Attack();
     if (attack == nullptr) return;
-    // Hits may kill and so queue removals: walk a copy.
-    std::vector<engine::Ref<Target>> inside;
-    for (const Entry& e : _damageables)
-        inside.push_back(e.target);
-    for (const engine::Ref<Target>& ref : inside) {
+    for (const engine::Ref<Target>& ref : _damageables.Inside()) {
         if (Target* target = ref.Get(); target != nullptr && target->IsViableTarget()) target->TakeDamage(*attack);
     }
 }
 
 void AreaSpell::OnUpdate() {
-    for (const engine::Ref<Target>& gone : _targetsToRemove)
-        std::erase_if(_damageables, [&](const Entry& e) { return e.colliders <= 0 && e.target == gone; });
-    _targetsToRemove.clear();
-    std::erase_if(_damageables, [](const Entry& e) { return e.target.Get() == nullptr; });
-
+    _damageables.RemoveLeft();
     if (_damageType == DamageType::DamageOverTime) {
         if (_damageTimer < _damageInterval) {
             _damageTimer += engine::Time::deltaTime();
@@ -63,75 +44,32 @@ void AreaSpell::OnUpdate() {
             _damageTimer = 0.0f;
             CommitSpell();
         }
-        if (_applyPoisonDamage) {
-            std::vector<engine::Ref<Target>> inside;
-            for (const Entry& e : _damageables)
-                inside.push_back(e.target);
-            for (const engine::Ref<Target>& ref : inside) {
-                Target* target = ref.Get();
-                Entry* entry = target != nullptr ? Find(*target) : nullptr;
-                if (entry == nullptr || entry->colliders <= 0) continue;
-                entry->info.timeInArea += engine::Time::deltaTime();
-                if (entry->info.timeInArea > _poisonStartTime) Poison(*target);
-            }
-        }
+        if (_applyPoisonDamage)
+            _damageables.AddTimeInside(engine::Time::deltaTime(), _poisonStartTime,
+                                       [this](Target& target) { Poison(target); });
     }
     Spell::OnUpdate();
 }
 
 void AreaSpell::OnTriggerEnter(engine::Collider& other) {
-    if (!_targetLayers.Contains(other.sceneObject().layer())) return;
-    Target* target = other.sceneObject().GetComponent<Target>();
-    if (target == nullptr) return;
-    if (Entry* entry = Find(*target)) {
-        // A one-time spell hits a target once per cast, however often it comes back.
-        ++entry->colliders;
-        return;
+    Target* target = AreaOccupants::TargetOn(other, _targetLayers);
+    // A one-time spell hits a target once per cast: it never leaves before it dies, however often it comes back.
+    if (target == nullptr || !_damageables.Enter(*target, other) || _damageType != DamageType::OneTime) return;
+    const AttackInfo* attack = Attack();
+    if (attack != nullptr && target->IsViableTarget()) {
+        target->TakeDamage(*attack);
+        if (_applyPoisonDamage) Poison(*target);
     }
-    if (_damageType == DamageType::OneTime) {
-        const AttackInfo* attack = Attack();
-        if (attack != nullptr && target->IsViableTarget()) {
-            target->TakeDamage(*attack);
-            if (_applyPoisonDamage) Poison(*target);
-        }
-    }
-    auto* movement = dynamic_cast<engine::Component*>(other.sceneObject().GetComponent<IMovementProvider>());
-    _damageables.push_back(
-        Entry{engine::Ref<Target>(target), BuffInfo{0.0f, engine::Ref<engine::Component>(movement)}, 1});
-    target->Died.Add(this, &AreaSpell::OnTargetDied);
 }
 
 void AreaSpell::OnTriggerExit(engine::Collider& other) {
     if (_damageType != DamageType::DamageOverTime) return;
-    if (!_targetLayers.Contains(other.sceneObject().layer())) return;
-    Target* target = other.sceneObject().GetComponent<Target>();
-    Entry* entry = target != nullptr ? Find(*target) : nullptr;
-    if (entry == nullptr || entry->colliders <= 0) return;
-    if (--entry->colliders > 0) return;
-    Release(*target);
-}
-
-void AreaSpell::OnTargetDied(Target& target) {
-    if (Entry* entry = Find(target)) entry->colliders = 0;
-    Release(target);
-}
-
-void AreaSpell::Release(Target& target) {
-    target.Died.Remove(this, &AreaSpell::OnTargetDied);
-    _targetsToRemove.emplace_back(&target);
-}
-
-void AreaSpell::ClearTargets() {
-    for (Entry& e : _damageables) {
-        if (Target* target = e.target.Get()) target->Died.Remove(this, &AreaSpell::OnTargetDied);
-    }
-    _damageables.clear();
-    _targetsToRemove.clear();
+    if (Target* target = AreaOccupants::TargetOn(other, _targetLayers)) _damageables.Exit(*target);
 }
 
 void AreaSpell::OnDisable() {
     // Back in the pool: no death of a former occupant may reach this spell any more.
-    ClearTargets();
+    _damageables.Clear();
 }
 
 void AreaSpell::Reflect(engine::TypeBuilder<AreaSpell>& t) {

@@ -2,10 +2,7 @@
 // and may poison them.
 #pragma once
 
-#include <vector>
-
-#include "engine/core/Ref.h"
-#include "game/actors/areas/BuffInfo.h"
+#include "game/actors/areas/AreaOccupants.h"
 #include "game/actors/spells/Spell.h"
 
 namespace vexa {
@@ -31,18 +28,7 @@ public:
     static void Reflect(engine::TypeBuilder<AreaSpell>& t);
 
 private:
-    struct Entry {
-        engine::Ref<Target> target;
-        BuffInfo info;
-        // Colliders of the target inside: leaving with one while another stays is not leaving.
-        int colliders = 0;
-    };
-
-    Entry* Find(const Target& target);
     void Poison(Target& target);
-    void Release(Target& target);
-    void OnTargetDied(Target& target);
-    void ClearTargets();
 
     DamageType _damageType = DamageType::OneTime;
     float _damageInterval = 0.0f;
@@ -52,8 +38,7 @@ private:
     float _poisonDamageInterval = 1.0f;
     float _poisonMultiplier = 0.5f;
     int _damageThreshold = 1;
-    std::vector<Entry> _damageables;
-    std::vector<engine::Ref<Target>> _targetsToRemove;
+    AreaOccupants _damageables;
     engine::LayerMask _targetLayers;
     float _damageTimer = 0.0f;
 };

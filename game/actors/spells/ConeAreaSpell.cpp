@@ -10,7 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Target.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

@@ -9,7 +9,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/utils/Utils.h"
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/config/UnitsDatabase.h"
 #include "game/core/services/The.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/reflect/TypeBuilderFwd.h"
-#include "game/actors/AttackInfo.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/core/types/SpellType.h"
 
 namespace vexa {

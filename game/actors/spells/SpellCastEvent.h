@@ -2,8 +2,8 @@
 // change, its defeat).
 #pragma once
 
-#include "engine/content/EventList.h"
 #include "engine/core/Component.h"
+#include "engine/reflect/EventList.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 
 namespace vexa {

@@ -5,8 +5,8 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ClipTransition.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Animation.h"
-#include "game/actors/Target.h"
+#include "game/actors/animation/Animation.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

@@ -10,7 +10,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/actors/AttackInfo.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/core/utils/Colors.h"
 
 namespace vexa {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/actors/Target.h"
+#include "game/actors/targets/Target.h"
 
 namespace engine {
 class FractureBody;

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "game/actors/Target.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

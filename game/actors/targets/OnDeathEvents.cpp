@@ -1,7 +1,7 @@
 #include "game/actors/targets/OnDeathEvents.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Target.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/IDamageReceiver.h"
+#include "game/actors/targets/IDamageReceiver.h"
 
 namespace vexa {
 
@@ -11,18 +11,19 @@ void ReceiveDamageCallback::Awake() {
 }
 
 void ReceiveDamageCallback::Init() {
-    receiver = GetComponent<IDamageReceiver>();
-    if (receiver == nullptr) {
+    IDamageReceiver* found = GetComponent<IDamageReceiver>();
+    receiver = found;
+    if (found == nullptr) {
         engine::Object::Destroy(this);
         return;
     }
     _subscription =
-        receiver->DamageReceived.Subscribe([this](const IAttackInfoProvider& attack) { OnDamageReceived(attack); });
+        found->DamageReceived.Subscribe([this](const IAttackInfoProvider& attack) { OnDamageReceived(attack); });
 }
 
 void ReceiveDamageCallback::OnDestroy() {
     _subscription.Reset();
-    receiver = nullptr;
+    receiver.Reset();
 }
 
 void ReceiveDamageCallback::Reflect(engine::TypeBuilder<ReceiveDamageCallback>&) {}

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 
 namespace vexa {
@@ -24,9 +25,9 @@ protected:
     virtual void OnDamageReceived(const IAttackInfoProvider& attackInfo) = 0;
 
     // Null once the receiver is gone.
-    IDamageReceiver* Receiver() const { return _subscription.active() ? receiver : nullptr; }
+    IDamageReceiver* Receiver() const { return receiver.Get(); }
 
-    IDamageReceiver* receiver = nullptr;
+    engine::Ref<IDamageReceiver> receiver;
 
 private:
     engine::Subscription _subscription;

@@ -2,7 +2,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Target.h"
+#include "game/actors/targets/Target.h"
 
 namespace vexa {
 

@@ -3,8 +3,8 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/LinearMixerState.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/IMovementProvider.h"
-#include "game/actors/MovementAnimationData.h"
+#include "game/actors/animation/IMovementProvider.h"
+#include "game/actors/animation/MovementAnimationData.h"
 
 namespace vexa {
 

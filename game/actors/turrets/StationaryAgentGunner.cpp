@@ -12,9 +12,9 @@
 #include "engine/physics/FractureBody.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/IAttackInfoProvider.h"
-#include "game/actors/SingleAnimation.h"
 #include "game/actors/agents/AgentAnimator.h"
+#include "game/actors/animation/SingleAnimation.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
 #include "game/core/vfx/PoolableVFX.h"
 
 namespace vexa {

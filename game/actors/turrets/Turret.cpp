@@ -10,7 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Projectile.h"
+#include "game/actors/projectiles/Projectile.h"
 #include "game/core/utils/Colors.h"
 
 namespace vexa {

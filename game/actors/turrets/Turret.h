@@ -6,11 +6,11 @@
 #include <array>
 #include <vector>
 
-#include "engine/content/EventList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/actors/IAttackInfoProvider.h"
-#include "game/actors/Target.h"
+#include "engine/reflect/EventList.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
+#include "game/actors/targets/Target.h"
 #include "game/core/types/ProjectileType.h"
 
 namespace engine {

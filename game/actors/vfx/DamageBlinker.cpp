@@ -1,8 +1,8 @@
 #include "game/actors/vfx/DamageBlinker.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/actors/IAttackInfoProvider.h"
-#include "game/actors/IDamageReceiver.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
+#include "game/actors/targets/IDamageReceiver.h"
 #include "game/core/vfx/Blinker.h"
 
 namespace vexa {

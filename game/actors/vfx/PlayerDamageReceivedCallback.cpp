@@ -1,8 +1,8 @@
 #include "game/actors/vfx/PlayerDamageReceivedCallback.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/actors/IAttackInfoProvider.h"
 #include "game/actors/player/Player.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/services/The.h"
 

@@ -1,9 +1,9 @@
 // `PlayerDamageReceivedCallback`: runs an authored event list on every hit the level's player takes while enabled.
 #pragma once
 
-#include "engine/content/EventList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/EventList.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 
 namespace vexa {

@@ -5,9 +5,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/IAttackInfoProvider.h"
-#include "game/actors/IDamageReceiver.h"
 #include "game/actors/player/Player.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
+#include "game/actors/targets/IDamageReceiver.h"
 #include "game/core/vfx/PoolableVFX.h"
 
 namespace vexa {

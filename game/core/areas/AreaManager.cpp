@@ -1,7 +1,7 @@
 #include "game/core/areas/AreaManager.h"
 
 #include "audio/Modules/Core/Audio.h"
-#include "audio/Scriptables/Sounds.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
@@ -19,7 +19,7 @@ const engine::ProcessReset reset{[] { AreaManager::ResetForTests(); }};
 }
 
 void AreaManager::Init(SceneSave& save) {
-    _save = &save;
+    _save = SceneSaveRef(save);
     for (const auto& [type, area] : _areaMap) {
         if (Area* a = area.Get()) a->ToggleLocked(save.IsAreaLocked(type));
     }
@@ -41,15 +41,16 @@ void AreaManager::UnlockArea(const Area& area) {
 }
 
 void AreaManager::UnlockArea(AreaType type) {
-    if (_save == nullptr) {
+    SceneSave* save = _save.Get();
+    if (save == nullptr) {
         engine::Log::WarningOnce("AreaManager.NoSave",
                                  "An area was unlocked before its manager was given the scene record; call Init first.",
                                  this);
         return;
     }
     // Walking into an unlocker again must not replay the banner or count as a new unlock for the quests.
-    if (!_save->IsAreaLocked(type)) return;
-    _save->UnlockArea(type);
+    if (!save->IsAreaLocked(type)) return;
+    save->UnlockArea(type);
     if (Area* area = MappedArea(type)) area->ToggleLocked(false);
     DisplayUnlockInfo(type);
     AreaUnlocked.Raise(type);
@@ -64,7 +65,8 @@ void AreaManager::DisplayUnlockInfo(AreaType type) {
 }
 
 bool AreaManager::IsAreaUnlocked(AreaType type) const {
-    return _save != nullptr && !_save->IsAreaLocked(type);
+    const SceneSave* save = _save.Get();
+    return save != nullptr && !save->IsAreaLocked(type);
 }
 
 const std::string* AreaManager::GetAreaName(AreaType type) const {
@@ -82,11 +84,11 @@ void AreaManager::CollectAreas() {
 }
 
 void AreaManager::DebugToggleAreaLocked(AreaType type, bool locked) {
-    if (_save != nullptr) {
+    if (SceneSave* save = _save.Get()) {
         if (locked) {
-            _save->DebugRemoveUnlockedArea(type);
+            save->DebugRemoveUnlockedArea(type);
         } else {
-            _save->UnlockArea(type);
+            save->UnlockArea(type);
         }
     }
     if (Area* area = MappedArea(type)) area->ToggleLocked(locked);

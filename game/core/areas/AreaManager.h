@@ -10,11 +10,10 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 #include "game/core/areas/Area.h"
+#include "game/core/save/SceneSaveRef.h"
 #include "game/core/types/AreaType.h"
 
 namespace vexa {
-
-class SceneSave;
 
 class AreaManager : public engine::Component {
 public:
@@ -24,6 +23,7 @@ public:
     // Shared by every manager; Invalid after a load, so followers rebuild from the loaded state.
     static engine::Event<AreaType> AreaUnlocked;
 
+    // A record of the store is followed through a save reset or a cloud download, which replace the records.
     void Init(SceneSave& save);
 
     // An area already unlocked stays silent: no banner, no sound and no second `AreaUnlocked`.
@@ -47,7 +47,7 @@ private:
     void DisplayUnlockInfo(AreaType type);
 
     std::map<AreaType, engine::Ref<Area>> _areaMap;
-    SceneSave* _save = nullptr;
+    SceneSaveRef _save;
 };
 
 }  // namespace vexa

@@ -1,7 +1,7 @@
 #include "game/core/audio/HookSound.h"
 
 #include "audio/Modules/Core/Audio.h"
-#include "audio/Modules/Playback/IAudioPlayback.h"
+#include "audio/Scriptables/IAudioPlayback.h"
 
 namespace vexa {
 

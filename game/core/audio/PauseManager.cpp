@@ -3,7 +3,7 @@
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Core/IAudioMixerControl.h"
 #include "audio/Modules/Core/IAudioPauseManager.h"
-#include "audio/Modules/Playback/IAudioPlayback.h"
+#include "audio/Scriptables/IAudioPlayback.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "framework/save/Save.h"
 #include "game/core/remote/Remote.h"

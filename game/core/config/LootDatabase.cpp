@@ -7,7 +7,7 @@
 #include "engine/reflect/Reflect.h"
 #include "framework/core/PoolSystem.h"
 #include "game/core/config/ConfigLookup.h"
-#include "game/core/loot/LootObject.h"
+#include "game/core/config/IPickupIcon.h"
 #include "game/core/services/The.h"
 
 namespace vexa {
@@ -46,7 +46,7 @@ engine::SceneObject* LootDatabase::GetLootTemplate(CurrencyType type) const {
     if (base == nullptr) return nullptr;
     engine::SceneObject* copy = engine::Instantiate(*base, PoolHolder());
     if (copy == nullptr) return nullptr;
-    if (auto* pickup = copy->GetComponent<LootObject>()) pickup->SetIconSprite(GetResourceIcon(type));
+    if (auto* pickup = copy->GetComponent<IPickupIcon>()) pickup->SetIconSprite(GetResourceIcon(type));
     copy->SetActive(false);
     copy->SetName("LootObject_" + ConfigLookup::EnumName(type));
     _generatedObjects[type] = engine::Ref<engine::SceneObject>(copy);

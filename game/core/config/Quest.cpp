@@ -1,5 +1,6 @@
 #include "game/core/config/Quest.h"
 
+#include <cstdint>
 #include <random>
 
 #include "engine/reflect/EnumRegistrar.h"
@@ -8,13 +9,17 @@
 namespace vexa {
 
 void Quest::Generate() {
-    static std::mt19937_64 random{std::random_device{}()};
-    std::uniform_int_distribution<int> nibble(0, 15);
+    // From the system's random source, not the game's seeded generator: an id must stay unique in the database
+    // whatever seed the game was given (a seeded pick re-seeds it, and the same seed would give the same id).
+    std::random_device source;
     static constexpr char kHex[] = "0123456789abcdef";
     std::string id;
+    std::uint32_t bits = 0;
     for (int i = 0; i < 32; ++i) {
         if (i == 8 || i == 12 || i == 16 || i == 20) id += '-';
-        id += kHex[nibble(random)];
+        if (i % 8 == 0) bits = source();
+        id += kHex[bits & 0xf];
+        bits >>= 4;
     }
     _id = id;
 }

@@ -9,6 +9,7 @@ const engine::ProcessReset reset{[] { CurrencySources::ResetForTests(); }};
 }
 
 CurrencySources::Finder CurrencySources::_finder;
+const void* CurrencySources::_owner = nullptr;
 
 engine::Transform* CurrencySources::GetClosestCurrencySourceTransform(CurrencyType type) {
     return _finder ? _finder(type) : nullptr;

@@ -9,10 +9,16 @@ const engine::ProcessReset reset{[] { HuntState::ResetForTests(); }};
 }
 
 bool HuntState::huntActive = false;
+engine::Event<> HuntState::EnteringHunt;
+engine::Event<> HuntState::HuntEntered;
+engine::Event<> HuntState::HuntExited;
 engine::Event<HuntType> HuntState::HuntCompleted;
 
 void HuntState::ResetForTests() {
     huntActive = false;
+    EnteringHunt.Clear();
+    HuntEntered.Clear();
+    HuntExited.Clear();
     HuntCompleted.Clear();
 }
 

@@ -9,7 +9,12 @@ namespace vexa {
 
 class HuntState {
 public:
+    // Set while a hunt is being loaded or played.
     static bool huntActive;
+    // Before the hunt level is copied, once it is played, and once the player is back in the base.
+    static engine::Event<> EnteringHunt;
+    static engine::Event<> HuntEntered;
+    static engine::Event<> HuntExited;
     // At most once per hunt, when its objectives are all done.
     static engine::Event<HuntType> HuntCompleted;
 

@@ -1,5 +1,7 @@
 #include "game/core/loot/LootObject.h"
 
+#include <memory>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
@@ -131,19 +133,25 @@ void LootObject::FlyIcons() {
     ICurrenciesHandler* bar = ui != nullptr ? ui->CurrenciesHandler() : nullptr;
     // The gameplay panel's quest-item strip is not built yet; a currency without a counter lands at once.
     IResourceTarget<int>* target = bar != nullptr ? bar->GetCurrencyDisplay<int>(type) : nullptr;
-    std::shared_ptr<FlyingUIObject::FlyTracker> tracker;
-    if (target != nullptr) {
-        tracker = FlyingCurrencyObject::Create(type, kFlySettings, uiPos, *target, worth, worth, false, true,
-                                               bar->Transform());
-    }
-    if (tracker == nullptr) {
+    if (target == nullptr) {
         Currencies::ModifyReserve(type, -worth);
         return;
     }
-    tracker->OnArrive([type, sound = _uiCount](FlyingUIObject& icon) {
+    std::shared_ptr<FlyingUIObject::FlyTracker> tracker =
+        FlyingCurrencyObject::Create(type, kFlySettings, uiPos, *target, worth, worth, false, true, bar->Transform());
+    // Each icon hands back what it carries as it lands; what no icon carries (one that could not be made) goes back
+    // once the batch is in, which for a batch of none is at once.
+    auto released = std::make_shared<int>(0);
+    tracker->OnArrive([type, released, sound = _uiCount](FlyingUIObject& icon) {
         auto* currency = dynamic_cast<FlyingCurrencyObject*>(&icon);
-        Currencies::ModifyReserve(type, -(currency != nullptr ? currency->value() : 1));
+        const int value = currency != nullptr ? currency->value() : 1;
+        *released += value;
+        Currencies::ModifyReserve(type, -value);
         SoundEffect::Play2D(sound.Get());
+    });
+    tracker->OnArriveAll([type, worth, released](FlyingUIObject*) {
+        if (worth > *released) Currencies::ModifyReserve(type, -(worth - *released));
+        *released = worth;
     });
 }
 

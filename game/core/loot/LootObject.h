@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/core/IPoolable.h"
+#include "game/core/config/IPickupIcon.h"
 #include "game/core/config/SpriteRef.h"
 #include "game/core/types/CurrencyType.h"
 
@@ -22,7 +23,7 @@ class TypeBuilder;
 
 namespace vexa {
 
-class LootObject : public engine::Component, public IPoolable {
+class LootObject : public engine::Component, public IPoolable, public IPickupIcon {
 public:
     static constexpr float kScaleInSeconds = 0.4f;
     static constexpr const char* kFlySettings = "default";
@@ -38,7 +39,7 @@ public:
     // starts); cleared when the pickup goes back to its pool.
     void SetAlreadyCounted() { _alreadyCounted = true; }
     void Collect();
-    void SetIconSprite(const SpriteRef& sprite) { _icon = sprite; }
+    void SetIconSprite(const SpriteRef& sprite) override { _icon = sprite; }
 
     CurrencyType currencyType() const { return _currencyType; }
     int worth() const { return _worth; }

@@ -130,8 +130,11 @@ engine::Event<const std::string&, int, int> AnalyticsEvents::UpgradeStartedLogge
 engine::Event<const std::string&, int, int> AnalyticsEvents::UpgradeFinishedLogged;
 
 AnalyticsEvents::AnalyticsEvents() {
-    S().batch.clear();
     S().timeLeftToSendBatched = BatchSendInterval();
+}
+
+AnalyticsEvents::~AnalyticsEvents() {
+    if (!S().batch.empty()) SendBatch();
 }
 
 void AnalyticsEvents::SetLocationSource(std::function<std::string()> source) {

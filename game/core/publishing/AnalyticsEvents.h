@@ -1,6 +1,7 @@
 // The game's analytics events through the publishing SDK: currency movements merged into batches that go out after a
-// quiet interval, on focus loss and on quit; player and resource states, upgrades, hunts, deaths, skins, levels and
-// the login. The game manager runs the one instance each frame. The static events let callers' tests follow calls.
+// quiet interval, on focus loss, on quit and when the game scene ends; player and resource states, upgrades, hunts,
+// deaths, skins, levels and the login. The game manager runs the one instance each frame. The static events let
+// callers' tests follow calls.
 #pragma once
 
 #include <functional>
@@ -72,8 +73,13 @@ public:
     static constexpr const char* RunetechPower = "runetechPower";
     static constexpr const char* UnlockedSkins = "unlockedSkins";
 
-    // Clears the batch and restarts its timer: one instance per load of the game scene.
+    // Restarts the batch's timer: one instance per load of the game scene. Movements still batched are kept.
     AnalyticsEvents();
+    // The instance goes with its game scene (a reboot, a download's restart): what it still batches is sent, not
+    // dropped.
+    ~AnalyticsEvents() override;
+    AnalyticsEvents(const AnalyticsEvents&) = delete;
+    AnalyticsEvents& operator=(const AnalyticsEvents&) = delete;
 
     // Where the player is, as the player's locator names it ("Base", "Hunt", "Raid"); empty while unknown. The game
     // scene sets it, since the locator lives above this layer.

@@ -1,8 +1,11 @@
 #include "game/core/publishing/KorvelConfig.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/core/Boot.h"
+#include "framework/core/ServerTime.h"
+#include "game/core/publishing/KorvelTimeSource.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/remote/RemoteGameConfig.h"
 #include "publishing/Korvel.h"
@@ -39,6 +42,7 @@ KorvelServiceSettings KorvelConfig::settings() {
 
 void KorvelConfig::Init() {
     Korvel::Init(gameId, &remoteConfig(), settings());
+    ServerTime::SetSource(std::make_shared<KorvelTimeSource>());
 }
 
 }  // namespace vexa

@@ -21,7 +21,8 @@ public:
     static constexpr const char* TimeUrlSetting = "VEXA_KORVEL_TIME_URL";
     static constexpr const char* AppTokenSetting = "VEXA_KORVEL_APP_TOKEN";
     static KorvelServiceSettings settings();
-    // The start-up hook: the engine runs it once at application start, before the first scene.
+    // The start-up hook: the engine runs it once at application start, before the first scene. It also gives the
+    // server clock the SDK's time request.
     static void Init();
 
     static constexpr const char* AD_REWARDED_REVIVE = "ad_rew_revive";

@@ -55,9 +55,10 @@ engine::Result<void> Remote::FillFrom(std::string_view gameConfigJson) {
         if (member == root->end() || member->is_null()) continue;
         engine::ReadContext ctx(engine::ReadOptions::Tolerant());
         entry.field->access().Read(&filled, *member, ctx);
-        if (ctx.failed()) {
+        const std::string refused = ctx.failed() ? ctx.ErrorText() : filled.CheckRemoteValue(key);
+        if (!refused.empty()) {
             entry.field->access().Copy(&filled, &config);
-            RemoteValueReader::Warn(key, member->dump(), ctx.ErrorText(), "its current value is kept");
+            RemoteValueReader::Warn(key, member->dump(), refused, "its current value is kept");
         }
     }
     config = std::move(filled);

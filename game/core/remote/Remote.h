@@ -42,7 +42,8 @@ public:
     static RemoteGameConfig& Config();
     // Fills Config from a downloaded `game_config` object (comments and trailing commas allowed): each key present
     // overwrites its field; absent keys, nulls and unknown keys leave things as they are; a value of the wrong
-    // kind keeps the field and warns once naming the key. Fails, changing nothing, when the text is not an object.
+    // kind or out of its range keeps the field and warns once naming the key. Fails, changing nothing, when the
+    // text is not an object.
     static engine::Result<void> FillFrom(std::string_view gameConfigJson);
 
     // ---- Saving and cloud copy ----

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "publishing/IRemoteGameConfig.h"
 
@@ -224,6 +225,9 @@ public:
 
     const engine::TypeInfo* RemoteConfigType() const override;
     void* RemoteConfigRecord() override { return this; }
+    // Counts, caps, prices, quest indices, sizes and times are 0 or more, angles within their half turn, every
+    // number finite and within an int; flags and texts take any value.
+    std::string CheckRemoteValue(std::string_view key) const override;
 };
 
 }  // namespace vexa

@@ -11,7 +11,8 @@ bool QuestSave::IsQuestClaimed(const std::string& id) const {
 }
 
 void QuestSave::ClaimQuest(const std::string& id) {
-    _claimed.push_back(id);
+    // The claimed count is the game's progress index: a claim that runs again must not count twice.
+    if (!IsQuestClaimed(id)) _claimed.push_back(id);
 }
 
 vexa::QuestProgress& QuestSave::GetOrCreateQuestProgressSave(const std::string& id) {

@@ -24,7 +24,7 @@ public:
 
     // Ordinal text equality.
     bool IsQuestClaimed(const std::string& id) const;
-    // Appends the id, without a check for duplicates.
+    // Appends the id unless it is listed already (a record stored with a duplicate keeps it).
     void ClaimQuest(const std::string& id);
     // Keeps the counter when it belongs to exactly this id; otherwise replaces it by a new one at 0.
     vexa::QuestProgress& GetOrCreateQuestProgressSave(const std::string& id);

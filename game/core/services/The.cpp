@@ -1,13 +1,13 @@
 #include "game/core/services/The.h"
 
 #include "engine/core/ProcessState.h"
-#include "framework/core/ProviderSlot.h"
+#include "engine/core/Ref.h"
 
 namespace vexa {
 namespace {
 
-ProviderSlot<IVexaServicesProvider>& GameSlot() {
-    static ProviderSlot<IVexaServicesProvider> slot;
+engine::Ref<IVexaServicesProvider>& GameSlot() {
+    static engine::Ref<IVexaServicesProvider> slot;
     return slot;
 }
 
@@ -21,7 +21,9 @@ void The::Init(IServiceProvider* serviceProvider) {
 }
 
 void The::Setup(IServiceProvider* serviceProvider) {
-    if (auto* game = dynamic_cast<IVexaServicesProvider*>(serviceProvider)) GameSlot().Set(game);
+    // One that is not a live object is refused, as CoreServices refuses it, and keeps the earlier one.
+    engine::Ref<IVexaServicesProvider> game(dynamic_cast<IVexaServicesProvider*>(serviceProvider));
+    if (!game.IsNull()) GameSlot() = game;
 }
 
 IVexaServicesProvider* The::GameProvider() {

@@ -1,6 +1,7 @@
 #include "game/core/ui/FlyingCurrencyObject.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -46,32 +47,43 @@ FlyingCurrencyObject* FlyingCurrencyObject::GetTemplate(CurrencyType type) {
 std::shared_ptr<FlyingUIObject::FlyTracker> FlyingCurrencyObject::Create(
     CurrencyType currencyType, const std::string& settingsId, const engine::Vector3& fromUiPos,
     IResourceTarget<int>& target, int value, int amount, bool reserve, bool, engine::Transform* parent) {
+    struct Flight {
+        FlyingCurrencyObject* icon;
+        int share;
+        int index;
+    };
+    // The icons are made first, so that the tracker counts only those that fly and its completion cannot wait for
+    // one that never came.
+    std::vector<Flight> flights;
+    auto make = [&](int share, int index) {
+        if (FlyingCurrencyObject* icon = SpawnIcon(currencyType, parent)) flights.push_back({icon, share, index});
+    };
+    if (value > 0) {
+        int share = 0;
+        if (amount >= 2) {
+            share = value / amount;
+            for (int i = 0; i < amount - 1; ++i)
+                make(share, i);
+        }
+        const int rest = amount >= 2 ? value - share * (amount - 1) : value;
+        if (rest >= 1) make(rest, amount >= 2 ? amount - 1 : 0);
+    }
+
     FlyingObjectDatabase* database = Database();
     const FlySettings* found = database != nullptr ? database->GetFlySettings(settingsId) : nullptr;
-    auto tracker = std::make_shared<FlyTracker>(amount, found != nullptr ? *found : FlySettings{});
-    if (reserve) tracker->OnArrive([](FlyingUIObject& icon) { icon.Release(); });
-
-    int flown = 0;
-    int reservedByIcons = 0;
-    auto fly = [&](int share, int index) {
-        FlyingCurrencyObject* icon = SpawnIcon(currencyType, parent);
-        if (icon == nullptr) return;
-        icon->Fly(currencyType, tracker, fromUiPos, share, index, target);
-        reservedByIcons += share;
-        ++flown;
-    };
-    int share = 0;
-    if (amount >= 2) {
-        share = value / amount;
-        for (int i = 0; i < amount - 1; ++i)
-            fly(share, i);
+    auto tracker =
+        std::make_shared<FlyTracker>(static_cast<int>(flights.size()), found != nullptr ? *found : FlySettings{});
+    if (reserve) {
+        // Only what is in the air is held back, so an icon that could not be made never holds its share.
+        int carried = 0;
+        for (const Flight& flight : flights)
+            carried += flight.share;
+        if (carried > 0) Currencies::ModifyReserve(currencyType, carried);
+        tracker->OnArrive([](FlyingUIObject& icon) { icon.Release(); });
     }
-    const int rest = amount >= 2 ? value - share * (amount - 1) : value;
-    if (rest >= 1) fly(rest, amount >= 2 ? amount - 1 : 0);
-
-    // Only what is in the air stays reserved, so an icon that could not be made never holds its share forever.
-    if (reserve && reservedByIcons > 0) Currencies::ModifyReserve(currencyType, reservedByIcons);
-    return flown > 0 ? tracker : nullptr;
+    for (const Flight& flight : flights)
+        flight.icon->Fly(currencyType, tracker, fromUiPos, flight.share, flight.index, target);
+    return tracker;
 }
 
 void FlyingCurrencyObject::Fly(CurrencyType currencyType, std::shared_ptr<FlyTracker> tracker,

@@ -20,9 +20,10 @@ namespace vexa {
 
 class FlyingCurrencyObject : public FlyingUIObject {
 public:
-    // `amount` icons share `value` (the last carries the rest). With `reserve` the value goes on the wallet's
-    // reserve now and every landing icon releases its share. Null when not one icon could be made (no template,
-    // no effect pool), so callers can settle what the icons would have.
+    // `amount` icons share `value` (the last carries the rest); a value of 0 flies none. With `reserve` what the
+    // icons carry goes on the wallet's reserve now and every landing icon releases its share. Never null: the
+    // tracker counts the icons that could be made (none without a template or an effect pool), and a batch of none
+    // has landed already, so its all-arrived callbacks run as they are added.
     static std::shared_ptr<FlyTracker> Create(CurrencyType currencyType, const std::string& settingsId,
                                               const engine::Vector3& fromUiPos, IResourceTarget<int>& target, int value,
                                               int amount, bool reserve, bool playFlySound, engine::Transform* parent);

@@ -4,7 +4,7 @@
 
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Core/IAudioMixerControl.h"
-#include "audio/Scriptables/Sounds.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "engine/reflect/TypeRegistrar.h"
 
 namespace vexa {

@@ -1,6 +1,8 @@
 // The game's static toolbox: classification of currency, agent and area values, currency sprite tags, raid scene
 // names and the owner of a scene object by its scene; quest and player-stat helpers, nearest-object searches, blinks
-// and small geometry.
+// and small geometry. Its definitions sit beside what they reach, so that the folders below can use the values: the
+// values in GameUtilsValues.cpp here, the currency flights in ui/GameUtilsUICurrency.cpp, the world helpers in
+// level/GameUtilsWorld.cpp.
 #pragma once
 
 #include <algorithm>

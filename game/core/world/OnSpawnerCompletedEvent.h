@@ -2,9 +2,9 @@
 // earlier game start.
 #pragma once
 
-#include "engine/content/EventList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/EventList.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 
 namespace vexa {

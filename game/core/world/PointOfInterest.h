@@ -2,9 +2,9 @@
 // knows whether the player stands in its volume.
 #pragma once
 
-#include "engine/content/EventList.h"
 #include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reflect/EventList.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 #include "game/core/types/PointOfInterestId.h"
 

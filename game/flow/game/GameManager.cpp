@@ -25,7 +25,7 @@
 #include "game/core/world/UniqueObjectsManager.h"
 #include "game/flow/game/OnlineServices.h"
 #include "game/flow/game/PowerUpManager.h"
-#include "game/flow/startup/Versioneer.h"
+#include "game/flow/startup/CloudSaveVersioning.h"
 #include "game/progression/achievements/AchievementManager.h"
 #include "game/progression/conditions/ConditionSubscriber.h"
 #include "game/progression/quests/QuestManager.h"
@@ -113,7 +113,9 @@ void GameManager::StartCloudSave(QuestManager* questManager) {
     CloudSaveInitializer::Options options;
     options.appVersion = engine::Application::version();
     options.uploadInterval = Remote::CloudSaveSettings().CloudSaveUploadInterval();
-    options.saveVersionRecord = [] { Versioneer::SaveData(); };
+    // Stateless over the version record, so one serves every load of the game scene.
+    static CloudSaveVersioning versioning;
+    options.saveVersioning = &versioning;
     options.onSessionLogin = [analytics = _analyticsEvents](ISessionService& session) {
         if (analytics != nullptr) analytics->LogSessionLogin(&session);
     };

@@ -1,4 +1,5 @@
-// Restarts the game from the start-up scene (after a cloud restore). Keeps the scene loader it reboots through.
+// Restarts the game from the start-up scene (after a sign-in, a sign-out, a rejected session or a cloud restore).
+// Keeps the scene loader it reboots through.
 #pragma once
 
 #include "backend/cloudsave/IGameRebootService.h"
@@ -13,9 +14,12 @@ public:
 
     SceneLoader* sceneLoader() const { return _sceneLoader.Get(); }
 
-    // Drops the achievement manager (the next use rebuilds it from the reloaded saves), then loads the start-up
-    // scene, which reloads every record and the game scene again. Nothing without a scene loader.
+    // Saves the store to disk, then restarts as RebootWithoutSaving does. A failed save is logged and the restart
+    // goes on: the texts it set stay in the preference store for the start-up to read and a later flush to write.
     void Reboot() override;
+    // Drops the achievement manager (the next use rebuilds it from the reloaded saves), then loads the start-up
+    // scene, which reloads every record and the game scene again. Nothing but the drop without a scene loader.
+    void RebootWithoutSaving() override;
 
 private:
     engine::Ref<SceneLoader> _sceneLoader;

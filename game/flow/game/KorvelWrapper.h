@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "backend/cloudsave/IKorvelWrapper.h"
 
@@ -10,8 +11,8 @@ namespace vexa {
 
 class KorvelWrapper final : public IKorvelWrapper {
 public:
-    // The SDK's answer (which blocks up to its own time limit); -1 for none, and for a time past the 32-bit range.
-    std::int32_t GetServerTime() override;
+    // The SDK's answer unchanged, through the main-thread inbox.
+    void GetServerTime(std::function<void(std::int64_t)> onDone) override;
 };
 
 }  // namespace vexa

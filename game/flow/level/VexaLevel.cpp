@@ -15,10 +15,12 @@
 #include "game/actors/cinematics/CinematicPlayer.h"
 #include "game/actors/player/PlayerDeathHandoff.h"
 #include "game/actors/world/InfoPopoverTrigger.h"
+#include "game/core/level/CurrencySources.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/QuestSave.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/core/world/WorldObjectRegistry.h"
+#include "game/progression/world/CurrencySourceFinder.h"
 #include "game/progression/world/ObjectLocker.h"
 
 namespace vexa {
@@ -45,6 +47,12 @@ void VexaLevel::OnEnable() {
     vexa::QuestManager::QuestClaimed.Add(this, &VexaLevel::OnQuestClaimed);
     PlayerDeathHandoff::RestorePlayerToBase.Add(this, &VexaLevel::RestorePlayerToBase);
     WorldObjectRegistry::ObjectLockerRegistered.Add(this, &VexaLevel::OnObjectLockerRegistered);
+    CurrencySources::SetFinder(
+        [level = engine::Ref<VexaLevel>(this)](CurrencyType type) -> engine::Transform* {
+            const VexaLevel* self = level.Get();
+            return self != nullptr ? self->FindCurrencySource(type) : nullptr;
+        },
+        this);
 }
 
 void VexaLevel::OnDisable() {
@@ -52,6 +60,16 @@ void VexaLevel::OnDisable() {
     vexa::QuestManager::QuestClaimed.Remove(this, &VexaLevel::OnQuestClaimed);
     PlayerDeathHandoff::RestorePlayerToBase.Remove(this, &VexaLevel::RestorePlayerToBase);
     WorldObjectRegistry::ObjectLockerRegistered.Remove(this, &VexaLevel::OnObjectLockerRegistered);
+    // The scene's objects go with it: a lookup left behind would answer for a world that is no longer there.
+    CurrencySources::RemoveFinder(this);
+}
+
+engine::Transform* VexaLevel::FindCurrencySource(CurrencyType type) const {
+    WorldObjectRegistry* registry = WorldObjectRegistry::Instance();
+    if (registry == nullptr) return nullptr;
+    const vexa::Player* player = _player.Get();
+    const engine::Vector3 from = player != nullptr ? player->transform().position() : engine::Vector3(0.0f);
+    return CurrencySourceFinder::GetClosestCurrencySourceTransform(*registry, type, from);
 }
 
 engine::Routine VexaLevel::Load(GameProgressSave& save) {
@@ -93,7 +111,7 @@ void VexaLevel::OnAfterSceneLoad() {
     ScanAllGraphs();
     InitPlayer();
     vexa::CameraManager* cameras = _cameraManager.Get();
-    if (cameras != nullptr && _player) cameras->Init(*_player);
+    if (cameras != nullptr && _player) cameras->Init(_player->transform());
     // Only the triggers registered by now: one that registers later keeps the activity it was placed with.
     if (WorldObjectRegistry* registry = WorldObjectRegistry::Instance()) {
         for (InfoPopoverTrigger* trigger : registry->Get<InfoPopoverTrigger>(false))

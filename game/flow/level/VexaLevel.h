@@ -1,6 +1,7 @@
 // The game scene's level: builds the playable world when the game loads (the player, the base scene and the earned
 // raid scene next to the game scene, the navigation, the player's spawn) and swaps the raid scene as quests are
-// claimed. Every other part reaches the player, the managers and the scene roots through it.
+// claimed. Every other part reaches the player, the managers and the scene roots through it, and while its scene is
+// loaded it answers the game's currency-source lookup.
 #pragma once
 
 #include "engine/content/Template.h"
@@ -16,6 +17,7 @@
 #include "game/core/level/RaidScene.h"
 #include "game/core/level/VexaBaseScene.h"
 #include "game/core/save/GameProgressSave.h"
+#include "game/core/types/CurrencyType.h"
 #include "game/progression/hunt/HuntManager.h"
 #include "game/progression/quests/QuestManager.h"
 
@@ -61,6 +63,8 @@ public:
     static void Reflect(engine::TypeBuilder<VexaLevel>& t);
 
 private:
+    // The game's currency-source lookup over this scene's world, measured from the player.
+    engine::Transform* FindCurrencySource(CurrencyType type) const;
     void OnBeforeSceneLoad();
     void CreatePlayer();
     void OnAfterSceneLoad();

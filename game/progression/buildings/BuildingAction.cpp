@@ -5,6 +5,7 @@
 
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
@@ -25,7 +26,9 @@ namespace vexa {
 
 namespace {
 const engine::TypeRegistrar<BuildingAction> registrar("BuildingAction");
-}
+// Stamps come from a stored text and the clock from the device; neither is trusted not to overflow.
+using engine::Saturating;
+}  // namespace
 
 std::int64_t BuildingAction::Now() {
     return The::TryLocalTimestamp().value_or(0);
@@ -194,11 +197,14 @@ std::map<CurrencyType, int> BuildingAction::GetRequirement() {
 std::int64_t BuildingAction::GetTimeRemaining() const {
     const BuildingActionRequirement* requirement = GetActionRequirements();
     const std::int64_t duration = requirement != nullptr ? requirement->Duration() : 0;
-    return Save().Timestamp() + duration - Save().TimeBoost() - Now();
+    return Saturating::Subtract(duration, GetTimeElapsed());
 }
 
 std::int64_t BuildingAction::GetTimeElapsed() const {
-    return Now() + Save().TimeBoost() - Save().Timestamp();
+    // A clock set back before the start counts as no time at all: the timer waits at its start for the clock to come
+    // back instead of running backwards (or taking longer than its duration).
+    const std::int64_t sinceStart = std::max<std::int64_t>(0, Saturating::Subtract(Now(), Save().Timestamp()));
+    return std::max<std::int64_t>(0, Saturating::Add(sinceStart, Save().TimeBoost()));
 }
 
 bool BuildingAction::HasTimerPassed() const {
@@ -237,7 +243,8 @@ void BuildingAction::CommitPayment(const std::vector<Loot>& paid, const std::str
 void BuildingAction::StartAction() {
     if (_currentState != State::Default || !IsRequirementMet()) return;
     ActionSave& save = Save();
-    save.SetTimestamp(Now());
+    // A stamp of 0 or below reads as "no timer": a clock at or before 1970 must not lose the start it is paid for.
+    save.SetTimestamp(std::max<std::int64_t>(Now(), 1));
     std::vector<Loot> paid;
     if (Payment() == PaymentType::FromInventory) {
         if (const BuildingActionRequirement* requirement = GetActionRequirements()) {

@@ -60,7 +60,8 @@ public:
     // IQuestProgressProvider
     engine::Event<>& ProgressStarted() override { return ProgressStartedWrapper; }
     SpriteRef GetProgressIcon() const override;
-    // Elapsed over duration, not clamped; 1 for a started action of duration 0.
+    // Elapsed over duration: never below 0, 1 or more once the timer has run out (1 for a started action of
+    // duration 0).
     float GetProgress() const override;
     std::string GetProgressString() const override;
     bool HasProgressStarted() const override { return Save().Timestamp() > 0; }
@@ -86,8 +87,10 @@ public:
     bool HasEnoughResource(CurrencyType type) const;
     bool IsRequirementMet() const;
 
-    // Seconds; negative once the timer has run out.
+    // Seconds: the duration less the elapsed time, so never more than the duration; negative once the timer has
+    // run out.
     std::int64_t GetTimeRemaining() const;
+    // Seconds since the start plus the boost, never below 0 (a clock set back before the start counts none).
     std::int64_t GetTimeElapsed() const;
     bool HasTimerPassed() const;
     bool IsTimerInitialized() const { return HasProgressStarted(); }

@@ -1,9 +1,9 @@
 // Runs an authored reaction on every level-up of a building while enabled.
 #pragma once
 
-#include "engine/content/EventList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reflect/EventList.h"
 
 namespace engine {
 template <class T>

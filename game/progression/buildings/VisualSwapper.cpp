@@ -43,9 +43,9 @@ engine::SceneObject* VisualSwapper::GetActiveVisual() const {
 
 void VisualSwapper::Detach() {
     // Only a provider that still exists has an event to leave.
-    if (_followed != nullptr && _visualIndexProvider.Value() == _followed)
-        _followed->VisualIndexChanged().Remove(this, &VisualSwapper::SetVisual);
-    _followed = nullptr;
+    if (IVisualIndexProvider* followed = _followed.Get())
+        followed->VisualIndexChanged().Remove(this, &VisualSwapper::SetVisual);
+    _followed.Reset();
 }
 
 void VisualSwapper::OnDestroy() {

@@ -36,7 +36,8 @@ private:
     engine::InterfaceReference<IVisualIndexProvider> _visualIndexProvider;
     bool _additive = false;
     std::vector<engine::Ref<engine::SceneObject>> _visuals;
-    IVisualIndexProvider* _followed = nullptr;
+    // The provider whose event SetVisual is on, to leave it while it lives.
+    engine::Ref<IVisualIndexProvider> _followed;
 };
 
 }  // namespace vexa

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "game/actors/utils/CameraShortcuts.h"
+#include "game/actors/camera/CameraShortcuts.h"
 #include "game/core/level/QuestEvents.h"
 #include "game/core/save/QuestSave.h"
 

@@ -3,8 +3,8 @@
 // an opened gate stays open.
 #pragma once
 
-#include "engine/content/EventList.h"
 #include "engine/core/Component.h"
+#include "engine/reflect/EventList.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 
 namespace vexa {

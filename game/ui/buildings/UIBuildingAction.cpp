@@ -7,8 +7,8 @@
 
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Core/IAudioResources.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "audio/Scriptables/SoundEffect.h"
-#include "audio/Scriptables/Sounds.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "engine/core/Transform.h"

@@ -5,7 +5,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "framework/utils/NumberFormat.h"
-#include "game/actors/AgentStats.h"
+#include "game/actors/agents/AgentStats.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerStats.h"
 #include "game/core/config/GameResources.h"

@@ -103,11 +103,7 @@ void UIPaymentRequirementCell::Fly(int batch, int amount) {
     SetLabel();
     std::shared_ptr<FlyingUIObject::FlyTracker> tracker = FlyingCurrencyObject::Create(
         currencyType, kFlySettings, FlySource(currencyType), *this, amount, icons, false, false, nullptr);
-    if (tracker == nullptr) {
-        // No icon could fly: the deposit is made, so the cell shows it at once.
-        SettleBatch(batch);
-        return;
-    }
+    // When no icon could fly the batch has landed already and settles at once: the deposit is made.
     const engine::Ref<UIPaymentRequirementCell> self(*this);
     tracker->OnArrive([self, batch, share](FlyingUIObject&) {
         if (UIPaymentRequirementCell* cell = self.Get()) {
@@ -115,7 +111,7 @@ void UIPaymentRequirementCell::Fly(int batch, int amount) {
             cell->SetLabel();
         }
     });
-    tracker->OnArriveAll([self, batch](FlyingUIObject&) {
+    tracker->OnArriveAll([self, batch](FlyingUIObject*) {
         if (UIPaymentRequirementCell* cell = self.Get()) cell->SettleBatch(batch);
     });
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
-#include "game/actors/utils/CameraShortcuts.h"
+#include "game/actors/camera/CameraShortcuts.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/config/LootDatabase.h"
 #include "game/core/currencies/Currencies.h"

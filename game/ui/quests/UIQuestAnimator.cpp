@@ -7,8 +7,8 @@
 
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Core/IAudioResources.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "audio/Scriptables/SoundEffect.h"
-#include "audio/Scriptables/Sounds.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"

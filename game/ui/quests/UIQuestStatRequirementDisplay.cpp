@@ -2,8 +2,8 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
+#include "game/actors/camera/CameraShortcuts.h"
 #include "game/actors/player/Player.h"
-#include "game/actors/utils/CameraShortcuts.h"
 #include "game/core/utils/Colors.h"
 #include "game/core/utils/TextFormat.h"
 #include "game/progression/buildings/Building.h"

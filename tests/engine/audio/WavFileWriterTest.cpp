@@ -1,5 +1,8 @@
 #include "engine/audio/WavFileWriter.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -178,6 +181,60 @@ TEST_F(WavFileWriterTest, APlaceOrFormatThatCannotTakeTheFileIsRefusedCreatingNo
     }
     EXPECT_EQ(Others("sub"), std::vector<std::string>{});
     EXPECT_TRUE(std::filesystem::is_empty(folder_ / "sub"));
+}
+
+// The finished file is renamed over its name, which would replace whatever stands there: a device node (as root,
+// /dev/null itself), a FIFO or a link is refused before anything is made, and the thing is left as it was.
+TEST_F(WavFileWriterTest, ANameTakenByAnythingButARegularFileIsRefusedAndLeftAsItWas) {
+    ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+    ASSERT_TRUE(engine::WriteFileAtomic(folder_ / "older.wav", "older"));
+    std::filesystem::create_symlink(folder_ / "older.wav", folder_ / "link.wav");
+    for (const std::filesystem::path& path :
+         {std::filesystem::path("/dev/null"), folder_ / "fifo", folder_ / "link.wav"}) {
+        auto writer = WavFileWriter::Create(path, AudioOutput::kSampleRate, AudioOutput::kChannels);
+        ASSERT_FALSE(writer) << path;
+        EXPECT_NE(writer.error().message.find("is not a regular file"), std::string::npos) << writer.error().message;
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder_ / "fifo"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "link.wav"));
+    EXPECT_EQ(engine::ReadFile(folder_ / "older.wav").value_or(""), "older");
+    std::vector<std::string> left = Others();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"fifo", "link.wav", "older.wav"})) << "no hidden file was made";
+
+    // A regular file of that name is what a sound file replaces.
+    auto over = Writer(folder_ / "older.wav");
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(over->Finish());
+    EXPECT_EQ(std::filesystem::file_size(folder_ / "older.wav"), 44u);
+}
+
+// The name can be taken while the run plays: the finished file then goes nowhere rather than over it.
+TEST_F(WavFileWriterTest, ANameTakenDuringTheRunIsNotReplaced) {
+    auto writer = Writer(folder_ / "run.wav");
+    ASSERT_NE(writer, nullptr);
+    const std::vector<float> frame(1600, 0.25f);
+    writer->Append(frame);
+    ASSERT_EQ(::mkfifo((folder_ / "run.wav").c_str(), 0600), 0);
+    auto finished = writer->Finish();
+    ASSERT_FALSE(finished);
+    EXPECT_NE(finished.error().message.find("is not a regular file"), std::string::npos) << finished.error().message;
+    EXPECT_TRUE(std::filesystem::is_fifo(folder_ / "run.wav"));
+    EXPECT_EQ(Others(), std::vector<std::string>{"run.wav"}) << "the hidden file is removed";
+}
+
+// A failed write is known at once, so a run can end there instead of playing on into a file it cannot finish.
+TEST_F(WavFileWriterTest, AFailedWriteShowsAtOnce) {
+    auto writer = Writer(folder_ / "run.wav");
+    ASSERT_NE(writer, nullptr);
+    const std::vector<float> block(32768, 0.25f);
+    writer->Append(block);
+    EXPECT_FALSE(writer->failed());
+    WavFileWriter::FailNextWriteForTests();
+    writer->Append(block);
+    EXPECT_TRUE(writer->failed());
+    EXPECT_FALSE(writer->Finish());
 }
 
 }  // namespace

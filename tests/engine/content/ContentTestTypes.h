@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/EventList.h"
 #include "engine/content/Template.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reflect/EventList.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace vexa::test::content {

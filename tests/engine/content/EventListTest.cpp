@@ -1,4 +1,4 @@
-#include "engine/content/EventList.h"
+#include "engine/reflect/EventList.h"
 
 #include "engine/content/Instantiate.h"
 #include "engine/core/Scene.h"

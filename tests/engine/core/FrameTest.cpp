@@ -1,5 +1,7 @@
+#include <memory>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -69,6 +71,24 @@ TEST_F(FrameTest, TimeValuesFollowTheVirtualClockAndScale) {
 TEST_F(FrameTest, TheWallClockIsInjected) {
     wallClock_->Set(1'900'000'000);
     EXPECT_EQ(Time::UnixNow(), 1'900'000'000);
+}
+
+// A headless run's wall clock starts where the real one stood and then moves only with the run's frames: a slow
+// machine's run sees no more of it pass than a fast one's.
+TEST(RunWallClockTest, StartsAtTheGivenTimeAndMovesWithTheFrameClockAlone) {
+    auto clock = std::make_shared<engine::VirtualClock>();
+    clock->Set(40.0);
+    const engine::RunWallClock wall(clock, 1'900'000'000.75);
+    EXPECT_EQ(wall.UnixSeconds(), 1'900'000'000);
+    EXPECT_DOUBLE_EQ(wall.UnixSecondsPrecise(), 1'900'000'000.75);
+    clock->Advance(0.25);
+    EXPECT_EQ(wall.UnixSeconds(), 1'900'000'001);
+    clock->Advance(3600.0);
+    EXPECT_EQ(wall.UnixSeconds(), 1'900'003'601);
+    // Past 2038, as the start of a run may well be.
+    const engine::RunWallClock late(clock, 4'102'444'800.0);
+    clock->Advance(1.0);
+    EXPECT_EQ(late.UnixSeconds(), 4'102'444'801);
 }
 
 TEST_F(FrameTest, TheTimeScaleIsNeverNegativeAndTheStepNeverZero) {

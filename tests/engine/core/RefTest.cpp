@@ -68,6 +68,16 @@ public:
     int Talk() override { return 7; }
 };
 
+TEST_F(RefTest, ATargetBehindAnInterfaceThatIsNoObjectIsNeverHeld) {
+    // Its end could not be seen, so holding it would outlive it.
+    struct Plain : ITalker {
+        int Talk() override { return 3; }
+    } plain;
+    Ref<ITalker> ref(plain);
+    EXPECT_TRUE(ref.IsNull());
+    EXPECT_THROW(ref->Talk(), MissingReferenceError);
+}
+
 TEST_F(RefTest, ReferencesToAnInterfaceFollowTheObjectBehindIt) {
     auto* o = SceneObject::Create("O");
     ITalker* talker = o->AddComponent<Talker>();

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HookRecorder.h"
+#include "tests/support/PollUntil.h"
 
 namespace {
 
@@ -28,12 +29,9 @@ protected:
     }
     // Frames run until `done` is set, at most `limit`; returns how many ran.
     int FramesUntil(const bool& done, int limit = 200) {
-        int n = 0;
-        while (!done && n < limit) {
-            Tick();
-            ++n;
-        }
-        return n;
+        return vexa::test::PollUntil(
+                   "the routine is done", [&done] { return done; }, vexa::test::Poll::Frames(limit))
+            .frames();
     }
     SceneObject* object = nullptr;
     vexa::test::HookRecorder* host = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/nav/LocalAvoidance.h"
 #include "engine/nav/PathFollower.h"
 #include "tests/engine/nav/NavWorldFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace {
 
@@ -70,12 +71,13 @@ TEST_F(PathFollowerTest, WalksAroundAWallWithoutSteppingOnBlockedNodes) {
     pathfinder_->Scan();
     GoTo({9, 0, 1});
     Tick();
-    for (int frame = 0; frame < 60 * 10 && !follower_->reachedDestination(); ++frame) {
-        Tick();
-        ASSERT_TRUE(OnWalkableNode(follower_->position())) << "frame " << frame;
-        ASSERT_LE(std::sqrt(glm::dot(follower_->velocity(), follower_->velocity())), 2.0f + 1e-3f);
-    }
-    EXPECT_TRUE(follower_->reachedDestination());
+    EXPECT_TRUE(vexa::test::PollUntil(
+        "the destination is reached", [&] { return follower_->reachedDestination(); },
+        vexa::test::Poll::Frames(60 * 10, [&](int frame) {
+            Tick();
+            ASSERT_TRUE(OnWalkableNode(follower_->position())) << "frame " << frame;
+            ASSERT_LE(std::sqrt(glm::dot(follower_->velocity(), follower_->velocity())), 2.0f + 1e-3f);
+        })));
     EXPECT_LE(Flat(follower_->position(), {9, 0, 1}), 0.5f + 1e-3f);
 }
 

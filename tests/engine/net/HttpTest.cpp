@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "engine/core/MainThread.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/PollUntil.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ using engine::HttpMethod;
 using engine::HttpOutcome;
 using engine::HttpRequest;
 using engine::HttpResponse;
+using vexa::test::Poll;
+using vexa::test::PollUntil;
 
 constexpr size_t kLargeBody = size_t{8} << 20;
 
@@ -60,20 +64,15 @@ protected:
             ++hits_;
             res.set_content("counted", "text/plain");
         });
+        // A compressible answer saying which codings the request accepted.
+        s.Get("/coded", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_header("X-Accepted", req.get_header_value("Accept-Encoding"));
+            res.set_content(std::string(R"({"pattern":")") + Pattern(4096) + R"("})", "application/json");
+        });
         s.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/status/200"); });
         s.Get("/redirect-file",
               [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
         server_.Start();
-    }
-
-    // Runs frames until `done` holds; the cap only keeps a broken client from hanging the suite.
-    template <class Done>
-    bool PumpUntil(Done done) {
-        for (int i = 0; i < 20000 && !done(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
     }
 
     // Sends and runs frames until the callback ran; returns what it got.
@@ -84,7 +83,8 @@ protected:
             got = r;
             ++calls;
         });
-        EXPECT_TRUE(PumpUntil([&] { return calls > 0; }));
+        EXPECT_TRUE(PollUntil(
+            "the callback ran", [&] { return calls > 0; }, Poll::RealTime()));
         EXPECT_EQ(calls, 1);
         return got;
     }
@@ -159,13 +159,44 @@ TEST_F(HttpTest, TheCallbackWaitsForTheInboxPhaseOfTheMainThread) {
         ++calls;
         onMain = engine::MainThread::IsMainThread();
     });
-    for (int i = 0; i < 20000 && !call.IsDone(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(call.IsDone());
+    ASSERT_TRUE(PollUntil(
+        "the worker has the answer", [&] { return call.IsDone(); }, Poll::RealTimeAlone()));
     EXPECT_EQ(calls, 0);
     Tick();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(onMain);
+}
+
+// A run on a virtual clock waits here before each frame: however slow the server, every answer is in the inbox
+// for the next frame, and a server that never answers ends at the request's time limit.
+TEST_F(HttpTest, WaitingForAnswersPutsEveryAnswerIntoTheNextFrame) {
+    std::vector<std::string> got;
+    auto record = [&](const HttpResponse& r) {
+        got.push_back(r.IsAnswered() ? r.body : engine::HttpOutcomeName(r.outcome));
+    };
+    // Nobody waits for a request sent without a callback.
+    Http::Send(Get(server_.Url("/hold")), nullptr);
+    EXPECT_TRUE(Http::WaitForAnswers());
+
+    Http::Send(Get(server_.Url("/hold"), 0.3), record);
+    EXPECT_TRUE(Http::WaitForAnswers());
+    Tick();
+    EXPECT_EQ(got, std::vector<std::string>{"timed out"});
+
+    got.clear();
+    Http::Send(Get(server_.Url("/hold")), record);
+    Http::Send(Get(server_.Url("/status/200")), record);
+    std::thread slowServer([this] {
+        if (!server_.WaitUntilHeld(3)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        server_.Release();
+    });
+    EXPECT_TRUE(Http::WaitForAnswers());
+    slowServer.join();
+    EXPECT_TRUE(got.empty());  // answers wait for the inbox phase
+    Tick();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{"late", "status 200"}));
 }
 
 TEST_F(HttpTest, AServerSlowerThanTheTimeLimitEndsInATimeOut) {
@@ -230,11 +261,13 @@ TEST_F(HttpTest, CancellingEndsTheRequestOnceAsCancelled) {
     ASSERT_TRUE(server_.WaitUntilHeld(1));
     call.Cancel();
     call.Cancel();
-    EXPECT_TRUE(PumpUntil([&] { return !got.empty(); }));
+    EXPECT_TRUE(PollUntil(
+        "the callback ran", [&] { return !got.empty(); }, Poll::RealTime()));
 
     // The server answering afterwards reaches nobody.
     server_.Release();
-    EXPECT_TRUE(PumpUntil([&] { return server_.held() == 0; }));
+    EXPECT_TRUE(PollUntil(
+        "the server holds no request", [&] { return server_.held() == 0; }, Poll::RealTime()));
     const HttpResponse after = SendAndWait(Get(server_.Url("/status/200")));  // the worker has moved on
     EXPECT_EQ(after.status, 200);
     EXPECT_EQ(got, std::vector<HttpOutcome>{HttpOutcome::Cancelled});
@@ -244,7 +277,8 @@ TEST_F(HttpTest, CancellingAfterTheAnswerChangesNothing) {
     std::vector<HttpOutcome> got;
     engine::HttpCall call =
         Http::Send(Get(server_.Url("/status/200")), [&](const HttpResponse& r) { got.push_back(r.outcome); });
-    ASSERT_TRUE(PumpUntil([&] { return !got.empty(); }));
+    ASSERT_TRUE(PollUntil(
+        "the callback ran", [&] { return !got.empty(); }, Poll::RealTime()));
     call.Cancel();
     Tick();
     Tick();
@@ -257,11 +291,13 @@ TEST_F(HttpTest, TheTaskFormEndsCancelledWhenItsTokenIs) {
     ASSERT_TRUE(server_.WaitUntilHeld(1));
     EXPECT_FALSE(task.IsCompleted());
     source.Cancel();
-    ASSERT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
+    ASSERT_TRUE(PollUntil(
+        "the cancelled task has ended", [&] { return task.IsCompleted(); }, Poll::RealTime()));
     EXPECT_EQ(task.Get().outcome, HttpOutcome::Cancelled);
 
     engine::Task<HttpResponse> answered = Http::SendAsync(Get(server_.Url("/status/201")));
-    ASSERT_TRUE(PumpUntil([&] { return answered.IsCompleted(); }));
+    ASSERT_TRUE(PollUntil(
+        "the answered task has ended", [&] { return answered.IsCompleted(); }, Poll::RealTime()));
     EXPECT_EQ(answered.Get().status, 201);
 }
 
@@ -272,6 +308,7 @@ TEST_F(HttpTest, RequestsThatCouldMisleadTheServerAreNeverSent) {
         const char* name;
         std::string url;
         std::vector<engine::HttpHeader> headers;
+        std::string acceptEncoding;
     };
     const std::vector<Case> cases = {
         {"another protocol", "ftp://" + hostPort, {}},
@@ -282,16 +319,54 @@ TEST_F(HttpTest, RequestsThatCouldMisleadTheServerAreNeverSent) {
         {"a space in a name", count, {{"X Probe", "a"}}},
         {"a colon in a name", count, {{"X-Probe: b", "a"}}},
         {"an empty name", count, {{"", "a"}}},
+        {"a line break in the accepted codings", count, {}, "gzip\r\nX-Injected: 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HttpRequest req = Get(c.url);
         req.headers = c.headers;
+        req.acceptEncoding = c.acceptEncoding;
         EXPECT_EQ(SendAndWait(req).outcome, HttpOutcome::InvalidRequest);
         EXPECT_EQ(Http::SendBlocking(req).outcome, HttpOutcome::InvalidRequest);
     }
     EXPECT_EQ(hits_.load(), 0);
     EXPECT_EQ(SendAndWait(Get(count)).body, "counted");
+}
+
+TEST_F(HttpTest, TheAnswerComesInACodingTheRequestAcceptsAndArrivesDecoded) {
+    const std::string body = std::string(R"({"pattern":")") + Pattern(4096) + R"("})";
+    struct Case {
+        const char* name;
+        std::string accepted;
+        std::string sent;    // the Accept-Encoding the server saw ("*" for any list naming gzip and brotli)
+        const char* coding;  // the answer's Content-Encoding, or null for none
+    };
+    const std::vector<Case> cases = {
+        {"left empty: every coding the client decodes", "", "*", "br"},
+        {"gzip only", "gzip", "gzip", "gzip"},
+        {"no coding at all", "identity", "identity", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpRequest req = Get(server_.Url("/coded"));
+        req.acceptEncoding = c.accepted;
+        const HttpResponse r = SendAndWait(req);
+        ASSERT_EQ(r.status, 200);
+        EXPECT_EQ(r.body, body);
+        ASSERT_NE(r.Header("X-Accepted"), nullptr);
+        if (c.sent == "*") {
+            EXPECT_NE(r.Header("X-Accepted")->find("gzip"), std::string::npos) << *r.Header("X-Accepted");
+            EXPECT_NE(r.Header("X-Accepted")->find("br"), std::string::npos) << *r.Header("X-Accepted");
+        } else {
+            EXPECT_EQ(*r.Header("X-Accepted"), c.sent);
+        }
+        if (c.coding == nullptr) {
+            EXPECT_EQ(r.Header("Content-Encoding"), nullptr);
+        } else {
+            ASSERT_NE(r.Header("Content-Encoding"), nullptr);
+            EXPECT_EQ(*r.Header("Content-Encoding"), c.coding);
+        }
+    }
 }
 
 TEST_F(HttpTest, RedirectsAreFollowedOnlyOverHttp) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -580,6 +581,85 @@ TEST_F(SqlitePreferenceStoreTest, WaitingForAnIdleWorkerOutlastsTheCheckpointAsk
     }
     store->WaitForCheckpointerIdleForTests();
     EXPECT_GE(store->WaitForCheckpointsForTests(0), 1);
+}
+
+// What a read-only store sees: every flushed entry, those still in the write-ahead log and those too long for one
+// page included, while the file, its log and the folder stay as they were.
+TEST_F(SqlitePreferenceStoreTest, AReadOnlyStoreReadsEveryFlushedEntryAndChangesNothing) {
+    OpenFile();
+    const string big(200'000, 'b');  // far past a page
+    Preferences::SetString("big", big);
+    Preferences::SetInt("n", 5);
+    ASSERT_TRUE(Preferences::Flush());
+    Preferences::SetString("late", "still in the log");
+    ASSERT_TRUE(Preferences::Flush());
+    Preferences::SetString("unflushed", "only in memory");
+    std::filesystem::path log = File();
+    log += "-wal";
+    ASSERT_GT(std::filesystem::file_size(log), 0u) << "the game's connection is open, so its log is not folded in";
+    const string fileBefore = engine::ReadFile(File()).value();
+    const string logBefore = engine::ReadFile(log).value();
+
+    SqlitePreferenceStore reader(File(), SqlitePreferenceStore::kDefaultBusyTimeoutMs,
+                                 SqlitePreferenceStore::Access::ReadOnly);
+    auto loaded = reader.Load();
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    EXPECT_EQ(*loaded, (PreferenceMap{{"big", big}, {"late", string("still in the log")}, {"n", 5}}));
+    EXPECT_TRUE(reader.refusesWrites());
+    engine::PreferenceChanges changes;
+    changes.Set("n", 6);
+    auto applied = reader.Apply(changes);
+    ASSERT_FALSE(applied);
+    EXPECT_TRUE(Contains(applied.error().message, "read-only")) << applied.error().message;
+    EXPECT_EQ(engine::ReadFile(File()).value(), fileBefore);
+    EXPECT_EQ(engine::ReadFile(log).value(), logBefore);
+}
+
+// Where the game would move a file aside and start afresh, or make a new one, a read-only store only says why it
+// cannot read.
+TEST_F(SqlitePreferenceStoreTest, AReadOnlyStoreLeavesWhatItCannotReadInPlace) {
+    const std::filesystem::path scratch = folder_ / "scratch.db";
+    struct Case {
+        const char* name;
+        std::optional<string> bytes;  // none: no file at all
+        const char* cause;
+    } cases[] = {
+        {"missing", std::nullopt, "there is no such file"},
+        {"text", string("level=3\ncoins=120\n"), "not a database"},
+        {"another program's database", DatabaseBytes(scratch, "CREATE TABLE scores (name TEXT, points INTEGER)"),
+         "not a preferences file"},
+        {"empty database", DatabaseBytes(scratch, "PRAGMA user_version = 0"), "not a preferences file"},
+        {"newer layout", DatabaseBytes(scratch, "CREATE TABLE preferences (key, kind, value); PRAGMA user_version = 2"),
+         "newer version"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder_.path());
+        std::filesystem::create_directories(folder_.path());
+        if (c.bytes) ASSERT_TRUE(engine::WriteFileAtomic(File(), *c.bytes));
+        SqlitePreferenceStore reader(File(), 50, SqlitePreferenceStore::Access::ReadOnly);
+        auto loaded = reader.Load();
+        ASSERT_FALSE(loaded);
+        EXPECT_TRUE(Contains(loaded.error().message, c.cause)) << loaded.error().message;
+        std::vector<string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, c.bytes ? std::vector<string>{SqlitePreferenceStore::kFileName} : std::vector<string>{});
+        if (c.bytes) EXPECT_EQ(engine::ReadFile(File()).value(), *c.bytes);
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, AReadOnlyStoreWaitsForAnotherProgramsLockAndThenSaysItIsLocked) {
+    Seed(kSeed);
+    Preferences::ResetForTests();
+    ForeignLock lock(File());
+    SqlitePreferenceStore reader(File(), 50, SqlitePreferenceStore::Access::ReadOnly);
+    auto loaded = reader.Load();
+    ASSERT_FALSE(loaded);
+    EXPECT_TRUE(Contains(loaded.error().message, "locked")) << loaded.error().message;
+    lock.Release();
+    SqlitePreferenceStore again(File(), 50, SqlitePreferenceStore::Access::ReadOnly);
+    EXPECT_EQ(again.Load().value_or(PreferenceMap{}), kSeed);
 }
 
 }  // namespace

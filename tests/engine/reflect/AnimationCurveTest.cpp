@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         EvaluateCase{"OneKeyIsItsValue", AnimationCurve({{2.0f, 7.0f, 1.0f, 1.0f}}), -3.0f, 7.0f},
         EvaluateCase{"AtAnInnerKey", AnimationCurve({{0, 0, 0, 0}, {1, 4, 0, 0}, {2, 0, 0, 0}}), 1.0f, 4.0f},
         EvaluateCase{"InfiniteTangentIsAStep", AnimationCurve({{0, 1, 0, kInfinity}, {1, 2, 0, 0}}), 0.99f, 1.0f},
+        EvaluateCase{"NaNIsTheFirstValue", AnimationCurve({{0, 2, 0, 0}, {1, 4, 0, 0}, {2, 6, 0, 0}}),
+                     std::numeric_limits<float>::quiet_NaN(), 2.0f},
         EvaluateCase{"KeysGivenOutOfOrderAreSorted", AnimationCurve({{1, 1, 1, 1}, {0, 0, 1, 1}}), 0.5f, 0.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 

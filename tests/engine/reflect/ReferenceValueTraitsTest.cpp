@@ -174,6 +174,17 @@ TEST_F(ReferenceValueTraitsTest, InterfaceReferenceRefusesAComponentWithoutTheIn
     EXPECT_EQ(barrel_->health, 7);
 }
 
+TEST_F(ReferenceValueTraitsTest, AnInterfaceReferenceReadsNullOnceItsComponentIsDestroyedAndIsWrittenAsNull) {
+    ASSERT_EQ(Read(R"({"_damageable": {"object": 7, "component": "Barrel"}})", options_), "");
+    ASSERT_TRUE(linker_->_damageable.IsValid());
+    engine::Object::Destroy(barrel_);
+    Tick();
+    EXPECT_EQ(linker_->_damageable.Value(), nullptr);
+    EXPECT_FALSE(linker_->_damageable.IsValid());
+    EXPECT_EQ(linker_->_damageable.component(), nullptr);
+    EXPECT_EQ(engine::StoredJson::Write(*linker_).value(), R"({"_record":{},"_targets":[]})");
+}
+
 TEST_F(ReferenceValueTraitsTest, WritesReferencesThroughAReferenceWriter) {
     linker_->_child = &door_->transform();
     linker_->_targets = {chest_, nullptr};

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
+#include "engine/core/RandomGenerator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -116,6 +119,23 @@ TEST_F(TransformTweensTest, AShakeStaysWithinItsStrengthAndSettlesBack) {
     }
     EXPECT_TRUE(moved);
     EXPECT_EQ(node->localPosition(), Vector3(1, 2, 3));
+}
+
+TEST_F(TransformTweensTest, AShakeDrawsFromTheProcessGeneratorSoASeedRepeatsIt) {
+    auto shake = [&](std::uint32_t seed) {
+        engine::RandomGenerator::Seed(seed);
+        node->SetLocalPosition({0, 0, 0});
+        TransformTweens::ShakePosition(*node, 0.5f, {1, 1, 1}, 20, 90.0f, false);
+        std::vector<Vector3> path;
+        for (int i = 0; i < 30; ++i) {
+            Tick();
+            path.push_back(node->localPosition());
+        }
+        return path;
+    };
+    const std::vector<Vector3> first = shake(5);
+    EXPECT_EQ(shake(5), first);
+    EXPECT_NE(shake(6), first);
 }
 
 TEST_F(TransformTweensTest, ARotationShakeSettlesOnTheStartRotation) {

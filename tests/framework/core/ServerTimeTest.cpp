@@ -1,56 +1,43 @@
 #include "framework/core/ServerTime.h"
 
-#include <chrono>
-#include <condition_variable>
 #include <deque>
-#include <mutex>
+#include <functional>
+#include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/core/MainThread.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
 using vexa::ServerTime;
 
-// Answers from a script of replies on the fetch's own thread; a reply of 0 hangs until Release.
+// Answers from a script of replies through the main-thread inbox, as the publishing layer's call does; a reply of 0
+// hangs until Release.
 struct ScriptedServerTime : vexa::IServerTimeSource {
-    std::int32_t answer = 1'800'000'000;
-    std::deque<std::int32_t> script;
-    std::mutex mutex;
-    std::condition_variable released;
-    bool release = false;
+    std::int64_t answer = 1'800'000'000;
+    std::deque<std::int64_t> script;
+    std::vector<std::function<void(std::int64_t)>> hanging;
     int calls = 0;
 
-    std::int32_t GetServerTime() override {
-        std::unique_lock<std::mutex> lock(mutex);
+    void GetServerTime(std::function<void(std::int64_t)> onDone) override {
         ++calls;
-        called.notify_all();
-        std::int32_t reply = answer;
+        std::int64_t reply = answer;
         if (!script.empty()) {
             reply = script.front();
             script.pop_front();
         }
         if (reply == 0) {
-            released.wait(lock, [this] { return release; });
-            return 1'700'000'999;
+            hanging.push_back(std::move(onDone));
+            return;
         }
-        return reply;
+        engine::MainThread::Post([onDone = std::move(onDone), reply] { onDone(reply); });
     }
-    void Release() {
-        std::lock_guard<std::mutex> lock(mutex);
-        release = true;
-        released.notify_all();
+    void Release(std::int64_t reply = 1'700'000'999) {
+        for (auto& onDone : hanging)
+            engine::MainThread::Post([onDone = std::move(onDone), reply] { onDone(reply); });
+        hanging.clear();
     }
-    int Calls() {
-        std::lock_guard<std::mutex> lock(mutex);
-        return calls;
-    }
-    // The fetch runs on its own thread: waits (really) until it has called at least `n` times.
-    bool WaitForCalls(int n) {
-        std::unique_lock<std::mutex> lock(mutex);
-        return called.wait_for(lock, std::chrono::seconds(10), [&] { return calls >= n; });
-    }
-    std::condition_variable called;
 };
 
 class ServerTimeTest : public vexa::test::EngineFixture {
@@ -60,46 +47,54 @@ protected:
         source = std::make_shared<ScriptedServerTime>();
         ServerTime::SetSource(source);
     }
-    void TearDown() override {
-        source->Release();
-        EngineFixture::TearDown();
-    }
+    // The frame's inbox phase, where the answer arrives; no time passes.
+    void Deliver() { Tick(0.0); }
+
     std::shared_ptr<ScriptedServerTime> source;
 };
 
-TEST_F(ServerTimeTest, NowCountsWholeRealSecondsFromTheFetch) {
+TEST_F(ServerTimeTest, NowCountsWholeRealSecondsFromTheAnswer) {
     clock_->Advance(5.0);
     EXPECT_EQ(ServerTime::Now(), wallClock_->UnixSeconds());  // the first use starts a fetch and does not wait
-    ASSERT_TRUE(ServerTime::WaitForFetchForTests());
+    EXPECT_EQ(ServerTime::Now(), wallClock_->UnixSeconds());  // nor does any use before the answer
+    Deliver();
     EXPECT_EQ(ServerTime::Now(), 1'800'000'000);
     clock_->Advance(2.9);
     EXPECT_EQ(ServerTime::Now(), 1'800'000'002);
-    EXPECT_EQ(source->Calls(), 1);
+    EXPECT_EQ(source->calls, 1);
+}
+
+TEST_F(ServerTimeTest, ATimePast2038IsKeptWhole) {
+    source->answer = 4'102'444'800;  // 2100-01-01
+    EXPECT_FALSE(ServerTime::IsValid());
+    Deliver();
+    ASSERT_TRUE(ServerTime::IsValid());
+    EXPECT_EQ(ServerTime::Now(), 4'102'444'800);
 }
 
 TEST_F(ServerTimeTest, AValidTimeIsNotFetchedAgain) {
     EXPECT_FALSE(ServerTime::IsValid());
-    ASSERT_TRUE(ServerTime::WaitForFetchForTests());
+    Deliver();
     EXPECT_TRUE(ServerTime::IsValid());
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     EXPECT_TRUE(ServerTime::IsValid());
-    EXPECT_EQ(source->Calls(), 1);
+    EXPECT_EQ(source->calls, 1);
 }
 
 TEST_F(ServerTimeTest, WithoutAValidTimeItFetchesOnlyWhenTheNetworkIsThere) {
     source->answer = -1;
     EXPECT_FALSE(ServerTime::IsValid());
-    ASSERT_TRUE(ServerTime::WaitForFetchForTests());
-    EXPECT_EQ(source->Calls(), 1);
+    Deliver();
+    EXPECT_EQ(source->calls, 1);
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     clock_->Advance(ServerTime::kFirstBackoff);
     EXPECT_FALSE(ServerTime::IsValid());
-    EXPECT_EQ(source->Calls(), 1);
+    EXPECT_EQ(source->calls, 1);
 
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     source->answer = 1'900'000'000;
     EXPECT_FALSE(ServerTime::IsValid());
-    ASSERT_TRUE(ServerTime::WaitForFetchForTests());
+    Deliver();
     EXPECT_TRUE(ServerTime::IsValid());
     clock_->Advance(3.5);
     EXPECT_EQ(ServerTime::Now(), 1'900'000'003);  // counted from the re-fetch
@@ -119,32 +114,52 @@ TEST_F(ServerTimeTest, AHangingThenFailingSourceIsTriedOnceAtATimeAfterABackoff)
     for (int i = 0; i < 10; ++i) {
         EXPECT_FALSE(ServerTime::IsValid());
         EXPECT_EQ(ServerTime::Now(), wallClock_->UnixSeconds());
+        Deliver();
     }
-    ASSERT_TRUE(source->WaitForCalls(1));
-    EXPECT_EQ(source->Calls(), 1);
+    EXPECT_EQ(source->calls, 1);
 
     clock_->Advance(ServerTime::kFetchTimeLimit);
     EXPECT_FALSE(ServerTime::IsValid());  // the hung fetch is given up on, and the back-off starts
     clock_->Advance(ServerTime::kFirstBackoff - 1.0);
     EXPECT_FALSE(ServerTime::IsValid());
     source->Release();  // its late answer is dropped
-    EXPECT_EQ(source->Calls(), 1);
+    Deliver();
+    EXPECT_FALSE(ServerTime::IsValid());
+    EXPECT_EQ(source->calls, 1);
 
     clock_->Advance(1.0);
     EXPECT_FALSE(ServerTime::IsValid());
-    ASSERT_TRUE(ServerTime::WaitForFetchForTests());
-    EXPECT_EQ(source->Calls(), 2);
+    Deliver();
+    EXPECT_EQ(source->calls, 2);
     EXPECT_FALSE(ServerTime::IsValid());  // failed: the back-off doubles
     clock_->Advance(ServerTime::kFirstBackoff);
     EXPECT_FALSE(ServerTime::IsValid());
-    EXPECT_EQ(source->Calls(), 2);
+    EXPECT_EQ(source->calls, 2);
 
     clock_->Advance(ServerTime::kFirstBackoff);
     EXPECT_FALSE(ServerTime::IsValid());
-    ASSERT_TRUE(ServerTime::WaitForFetchForTests());
+    Deliver();
     EXPECT_TRUE(ServerTime::IsValid());
     EXPECT_EQ(ServerTime::Now(), 1'900'000'000);
-    EXPECT_EQ(source->Calls(), 3);
+    EXPECT_EQ(source->calls, 3);
+}
+
+// An answer to a fetch from before a reset (a test's end, an earlier source) cannot pass for the next one's.
+TEST_F(ServerTimeTest, AnAnswerFromBeforeAResetIsDropped) {
+    source->script = {0};
+    EXPECT_FALSE(ServerTime::IsValid());
+    ServerTime::ResetForTests();
+    auto next = std::make_shared<ScriptedServerTime>();
+    next->script = {0};
+    ServerTime::SetSource(next);
+    EXPECT_FALSE(ServerTime::IsValid());
+    source->Release(1'111'111'111);
+    Deliver();
+    EXPECT_FALSE(ServerTime::IsValid());
+    next->Release();
+    Deliver();
+    EXPECT_TRUE(ServerTime::IsValid());
+    EXPECT_EQ(ServerTime::Now(), 1'700'000'999);
 }
 
 }  // namespace

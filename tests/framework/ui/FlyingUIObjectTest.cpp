@@ -1,6 +1,6 @@
 // Flying icons: the path they take (straight by default, timed by distance over speed, bent to the side, a start on the
-// target), their timing in a batch and in a paused game, the batch's callbacks, and an icon whose speed curve never
-// ends.
+// target), their timing in a batch and in a paused game, the batch's callbacks, flights of no length, and an icon
+// whose speed curve ends short of its target.
 #include "framework/ui/FlyingUIObject.h"
 
 #include <cmath>
@@ -118,10 +118,13 @@ TEST_F(FlyingUIObjectTest, ABatchStartsEachIconAfterItsDelayAndReportsTheFirstSt
             if (icons[i] == &icon) starts[i] = now;
         }
     });
-    tracker->OnStartOnce([&](FlyingUIObject& icon) { startedOnce.push_back(&icon); }).OnArriveAll([&](FlyingUIObject&) {
-        ++allCalls;
-        arrivedWhenAllCalled = tracker->Arrived();
-    });
+    FlyingUIObject* lastLanded = nullptr;
+    tracker->OnStartOnce([&](FlyingUIObject& icon) { startedOnce.push_back(&icon); })
+        .OnArriveAll([&](FlyingUIObject* icon) {
+            ++allCalls;
+            arrivedWhenAllCalled = tracker->Arrived();
+            lastLanded = icon;
+        });
     FixedTarget target({10.0f, 0.0f, 0.0f});
     for (int i = 0; i < 5; ++i) {
         icons.push_back(&Icon(tracker, i));
@@ -141,9 +144,17 @@ TEST_F(FlyingUIObjectTest, ABatchStartsEachIconAfterItsDelayAndReportsTheFirstSt
     EXPECT_EQ(startedOnce[0], icons[0]);
     EXPECT_EQ(allCalls, 1);
     EXPECT_EQ(arrivedWhenAllCalled, 5);
+    EXPECT_EQ(lastLanded, icons[4]);
+    // A completion asked for once the batch is in runs at once, with no icon to hand.
+    bool late = false;
+    tracker->OnArriveAll([&](FlyingUIObject* icon) { late = icon == nullptr; });
+    EXPECT_TRUE(late);
+    EXPECT_EQ(allCalls, 1);
 }
 
-TEST_F(FlyingUIObjectTest, AnIconWhoseSpeedCurveNeverReachesTheEndStaysAtItsLastPointWithoutArriving) {
+// The flight's time is what ends it: a speed curve that never reaches the end leaves the icon short of the target, but
+// it still lands (and hands back what it carries) when its time is up.
+TEST_F(FlyingUIObjectTest, AnIconWhoseSpeedCurveEndsShortLandsWhereItIsWhenItsTimeIsUp) {
     FlySettings s = Still();
     s.speedCurve = engine::AnimationCurve::Constant(0.0f, 1.0f, 0.5f);
     s.timeBased = true;
@@ -154,12 +165,109 @@ TEST_F(FlyingUIObjectTest, AnIconWhoseSpeedCurveNeverReachesTheEndStaysAtItsLast
     FlyingUIObject& icon = Icon(tracker);
     FixedTarget target({4.0f, 0.0f, 0.0f});
     icon.Fly({0.0f, 0.0f, 0.0f}, target);
-    Frames(180);
+    Frames(30);
     EXPECT_FALSE(icon.arrived());
-    EXPECT_EQ(arrivals, 0);
     EXPECT_TRUE(icon.sceneObject().activeSelf());
+    Frames(31);
+    EXPECT_TRUE(icon.arrived());
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(icon.sceneObject().activeSelf());
     ExpectNear(icon.transform().position(), icon.PointAt(0.5f), 1e-4f);
     EXPECT_NEAR(icon.transform().position().x, 0.5f, 1e-4f);  // an eighth of the way on the default cubic
+    Frames(60);
+    EXPECT_EQ(arrivals, 1);
+}
+
+// A counter on screen that may scroll while an icon flies to it.
+class MovingTarget : public engine::Component, public IResourceTarget<int> {
+public:
+    engine::Vector3 at{0.0f};
+    engine::Vector3 Position() const override { return at; }
+    void Reserve(int) override {}
+    void Release(int, bool) override {}
+};
+
+TEST_F(FlyingUIObjectTest, AComponentTargetIsFollowedWhileItLivesAndOneDestroyedLeavesTheIconLandingAtItsLastPlace) {
+    struct Case {
+        const char* name;
+        bool destroyed;
+        float landingX;
+    };
+    for (const Case& c : {Case{"alive", false, 6.0f}, Case{"destroyed", true, 4.0f}}) {
+        SCOPED_TRACE(c.name);
+        FlySettings s = Still();
+        s.timeBased = true;
+        s.duration = 1.0f;
+        auto tracker = std::make_shared<FlyingUIObject::FlyTracker>(1, s);
+        FlyingUIObject& icon = Icon(tracker);
+        auto* target = engine::SceneObject::Create("Counter")->AddComponent<MovingTarget>();
+        target->at = {2.0f, 0.0f, 0.0f};
+        icon.Fly({0.0f, 0.0f, 0.0f}, *target);
+        Frames(10);
+        target->at = {4.0f, 0.0f, 0.0f};
+        Frames(10);
+        if (c.destroyed) {
+            engine::Object::Destroy(target);
+        } else {
+            target->at = {6.0f, 0.0f, 0.0f};
+        }
+        Frames(60);
+        EXPECT_TRUE(icon.arrived());
+        ExpectNear(icon.transform().position(), {c.landingX, 0.0f, 0.0f}, 1e-3f);
+    }
+}
+
+// A flight of no length (no time given, a start on the target, no speed, a negative speed) lands on the target once
+// its delay is over, rather than staying in the air for good.
+TEST_F(FlyingUIObjectTest, AFlightOfNoLengthLandsOnItsTargetAsSoonAsItsDelayIsOver) {
+    struct Case {
+        const char* name;
+        bool timeBased;
+        float duration;
+        engine::Vector2 speed;
+        engine::Vector3 from;
+        float startDelay;
+    };
+    const engine::Vector3 to{3.0f, 4.0f, 0.0f};
+    const std::vector<Case> cases = {
+        {"no time", true, 0.0f, {1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, 0.0f},
+        {"a negative time", true, -1.0f, {1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, 0.0f},
+        {"an unreadable time", true, std::nanf(""), {1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, 0.0f},
+        {"a start on the target", false, 0.0f, {1.0f, 1.0f}, to, 0.0f},
+        {"no speed", false, 0.0f, {0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 0.0f},
+        {"a negative speed", false, 0.0f, {-2.0f, -2.0f}, {0.0f, 0.0f, 0.0f}, 0.0f},
+        {"no time after a delay", true, 0.0f, {1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, 0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlySettings s = Still();
+        s.timeBased = c.timeBased;
+        s.duration = c.duration;
+        s.speed = c.speed;
+        s.startDelay = c.startDelay;
+        auto tracker = std::make_shared<FlyingUIObject::FlyTracker>(1, s);
+        int starts = 0;
+        int arrivals = 0;
+        tracker->OnStart([&](FlyingUIObject&) { ++starts; });
+        tracker->OnArrive([&](FlyingUIObject&) { ++arrivals; });
+        FlyingUIObject& icon = Icon(tracker);
+        FixedTarget target(to);
+        icon.Fly(c.from, target);
+        if (c.startDelay > 0.0f) {
+            Frames(5);  // 0.083 s
+            EXPECT_FALSE(icon.arrived());
+            EXPECT_EQ(starts, 0);
+            Frames(2);  // 0.117 s
+        } else {
+            Frames(1);
+        }
+        EXPECT_EQ(starts, 1);
+        EXPECT_TRUE(icon.arrived());
+        EXPECT_EQ(arrivals, 1);
+        EXPECT_FALSE(icon.sceneObject().activeSelf());
+        ExpectNear(icon.transform().position(), to, 1e-4f);
+        EXPECT_FLOAT_EQ(icon.transform().localScale().x, 1.0f);
+    }
 }
 
 }  // namespace

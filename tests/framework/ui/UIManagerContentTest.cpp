@@ -4,6 +4,7 @@
 #include "framework/ui/UIManager.h"
 #include "tests/framework/ui/UITesting.h"
 #include "tests/support/ContentFixture.h"
+#include "tests/support/UIManagerScene.h"
 
 namespace vexa::test::ui {
 namespace {
@@ -24,21 +25,11 @@ constexpr const char* kReward = R"({"objects": [
      "components": [{"type": "Image", "fields": {"color": {"r": 0, "g": 0, "b": 0, "a": 0.4}}}]},
     {"id": 3, "name": "Body", "parent": 1, "rect": {}}]})";
 
-constexpr const char* kScene = R"({"objects": [
-    {"id": 1, "name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}, {"type": "CanvasGroup"}]},
-    {"id": 2, "name": "Panels", "parent": 1, "rect": {}},
-    {"id": 3, "name": "Popups", "parent": 1, "rect": {}},
-    {"id": 4, "name": "Popovers", "parent": 1, "rect": {}},
-    {"id": 5, "name": "UI", "components": [{"type": "UIManager", "fields": {
-        "_canvas": {"object": 1}, "_canvasGroup": {"object": 1},
-        "_panelHolder": {"object": 2}, "_popupHolder": {"object": 3}, "_popoverHolder": {"object": 4},
-        "_panels": [{"template": "templates/ui/Hud.json"}],
-        "_popups": [{"template": "templates/ui/Reward.json"}]}}]}]})";
-
 TEST_F(UIManagerContentTest, ScreensAuthoredAsTemplatesAreShownFromAScene) {
     Write("templates/ui/Hud.json", kHud);
     Write("templates/ui/Reward.json", kReward);
-    auto op = LoadScene("Interface", kScene);
+    auto op = LoadScene(
+        "Interface", UIManagerSceneText({.popups = {"templates/ui/Reward.json"}, .panels = {"templates/ui/Hud.json"}}));
     ASSERT_FALSE(op->failed()) << op->error();
     auto* manager = engine::FindObjectOfType<UIManager>();
     ASSERT_NE(manager, nullptr);

@@ -99,12 +99,13 @@ TEST_F(ExtensionsPicksTest, ShuffleGivesAPermutationAndLeavesTheSource) {
     EXPECT_TRUE(std::is_permutation(b.begin(), b.end(), source.begin(), source.end()));
     EXPECT_NE(a, b) << "each call draws new keys (50! orders make a repeat practically impossible)";
 
-    // Shuffling does not draw from the game's Random.
+    // Shuffles draw from the game's one generator: a seed gives the same order again, and the draws after it.
     Random::InitState(3);
-    const float expected = Random::value();
+    const std::vector<int> seeded = Extensions::Shuffle(source);
+    const float after = Random::value();
     Random::InitState(3);
-    (void)Extensions::Shuffle(source);
-    EXPECT_EQ(Random::value(), expected);
+    EXPECT_EQ(Extensions::Shuffle(source), seeded);
+    EXPECT_EQ(Random::value(), after);
 }
 
 TEST_F(ExtensionsPicksTest, ShuffleSeededIsAReproducibleFisherYatesPermutation) {

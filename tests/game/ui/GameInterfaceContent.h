@@ -7,14 +7,16 @@ namespace vexa::test {
 
 inline const std::vector<const char*>& GameInterfaceTemplates() {
     static const std::vector<const char*> paths = {
-        "templates/ui/GameUIManager.json",         "templates/ui/UICurrencyDisplay.json",
-        "templates/ui/UIGameplayPanel.json",       "templates/ui/UIRateUsPopup.json",
-        "templates/ui/UIInfoPopover.json",         "templates/ui/UIComingSoonPopover.json",
-        "templates/ui/UIRandomSpeech.json",        "templates/ui/UIRandomVisualSpeech.json",
-        "templates/ui/UICantBreakPopover.json",    "templates/ui/UIVisualDialogueCell.json",
-        "templates/ui/UIQuestItemCell.json",       "templates/ui/UITopUpResourcesPopup.json",
-        "templates/ui/UITopUpResourcesRow.json",   "templates/ui/UIFloatingText.json",
-        "templates/ui/UIQuestRequirementCell.json"};
+        "templates/ui/GameUIManager.json", "templates/ui/UICurrencyDisplay.json", "templates/ui/UIGameplayPanel.json",
+        "templates/ui/UIRateUsPopup.json", "templates/ui/UIInfoPopover.json", "templates/ui/UIComingSoonPopover.json",
+        "templates/ui/UIRandomSpeech.json", "templates/ui/UIRandomVisualSpeech.json",
+        "templates/ui/UICantBreakPopover.json", "templates/ui/UIVisualDialogueCell.json",
+        "templates/ui/UIQuestItemCell.json", "templates/ui/UITopUpResourcesPopup.json",
+        "templates/ui/UITopUpResourcesRow.json", "templates/ui/UIFloatingText.json",
+        "templates/ui/UIQuestRequirementCell.json",
+        // The cloud save's pop-ups.
+        "templates/ui/UICloudSaveDataConflictPopUp.json", "templates/ui/UICloudSaveConfirmSelectionPopUp.json",
+        "templates/ui/UICloudSignInConflict.json", "templates/ui/UICloudSyncingPopUp.json"};
     return paths;
 }
 

@@ -28,7 +28,7 @@ protected:
         ConfigFixture::SetUp();
         // The game's own template, so the test sees what the player would.
         CopyGameContent("templates/ui/UIRateUsPopup.json");
-        auto op = LoadScene("Game", UIManagerSceneText({}, {"templates/ui/UIRateUsPopup.json"}));
+        auto op = LoadScene("Game", UIManagerSceneText({.popups = {"templates/ui/UIRateUsPopup.json"}}));
         ASSERT_FALSE(op->failed()) << op->error();
         services = &StartGameServices();
         services->ui = engine::FindObjectOfType<UIManager>();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/core/loot/LootObject.h"
 #include "game/core/save/CurrenciesSave.h"
 #include "game/core/save/ResourceListSave.h"
+#include "game/core/ui/FlyingCurrencyObject.h"
 #include "game/core/ui/VexaUIManager.h"
 #include "game/ui/currencies/UIEnergyDisplay.h"
 #include "game/ui/panels/UIGameplayPanel.h"
@@ -36,7 +38,8 @@ constexpr const char* kLoot = R"({"type": "LootDatabase", "fields": {
     "_baseLootTemplate": {"template": "templates/pickup.json"}}})";
 constexpr const char* kFlying = R"({"type": "FlyingObjectDatabase", "fields": {
     "_baseFlyingObjectTemplate": {"template": "templates/icon.json"},
-    "_flySettings": {"default": {"spawnRadius": 0.1, "delay": 0.05, "timeBased": true, "duration": 0.5}}}})";
+    "_flySettings": {"default": {"spawnRadius": 0.1, "delay": 0.05, "timeBased": true, "duration": 0.5},
+                     "instant": {"timeBased": true, "delay": 0}}}})";
 constexpr const char* kResources = R"({"type": "GameResources", "fields": {
     "_lootDatabase": {"asset": "assets/loot.json"},
     "_flyingObjectDatabase": {"asset": "assets/flying.json"}}})";
@@ -185,6 +188,66 @@ TEST_F(UICurrenciesTest, APickupWithoutACounterKeepsItsWorthAndLeavesNothingRese
     Frames(120);
     EXPECT_EQ(Currencies::Get(CurrencyType::Crank), 2);
     EXPECT_EQ(Currencies::GetReserve(CurrencyType::Crank), 0);
+}
+
+// How a flown amount is shared out: every icon carries its share as it lands, and the batch's completion runs once,
+// after the last landing; with nothing to fly the tracker still comes back and its completion runs all the same.
+TEST_F(UICurrenciesTest, AFlightSharesItsValueOverItsIconsAndAlwaysHandsBackATrackerThatCompletes) {
+    struct Case {
+        int value;
+        int amount;
+        std::vector<int> shares;
+    };
+    const std::vector<Case> cases = {
+        {7, 3, {2, 2, 3}}, {5, 1, {5}}, {120, 50, {}}, {0, 1, {}}, {0, 3, {}},
+    };
+    MakeInterface();
+    ASSERT_FALSE(HasFatalFailure());
+    UICurrencyDisplay* counter = bar->Display(CurrencyType::Wood);
+    ASSERT_NE(counter, nullptr);
+    for (Case c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " in " + std::to_string(c.amount));
+        if (c.value == 120) {
+            c.shares.assign(49, 2);
+            c.shares.push_back(22);
+        }
+        Currencies::SetCurrency(CurrencyType::Wood, c.value);
+        std::shared_ptr<FlyingUIObject::FlyTracker> tracker = FlyingCurrencyObject::Create(
+            CurrencyType::Wood, "default", {0.0f, 0.0f, 0.0f}, *counter, c.value, c.amount, true, true, nullptr);
+        ASSERT_NE(tracker, nullptr);
+        EXPECT_EQ(Currencies::GetReserve(CurrencyType::Wood), c.value);
+        std::vector<int> landed;
+        int completions = 0;
+        size_t landedAtCompletion = 0;
+        tracker->OnArrive(
+            [&](FlyingUIObject& icon) { landed.push_back(static_cast<FlyingCurrencyObject&>(icon).value()); });
+        tracker->OnArriveAll([&](FlyingUIObject*) {
+            ++completions;
+            landedAtCompletion = landed.size();
+        });
+        Frames(240);  // the 50th icon lands at 2.95 s
+        std::sort(landed.begin(), landed.end());
+        EXPECT_EQ(landed, c.shares);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(landedAtCompletion, c.shares.size());
+        EXPECT_EQ(Currencies::GetReserve(CurrencyType::Wood), 0);
+        // A row of nothing owned is hidden and not redrawn.
+        if (c.value > 0) EXPECT_EQ(Shown(CurrencyType::Wood), std::to_string(c.value));
+    }
+}
+
+// A flight set to take no time lands on its first frame and hands its reserve back, so the counter is right at once
+// instead of for the rest of the run.
+TEST_F(UICurrenciesTest, AFlightOfNoTimeLandsAtOnceAndReleasesItsReserve) {
+    MakeInterface();
+    ASSERT_FALSE(HasFatalFailure());
+    Currencies::SetCurrency(CurrencyType::Wood, 5);
+    FlyingCurrencyObject::Create(CurrencyType::Wood, "instant", {0.0f, 0.0f, 0.0f}, *bar->Display(CurrencyType::Wood),
+                                 5, 5, true, true, nullptr);
+    EXPECT_EQ(Currencies::GetReserve(CurrencyType::Wood), 5);
+    Frames(2);
+    EXPECT_EQ(Currencies::GetReserve(CurrencyType::Wood), 0);
+    EXPECT_EQ(Shown(CurrencyType::Wood), "5");
 }
 
 struct OwnedCase {
@@ -339,7 +402,7 @@ struct EnergyCase {
 
 TEST_F(UICurrenciesTest, TheEnergyCounterShowsTheTimeToTheNextPointOnlyBelowTheCap) {
     const std::int64_t interval = 1200;  // seconds per point by default
-    for (const EnergyCase c :
+    for (const EnergyCase& c :
          {EnergyCase{25, 305, true, "5m 5s"}, EnergyCase{0, 59, true, "59s"}, EnergyCase{30, 100, false, ""}}) {
         SCOPED_TRACE(c.energy);
         // The game scene's clock, which the generator reads.

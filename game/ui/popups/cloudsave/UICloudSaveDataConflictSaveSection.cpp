@@ -12,6 +12,7 @@ const engine::TypeRegistrar<UICloudSaveDataConflictSaveSection> registrar("UIClo
 
 void UICloudSaveDataConflictSaveSection::Reflect(engine::TypeBuilder<UICloudSaveDataConflictSaveSection>& t) {
     t.Base<engine::Component>()
+        .Field("_saveType", &UICloudSaveDataConflictSaveSection::_saveType)
         .Field("_playTimeText", &UICloudSaveDataConflictSaveSection::_playTimeText)
         .Field("_questProgressText", &UICloudSaveDataConflictSaveSection::_questProgressText)
         .Field("_recommendationPlate", &UICloudSaveDataConflictSaveSection::_recommendationPlate)

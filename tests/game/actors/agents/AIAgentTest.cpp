@@ -1,6 +1,6 @@
 // Agents made by type and by template wake in place with their tree, registration, modules, parts and health; they
 // follow their target by reference, die and are revived, and report what their authors left out by name.
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/agents/AgentAnimator.h"
 #include "game/actors/agents/AgentTypeExtensions.h"
 #include "game/actors/agents/EnemyStructure.h"
@@ -26,6 +25,7 @@
 #include "game/actors/agents/LocationFinderModule.h"
 #include "game/actors/agents/RiderAgent.h"
 #include "game/actors/agents/VexaAgent.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/actors/targets/DummyTarget.h"
 #include "game/core/level/AchievementCounter.h"
 #include "game/core/world/IPointOfInterestProvider.h"

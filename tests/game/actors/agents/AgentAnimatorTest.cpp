@@ -12,7 +12,7 @@
 #include "engine/content/Assets.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "game/actors/Animation.h"
+#include "game/actors/animation/Animation.h"
 #include "tests/support/ContentFixture.h"
 
 namespace vexa::test {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "game/actors/AIAgent.h"
-#include "game/actors/AgentComponent.h"
+#include "game/actors/agents/AIAgent.h"
+#include "game/actors/agents/AgentComponent.h"
 #include "game/actors/agents/ITeleporter.h"
 #include "game/core/world/WorldObjectRegistry.h"
 #include "tests/game/core/level/TestLevel.h"

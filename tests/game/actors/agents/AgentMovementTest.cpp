@@ -16,17 +16,18 @@
 #include "engine/nav/LocalAvoidance.h"
 #include "engine/nav/Pathfinder.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AnimationLooper.h"
-#include "game/actors/MovementAnimator.h"
 #include "game/actors/agents/AgentAnimator.h"
 #include "game/actors/agents/AgentMovementComponent.h"
 #include "game/actors/agents/AgentPathFollower.h"
 #include "game/actors/agents/LocationFinderModule.h"
 #include "game/actors/agents/VexaAgent.h"
+#include "game/actors/animation/AnimationLooper.h"
+#include "game/actors/animation/MovementAnimator.h"
 #include "game/core/world/IPointOfInterestProvider.h"
 #include "tests/engine/nav/FakeNavWorld.h"
 #include "tests/engine/nav/GridText.h"
 #include "tests/game/actors/agents/AgentFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 
@@ -91,8 +92,8 @@ protected:
 
     // Frames until the follower stops, at most `limit`.
     void WalkUntilStopped(int limit = 600) {
-        for (int i = 0; i < limit && follower->IsMoving(); ++i)
-            Tick();
+        EXPECT_TRUE(PollUntil(
+            "the runner has stopped", [this] { return !follower->IsMoving(); }, Poll::Frames(limit)));
     }
 
     engine::Pathfinder* pathfinder = nullptr;

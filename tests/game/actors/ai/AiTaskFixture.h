@@ -6,7 +6,7 @@
 
 #include "engine/bt/BehaviorTree.h"
 #include "engine/core/SceneObject.h"
-#include "game/actors/Target.h"
+#include "game/actors/targets/Target.h"
 #include "tests/game/actors/agents/AgentFixture.h"
 
 namespace vexa::test {

@@ -11,11 +11,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/Pathfinder.h"
-#include "game/actors/AttackData.h"
 #include "game/actors/agents/AgentPathFollower.h"
 #include "game/actors/attacks/AttackBehaviorComponent.h"
+#include "game/actors/attacks/AttackData.h"
 #include "game/actors/attacks/AttackModule.h"
 #include "tests/game/actors/ai/AiTaskFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -180,10 +181,14 @@ TEST_F(AttackTasksTest, TheAttackRunsUntilItsModuleCompletesOrCancelsIt) {
         tree->SetVariable("target", hero);
         tree->SetVariable("attack", fighter->GetComponent<AttackBehaviorComponent>()->GetAttack(0));
         char last = 'R';
-        for (int i = 0; i < 200 && last == 'R'; ++i) {
-            if (c.targetSteps && i == 30) hero->transform().SetPosition({0, 0, 4});
-            last = Run(*tree, 0.01);
-        }
+        EXPECT_TRUE(PollUntil(
+            "the attack has ended", [&] { return last != 'R'; },
+            Poll::Frames(200,
+                         [&](int i) {
+                             if (c.targetSteps && i == 30) hero->transform().SetPosition({0, 0, 4});
+                             last = Run(*tree, 0.01);
+                         })))
+            << c.label;
         EXPECT_EQ(last, c.result) << c.label;
         EXPECT_EQ(hero->CurrentHealth(), c.health) << c.label;
         EXPECT_FALSE(ModuleOf(*fighter)->IsAttacking()) << c.label;
@@ -287,17 +292,17 @@ TEST_F(AttackTasksTest, TheMeleeTreeWalksToItsTargetAndHitsItAtItsAttacksPointsU
         reachAtStart.push_back(reach());
     });
     int health = hero->CurrentHealth();
-    for (int i = 0; i < 1500 && hero->IsAlive(); ++i) {
-        now += kFrame;
-        Tick(kFrame);
-        if (hero->CurrentHealth() < health) {
-            ASSERT_FALSE(starts.empty());
-            EXPECT_EQ(health - hero->CurrentHealth(), std::min(3, health)) << "one hit of the fighter's damage";
-            health = hero->CurrentHealth();
-            hitsAfterStart.push_back(now - starts.back());
-        }
-    }
-    ASSERT_FALSE(hero->IsAlive());
+    ASSERT_TRUE(PollUntil(
+        "the hero is dead", [&] { return !hero->IsAlive(); }, Poll::Frames(1500, [&](int) {
+            now += kFrame;
+            Tick(kFrame);
+            if (hero->CurrentHealth() < health) {
+                ASSERT_FALSE(starts.empty());
+                EXPECT_EQ(health - hero->CurrentHealth(), std::min(3, health)) << "one hit of the fighter's damage";
+                health = hero->CurrentHealth();
+                hitsAfterStart.push_back(now - starts.back());
+            }
+        })));
     // Four hits of 3 take 10 health: two swings of two points each.
     ASSERT_EQ(hitsAfterStart.size(), 4u);
     ASSERT_EQ(starts.size(), 2u);

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/actors/AttackInfo.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "tests/game/actors/ai/AiTaskFixture.h"
 
 namespace vexa::test {

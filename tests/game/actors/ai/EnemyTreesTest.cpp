@@ -12,12 +12,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/Projectile.h"
-#include "game/actors/Unit.h"
 #include "game/actors/agents/AgentPathFollower.h"
 #include "game/actors/hazards/LaserWeapon.h"
+#include "game/actors/projectiles/Projectile.h"
 #include "game/actors/spells/ConeAreaSpell.h"
+#include "game/actors/targets/Unit.h"
 #include "tests/game/actors/attacks/AttackFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 
@@ -112,13 +113,17 @@ TEST_P(EnemyTreeTest, TheEnemyWalksIntoItsReachAndHurtsItsTargetItsOwnWay) {
     float reachAtHit = -1.0f;
     const LaserWeapon* laser = enemy->GetComponentInChildren<LaserWeapon>(true);
     ASSERT_NE(laser, nullptr);
-    for (int i = 0; i < 900 && victim->CurrentHealth() == 100; ++i) {
-        Tick(0.01);
-        projectile = projectile || !engine::FindObjectsOfType<Projectile>().empty();
-        spell = spell || !engine::FindObjectsOfType<ConeAreaSpell>().empty();
-        beam = beam || laser->sceneObject().activeSelf();
-        reachAtHit = std::sqrt(victim->GetSqrDistance(enemy->transform().position()));
-    }
+    EXPECT_TRUE(PollUntil(
+        "the victim is hit", [&] { return victim->CurrentHealth() != 100; },
+        Poll::Frames(900,
+                     [&](int) {
+                         Tick(0.01);
+                         projectile = projectile || !engine::FindObjectsOfType<Projectile>().empty();
+                         spell = spell || !engine::FindObjectsOfType<ConeAreaSpell>().empty();
+                         beam = beam || laser->sceneObject().activeSelf();
+                         reachAtHit = std::sqrt(victim->GetSqrDistance(enemy->transform().position()));
+                     })))
+        << c.label;
     // One hit of the grunt's damage 5.
     EXPECT_EQ(victim->CurrentHealth(), 95) << c.label;
     EXPECT_LE(reachAtHit, c.reach + 0.05f) << c.label << ": it hurts only from within its reach";

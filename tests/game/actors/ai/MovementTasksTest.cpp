@@ -21,15 +21,16 @@
 #include "engine/nav/Pathfinder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/agents/AgentAnimator.h"
 #include "game/actors/agents/AgentPathFollower.h"
 #include "game/actors/player/Player.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/core/world/UniquePoint.h"
 #include "game/core/world/WorldObjectRegistry.h"
 #include "tests/engine/nav/FakeNavWorld.h"
 #include "tests/engine/nav/GridText.h"
 #include "tests/game/actors/ai/AiTaskFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -84,8 +85,8 @@ protected:
         return tree;
     }
     void WalkUntilStopped(int limit = 600) {
-        for (int i = 0; i < limit && follower->IsMoving(); ++i)
-            Tick();
+        EXPECT_TRUE(PollUntil(
+            "the runner has stopped", [this] { return !follower->IsMoving(); }, Poll::Frames(limit)));
     }
     Vector3 RunnerAt() const { return runner->transform().position(); }
     // The tractor boss's point, as a level places it.
@@ -137,11 +138,10 @@ TEST_F(MovementTasksTest, GoingToATargetEndsWithinAttackRangeOfItsCollider) {
         "pathfinder": {"var": "follower"}, "attackRange": 1.5}})");
     AiTarget* target = MakeTarget({6, 0, 6});
     tree->SetVariable("target", target);
-    for (int i = 0; i < 600; ++i) {
-        EXPECT_EQ(Run(*tree), 'S');
-        if (!follower->IsMoving()) break;
-    }
-    EXPECT_FALSE(follower->IsMoving());
+    EXPECT_EQ(Run(*tree), 'S');
+    EXPECT_TRUE(PollUntil(
+        "the runner has stopped", [this] { return !follower->IsMoving(); },
+        Poll::Frames(599, [&](int) { EXPECT_EQ(Run(*tree), 'S'); })));
     EXPECT_LE(target->GetSqrDistance(RunnerAt()), 1.5f * 1.5f);
 }
 
@@ -228,10 +228,11 @@ TEST_P(ChargeTest, EndsAtTheWallAtThePlayerOrWhenTimeIsUp) {
                       std::to_string(c.timeToFinish) + R"(, "targetMask": 1024, "obstacleMask": 256,
         "ignoreObstaclesTime": 0, "pathfinder": {"var": "follower"}}})");
     char result = 'R';
-    for (int i = 0; i < 300 && result == 'R'; ++i) {
-        result = Run(*tree, 0.02);
-        if (result == 'R') EXPECT_FALSE(follower->enabled());
-    }
+    EXPECT_TRUE(PollUntil(
+        "the charge has ended", [&] { return result != 'R'; }, Poll::Frames(300, [&](int) {
+            result = Run(*tree, 0.02);
+            if (result == 'R') EXPECT_FALSE(follower->enabled());
+        })));
     EXPECT_EQ(result, c.expected);
     EXPECT_TRUE(follower->enabled());
     EXPECT_LT(RunnerAt().x, c.stopsBefore);
@@ -258,8 +259,8 @@ TEST_F(MovementTasksTest, TheMeleeTreeRunsTheAgentToItsTargetAndStopsInReach) {
     AiTarget* target = MakeTarget({6, 0, 5}, TargetPriority::Medium, 6);
     MakeTarget({2, 0, 1}, TargetPriority::High, 9);  // not on the enemy layer
     auto inReach = [&] { return target->GetSqrDistance(melee->transform().position()) <= 1.2f * 1.2f; };
-    for (int i = 0; i < 600 && !(inReach() && !legs->IsMoving()); ++i)
-        Tick();
+    EXPECT_TRUE(PollUntil(
+        "the melee enemy stands in reach", [&] { return inReach() && !legs->IsMoving(); }, Poll::Frames(600)));
     ASSERT_EQ(melee->CurrentTarget(), target);
     Frames(30);
     EXPECT_FALSE(legs->IsMoving());
@@ -289,9 +290,10 @@ TEST_F(MovementTasksTest, GoingToTheTractorSucceedsOnArrivalAndFailsWithoutItOrO
         auto* tree = Task(std::string(R"({"kind": "GoToTractor", "inputs": {"stopDistance": 0.5, "timeToStop": )") +
                           std::to_string(c.timeToStop) + R"(, "pathfinder": {"var": "follower"}}})");
         char last = 'R';
-        int ticks = 0;
-        for (; ticks < 600 && last == 'R'; ++ticks)
-            last = Run(*tree);
+        const PollUntil ended(
+            "the task has ended", [&] { return last != 'R'; }, Poll::Frames(600, [&](int) { last = Run(*tree); }));
+        EXPECT_TRUE(ended) << c.label;
+        const int ticks = ended.frames();
         EXPECT_EQ(last, c.result) << c.label;
         if (c.result == 'S') EXPECT_LE(Flat(RunnerAt(), {6, 0, 3}), 0.5f + 1e-3f) << c.label;
         if (std::string(c.label) == "OutOfTime") EXPECT_NEAR(ticks, 14, 2) << "0.2 s of frames, and one more";
@@ -338,10 +340,15 @@ TEST_F(MovementTasksTest, FixingTheTractorHoldsTheAgentUntilTimeIsUpOrThePlayerC
         EXPECT_FALSE(follower->enabled()) << c.label;
         char last = 'R';
         int ticks = 1;
-        for (; ticks < 100 && last == 'R'; ++ticks) {
-            if (c.player && ticks == 6) hero->transform().SetPosition(RunnerAt() + Vector3(1, 0, 0));
-            last = Run(*tree);
-        }
+        EXPECT_TRUE(PollUntil(
+            "the task has ended", [&] { return last != 'R'; },
+            Poll::Frames(99,
+                         [&](int) {
+                             if (c.player && ticks == 6) hero->transform().SetPosition(RunnerAt() + Vector3(1, 0, 0));
+                             last = Run(*tree);
+                             ++ticks;
+                         })))
+            << c.label;
         EXPECT_EQ(last, c.result) << c.label;
         EXPECT_TRUE(follower->enabled()) << c.label;
         EXPECT_EQ(ticks < 20, c.surprised) << c.label << ": cut short only by the player";

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "framework/core/GameTime.h"
 #include "tests/game/actors/ai/AiTaskFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -95,8 +96,8 @@ TEST_F(AiTaskFixture, WaitingForAnAnimationThatCannotPlayEndsAtOnce) {
     swing->SetVariable("agent", agent);
     EXPECT_EQ(Run(*swing, 0.05), 'R');
     char last = 'R';
-    for (int i = 0; i < 20 && last == 'R'; ++i)
-        last = Run(*swing, 0.05);
+    EXPECT_TRUE(PollUntil(
+        "the swing has ended", [&] { return last != 'R'; }, Poll::Frames(20, [&](int) { last = Run(*swing, 0.05); })));
     EXPECT_EQ(last, 'S');
 }
 

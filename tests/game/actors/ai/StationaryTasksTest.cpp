@@ -16,12 +16,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/agents/AgentAnimator.h"
 #include "game/actors/attacks/AttackBehaviorComponent.h"
 #include "game/actors/attacks/AttackModule.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/actors/turrets/StationaryAgentGunner.h"
 #include "tests/game/actors/attacks/AttackFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -136,9 +137,10 @@ TEST_F(StationaryTasksTest, ThePreparingClipIsWaitedOnOncePerTaskAndNotAtAllWher
         gunner->Animator()->AnimationPlayer()->Layers(StationaryAgentGunner::AttackLayer).CurrentState();
     ASSERT_NE(prepare, nullptr);
     char last = 'R';
-    int ticks = 1;
-    for (; ticks < 60 && last == 'R'; ++ticks)
-        last = Run(*tree);
+    const PollUntil ended(
+        "the task has ended", [&] { return last != 'R'; }, Poll::Frames(59, [&](int) { last = Run(*tree); }));
+    EXPECT_TRUE(ended);
+    const int ticks = 1 + ended.frames();
     EXPECT_EQ(last, 'S');
     EXPECT_GE(ticks, 19) << "it waits for the 0.2 s clip";
     EXPECT_FALSE(std::get<bool>(tree->GetVariable("played")->value())) << "the mark is the task's own";
@@ -210,13 +212,14 @@ TEST_F(StationaryTasksTest, TheGunnerTreeTurnsTowardItsEnemyShootsItAndTurnsBack
     const Vector3 post = gunner->transform().position();
     bool flashed = false;
     bool shotBeforeFacing = false;
-    for (int i = 0; i < 1000 && hero->CurrentHealth() == 100; ++i) {
-        const float facing = glm::dot(RotatorOf(*gunner).forward(), Vector3(1, 0, 0));
-        Tick(0.01);
-        shotBeforeFacing =
-            shotBeforeFacing || (ModuleOf(*gunner)->IsAttacking() && facing < std::cos(glm::radians(10.0f)));
-        flashed = flashed || MuzzleOf(*gunner).isPlaying();
-    }
+    EXPECT_TRUE(PollUntil(
+        "the enemy is hurt", [&] { return hero->CurrentHealth() != 100; }, Poll::Frames(1000, [&](int) {
+            const float facing = glm::dot(RotatorOf(*gunner).forward(), Vector3(1, 0, 0));
+            Tick(0.01);
+            shotBeforeFacing =
+                shotBeforeFacing || (ModuleOf(*gunner)->IsAttacking() && facing < std::cos(glm::radians(10.0f)));
+            flashed = flashed || MuzzleOf(*gunner).isPlaying();
+        })));
     EXPECT_LT(hero->CurrentHealth(), 100);
     EXPECT_FALSE(shotBeforeFacing) << "it shoots only once the enemy is within the attack's view cone";
     EXPECT_GT(glm::dot(RotatorOf(*gunner).forward(), Vector3(1, 0, 0)), 0.99f);

@@ -10,8 +10,9 @@
 #include "engine/content/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/actors/AttackData.h"
+#include "game/actors/attacks/AttackData.h"
 #include "tests/game/actors/ai/AiTaskFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -89,16 +90,17 @@ TEST_P(SubTreeStarterTest, EachTemplateGetsOneInstanceUnderTheTreesObjectThatEve
     EXPECT_EQ(&sub->transform().parent()->sceneObject(), &tree->sceneObject());
     EXPECT_TRUE(sub->running());
     char last = 'R';
-    int ticks = 1;
-    for (; ticks < 10 && last == 'R'; ++ticks)
-        last = Run(*tree);
+    const PollUntil ended(
+        "the task has ended", [&] { return last != 'R'; }, Poll::Frames(9, [&](int) { last = Run(*tree); }));
+    EXPECT_TRUE(ended);
+    const int ticks = 1 + ended.frames();
     EXPECT_EQ(last, 'S');
     EXPECT_LE(ticks, 5) << "it waits for the sub-tree's three ticks";
 
     tree->SetVariable("attack", finisher);
     last = 'R';
-    for (int i = 0; i < 10 && last == 'R'; ++i)
-        last = Run(*tree);
+    EXPECT_TRUE(PollUntil(
+        "the finisher has ended", [&] { return last != 'R'; }, Poll::Frames(10, [&](int) { last = Run(*tree); })));
     EXPECT_EQ(last, 'S');
     tree->SetVariable("attack", combo);
     EXPECT_EQ(Run(*tree), 'R');

@@ -8,8 +8,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/player/Player.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "tests/game/actors/ai/AiTaskFixture.h"
 
 namespace vexa::test {

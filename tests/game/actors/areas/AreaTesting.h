@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/actors/IMovementProvider.h"
+#include "game/actors/animation/IMovementProvider.h"
 #include "tests/game/actors/targets/TargetFixture.h"
 
 namespace vexa::test {

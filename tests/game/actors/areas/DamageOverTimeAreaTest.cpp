@@ -124,6 +124,19 @@ TEST_F(DamageOverTimeAreaTest, AnAreaThatEndsOrIsKilledInLetsGoOfItsTargets) {
     EXPECT_EQ(survives->CurrentHealth(), 1000 - 6 * 60);
 }
 
+TEST_F(DamageOverTimeAreaTest, ATargetDestroyedInsideIsForgottenAndTheOthersAreStillHit) {
+    DamageOverTimeArea* area = DamageOverTimeArea::Create(Fire(R"("_duration": 10)"), engine::Vector3(0), {});
+    ASSERT_NE(area, nullptr);
+    TestTarget* destroyed = Body(engine::Vector3(0, 0, 0));
+    TestTarget* stays = Body(engine::Vector3(0.3f, 0, 0));
+    Frames(4, kFrame);
+    EXPECT_EQ(area->TargetCount(), 2);
+    engine::Object::Destroy(&destroyed->sceneObject());
+    Frames(4, kFrame);
+    EXPECT_EQ(area->TargetCount(), 1);
+    EXPECT_EQ(stays->CurrentHealth(), 98);
+}
+
 TEST_F(DamageOverTimeAreaTest, AnAreaPlacedInASceneDestroysItselfWhenItsTimeIsUp) {
     auto op = LoadScene("Puddles", R"({"objects": [{"id": 1, "name": "Puddle", "components": [
         {"type": "SphereCollider", "fields": {"isTrigger": true, "radius": 1}},

@@ -6,6 +6,7 @@
 #include "game/actors/player/PlayerInput.h"
 #include "game/actors/player/PlayerMovementController.h"
 #include "tests/game/actors/player/PlayerTesting.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -21,16 +22,18 @@ TEST_F(SpeedChangeAreaPlayerTest, ThePlayerWalksAtHalfPaceThroughResinAndAtFullP
     InitPlayer();
     PlayerMovementController& movement = *player->MovementController();
     bool slowed = false;
-    for (int frame = 0; frame < 150 && player->transform().position().z < 6.0f; ++frame) {
-        PlayerInput::SendInput(engine::Vector2(0.0f, 1.0f));
-        Tick();
-        const float z = player->transform().position().z;
-        if (z > 2.5f && z < 3.5f) {
-            EXPECT_NEAR(movement.MaxSpeed(), 2.5f, 1e-4f) << "at z " << z;
-            slowed = true;
-        }
-        if (z > 5.0f) EXPECT_NEAR(movement.MaxSpeed(), 5.0f, 1e-4f) << "at z " << z;
-    }
+    EXPECT_TRUE(PollUntil(
+        "the player is past the resin", [&] { return player->transform().position().z >= 6.0f; },
+        Poll::Frames(150, [&](int) {
+            PlayerInput::SendInput(engine::Vector2(0.0f, 1.0f));
+            Tick();
+            const float z = player->transform().position().z;
+            if (z > 2.5f && z < 3.5f) {
+                EXPECT_NEAR(movement.MaxSpeed(), 2.5f, 1e-4f) << "at z " << z;
+                slowed = true;
+            }
+            if (z > 5.0f) EXPECT_NEAR(movement.MaxSpeed(), 5.0f, 1e-4f) << "at z " << z;
+        })));
     EXPECT_TRUE(slowed);
     EXPECT_GT(player->transform().position().z, 6.0f);
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/actors/AttackData.h"
+#include "game/actors/attacks/AttackData.h"
 #include "game/actors/attacks/AttackModule.h"
 #include "tests/game/actors/agents/AgentFixture.h"
 #include "tests/game/actors/targets/TargetFixture.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/bt/BehaviorTree.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/attacks/AttackBehaviorComponent.h"
 #include "game/actors/attacks/IndexAttackGetter.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "tests/game/actors/attacks/AttackFixture.h"
 
 namespace vexa::test {

@@ -17,14 +17,14 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/core/GameTime.h"
-#include "game/actors/AttackIndicator.h"
-#include "game/actors/AttackInfo.h"
-#include "game/actors/Projectile.h"
-#include "game/actors/Unit.h"
 #include "game/actors/attacks/AttackEvents.h"
 #include "game/actors/attacks/LaserAttackHandler.h"
+#include "game/actors/hazards/AttackIndicator.h"
 #include "game/actors/hazards/LaserWeapon.h"
+#include "game/actors/projectiles/Projectile.h"
 #include "game/actors/spells/ConeAreaSpell.h"
+#include "game/actors/targets/AttackInfo.h"
+#include "game/actors/targets/Unit.h"
 #include "tests/game/actors/attacks/AttackFixture.h"
 
 namespace vexa::test {
@@ -92,6 +92,18 @@ protected:
             EXPECT_GE(seen[i], expected[i] - 1e-3f) << what << " " << i;
             EXPECT_LE(seen[i], expected[i] + kFrame + 1e-3f) << what << " " << i;
         }
+    }
+    // A live unit of 100 health on the player's layer, in the laser's path.
+    TestUnit* MakeKnight() {
+        engine::SceneObject* body = engine::SceneObject::Create("Knight");
+        body->SetLayer(kPlayerLayer);
+        body->transform().SetPosition(engine::Vector3(0, 0, 1.5f));
+        body->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+        auto* knight = body->AddComponent<TestUnit>();
+        knight->CollectComponents();
+        knight->InitHealth();
+        knight->ToggleActive(true);
+        return knight;
     }
     bool Damageable(Target& target) {
         const int before = target.CurrentHealth();
@@ -240,14 +252,7 @@ TEST_F(AttackModuleTest, TheLaserIsShownWhileItsAttackRunsArmedByEachCommitAndPu
     AttackData* swing = Attack("Swing", "MeleeAttackData", R"("_attackRange": 2, "_attackLoops": -1)");
     LaserWeapon* laser = agent->GetComponentInChildren<LaserWeapon>(true);
     ASSERT_NE(laser, nullptr);
-    engine::SceneObject* body = engine::SceneObject::Create("Knight");
-    body->SetLayer(kPlayerLayer);
-    body->transform().SetPosition(engine::Vector3(0, 0, 1.5f));
-    body->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
-    auto* knight = body->AddComponent<TestUnit>();
-    knight->CollectComponents();
-    knight->InitHealth();
-    knight->ToggleActive(true);
+    TestUnit* knight = MakeKnight();
     engine::Object::Destroy(&hero->sceneObject());
     Tick(kFrame);
     module->StartAttack(knight, beam);
@@ -263,6 +268,47 @@ TEST_F(AttackModuleTest, TheLaserIsShownWhileItsAttackRunsArmedByEachCommitAndPu
     EXPECT_TRUE(laser->sceneObject().activeSelf());
     module->CancelAttack();
     EXPECT_FALSE(laser->sceneObject().activeSelf());
+}
+
+// Someone else the laser may burn for.
+class StandInAttacker : public engine::Component, public IAttackInfoProvider {
+public:
+    int Damage() const override { return 30; }
+    float DamageMultiplier() const override { return 1.0f; }
+    engine::Transform* Transform() const override { return &transform(); }
+};
+
+TEST_F(AttackModuleTest, TheLaserHandlerArmsTheBeamForItsAttackerOnlyWhileItLives) {
+    LaserWeapon* laser = agent->GetComponentInChildren<LaserWeapon>(true);
+    LaserAttackHandler* handler = nullptr;
+    for (const std::unique_ptr<AttackModuleHandler>& h : module->AttackHandlers())
+        if (auto* l = dynamic_cast<LaserAttackHandler*>(h.get())) handler = l;
+    ASSERT_NE(handler, nullptr);
+    ASSERT_NE(laser, nullptr);
+    engine::Object::Destroy(&hero->sceneObject());
+    struct Case {
+        const char* name;
+        bool destroyed;
+        int healthAfter;
+    };
+    // The gone one first: the weapon has never been set up, so only the handler could arm it.
+    for (const Case& c : {Case{"destroyed", true, 100}, Case{"alive", false, 70}}) {
+        SCOPED_TRACE(c.name);
+        TestUnit* knight = MakeKnight();
+        auto* attacker = engine::SceneObject::Create("Stranger")->AddComponent<StandInAttacker>();
+        handler->SetAttacker(attacker);
+        if (c.destroyed) engine::Object::Destroy(attacker);
+        Tick(kFrame);
+
+        handler->OnAttackStarted();
+        EXPECT_TRUE(laser->sceneObject().activeSelf());
+        laser->DealDamage();
+        Run(0.2f);
+        EXPECT_EQ(knight->CurrentHealth(), c.healthAfter);
+        handler->OnAttackEnded();
+        engine::Object::Destroy(&knight->sceneObject());
+        Tick(kFrame);
+    }
 }
 
 TEST_F(AttackModuleTest, AnAttackNoHandlerTakesPlaysItsClipHitsNothingAndCompletesByItsLoopCount) {

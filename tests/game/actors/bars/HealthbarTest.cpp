@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/actors/AttackInfo.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "tests/game/actors/targets/TargetFixture.h"
 
 namespace vexa::test {
@@ -185,6 +185,27 @@ TEST_F(HealthbarTest, WhilePoisonedThePoisonFillStandsInForTheFill) {
     EXPECT_TRUE(fill->sceneObject().activeSelf());
     EXPECT_TRUE(agentIcon->activeSelf());
     EXPECT_FLOAT_EQ(fill->fillAmount(), 0.85f);
+}
+
+TEST_F(HealthbarTest, AnOwnerThatIsGoneReadsAsNoneAndTheShownBarFadesAway) {
+    struct Case {
+        const char* name;
+        bool ownOwner;  // the bar's own target, destroyed alone; else another target, destroyed with its object
+    };
+    for (const Case& c : {Case{"own target alone", true}, Case{"another target's object", false}}) {
+        SCOPED_TRACE(c.name);
+        Load(false);
+        TestTarget* owner = target;
+        if (!c.ownOwner) {
+            owner = MakeTarget(100);
+            bar->GetComponent<Healthbar>()->Init(owner);
+        }
+        owner->TakeDamage(AttackInfo(40, nullptr));
+        ASSERT_EQ(group->alpha(), 1.0f);
+        engine::Object::Destroy(c.ownOwner ? static_cast<engine::Object*>(owner) : &owner->sceneObject());
+        Frames(90);
+        EXPECT_FALSE(bar->activeSelf());
+    }
 }
 
 TEST_F(HealthbarTest, AChangeOfNothingLeavesAHiddenBarHidden) {

@@ -15,12 +15,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "framework/core/PoolSystem.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/bodies/BodyHiderComponent.h"
 #include "game/actors/bodies/CarryItem.h"
 #include "game/actors/bodies/RagdollAttachmentsComponent.h"
 #include "game/actors/bodies/RagdollComponent.h"
 #include "game/actors/player/Player.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/core/remote/Remote.h"
 #include "tests/game/actors/agents/AgentFixture.h"
 

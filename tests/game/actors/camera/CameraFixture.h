@@ -23,6 +23,7 @@
 #include "game/core/ui/VexaUIManager.h"
 #include "tests/game/core/config/ConfigTesting.h"
 #include "tests/game/core/level/TestLevel.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 
@@ -150,13 +151,9 @@ protected:
     }
     bool BlockerShown() const { return Object("UI")->transform().Find("Blocker")->sceneObject().activeSelf(); }
 
-    // Ticks until the condition holds; false when it did not within `frames`.
-    bool RunUntil(const std::function<bool()>& condition, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (condition()) return true;
-            Tick();
-        }
-        return condition();
+    // Ticks until the condition holds, at most `frames` times.
+    PollUntil RunUntil(const std::function<bool()>& condition, int frames = 600) {
+        return PollUntil("the camera rig's condition", condition, Poll::Frames(frames));
     }
     bool Reached(CameraRevealState state, engine::Transform* target) const {
         for (const StateStep& s : steps)
@@ -166,7 +163,7 @@ protected:
     // Init, then play the level's opening reveal of the player to its end, so tests start idle.
     void InitIdle() {
         steps.clear();
-        manager->Init(*player);
+        manager->Init(player->transform());
         ASSERT_TRUE(RunUntil([this] { return Reached(CameraRevealState::Returning, &player->transform()); }));
         Frames(3);
         ASSERT_FALSE(manager->IsRevealing());

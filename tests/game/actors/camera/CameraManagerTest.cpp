@@ -3,21 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "game/actors/camera/CallbackCameraReveal.h"
-#include "game/actors/camera/LevelUpCameraReveal.h"
+#include "game/actors/player/LevelUpCameraReveal.h"
 #include "game/core/level/HuntState.h"
 #include "tests/game/actors/camera/CameraFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace {
 
 using vexa::CameraRevealState;
 using vexa::CameraVariant;
+using vexa::test::Poll;
+using vexa::test::PollUntil;
 using vexa::test::RecordingReveal;
 using vexa::test::StateStep;
 
 class CameraManagerTest : public vexa::test::CameraFixture {};
 
 TEST_F(CameraManagerTest, InitFollowsThePlayerAndOpensOnIt) {
-    manager->Init(*player);
+    manager->Init(player->transform());
     engine::VirtualCamera* playerCam = Cam("Player Camera");
     EXPECT_EQ(playerCam->follow.Get(), &player->transform());
     EXPECT_EQ(playerCam->lookAt.Get(), &player->transform());
@@ -100,13 +103,15 @@ TEST_F(CameraManagerTest, ARevealArrivesOnceTheBrainHasFinishedBlendingToItsCame
     engine::VirtualCamera* cam = reveal->revealedOn;
     EXPECT_EQ(cam, nullptr);
     int blendingFrames = 0;
-    while (!Reached(CameraRevealState::Arrived, Target("A")) && blendingFrames < 600) {
-        Tick();
-        if (brain->IsBlending()) ++blendingFrames;
-        if (brain->IsBlending()) EXPECT_FALSE(Reached(CameraRevealState::Arrived, Target("A")));
-    }
+    // Twice the 600 blending frames it may take, for the frames around the blend.
+    ASSERT_TRUE(PollUntil(
+        "the reveal arrives", [&] { return Reached(CameraRevealState::Arrived, Target("A")); },
+        Poll::Frames(1200, [&](int) {
+            Tick();
+            if (brain->IsBlending()) ++blendingFrames;
+            if (brain->IsBlending()) EXPECT_FALSE(Reached(CameraRevealState::Arrived, Target("A")));
+        })));
     EXPECT_GT(blendingFrames, 0);
-    ASSERT_TRUE(Reached(CameraRevealState::Arrived, Target("A")));
     EXPECT_EQ(reveal->reveals, 1);
     EXPECT_TRUE(brain->IsLive(reveal->revealedOn));
     EXPECT_EQ(reveal->revealedOn->follow.Get(), Target("A"));
@@ -143,7 +148,7 @@ TEST_F(CameraManagerTest, BeforeInitARevealStartsButTheOneBehindItWaits) {
     ASSERT_TRUE(RunUntil([&] { return first->ends == 1; }));
     Frames(30);
     EXPECT_EQ(second->starts, 0);
-    manager->Init(*player);
+    manager->Init(player->transform());
     Tick();
     EXPECT_EQ(second->starts, 1);
 }

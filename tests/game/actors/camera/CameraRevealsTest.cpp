@@ -1,31 +1,29 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/SphereCollider.h"
-#include "game/actors/IBreakableObject.h"
 #include "game/actors/camera/CallbackCameraReveal.h"
 #include "game/actors/camera/FollowUntilCameraReveal.h"
-#include "game/actors/camera/LevelUpCameraReveal.h"
 #include "game/actors/camera/QuestObjectCameraReveal.h"
 #include "game/actors/camera/ResourceCameraReveal.h"
 #include "game/actors/camera/SimpleCameraReveal.h"
+#include "game/actors/loot/IBreakableObject.h"
+#include "game/actors/player/LevelUpCameraReveal.h"
 #include "tests/game/actors/camera/CameraFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace {
 
 using vexa::CameraRevealState;
 using vexa::CurrencyType;
+using vexa::test::Poll;
+using vexa::test::PollUntil;
 
 class CameraRevealsTest : public vexa::test::CameraFixture {
 protected:
     // Frames from arrival to the return, on frames of 1/60 s.
     int StayFrames(engine::Transform* target) {
         EXPECT_TRUE(RunUntil([&] { return Reached(CameraRevealState::Arrived, target); }));
-        int frames = 0;
-        while (!Reached(CameraRevealState::Returning, target) && frames < 1000) {
-            Tick();
-            ++frames;
-        }
-        return frames;
+        return RunUntil([&] { return Reached(CameraRevealState::Returning, target); }, 1000).frames();
     }
 };
 
@@ -96,11 +94,12 @@ TEST_F(CameraRevealsTest, ALevelUpRevealFreezesTheGameFromItsStartToTheEndOfItsS
     manager->DisplayPointOfInterest(std::make_shared<vexa::LevelUpCameraReveal>(
         *player, [&] { ++arrived; }, 0.5f));
     EXPECT_EQ(Cam("LevelUp Camera")->follow.Get(), &player->transform());
-    while (!Reached(CameraRevealState::Returning, &player->transform())) {
-        frozenThroughout = frozenThroughout && engine::Time::timeScale() == 0.0f && BlockerShown();
-        Tick();
-        ASSERT_LT(engine::Time::frameCount(), 2000);
-    }
+    ASSERT_TRUE(PollUntil(
+        "the level-up reveal returns", [&] { return Reached(CameraRevealState::Returning, &player->transform()); },
+        Poll::Frames(2000, [&](int) {
+            frozenThroughout = frozenThroughout && engine::Time::timeScale() == 0.0f && BlockerShown();
+            Tick();
+        })));
     EXPECT_TRUE(frozenThroughout);
     EXPECT_EQ(arrived, 1);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -163,7 +162,7 @@ TEST_F(CameraRevealsTest, ACurrencyRevealPointsAtTheBreakablesNearbyThatWouldDro
     EXPECT_TRUE(vexa::ResourceCameraReveal(nullptr, wanted, 1.0f).BreakablesToBlink().empty());
 }
 
-class FakeQuestRevealObject : public vexa::IQuestRevealObject {
+class FakeQuestRevealObject : public engine::Component, public vexa::IQuestRevealObject {
 public:
     engine::Transform* target = nullptr;
     bool done = false;
@@ -177,7 +176,7 @@ public:
 
 TEST_F(CameraRevealsTest, AQuestObjectRevealBlocksUntilTheObjectsRevealEndsThenCallsBack) {
     InitIdle();
-    FakeQuestRevealObject object;
+    FakeQuestRevealObject& object = *engine::SceneObject::Create("Quest object")->AddComponent<FakeQuestRevealObject>();
     object.target = Target("A");
     int called = 0;
     bool blockedWhenCalled = true;
@@ -195,6 +194,25 @@ TEST_F(CameraRevealsTest, AQuestObjectRevealBlocksUntilTheObjectsRevealEndsThenC
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(blockedWhenCalled);
     EXPECT_FALSE(BlockerShown());
+}
+
+TEST_F(CameraRevealsTest, AQuestObjectDestroyedBeforeItsRevealIsSkippedAndTheRevealEndsAndCallsBack) {
+    InitIdle();
+    for (const bool wholeObject : {false, true}) {
+        SCOPED_TRACE(wholeObject ? "with its object" : "alone");
+        auto* object = engine::SceneObject::Create("Quest object")->AddComponent<FakeQuestRevealObject>();
+        object->target = Target("A");
+        int called = 0;
+        auto reveal = std::make_shared<vexa::QuestObjectCameraReveal>(*object, [&] { ++called; });
+        manager->DisplayPointOfInterest(reveal);
+        EXPECT_TRUE(BlockerShown());
+        // While the camera is still on its way.
+        engine::Object::Destroy(wholeObject ? static_cast<engine::Object*>(&object->sceneObject()) : object);
+        ASSERT_TRUE(RunUntil([&] { return called == 1; }));
+        EXPECT_EQ(reveal->CameraTarget(), nullptr);
+        EXPECT_FALSE(BlockerShown());
+        ASSERT_TRUE(RunUntil([&] { return !manager->IsRevealing(); }));
+    }
 }
 
 TEST_F(CameraRevealsTest, AFollowUntilRevealStaysUntilItsConditionHolds) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/CameraFraming.h"
-#include "game/actors/camera/CameraSettingsOverrideTrigger.h"
+#include "game/actors/world/CameraSettingsOverrideTrigger.h"
 #include "tests/game/actors/camera/CameraFixture.h"
 
 namespace {

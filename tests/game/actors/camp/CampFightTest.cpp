@@ -25,7 +25,7 @@
 #include "engine/nav/PhysicsNavScanWorld.h"
 #include "framework/core/GameTime.h"
 #include "framework/core/PoolSystem.h"
-#include "game/actors/AIAgent.h"
+#include "game/actors/agents/AIAgent.h"
 #include "game/actors/bodies/BodyHiderComponent.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerAttackAction.h"

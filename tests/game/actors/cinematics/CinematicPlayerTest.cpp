@@ -18,6 +18,7 @@
 #include "game/core/save/CinematicsSave.h"
 #include "tests/game/core/config/ConfigTesting.h"
 #include "tests/game/core/level/TestLevel.h"
+#include "tests/support/UIManagerScene.h"
 
 namespace vexa::test {
 namespace {
@@ -34,14 +35,7 @@ const engine::TypeRegistrar<CinematicCallCounter> counterRegistrar("CinematicCal
 // The game scene's cut-scenes: the intro (3.8 s, hides the player) and the bridge (4.5 s, player stays), each
 // director inactive until it plays; every start and end of any cut-scene is counted, and the end of the bridge
 // alone; the end of the intro asks for the hatch (1.2 s) through an authored call.
-constexpr const char* kScene = R"({"objects": [
-    {"id": 1, "name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}, {"type": "CanvasGroup"}]},
-    {"id": 2, "name": "Panels", "parent": 1, "rect": {}},
-    {"id": 3, "name": "Popups", "parent": 1, "rect": {}},
-    {"id": 4, "name": "Popovers", "parent": 1, "rect": {}},
-    {"id": 5, "name": "UI", "components": [{"type": "UIManager", "fields": {
-        "_canvas": {"object": 1}, "_canvasGroup": {"object": 1},
-        "_panelHolder": {"object": 2}, "_popupHolder": {"object": 3}, "_popoverHolder": {"object": 4}}}]},
+const std::string kScene = UIManagerSceneText({.moreObjects = R"(
     {"id": 10, "name": "Cinematics", "components": [{"type": "CinematicPlayer", "fields": {"_cinematicsMap": {
         "CrocodileIntro": {"director": {"object": 11, "component": "TimelineDirector"}, "hidePlayer": true},
         "BridgeDestruction": {"director": {"object": 12, "component": "TimelineDirector"}, "hidePlayer": false},
@@ -64,8 +58,7 @@ constexpr const char* kScene = R"({"objects": [
                              "arg": "bridge end"}]}}]},
     {"id": 33, "name": "Intro Chain", "components": [{"type": "InvokePlayCinematic"}, {"type": "CinematicEvents",
         "fields": {"_targetCinematic": "CrocodileIntro", "_onCinematicEnd": [
-            {"object": 33, "component": "InvokePlayCinematic", "method": "PlayCinematic", "arg": 4}]}}]}
-]})";
+            {"object": 33, "component": "InvokePlayCinematic", "method": "PlayCinematic", "arg": 4}]}}]})"});
 
 class CinematicPlayerTest : public ConfigFixture {
 protected:
@@ -119,7 +112,7 @@ private:
     engine::Subscription ended_;
 };
 
-TEST_F(CinematicPlayerTest, ACutSceneFreezesTheGameForItsWholeSecondsAndThenRestoresIt) {
+TEST_F(CinematicPlayerTest, ACutSceneFreezesTheGameForItsFullLengthAndThenRestoresIt) {
     CinematicPlayer::Play(CinematicType::BridgeDestruction);
     EXPECT_TRUE(CinematicPlayer::IsPlaying());
     EXPECT_TRUE(Active("Bridge"));
@@ -127,9 +120,10 @@ TEST_F(CinematicPlayerTest, ACutSceneFreezesTheGameForItsWholeSecondsAndThenRest
     EXPECT_FALSE(Interactable());
     EXPECT_TRUE(PlayerShown());  // this one leaves the player visible while time stands still
     EXPECT_TRUE(Shown().WasCinematicShown(CinematicType::BridgeDestruction));
-    RunFor(3.9);
+    RunFor(4.4);  // a fraction of a second is part of the cut-scene too
     EXPECT_TRUE(CinematicPlayer::IsPlaying());
-    RunFor(0.2);  // 4.5 s waits 4 s
+    EXPECT_TRUE(Active("Bridge"));
+    RunFor(0.15);  // 4.55 s
     EXPECT_FALSE(CinematicPlayer::IsPlaying());
     EXPECT_FALSE(Active("Bridge"));
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -139,16 +133,18 @@ TEST_F(CinematicPlayerTest, ACutSceneFreezesTheGameForItsWholeSecondsAndThenRest
 }
 
 TEST_F(CinematicPlayerTest, ASecondCutSceneWaitsForTheFirstAndTheGameStaysFrozenUntilBothEnd) {
-    CinematicPlayer::Play(CinematicType::CrocodileIntro);  // 3 s
+    CinematicPlayer::Play(CinematicType::CrocodileIntro);  // 3.8 s
     EXPECT_FALSE(PlayerShown());
     RunFor(1.0);
-    CinematicPlayer::Play(CinematicType::BridgeDestruction);  // 4 s, asked for while the intro plays
+    CinematicPlayer::Play(CinematicType::BridgeDestruction);  // 4.5 s, asked for while the intro plays
     RunFor(0.1);
     EXPECT_TRUE(Active("Intro"));
     EXPECT_FALSE(Active("Bridge"));
     EXPECT_EQ(player->queued().size(), 1u);
 
-    RunFor(2.0);  // 3.1 s: the intro is over and the bridge has taken its place
+    RunFor(2.6);  // 3.7 s
+    EXPECT_TRUE(Active("Intro"));
+    RunFor(0.15);  // 3.85 s: the intro is over and the bridge has taken its place
     EXPECT_FALSE(Active("Intro"));
     EXPECT_TRUE(Active("Bridge"));
     EXPECT_TRUE(PlayerShown());
@@ -156,16 +152,18 @@ TEST_F(CinematicPlayerTest, ASecondCutSceneWaitsForTheFirstAndTheGameStaysFrozen
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_FALSE(Interactable());
 
-    RunFor(3.8);  // 6.9 s
-    EXPECT_TRUE(CinematicPlayer::IsPlaying());
+    RunFor(4.35);  // 8.2 s
+    EXPECT_TRUE(Active("Bridge"));
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-    RunFor(0.2);  // 7.1 s
+    RunFor(0.15);  // 8.35 s
     EXPECT_FALSE(Active("Bridge"));
 
     // The intro's end asked for the hatch through its authored call; it had to wait for the bridge as well.
     EXPECT_TRUE(Active("Hatch"));
     EXPECT_TRUE(CinematicPlayer::IsPlaying());
-    RunFor(1.0);
+    RunFor(1.1);  // 9.45 s
+    EXPECT_TRUE(CinematicPlayer::IsPlaying());
+    RunFor(0.15);  // 9.6 s
     EXPECT_FALSE(CinematicPlayer::IsPlaying());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_TRUE(Interactable());
@@ -182,9 +180,9 @@ TEST_F(CinematicPlayerTest, EachCutScenePlaysOncePerSaveAndOnlyWhenAuthored) {
     CinematicPlayer::Play(CinematicType::BridgeDestruction);
     CinematicPlayer::Play(CinematicType::BridgeDestruction);  // the same frame
     EXPECT_TRUE(player->queued().empty());
-    RunFor(4.1);
+    RunFor(4.6);
     CinematicPlayer::Play(CinematicType::BridgeDestruction);
-    RunFor(4.1);
+    RunFor(4.6);
     EXPECT_EQ(log, (std::vector<std::string>{"started 3", "ended 3"}));
 }
 

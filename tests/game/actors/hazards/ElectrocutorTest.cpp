@@ -6,7 +6,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Transform.h"
-#include "game/actors/ElectrocutableTarget.h"
+#include "game/actors/targets/ElectrocutableTarget.h"
 #include "tests/game/actors/hazards/HazardFixture.h"
 
 namespace vexa::test {

@@ -6,8 +6,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "game/actors/IAttackInfoProvider.h"
-#include "game/actors/Unit.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
+#include "game/actors/targets/Unit.h"
 #include "tests/game/actors/targets/TargetFixture.h"
 
 namespace vexa::test {

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "framework/anim/FromToScale.h"
-#include "game/actors/AttackIndicator.h"
+#include "game/actors/hazards/AttackIndicator.h"
 #include "game/core/vfx/Blinker.h"
 #include "game/core/vfx/PoolableVFX.h"
 #include "tests/game/actors/hazards/HazardFixture.h"

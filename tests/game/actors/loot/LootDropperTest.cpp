@@ -183,20 +183,41 @@ public:
     std::vector<std::vector<Loot>> steps;
 };
 
-TEST_F(LootDropperTest, ChangedStepsOfADynamicSourceAreReadAgain) {
+struct Camp {
+    TestDynamicLoot* source;
+    LootDropper* dropper;
+};
+
+// A camp at full health whose dropper reads a dynamic source of meat, then wood; not started yet.
+Camp MakeCamp(TestTarget*& target) {
     engine::SceneObject* object = engine::SceneObject::Create("Camp");
     target = object->AddComponent<TestTarget>();
     target->InitHealth();
     target->ToggleActive(true);
     auto* source = object->AddComponent<TestDynamicLoot>();
     source->steps = {{Loot(CurrencyType::Meat, 1)}, {Loot(CurrencyType::Wood, 1)}};
-    object->AddComponent<LootDropper>();
+    return {source, object->AddComponent<LootDropper>()};
+}
+
+TEST_F(LootDropperTest, ChangedStepsOfADynamicSourceAreReadAgain) {
+    TestDynamicLoot* source = MakeCamp(target).source;
     Tick();
 
     source->steps = {{Loot(CurrencyType::Gem, 2)}, {Loot(CurrencyType::Stone, 1)}};
     source->LootChanged.Raise();
     HitTo(0);
     EXPECT_EQ(TakeGains(), (Gains{{CurrencyType::Gem, 2}, {CurrencyType::Stone, 1}}));
+}
+
+TEST_F(LootDropperTest, ADestroyedSourceLeavesTheStepsItLastGave) {
+    const Camp camp = MakeCamp(target);
+    Tick();
+
+    engine::Object::Destroy(camp.source);
+    Tick();
+    EXPECT_TRUE(camp.dropper->HasLoot(CurrencyType::Wood));
+    HitTo(0);
+    EXPECT_EQ(TakeGains(), (Gains{{CurrencyType::Meat, 1}, {CurrencyType::Wood, 1}}));
 }
 
 TEST_F(LootDropperTest, TheDominantTypeHasTheLargestSumAndTiesGoToTheFirstMet) {

@@ -7,8 +7,8 @@
 
 #include "engine/core/Event.h"
 #include "framework/save/Save.h"
-#include "game/actors/IAttackInfoProvider.h"
-#include "game/actors/Target.h"
+#include "game/actors/targets/IAttackInfoProvider.h"
+#include "game/actors/targets/Target.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/save/CurrenciesSave.h"
 

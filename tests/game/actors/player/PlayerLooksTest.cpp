@@ -9,10 +9,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/player/AiPowerActivator.h"
 #include "game/actors/player/PlayerAttachments.h"
 #include "game/actors/player/PlayerPassiveRegeneration.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/core/save/PlayerSave.h"
 #include "tests/game/actors/player/PlayerTesting.h"
 

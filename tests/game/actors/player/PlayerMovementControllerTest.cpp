@@ -8,7 +8,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/AnimationState.h"
-#include "game/actors/MovementAnimator.h"
+#include "game/actors/animation/MovementAnimator.h"
 #include "game/actors/player/PlayerInput.h"
 #include "tests/game/actors/player/PlayerTesting.h"
 

@@ -17,7 +17,6 @@
 #include "engine/anim/SpineAnimator.h"
 #include "engine/anim/TailAnimator.h"
 #include "engine/core/Time.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/camera/CameraManager.h"
 #include "game/actors/player/AiPowerActivator.h"
 #include "game/actors/player/PlayerAction.h"
@@ -29,6 +28,7 @@
 #include "game/actors/player/PlayerSkinSwitcher.h"
 #include "game/actors/player/PlayerStats.h"
 #include "game/actors/player/PlayerWeaponSwitcher.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/core/config/QuestsDatabase.h"
 #include "game/core/level/HuntState.h"
 #include "game/core/level/QuestEvents.h"
@@ -37,6 +37,7 @@
 #include "tests/game/actors/camera/CameraFixture.h"
 #include "tests/game/actors/player/PlayerTesting.h"
 #include "tests/game/core/level/TestLevel.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -157,14 +158,15 @@ protected:
             if (player != nullptr && t == &player->transform() && state == CameraRevealState::Arrived)
                 Note("reveal arrived");
         });
-        cameras->Init(*player);
+        cameras->Init(player->transform());
         Frames(600);
         ASSERT_FALSE(cameras->IsRevealing());
     }
     // Until the player's reveal arrives (or 10 s).
     void RunToArrival() {
-        for (int i = 0; i < 600 && std::find(log.begin(), log.end(), "reveal arrived") == log.end(); ++i)
-            Tick();
+        EXPECT_TRUE(PollUntil(
+            "the player's reveal has arrived",
+            [this] { return std::find(log.begin(), log.end(), "reveal arrived") != log.end(); }, Poll::Frames(600)));
     }
     void Kill() { player->TakeDamage(AttackInfo(1000, nullptr)); }
     engine::AnimationState* Layer0() { return player->AnimationPlayer()->Layers(0).CurrentState(); }

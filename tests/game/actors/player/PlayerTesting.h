@@ -14,7 +14,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Physics.h"
 #include "framework/save/Save.h"
-#include "game/actors/Animation.h"
+#include "game/actors/animation/Animation.h"
 #include "game/actors/player/Player.h"
 #include "tests/game/core/config/ConfigTesting.h"
 

@@ -1,4 +1,4 @@
-#include "game/actors/Projectile.h"
+#include "game/actors/projectiles/Projectile.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "game/actors/projectiles/StraightProjectile.h"
 #include "game/core/config/GameResources.h"
 #include "tests/game/actors/areas/AreaTesting.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 
@@ -103,10 +104,11 @@ protected:
     }
     // Frames until the projectile has ended, at most `limit`.
     void FlyOut(Projectile& p, int limit = 240) {
-        for (int i = 0; i < limit && p.InFlight(); ++i) {
-            GameTime::ProgressTime(1.0f / 60.0f);
-            Tick();
-        }
+        EXPECT_TRUE(PollUntil(
+            "the projectile has ended", [&p] { return !p.InFlight(); }, Poll::Frames(limit, [this](int) {
+                GameTime::ProgressTime(1.0f / 60.0f);
+                Tick();
+            })));
     }
     engine::Transform& PoolHolder() const { return services->pools->transform(); }
 

@@ -11,11 +11,11 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/spells/AreaSpell.h"
 #include "game/actors/spells/ConeAreaSpell.h"
 #include "game/actors/spells/EventSpell.h"
 #include "game/actors/spells/SpellCastEvent.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/core/config/GameResources.h"
 #include "tests/game/actors/areas/AreaTesting.h"
 
@@ -47,12 +47,17 @@ protected:
             {"type": "SphereCollider", "fields": {"isTrigger": true, "radius": 1}},
             {"type": "AreaSpell", "fields": {"_duration": 10, "_damageType": "DamageOverTime",
                 "_damageInterval": 0.5}}]}]})");
+        Write("templates/Venom.json", R"({"objects": [{"id": 1, "name": "Venom", "components": [
+            {"type": "SphereCollider", "fields": {"isTrigger": true, "radius": 1}},
+            {"type": "AreaSpell", "fields": {"_duration": 10, "_damageType": "DamageOverTime",
+                "_damageInterval": 0.5, "_applyPoisonDamage": true, "_poisonDuration": 5}}]}]})");
         Write("templates/Sweep.json", R"({"objects": [{"id": 1, "name": "Sweep", "components": [
             {"type": "ConeAreaSpell", "fields": {"_radius": 5, "_angleThreshold": 45}}]}]})");
         Write("templates/Stage.json", R"({"objects": [{"id": 1, "name": "Stage", "components": [
             {"type": "EventSpell", "fields": {"_eventStage": 2}}]}]})");
         UseSpells(R"("StaffSlam": {"template": "templates/Slam.json"},
             "PoisonStaffSlam": {"template": "templates/Poison.json"}, "StaffSweep": {"template": "templates/Sweep.json"},
+            "PoisonStaffSweep": {"template": "templates/Venom.json"},
             "ShamanStageEvent": {"template": "templates/Stage.json"})");
         caster = engine::SceneObject::Create("Caster");
         caster->transform().SetPosition(engine::Vector3(0, 0, -3));
@@ -126,6 +131,72 @@ TEST_F(SpellTest, AnIntervalAreaCommitsTheFrameAfterItsTimerPassesTheIntervalAnd
     }
     // Four frames of 0.125 s bring the timer to 0.5; the fifth commits and zeroes it.
     EXPECT_EQ(hitFrames, (std::vector<int>{5, 10, 15}));
+}
+
+TEST_F(SpellTest, AOneTimeAreaHitsATargetWithTwoCollidersInsideOnce) {
+    TestTarget* target = Body(engine::Vector3(0, 0, 0), {{0, 0, 0}, {0, 0, 0.5f}});
+    Spell* spell = Cast(Spell::Type::StaffSlam);
+    ASSERT_NE(spell, nullptr);
+    Frames(2, kFrame);
+    EXPECT_EQ(target->CurrentHealth(), 90);
+    EXPECT_EQ(static_cast<AreaSpell*>(spell)->TargetCount(), 1);
+}
+
+TEST_F(SpellTest, AnIntervalAreaCountsATargetOnceUntilItsLastColliderLeaves) {
+    // Both spheres touch the area; moved to z = 1 only the first does.
+    TestTarget* target = Body(engine::Vector3(0, 0, 0), {{0, 0, 0}, {0, 0, 1.2f}});
+    auto* spell = static_cast<AreaSpell*>(Cast(Spell::Type::PoisonStaffSlam));
+    ASSERT_NE(spell, nullptr);
+    Frames(5, kFrame);
+    EXPECT_EQ(target->CurrentHealth(), 90);
+    EXPECT_EQ(spell->TargetCount(), 1);
+
+    target->transform().SetPosition(engine::Vector3(0, 0, 1));
+    Frames(5, kFrame);
+    EXPECT_EQ(target->CurrentHealth(), 80);
+
+    target->transform().SetPosition(engine::Vector3(0, 0, 6));
+    Frames(10, kFrame);
+    EXPECT_EQ(target->CurrentHealth(), 80);
+    EXPECT_EQ(spell->TargetCount(), 0);
+}
+
+TEST_F(SpellTest, APoisoningAreaStartsThePoisonDelayAgainWhenATargetComesBack) {
+    TestTarget* target = Body(engine::Vector3(0, 0, 0));
+    ASSERT_NE(Cast(Spell::Type::PoisonStaffSweep), nullptr);
+    Frames(6, kFrame);  // 0.75 s inside
+    target->transform().SetPosition(engine::Vector3(0, 0, 5));
+    Tick(kFrame);
+    target->transform().SetPosition(engine::Vector3(0, 0, 0));
+    Frames(6, kFrame);  // 0.75 s again: more than the delay in all, never in one stay
+    EXPECT_FALSE(target->IsPoisoned());
+    Frames(3, kFrame);
+    EXPECT_TRUE(target->IsPoisoned());
+}
+
+TEST_F(SpellTest, AnAreaForgetsATargetDestroyedOrKilledInsideAndGoesOnHittingTheOthers) {
+    for (Spell::Type type : {Spell::Type::StaffSlam, Spell::Type::PoisonStaffSlam}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        // Each kind on a spot of its own, away from the other's area.
+        const engine::Vector3 at(10.0f * static_cast<float>(type), 0, 0);
+        TestTarget* destroyed = Body(at);
+        TestTarget* killed = Body(at + engine::Vector3(0.2f, 0, 0));
+        TestTarget* stays = Body(at + engine::Vector3(-0.2f, 0, 0));
+        auto* spell = static_cast<AreaSpell*>(Cast(type, at));
+        ASSERT_NE(spell, nullptr);
+        Tick(kFrame);
+        EXPECT_EQ(spell->TargetCount(), 3);
+        const int listeners = killed->Died.Count();
+        engine::Object::Destroy(&destroyed->sceneObject());
+        killed->TakeDamage(AttackInfo(100, nullptr));
+        EXPECT_EQ(killed->Died.Count(), listeners - 1);
+        Tick(kFrame);
+        EXPECT_EQ(spell->TargetCount(), 1);
+        const int health = stays->CurrentHealth();
+        Frames(10, kFrame);
+        // The interval kind hits who is left; the one-time kind hit everyone once, on entering.
+        EXPECT_EQ(stays->CurrentHealth() < health, type == Spell::Type::PoisonStaffSlam);
+    }
 }
 
 TEST_F(SpellTest, AnAreaBackInItsPoolNoLongerListensForTheDeathsOfTheTargetsItHeld) {

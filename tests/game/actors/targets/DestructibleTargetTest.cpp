@@ -10,7 +10,7 @@
 #include "engine/physics/FractureBody.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AttackInfo.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/core/utils/Colors.h"
 #include "tests/game/actors/targets/TargetFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/actors/Target.h"
+#include "game/actors/targets/Target.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/bars/Healthbar.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/actors/targets/DummyTarget.h"
 #include "game/core/utils/Colors.h"
 #include "tests/game/actors/targets/TargetFixture.h"

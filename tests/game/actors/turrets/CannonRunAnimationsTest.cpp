@@ -12,7 +12,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/IMovementProvider.h"
+#include "game/actors/animation/IMovementProvider.h"
 #include "game/actors/turrets/CannonRunAnimations.h"
 #include "tests/support/ContentFixture.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/FractureBody.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/actors/AttackInfo.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "tests/game/actors/agents/AgentFixture.h"
 
 namespace vexa::test {

@@ -12,9 +12,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AttackInfo.h"
-#include "game/actors/Projectile.h"
+#include "game/actors/projectiles/Projectile.h"
 #include "game/actors/projectiles/StraightProjectile.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/core/config/GameResources.h"
 #include "tests/game/actors/areas/AreaTesting.h"
 

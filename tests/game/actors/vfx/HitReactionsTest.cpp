@@ -7,8 +7,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/player/Player.h"
+#include "game/actors/targets/AttackInfo.h"
+#include "game/actors/targets/IDamageReceiver.h"
+#include "game/actors/targets/ReceiveDamageCallback.h"
 #include "game/actors/vfx/DamageBlinker.h"
 #include "game/actors/vfx/ReceiveDamageAnim.h"
 #include "game/actors/vfx/ReceiveDamageEffect.h"
@@ -105,6 +107,29 @@ TEST_F(HitReactionsTest, EveryHitBlinksAndAKillingHitEndsAnEndlessBlinkFirst) {
     ASSERT_TRUE(blinker->IsBlinking());
     Tick(5.0);
     EXPECT_FALSE(blinker->IsBlinking());
+}
+
+// A reaction that shows which receiver it follows.
+class ReceiverProbe : public ReceiveDamageCallback {
+public:
+    using ReceiveDamageCallback::Receiver;
+    int hits = 0;
+
+protected:
+    void OnDamageReceived(const IAttackInfoProvider&) override { ++hits; }
+};
+
+TEST_F(HitReactionsTest, AReactionWhoseReceiverIsDestroyedReadsNoneAndStaysQuiet) {
+    auto* probe = objects[0]->AddComponent<ReceiverProbe>();
+    ASSERT_EQ(probe->Receiver(), static_cast<IDamageReceiver*>(crate));
+    crate->TakeDamage(AttackInfo(1, &attacker->transform()));
+    EXPECT_EQ(probe->hits, 1);
+    engine::Object::Destroy(crate);
+    Tick();
+    EXPECT_EQ(probe->Receiver(), nullptr);
+    EXPECT_EQ(probe->hits, 1);
+    Frames(3);
+    EXPECT_NE(objects[0]->GetComponent<DamageBlinker>(), nullptr);
 }
 
 TEST_F(HitReactionsTest, ReactionsWithoutAReceiverRemoveThemselves) {

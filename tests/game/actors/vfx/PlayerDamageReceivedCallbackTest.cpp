@@ -7,7 +7,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
-#include "game/actors/AttackInfo.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/core/level/ILevelServices.h"
 #include "tests/game/actors/player/PlayerTesting.h"
 #include "tests/game/core/level/TestLevel.h"

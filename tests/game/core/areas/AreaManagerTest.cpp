@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/prefs/Preferences.h"
 #include "framework/save/Save.h"
 #include "game/core/save/GameProgressSave.h"
 #include "game/core/save/VexaBaseSave.h"
@@ -127,6 +130,39 @@ TEST_F(AreaManagerTest, AnAreaShowsItsBannerOnceAlsoAcrossARestart) {
     EXPECT_TRUE(banners.empty());
     EXPECT_EQ(unlocked, (std::vector<AreaType>{AreaType::Invalid}));
     EXPECT_EQ(Played("NewAreaUnlocked"), 1);
+}
+
+TEST_F(AreaManagerTest, TheStoresSceneRecordIsFollowedWhenAResetOrACloudDownloadReplacesTheRecords) {
+    struct Case {
+        const char* name;
+        std::function<void()> replace;
+    };
+    const Case cases[] = {
+        {"Reset", [] { Save::Instance().Reset(); }},
+        {"ResetSave", [] { Save::ResetSave(); }},
+        {"SwitchData", [] { Save::Instance().SwitchData(std::make_unique<GameProgressSave>()); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool raid : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (raid ? ", raid" : ", base"));
+            Save::ResetSave();
+            engine::Preferences::DeleteAll();
+            auto record = [raid]() -> SceneSave& {
+                GameProgressSave& progress = *Save::Instance().GetData<GameProgressSave>();
+                return raid ? static_cast<SceneSave&>(progress.GetRaidSave()) : progress.GetBaseSave();
+            };
+            AreaManager& manager = LoadBase(record());
+            manager.UnlockArea(AreaType::Hub);
+            ASSERT_TRUE(manager.IsAreaUnlocked(AreaType::Hub));
+
+            c.replace();
+
+            // What the store holds now, never the destroyed record.
+            EXPECT_EQ(manager.IsAreaUnlocked(AreaType::Hub), !record().IsAreaLocked(AreaType::Hub));
+            manager.UnlockArea(AreaType::Jungle);
+            EXPECT_FALSE(record().IsAreaLocked(AreaType::Jungle));
+        }
+    }
 }
 
 TEST_F(AreaManagerTest, ATypeWithoutAnAreaIsStillStoredAndAnnounced) {

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/Core/Sounds.h"
 #include "audio/Modules/Playback/AudioPlayback.h"
 #include "audio/Modules/Playback/SoundEffectManager.h"
 #include "audio/Modules/Players/AmbientPresetPlayer.h"
@@ -14,7 +17,6 @@
 #include "audio/Scriptables/AmbientSoundPreset.h"
 #include "audio/Scriptables/PolyGroup.h"
 #include "audio/Scriptables/SoundEffect.h"
-#include "audio/Scriptables/Sounds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -63,8 +65,8 @@ protected:
         EXPECT_GE(clip->length(), 1.0f);
         EXPECT_GT(PeakOf(*clip), 0.5f) << "music is mastered near full scale";
     }
-    // A one-shot that plays in 2D through the playback module.
-    void ExpectPlayableOneShot(SoundEffect* effect) {
+    // A one-shot that plays through the playback module: in 2D, or in the world at `at`.
+    void ExpectPlayableOneShot(SoundEffect* effect, const engine::Vector3* at = nullptr) {
         ASSERT_NE(effect, nullptr);
         ASSERT_FALSE(effect->clips.empty());
         for (const auto& clip : effect->clips) {
@@ -74,13 +76,33 @@ protected:
             EXPECT_GT(PeakOf(*clip), 0.1f);
         }
         EXPECT_FALSE(effect->loop);
+        if (at != nullptr)
+            EXPECT_NE(effect->soundSettings3D.Get(), nullptr) << "a sound in the world says how far it carries";
         // Past any group delay of the effect before it is asked for.
         Tick(1.0);
-        engine::AudioSource* source = audio_->Playback()->Play2D(effect);
+        engine::AudioSource* source =
+            at != nullptr ? audio_->Playback()->Play3D(effect, *at) : audio_->Playback()->Play2D(effect);
         ASSERT_NE(source, nullptr);
         EXPECT_TRUE(source->isPlaying());
+        if (at != nullptr) EXPECT_GT(source->spatialBlend, 0.0f);
     }
 
+    // `field` of the component of type `type` in a content object: the sound effect it names, loaded.
+    static SoundEffect* SoundField(const nlohmann::json& object, const char* type, const char* field) {
+        for (const nlohmann::json& component : object.value("components", nlohmann::json::array())) {
+            if (component.value("type", "") != type) continue;
+            const nlohmann::json fields = component.value("fields", nlohmann::json::object());
+            if (!fields.contains(field) || !fields[field].contains("asset")) {
+                ADD_FAILURE() << object.value("name", "") << ": no " << field;
+                return nullptr;
+            }
+            auto effect = engine::Assets::Load<SoundEffect>(fields[field]["asset"].get<std::string>());
+            EXPECT_TRUE(effect) << effect.error().message;
+            return effect ? *effect : nullptr;
+        }
+        ADD_FAILURE() << object.value("name", "") << ": no " << type;
+        return nullptr;
+    }
     Audio* audio_ = nullptr;
     MusicPlayer* music_ = nullptr;
     AmbientPresetPlayer* presets_ = nullptr;
@@ -210,6 +232,41 @@ TEST_F(GameAudioContentTest, SoundsOfOneGroupShareItsLimit) {
             audio_->Playback()->StopAllSoundEffects(member);
         Tick();
     }
+}
+
+// Every breakable of the base (the road crate, the barrel and the rest) sounds when hit and when it breaks, and the
+// loot pickup every drop makes sounds when thrown out, when collected and as each icon lands: none of them asks for
+// a sound that is not there.
+TEST_F(GameAudioContentTest, TheBasesBreakablesAndTheLootPickupHaveTheirSounds) {
+    auto base = engine::ReadContentJson("scenes/__VexaBase.json");
+    ASSERT_TRUE(base) << base.error().message;
+    std::set<std::string> breakables;
+    for (const nlohmann::json& object : (*base)["objects"]) {
+        for (const char* type : {"BreakableObject", "DestructibleTarget"}) {
+            const auto components = object.value("components", nlohmann::json::array());
+            if (std::none_of(components.begin(), components.end(),
+                             [&](const nlohmann::json& c) { return c.value("type", "") == type; }))
+                continue;
+            const std::string name = object["name"];
+            SCOPED_TRACE(name);
+            breakables.insert(name);
+            const auto p = object["transform"]["position"];
+            const engine::Vector3 at(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+            ExpectPlayableOneShot(SoundField(object, type, "_hitSfx"), &at);
+            ExpectPlayableOneShot(SoundField(object, type, "_destroySfx"), &at);
+        }
+    }
+    EXPECT_TRUE(breakables.contains("RoadCrate"));
+    EXPECT_TRUE(breakables.contains("Barrel"));
+
+    auto pickup = engine::ReadContentJson("templates/loot/LootObject.json");
+    ASSERT_TRUE(pickup) << pickup.error().message;
+    const nlohmann::json& object = (*pickup)["objects"][0];
+    const engine::Vector3 lying(-3, 0, -6);
+    ExpectPlayableOneShot(SoundField(object, "LootObject", "_spawn"), &lying);
+    ExpectPlayableOneShot(SoundField(object, "LootObject", "_collect"), &lying);
+    ExpectPlayableOneShot(SoundField(object, "LootObject", "_uiCount"));
+    EXPECT_TRUE(Logged(engine::LogType::Warning).empty());
 }
 
 }  // namespace

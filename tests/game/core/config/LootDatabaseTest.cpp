@@ -1,10 +1,11 @@
 // Currency icons and names with their fallbacks, and the pickup templates: dedicated, or a copy of the generic one
-// made once, kept across instances and made again after it was destroyed.
+// made once with its currency's icon, kept across instances and made again after it was destroyed.
 #include "game/core/config/LootDatabase.h"
 
 #include <string>
 #include <vector>
 
+#include "game/core/loot/LootObject.h"
 #include "tests/game/core/config/ConfigTesting.h"
 
 namespace vexa::test {
@@ -59,6 +60,21 @@ TEST_F(LootDatabaseTest, TheGeneratedPickupIsMadeOnceInactiveUnderThePoolSystem)
     EXPECT_NE(wood, meat);
     EXPECT_EQ(wood->name(), "LootObject_Wood");
     EXPECT_EQ(services.pools->transform().childCount(), 2);
+}
+
+TEST_F(LootDatabaseTest, TheGeneratedPickupShowsItsCurrencysIcon) {
+    StartGameServices();
+    Write("templates/loot-pickup.json",
+          R"({"objects": [{"id": 1, "name": "Pickup", "components": [{"type": "LootObject"}]}]})");
+    auto* database = LoadAsset<LootDatabase>("assets/pickup-loot.json", R"({"type": "LootDatabase", "fields": {
+        "_baseLootTemplate": {"template": "templates/loot-pickup.json"},
+        "_resourcesSprites": {"Meat": "icon_meat"}}})");
+    ASSERT_NE(database, nullptr);
+    engine::SceneObject* meat = database->GetLootTemplate(CurrencyType::Meat);
+    ASSERT_NE(meat, nullptr);
+    const LootObject* pickup = meat->GetComponent<LootObject>();
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ(pickup->icon(), "icon_meat");
 }
 
 TEST_F(LootDatabaseTest, ADestroyedPickupIsMadeAgainWithTheSameName) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "framework/utils/Random.h"
 #include "game/core/config/QuestsDatabase.h"
 #include "game/core/config/quests/ClearBreakablesQuest.h"
 #include "game/core/config/quests/CollectItemQuest.h"
@@ -137,6 +138,15 @@ TEST_F(QuestKindsTest, GeneratedIdsAreLowerCaseGuidTextsAndDiffer) {
         seen.insert(quest.Id());
     }
     EXPECT_EQ(seen.size(), 20u);
+}
+
+TEST_F(QuestKindsTest, GeneratedIdsDoNotRepeatWhenTheGameIsSeededAgain) {
+    RecruitMinionsQuest first, second;
+    Random::InitState(5);
+    first.Generate();
+    Random::InitState(5);
+    second.Generate();
+    EXPECT_NE(first.Id(), second.Id());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/core/save/CurrenciesSave.h"
 #include "tests/game/core/config/ConfigTesting.h"
 #include "tests/game/core/loot/LootContent.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -63,12 +64,13 @@ TEST_F(LootDropTest, OnePickupComesAtOnceAndALargerAmountOneEveryFifthOfASecond)
     LootDrop::Drop({0.0f, 0.0f, 0.0f}, "killed_enemy", {Loot(CurrencyType::Stone, 5)});
     std::vector<double> spawnedAt;
     const double start = engine::Time::time();
-    for (int frame = 0; frame < 90 && spawnedAt.size() < 5; ++frame) {
-        const size_t before = Out(CurrencyType::Stone).size();
-        Tick(0.02);
-        for (size_t i = before; i < Out(CurrencyType::Stone).size(); ++i)
-            spawnedAt.push_back(engine::Time::time() - start);
-    }
+    EXPECT_TRUE(PollUntil(
+        "five pickups have come", [&] { return spawnedAt.size() >= 5; }, Poll::Frames(90, [&](int) {
+            const size_t before = Out(CurrencyType::Stone).size();
+            Tick(0.02);
+            for (size_t i = before; i < Out(CurrencyType::Stone).size(); ++i)
+                spawnedAt.push_back(engine::Time::time() - start);
+        })));
     ASSERT_EQ(spawnedAt.size(), 5u);
     for (size_t i = 0; i < spawnedAt.size(); ++i) {
         SCOPED_TRACE(i);

@@ -151,6 +151,29 @@ TEST_F(AnalyticsEventsTest, FocusLossSendsThePlayerStateTheResourceStateThenTheB
     EXPECT_TRUE(AnalyticsEvents::batch().empty());
 }
 
+// A reboot (sign-in, sign-out, a cloud download) ends the game scene without a focus loss and loads a new one:
+// nothing batched is lost on the way, neither by the scene that ends nor by the one that starts.
+TEST_F(AnalyticsEventsTest, ARebootSendsTheBatchInsteadOfDroppingIt) {
+    const auto movements = [this] {
+        std::vector<std::string> out;
+        for (const auto& [name, context] : Sent())
+            if (name == AnalyticsEvents::ResourceMovement) out.push_back(nlohmann::json::parse(context)["source"]);
+        return out;
+    };
+    AnalyticsEvents::LogCurrencyModified(CurrencyType::Meat, 3, "gathering");
+    analytics_.reset();
+    EXPECT_EQ(movements(), std::vector<std::string>{"gathering"});
+    EXPECT_TRUE(AnalyticsEvents::batch().empty());
+
+    // Logged between the two game scenes: the next scene's instance keeps it and sends it on its timer.
+    bridge_->calls.clear();
+    AnalyticsEvents::LogCurrencyModified(CurrencyType::Wood, 2, "cloud_download");
+    analytics_.emplace();
+    ASSERT_EQ(AnalyticsEvents::batch().size(), 1u);
+    analytics_->GameUpdate(AnalyticsEvents::BatchSendInterval());
+    EXPECT_EQ(movements(), std::vector<std::string>{"cloud_download"});
+}
+
 TEST_F(AnalyticsEventsTest, TheStatesNameEveryCurrencyAndStatInOrder) {
     Currencies::SetCurrency(CurrencyType::Meat, 7);
     AnalyticsEvents::LogResourceState();

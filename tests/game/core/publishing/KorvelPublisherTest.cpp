@@ -18,6 +18,7 @@
 #include "publishing/KorvelManager.h"
 #include "publishing/KorvelRemoteConfig.h"
 #include "tests/publishing/KorvelFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ protected:
     // The game's own start-up: the hook the engine runs before the first scene, to its end.
     void Boot() {
         KorvelConfig::Init();
-        platform::NativeMessages::Send(vexa::KorvelManager::ObjectName, "GooleCMPCallback", "Done");
-        for (int i = 0; i < 600 && !publisher_.Initialized(); ++i)
-            Tick();
+        AnswerConsent();
+        // No service to ask: the virtual clock alone ends it.
+        EXPECT_TRUE(AwaitStartUp(vexa::test::Poll::Frames(600)));
     }
 
     KorvelPublisher publisher_;

@@ -1,15 +1,16 @@
 // The game's own start-up against a configuration service on the loopback: a downloaded value changes what the game
 // plays by, and later starts without the service play by the copy kept from that download.
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
-#include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
+#include "engine/prefs/AtomicFile.h"
 #include "framework/save/Save.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/energy/EnergyGenerator.h"
@@ -36,9 +37,9 @@ protected:
             ++versionRequests_;
             res.set_content(R"({"version": "7", "url": ")" + server_.Url("/document") + "\"}", "application/json");
         });
-        s.Get("/document", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(R"({"game_config": {"maxEnergy": 45, "localNotificationsEnabled": 0}})",
-                            "application/json");
+        s.Get("/document", [this](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            res.set_content(document_, "application/json");
         });
         server_.Start();
     }
@@ -57,12 +58,8 @@ protected:
             setenv(KorvelConfig::ConfigUrlSetting, url.c_str(), 1);
         }
         KorvelConfig::Init();
-        platform::NativeMessages::Send(vexa::KorvelManager::ObjectName, "GooleCMPCallback", "Done");
-        for (int i = 0; i < 20000 && !vexa::KorvelManager::initialized(); ++i) {
-            Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(vexa::KorvelManager::initialized());
+        AnswerConsent();
+        ASSERT_TRUE(AwaitStartUp());
         vexa::Save::ResetSave();
         vexa::Currencies::Init(vexa::Save::Instance().GetData<vexa::CurrenciesSave>());
     }
@@ -79,9 +76,20 @@ protected:
     }
     bool NotificationsOn() const { return publisher_.IsLocalNotificationEnabled(); }
 
+    void Serve(std::string document) {
+        std::lock_guard lock(mutex_);
+        document_ = std::move(document);
+    }
+    std::string KeptCopy() const {
+        const auto cache = vexa::KorvelRemoteConfig::CachePath(KorvelConfig::gameId, engine::Application::version());
+        return cache ? engine::ReadFile(*cache).value_or("") : "";
+    }
+
     const int builtIn_ = vexa::RemoteGameConfig{}.maxEnergy;
     vexa::KorvelPublisher publisher_;
     std::atomic<int> versionRequests_{0};
+    std::mutex mutex_;
+    std::string document_ = R"({"game_config": {"maxEnergy": 45, "localNotificationsEnabled": 0}})";
     // Last, so it stops before the members its handlers use are gone.
     vexa::test::LoopbackHttpServer server_;
 };
@@ -112,6 +120,33 @@ TEST_F(RemoteConfigDownloadTest, ADownloadedValueRulesThisRunAndLaterRunsWithout
         EXPECT_FALSE(NotificationsOn());
     }
     EXPECT_EQ(versionRequests_.load(), 1);
+}
+
+// A downloaded document with a value no tuning can mean still applies its good values for this run, but the copy a
+// later offline start plays by stays the last good one.
+TEST_F(RemoteConfigDownloadTest, ADocumentWithARefusedValueNeverReplacesTheKeptCopy) {
+    Start(server_.Url(""));
+    const std::string good = KeptCopy();
+    ASSERT_NE(good.find("45"), std::string::npos);
+    for (const char* bad : {R"("lots")", "[50]", "1e20", "-5"}) {
+        SCOPED_TRACE(bad);
+        Serve(std::string(R"({"game_config": {"maxEnergy": )") + bad + R"(, "localNotificationsEnabled": 1}})");
+        Restart();
+        ClearLog();
+        Start(server_.Url(""));
+        EXPECT_EQ(EnergyAfterALargeGain(), 45) << "the value kept from the last good download stays in force";
+        EXPECT_TRUE(NotificationsOn()) << "the document's good values still apply";
+        bool named = false;
+        for (const std::string& line : Logged(engine::LogType::Warning))
+            named = named || line.find("game_config.maxEnergy") != std::string::npos;
+        EXPECT_TRUE(named);
+        EXPECT_EQ(KeptCopy(), good);
+
+        Restart();
+        Start("");
+        EXPECT_EQ(EnergyAfterALargeGain(), 45) << "an offline start plays by the good copy";
+        EXPECT_FALSE(NotificationsOn());
+    }
 }
 
 }  // namespace

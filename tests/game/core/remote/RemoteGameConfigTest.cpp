@@ -149,6 +149,9 @@ TEST_F(RemoteGameConfigTest, AValueOfTheWrongKindKeepsTheFieldAndWarnsOnce) {
         {"huntLeaveDelay", 1e39},                  // beyond a float
         {"raidName", 5},                           //
         {"skinRewards", nlohmann::json::array()},  // a JSON value where its text is expected
+        {"maxEnergy", -5},                         // a cap below 0
+        {"huntLeaveDelay", -1.0},                  // a time below 0
+        {"huntLeaveDelay", 1e20},                  // a float, but past every whole second an int holds
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + " = " + c.value.dump());

@@ -47,18 +47,35 @@ TEST(QuestSaveTest, GetOrCreateKeepsOnlyTheSameQuestsCounter) {
     EXPECT_FALSE(save.CheckQuestProgressExists("b"));
 }
 
-TEST(QuestSaveTest, ClaimsAreListedInOrderWithoutADuplicateCheck) {
+// A claim lists its quest once, however often it runs: the claimed count is the game's progress index.
+TEST(QuestSaveTest, ClaimsAreListedInOrderAndEachQuestOnce) {
     QuestSave save;
     save.ClaimQuest("x");
     save.ClaimQuest("y");
     save.ClaimQuest("x");
-    EXPECT_EQ(save.ClaimedQuests(), (std::vector<std::string>{"x", "y", "x"}));
+    save.ClaimQuest("y");
+    EXPECT_EQ(save.ClaimedQuests(), (std::vector<std::string>{"x", "y"}));
     EXPECT_TRUE(save.IsQuestClaimed("x"));
     EXPECT_FALSE(save.IsQuestClaimed("X"));  // ordinal comparison
-    save.ForceRemoveQuestFromClaimed("x");   // the first occurrence
-    EXPECT_EQ(save.ClaimedQuests(), (std::vector<std::string>{"y", "x"}));
+    save.ClaimQuest("X");
+    EXPECT_EQ(save.ClaimedQuests(), (std::vector<std::string>{"x", "y", "X"}));
+    save.ForceRemoveQuestFromClaimed("x");
+    EXPECT_EQ(save.ClaimedQuests(), (std::vector<std::string>{"y", "X"}));
     save.ForceRemoveQuestFromClaimed("not-claimed");
+    EXPECT_EQ(save.ClaimedQuests(), (std::vector<std::string>{"y", "X"}));
+    ExpectStoredForm(save, R"({"_claimed":["y","X"]})");
+}
+
+// Records written before claims were kept single may list a quest twice: they load as they are, a new claim of that
+// quest adds nothing, and a removal takes out the first occurrence.
+TEST(QuestSaveTest, AStoredRecordThatListsAQuestTwiceLoadsAsItIs) {
+    QuestSave save = Read<QuestSave>(R"({"_claimed":["x","y","x"]})");
+    EXPECT_EQ(save.ClaimedQuests(), (std::vector<std::string>{"x", "y", "x"}));
+    save.ClaimQuest("x");
+    EXPECT_EQ(save.ClaimedQuests(), (std::vector<std::string>{"x", "y", "x"}));
+    save.ForceRemoveQuestFromClaimed("x");
     EXPECT_EQ(save.ClaimedQuests(), (std::vector<std::string>{"y", "x"}));
+    EXPECT_TRUE(save.IsQuestClaimed("x"));
 }
 
 TEST(QuestSaveTest, ExplicitNullProgressReadsNone) {

@@ -23,6 +23,9 @@ public:
     std::int64_t ServerTimestamp() const override { return stamp + 1; }
 };
 
+// A framework-only provider: a component, as every provider must be.
+class FrameworkOnlyProvider : public engine::Component, public FrameworkProvider {};
+
 // A game-scene provider that is a component, as the game manager is.
 class GameProvider : public engine::Component, public FrameworkProvider, public vexa::IVexaServicesProvider {
 public:
@@ -50,9 +53,9 @@ TEST_F(TheTest, AFrameworkOnlyProviderKeepsTheEarlierGameServices) {
     auto* game = engine::SceneObject::Create("Game")->AddComponent<GameProvider>();
     The::Init(game);
     EXPECT_EQ(The::LocalTimestamp(), 100);
-    FrameworkProvider other;
-    other.stamp = 500;
-    The::Init(&other);
+    auto* other = engine::SceneObject::Create("Other")->AddComponent<FrameworkOnlyProvider>();
+    other->stamp = 500;
+    The::Init(other);
     EXPECT_EQ(The::LocalTimestamp(), 500);  // seen at once, no caching
     EXPECT_EQ(The::ServerTimestamp(), 501);
     EXPECT_EQ(The::LevelServices(), game->Level());
@@ -68,6 +71,31 @@ TEST_F(TheTest, ADestroyedProviderIsNeverHandedOut) {
     EXPECT_FALSE(The::HasGameServices());
     EXPECT_EQ(The::PointersManager(), nullptr);
     EXPECT_THROW((void)The::LocalTimestamp(), vexa::NoServiceProviderError);
+}
+
+TEST_F(TheTest, AProviderThatIsNotAnObjectIsRefusedAndKeepsTheEarlierOnes) {
+    auto* game = engine::SceneObject::Create("Game")->AddComponent<GameProvider>();
+    The::Init(game);
+    // Its end could never be seen, so it would be handed out after it.
+    struct PlainGameProvider : FrameworkProvider, vexa::IVexaServicesProvider {
+        vexa::ILevelServices* Level() const override { return nullptr; }
+        vexa::ICloudSaveService* CloudSaveService() const override { return nullptr; }
+        vexa::GameResources* Resources() const override { return nullptr; }
+        vexa::PoolSystem* PoolSystem() const override { return nullptr; }
+        vexa::UIOffscreenPointersManager* PointersManager() const override { return nullptr; }
+        vexa::FloatingUITextManager* FloatingUITextManager() const override { return nullptr; }
+        vexa::FloatingWorldTextsManager* FloatingWorldTextsManager() const override { return nullptr; }
+    } plain;
+    plain.stamp = 500;
+    The::Init(&plain);
+    EXPECT_EQ(CountLogged(engine::LogType::Error), 1);
+    EXPECT_EQ(The::LocalTimestamp(), 100);
+    EXPECT_EQ(The::LevelServices(), game->Level());
+
+    engine::Object::Destroy(&game->sceneObject());
+    Tick();
+    EXPECT_FALSE(The::HasServiceProvider());
+    EXPECT_FALSE(The::HasGameServices());
 }
 
 TEST_F(TheTest, PublisherAndServerRecordLiveForTheProcess) {
@@ -109,8 +137,7 @@ TEST_F(TheTest, TheGameTryFormsAnswerWhereTheOthersWouldThrow) {
     EXPECT_EQ(TryGameServices(), provided);
     EXPECT_EQ(The::TryLocalTimestamp(), std::optional<std::int64_t>(100));
     // A framework-only provider keeps the game services, for the Try forms too.
-    FrameworkProvider other;
-    The::Init(&other);
+    The::Init(engine::SceneObject::Create("Other")->AddComponent<FrameworkOnlyProvider>());
     EXPECT_EQ(TryGameServices(), provided);
 
     engine::Object::Destroy(&game->sceneObject());

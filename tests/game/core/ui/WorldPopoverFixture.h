@@ -24,8 +24,9 @@ protected:
              {"UIInfoPopover", "UIComingSoonPopover", "UIRandomSpeech", "UIRandomVisualSpeech", "UIVisualDialogueCell"})
             CopyGameContent(std::string("templates/ui/") + name + ".json");
         auto op = LoadScene(
-            "Game", UIManagerSceneText({"templates/ui/UIInfoPopover.json", "templates/ui/UIComingSoonPopover.json",
-                                        "templates/ui/UIRandomSpeech.json", "templates/ui/UIRandomVisualSpeech.json"}));
+            "Game", UIManagerSceneText(
+                        {.popovers = {"templates/ui/UIInfoPopover.json", "templates/ui/UIComingSoonPopover.json",
+                                      "templates/ui/UIRandomSpeech.json", "templates/ui/UIRandomVisualSpeech.json"}}));
         ASSERT_FALSE(op->failed()) << op->error();
         services = &StartGameServices();
         ui = engine::FindObjectOfType<UIManager>();

@@ -21,14 +21,16 @@
 #include "framework/core/SceneLoader.h"
 #include "game/core/energy/EnergyGenerator.h"
 #include "game/core/level/QuestEvents.h"
+#include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/save/PlayerSave.h"
 #include "game/core/save/SettingsSave.h"
 #include "game/core/services/The.h"
 #include "game/flow/game/OnlineServices.h"
 #include "game/flow/game/PowerUpManager.h"
-#include "game/progression/conditions/BuildingLevelCondition.h"
+#include "game/progression/buildings/BuildingLevelCondition.h"
 #include "game/progression/conditions/ConditionSubscriber.h"
 #include "tests/game/flow/level/LevelFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -72,10 +74,9 @@ protected:
     }
     // Runs frames until the game has started and the cloud save is built.
     void RunLoad() {
-        for (int i = 0; i < 120 && !manager->cloudSaveStarted(); ++i)
-            Tick();
+        ASSERT_TRUE(PollUntil(
+            "the cloud save has started", [this] { return manager->cloudSaveStarted(); }, Poll::Frames(120)));
         ASSERT_TRUE(manager->gameStarted());
-        ASSERT_TRUE(manager->cloudSaveStarted());
     }
     void RunFor(double seconds, double frame) {
         for (double t = 0.0; t < seconds - 1e-9; t += frame)
@@ -134,10 +135,11 @@ TEST_F(GameManagerTest, TheLoadRunsInItsOrderBehindTheOverlay) {
 
     // A failed start of the online services is no reason to stop.
     online.SetException(std::make_exception_ptr(std::runtime_error("offline")));
-    for (int i = 0; i < 120 && !manager->cloudSaveStarted(); ++i) {
-        Tick();
-        observe();
-    }
+    EXPECT_TRUE(PollUntil(
+        "the cloud save has started", [this] { return manager->cloudSaveStarted(); }, Poll::Frames(120, [&](int) {
+            Tick();
+            observe();
+        })));
     Tick();
     observe();
     EXPECT_EQ(steps, (std::vector<std::string>{"online services begun", "overlay shown", "level ready", "game started",
@@ -205,6 +207,23 @@ TEST_F(GameManagerTest, SavesFollowTheDirtyFlagTheTimerTheSwitchFocusAndQuit) {
     }
 }
 
+// Currency movements still batched for analytics go out on quit, and when the game scene ends without a focus loss
+// (a sign-in, sign-out or download reboot).
+TEST_F(GameManagerTest, TheAnalyticsBatchGoesOutOnQuitAndWhenTheGameSceneEnds) {
+    online.SetResult();
+    StartGameScene();
+    RunLoad();
+    AnalyticsEvents::LogCurrencyModified(CurrencyType::Meat, 3, "gathering");
+    engine::Engine::Get().Quit();
+    EXPECT_EQ(manager->analyticsEvents()->resourceFlushes(), 1);
+    EXPECT_TRUE(AnalyticsEvents::batch().empty());
+
+    AnalyticsEvents::LogCurrencyModified(CurrencyType::Wood, 2, "gathering");
+    engine::Object::Destroy(&manager->sceneObject());
+    Tick();
+    EXPECT_TRUE(AnalyticsEvents::batch().empty());
+}
+
 TEST_F(GameManagerTest, TheServicesAnswerFromTheGameSceneAndTheSettingsFollowTheirRecord) {
     online.SetResult();
     StartGameScene();
@@ -242,11 +261,13 @@ TEST_F(GameManagerTest, WithoutAServerTheCloudSaveEndsAtOnceAsOfflineAndTouchesN
     EXPECT_EQ(manager->CloudSaveService(), cloud->cloudSaveService());
     ASSERT_NE(cloud->connectionService(), nullptr);
     EXPECT_FALSE(cloud->connectionService()->HasConnection());
-    // No account test was started, so no choice is asked of the player and no download can come.
-    EXPECT_FALSE(cloud->flow().valid());
-    EXPECT_EQ(cloud->CurrentStep(), nullptr);
     EXPECT_TRUE(cloud->uploader()->Running());
     RunFor(2.0, 0.25);
+    // The time service answered no time: no account test was started, so no choice is asked of the player and no
+    // download can come.
+    EXPECT_FALSE(cloud->connectionService()->HasConnection());
+    EXPECT_TRUE(cloud->flow().IsCompletedSuccessfully());
+    EXPECT_EQ(cloud->CurrentStep(), nullptr);
     EXPECT_EQ(store->entries(), before);
     EXPECT_FALSE(engine::Preferences::HasKey(CloudSaveConstants::ConflictsResolvingFlag));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/nav/GridGraph.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 
@@ -73,11 +74,12 @@ void LevelFixture::Claim(const std::string& questId) {
     Save::Instance().GetData<QuestSave>()->ClaimQuest(questId);
 }
 
-bool LevelFixture::RunLoad(int maxFrames) {
+::testing::AssertionResult LevelFixture::RunLoad(int maxFrames) {
     const engine::RoutineHandle load = level->StartRoutine(level->Load(*progress));
-    for (int i = 0; i < maxFrames && levelReady == 0; ++i)
-        Tick();
-    return load && levelReady > 0;
+    ::testing::AssertionResult ready = PollUntil(
+        "the level is ready", [this] { return levelReady != 0; }, Poll::Frames(maxFrames));
+    if (!load) return ::testing::AssertionFailure() << "the load did not start";
+    return ready;
 }
 
 int LevelFixture::ScenesNamed(const std::string& name) const {

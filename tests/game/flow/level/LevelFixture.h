@@ -25,6 +25,10 @@ std::string WorldScene(const char* rootType, const char* spawn, const char* rock
 
 class LevelFixture : public ContentFixture {
 protected:
+    // The level's fields for most tests: the player template and the game scene's quest manager.
+    static constexpr const char* kLevelFields =
+        R"({"_playerTemplate": {"template": "templates/player/Player.json"}, "_questManager": {"object": 2, "component": "QuestManager"}})";
+
     void SetUp() override;
     void TearDown() override;
 
@@ -33,7 +37,7 @@ protected:
     void LoadGameScene(const std::string& levelFields, const std::string& moreObjects = "");
     void Claim(const std::string& questId);
     // Starts the level's load on the level itself and runs frames until it ends (at most `maxFrames`).
-    bool RunLoad(int maxFrames = 60);
+    ::testing::AssertionResult RunLoad(int maxFrames = 60);
     int ScenesNamed(const std::string& name) const;
     bool Walkable(float x, float z) const;
 

@@ -17,12 +17,10 @@
 #include "game/core/world/WorldObjectRegistry.h"
 #include "game/progression/world/ObjectLocker.h"
 #include "tests/game/flow/level/LevelFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
-
-constexpr const char* kLevelFields =
-    R"({"_playerTemplate": {"template": "templates/player/Player.json"}, "_questManager": {"object": 2, "component": "QuestManager"}})";
 
 using engine::Vector3;
 
@@ -51,8 +49,8 @@ protected:
         QuestEvents::QuestClaimed.Raise(nullptr);
     }
     void RunWhileLoading(int maxFrames = 60) {
-        for (int i = 0; i < maxFrames && level->IsLoading(); ++i)
-            Tick();
+        EXPECT_TRUE(PollUntil(
+            "the level has loaded", [this] { return !level->IsLoading(); }, Poll::Frames(maxFrames)));
     }
 };
 
@@ -60,10 +58,11 @@ TEST_F(VexaLevelTest, AFreshGameLoadsTheBaseAloneAndPutsThePlayerAtItsSpawnPoint
     bool loadingSeen = false;
     const engine::RoutineHandle load = level->StartRoutine(level->Load(*progress));
     ASSERT_TRUE(load);
-    for (int i = 0; i < 60 && levelReady == 0; ++i) {
-        Tick();
-        loadingSeen = loadingSeen || level->IsLoading();
-    }
+    ASSERT_TRUE(PollUntil(
+        "the level is ready", [this] { return levelReady != 0; }, Poll::Frames(60, [&](int) {
+            Tick();
+            loadingSeen = loadingSeen || level->IsLoading();
+        })));
     ASSERT_EQ(levelReady, 1);
     EXPECT_TRUE(loadingSeen);
     EXPECT_FALSE(level->IsLoading());
@@ -171,8 +170,10 @@ TEST_F(VexaLevelTest, AFurtherRaidClaimSwapsTheRaidSceneBehindTheOverlayAndSends
     EXPECT_EQ(loader->showLoadingOverlayRequests(), 1);
     // Sent home first, while the old raid goes.
     ExpectNear(level->Player()->transform().position(), Vector3(3, 0, -4));
-    for (int i = 0; i < 60 && (level->RaidScene() == nullptr || level->RaidScene() == first || level->IsLoading()); ++i)
-        Tick();
+    EXPECT_TRUE(PollUntil(
+        "the second raid has loaded",
+        [&] { return level->RaidScene() != nullptr && level->RaidScene() != first && !level->IsLoading(); },
+        Poll::Frames(60)));
     Frames(2);
 
     EXPECT_EQ(ScenesNamed("__Raid_01"), 0);
@@ -189,8 +190,8 @@ TEST_F(VexaLevelTest, AFurtherRaidClaimSwapsTheRaidSceneBehindTheOverlayAndSends
 TEST_F(VexaLevelTest, StartingTheGameSetsUpTheQuestChain) {
     const engine::RoutineHandle load = level->StartRoutine(level->Load(*progress));
     ASSERT_TRUE(load);
-    for (int i = 0; i < 60 && levelReady == 0; ++i)
-        Tick();
+    ASSERT_TRUE(PollUntil(
+        "the level is ready", [this] { return levelReady != 0; }, Poll::Frames(60)));
     ASSERT_EQ(levelReady, 1);
     ASSERT_NE(level->QuestManager(), nullptr);
     EXPECT_FALSE(level->QuestManager()->IsSettingUpQuest());
@@ -203,8 +204,8 @@ TEST_F(VexaLevelTest, ARootWhoseSceneIsUnloadedCountsAsAbsent) {
     ASSERT_TRUE(RunLoad());
     ASSERT_TRUE(level->IsRaidLoaded());
     auto unload = engine::SceneManager::UnloadSceneAsync("__Raid_01");
-    for (int i = 0; i < 10 && !unload->isDone(); ++i)
-        Tick();
+    EXPECT_TRUE(PollUntil(
+        "the raid scene is unloaded", [&] { return unload->isDone(); }, Poll::Frames(10)));
     EXPECT_FALSE(level->IsRaidLoaded());
     EXPECT_EQ(level->RaidScene(), nullptr);
     EXPECT_TRUE(level->IsBaseLoaded());

@@ -9,14 +9,13 @@
 #include "game/core/level/QuestEvents.h"
 #include "game/flow/level/VexaLevel.h"
 #include "tests/game/flow/level/LevelFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
 
 // The game scene with the level, a cut-scene of 2.5 s, and two info volumes: one after the quest "tutorial", one
 // after a quest nobody has claimed.
-constexpr const char* kLevelFields =
-    R"({"_playerTemplate": {"template": "templates/player/Player.json"}, "_questManager": {"object": 2, "component": "QuestManager"}})";
 constexpr const char* kWorldObjects = R"(,
     {"id": 10, "name": "Registry", "components": [{"type": "WorldObjectRegistry"}]},
     {"id": 11, "name": "Cinematics", "components": [{"type": "CinematicPlayer", "fields": {"_cinematicsMap": {
@@ -60,10 +59,13 @@ TEST_F(VexaLevelWorldTest, TheRaidSwapWaitsForThePlayingCutScene) {
     EXPECT_TRUE(CinematicPlayer::IsPlaying());
     EXPECT_EQ(loader->showLoadingOverlayRequests(), 0);
     EXPECT_EQ(level->RaidScene()->sceneObject().scene()->name(), "__Raid_01");
-    Frames(20, 0.05);  // it ends at 2 s
+    Frames(19, 0.05);  // 2.45 s: a cut-scene runs its fraction of a second too
+    EXPECT_TRUE(CinematicPlayer::IsPlaying());
+    EXPECT_EQ(level->RaidScene()->sceneObject().scene()->name(), "__Raid_01");
+    Frames(2, 0.05);  // it ends at 2.5 s
     EXPECT_FALSE(CinematicPlayer::IsPlaying());
-    for (int i = 0; i < 60 && level->IsLoading(); ++i)
-        Tick();
+    EXPECT_TRUE(PollUntil(
+        "the second raid has loaded", [this] { return !level->IsLoading(); }, Poll::Frames(60)));
     ASSERT_NE(level->RaidScene(), nullptr);
     EXPECT_EQ(level->RaidScene()->sceneObject().scene()->name(), "__Raid_02");
 }

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "game/actors/AttackInfo.h"
 #include "game/actors/breakables/BreakableDestroyEvent.h"
 #include "game/actors/breakables/HitEffectByLoot.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "tests/game/progression/breakables/BreakableFixture.h"
 
 namespace vexa::test {

@@ -14,6 +14,7 @@
 #include "game/core/services/The.h"
 #include "game/core/world/UniqueObjectsManager.h"
 #include "game/progression/achievements/AchievementManager.h"
+#include "tests/support/UIManagerScene.h"
 
 namespace vexa::test {
 
@@ -27,20 +28,12 @@ void BreakableFixture::SetUp() {
     text << file.rdbuf();
     ASSERT_FALSE(text.str().empty()) << path;
     Write(path, text.str());
-    auto op = LoadScene("Interface", R"({"objects": [
-        {"id": 1, "name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}, {"type": "CanvasGroup"}]},
-        {"id": 2, "name": "Panels", "parent": 1, "rect": {}},
-        {"id": 3, "name": "Popups", "parent": 1, "rect": {}},
-        {"id": 4, "name": "Popovers", "parent": 1, "rect": {}},
-        {"id": 5, "name": "UI", "components": [{"type": "UIManager", "fields": {
-            "_canvas": {"object": 1}, "_canvasGroup": {"object": 1},
-            "_panelHolder": {"object": 2}, "_popupHolder": {"object": 3}, "_popoverHolder": {"object": 4},
-            "_popovers": [{"template": "templates/ui/UICantBreakPopover.json"}]}}]},
+    auto op = LoadScene("Interface", UIManagerSceneText({.popovers = {path}, .moreObjects = R"(
         {"id": 6, "name": "Attacker", "transform": {"position": [-4, 0, 0]}},
         {"id": 7, "name": "Pools", "components": [{"type": "PoolSystem"}]},
         {"id": 8, "name": "Texts", "components": [{"type": "FloatingWorldTextsManager",
             "fields": {"_poolSystem": {"object": 7}, "_template": {"template": "templates/DamageNumber.json"}}}]},
-        {"id": 9, "name": "Registry", "components": [{"type": "WorldObjectRegistry"}]}]})");
+        {"id": 9, "name": "Registry", "components": [{"type": "WorldObjectRegistry"}]})"}));
     ASSERT_FALSE(op->failed()) << op->error();
     ui = engine::FindObjectOfType<vexa::UIManager>();
     auto roots = op->scene()->GetRootObjects();

@@ -11,7 +11,7 @@
 #include "engine/ui/WorldText.h"
 #include "framework/save/Save.h"
 #include "framework/ui/UIManager.h"
-#include "game/actors/AttackInfo.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/QuestSave.h"
 #include "game/core/ui/UICantBreakPopover.h"

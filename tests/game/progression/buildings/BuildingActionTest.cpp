@@ -362,6 +362,74 @@ TEST_F(BuildingActionTest, AZeroDurationActionFinishesAtTheFirstCheckAfterItsSta
     EXPECT_EQ(Upgrade().CurrentState(), State::Inactive);
 }
 
+// A clock put back before the start (by hand, or by a device that lost its time) holds the timer at its start:
+// nothing elapsed but the boost, never more than the duration left, at load too; the finish comes only once the
+// clock has passed the start by the duration less the boost.
+TEST_F(BuildingActionTest, AClockSetBackBeforeTheStartHoldsTheTimerAtItsStartAndNeverFinishesItEarly) {
+    struct Case {
+        const char* name;
+        std::int64_t back;  // how far before the start the clock goes
+        int boost;
+        float progress;
+        std::int64_t remaining;
+    };
+    const std::vector<Case> cases = {
+        {"a minute back", 60, 0, 0.0f, 100},
+        {"a day back", 86400, 0, 0.0f, 100},
+        {"a day back after a boost", 86400, 40, 0.4f, 60},
+        {"a second back after a boost", 1, 40, 0.4f, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Progress() = GameProgressSave();
+        StartRun(kScene);
+        SetWallet(CurrencyType::Stone, 100);
+        SetWallet(CurrencyType::Metal, 100);
+        const std::int64_t start = services->now;
+        Upgrade().StartAction();
+        if (c.boost > 0) Upgrade().BoostActionTimer(c.boost);
+        services->now = start - c.back;
+        Seconds(2);
+        EXPECT_EQ(Upgrade().CurrentState(), State::Progress);
+        EXPECT_FLOAT_EQ(Upgrade().GetProgress(), c.progress);
+        EXPECT_EQ(Upgrade().GetTimeElapsed(), c.boost);
+        EXPECT_EQ(Upgrade().GetTimeRemaining(), c.remaining);
+        EXPECT_TRUE(Upgrade().IsInProgress());
+        Restart();
+        EXPECT_EQ(Upgrade().CurrentState(), State::Progress);
+        EXPECT_EQ(Upgrade().GetTimeRemaining(), c.remaining);
+
+        services->now = start + c.remaining - 1;
+        Seconds(1);
+        EXPECT_EQ(Upgrade().CurrentState(), State::Progress);
+        EXPECT_EQ(Upgrade().GetTimeRemaining(), 1);
+        services->now += 1;
+        Seconds(1);
+        EXPECT_EQ(Upgrade().CurrentState(), State::Claim);
+        EXPECT_FLOAT_EQ(Upgrade().GetProgress(), 1.0f);
+    }
+}
+
+// The stamp 0 means "no timer": a start on a clock at or before 1970 must still read as a start, or its price is
+// taken and the action offers the start again.
+TEST_F(BuildingActionTest, AStartOnAClockAtOrBeforeTheEpochIsStillAStart) {
+    for (const std::int64_t now : {std::int64_t{0}, std::int64_t{-3600}}) {
+        SCOPED_TRACE(now);
+        Progress() = GameProgressSave();
+        StartRun(kScene);
+        SetWallet(CurrencyType::Stone, 100);
+        SetWallet(CurrencyType::Metal, 100);
+        services->now = now;
+        Upgrade().StartAction();
+        Restart();
+        EXPECT_EQ(Upgrade().CurrentState(), State::Progress);
+        EXPECT_TRUE(Upgrade().HasProgressStarted());
+        EXPECT_EQ(Wallet(CurrencyType::Stone), 80);
+        EXPECT_EQ(Upgrade().GetTimeRemaining(), 100);
+        EXPECT_FLOAT_EQ(Upgrade().GetProgress(), 0.0f);
+    }
+}
+
 TEST_F(BuildingActionTest, TheFinishIsLoggedWithTheLevelsOfTheUpgradeBeforeTheLevelRises) {
     std::vector<std::string> log;
     AnalyticsEvents::UpgradeStartedLogged.Add(this, [&](const std::string& name, int before, int after) {

@@ -151,6 +151,20 @@ TEST_F(BuildingsTest, TheLevelLookIsClampedIntoTheModelsAndAdditiveShowsEveryMod
     }
 }
 
+TEST_F(BuildingsTest, ASwapperWhoseBuildingIsDestroyedKeepsItsLookAndLetsGoQuietly) {
+    auto roots = StartRun(kScene);
+    VisualSwapper* swapper = roots[1]->GetComponent<VisualSwapper>();
+    engine::SceneObject* shown = swapper->GetActiveVisual();
+    ASSERT_NE(shown, nullptr);
+    engine::Object::Destroy(roots[1]->GetComponent<Building>());
+    Tick();
+    swapper->Init();  // nothing left to follow
+    EXPECT_EQ(swapper->GetActiveVisual(), shown);
+    engine::Object::Destroy(swapper);
+    Tick();
+    EXPECT_EQ(roots[1]->GetComponent<VisualSwapper>(), nullptr);
+}
+
 }  // namespace
 }  // namespace vexa::test
 

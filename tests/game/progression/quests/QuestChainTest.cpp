@@ -143,6 +143,23 @@ TEST_F(QuestChainTest, AClaimRunsInItsFixedOrderAndTheNextQuestFollows) {
     EXPECT_EQ(Stored(), R"({"_claimed":["q0","q1","q2"]})");
 }
 
+// The record may list the running quest already (a record replaced under it, another claim on the way): its claim
+// then moves the chain on without listing it a second time.
+TEST_F(QuestChainTest, AClaimOfAQuestTheRecordAlreadyListsMovesOnWithoutListingItAgain) {
+    LoadChain(kChain);
+    Start();
+    Currencies::ModifyCurrency(CurrencyType::Metal, 10);
+    QuestProcessor* first = manager->CurrentQuest();
+    ASSERT_TRUE(first->IsCompleted());
+    Record().ClaimQuest("q0");
+    first->Claim();
+    EXPECT_EQ(Record().ClaimedQuests(), std::vector<std::string>{"q0"});
+    EXPECT_EQ(Stored(), R"({"_claimed":["q0"]})");
+    Frames(3);
+    EXPECT_EQ(CurrentId(), "q1");
+    EXPECT_EQ(manager->ClaimedQuestsCount(), 1);
+}
+
 TEST_F(QuestChainTest, TheQuestChosenFromTheRecord) {
     struct Case {
         const char* name;

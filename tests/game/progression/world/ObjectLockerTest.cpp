@@ -10,8 +10,8 @@
 
 #include "engine/reflect/Reflect.h"
 #include "framework/save/Save.h"
-#include "game/actors/AttackInfo.h"
 #include "game/actors/player/Player.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/core/level/QuestEvents.h"
 #include "game/core/save/PlayerSave.h"
 #include "game/core/save/QuestSave.h"

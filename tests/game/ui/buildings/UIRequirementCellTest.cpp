@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "framework/core/PoolSystem.h"
-#include "game/actors/AgentStats.h"
+#include "game/actors/agents/AgentStats.h"
 #include "game/actors/player/Player.h"
 #include "game/core/config/NestUpgrade.h"
 #include "game/core/currencies/Currencies.h"
@@ -25,6 +25,7 @@
 #include "game/ui/buildings/UIPaymentRequirementCell.h"
 #include "tests/game/core/level/TestLevel.h"
 #include "tests/game/ui/buildings/BuildingWidgetFixture.h"
+#include "tests/support/PollUntil.h"
 
 namespace vexa::test {
 namespace {
@@ -77,16 +78,16 @@ TEST_F(UIRequirementCellTest, ATapDepositsWhatIsMissingAndTheLabelCountsUpAsTheI
     EXPECT_EQ(ones, 49);
 
     std::vector<int> seen;
-    for (int frame = 0; frame < 120 && !IconsInFlight().empty(); ++frame) {
-        Tick();
-        seen.push_back(Numerator(Label(cell)));
-        // The start waits for the icons, as the complete look does.
-        if (!IconsInFlight().empty()) {
-            EXPECT_FALSE(cell.completeShown()) << frame;
-            EXPECT_FALSE(StartShown(Station())) << frame;
-        }
-    }
-    ASSERT_TRUE(IconsInFlight().empty());
+    ASSERT_TRUE(PollUntil(
+        "every icon has landed", [this] { return IconsInFlight().empty(); }, Poll::Frames(120, [&](int frame) {
+            Tick();
+            seen.push_back(Numerator(Label(cell)));
+            // The start waits for the icons, as the complete look does.
+            if (!IconsInFlight().empty()) {
+                EXPECT_FALSE(cell.completeShown()) << frame;
+                EXPECT_FALSE(StartShown(Station())) << frame;
+            }
+        })));
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_NE(std::find(seen.begin(), seen.end(), 31), seen.end());
     EXPECT_EQ(Label(cell), "100/100");
@@ -112,18 +113,18 @@ TEST_F(UIRequirementCellTest, ASecondTapWhileTheFirstIsInTheAirDoesNotCompleteTh
     EXPECT_EQ(Wallet(CurrencyType::Wood), 0);
 
     int last = Numerator(Label(cell));
-    for (int frame = 0; frame < 180 && !IconsInFlight().empty(); ++frame) {
-        Tick();
-        const int shown = Numerator(Label(cell));
-        EXPECT_GE(shown, last) << frame;
-        last = shown;
-        if (!IconsInFlight().empty()) {
-            EXPECT_LT(shown, 100) << frame;
-            EXPECT_FALSE(cell.completeShown()) << frame;
-            EXPECT_FALSE(StartShown(Station())) << frame;
-        }
-    }
-    ASSERT_TRUE(IconsInFlight().empty());
+    ASSERT_TRUE(PollUntil(
+        "every icon has landed", [this] { return IconsInFlight().empty(); }, Poll::Frames(180, [&](int frame) {
+            Tick();
+            const int shown = Numerator(Label(cell));
+            EXPECT_GE(shown, last) << frame;
+            last = shown;
+            if (!IconsInFlight().empty()) {
+                EXPECT_LT(shown, 100) << frame;
+                EXPECT_FALSE(cell.completeShown()) << frame;
+                EXPECT_FALSE(StartShown(Station())) << frame;
+            }
+        })));
     EXPECT_EQ(Label(cell), "100/100");
     EXPECT_TRUE(cell.completeShown());
 }

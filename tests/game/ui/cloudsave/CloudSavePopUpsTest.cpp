@@ -1,15 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/content/Assets.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/save/Save.h"
+#include "game/core/currencies/Currencies.h"
+#include "game/core/save/CurrenciesSave.h"
 #include "game/core/save/GeneralSave.h"
 #include "game/core/save/QuestSave.h"
+#include "game/core/ui/VexaUIManager.h"
+#include "game/progression/quests/QuestManager.h"
+#include "game/ui/panels/UIGameplayPanel.h"
+#include "game/ui/popups/cloudsave/CloudSavePrompts.h"
 #include "game/ui/popups/cloudsave/UICloudSaveConfirmSelectionPopUp.h"
 #include "game/ui/popups/cloudsave/UICloudSaveDataConflictPopUp.h"
+#include "game/ui/popups/cloudsave/UICloudSignInConflict.h"
+#include "game/ui/popups/cloudsave/UICloudSyncingPopUp.h"
+#include "tests/game/core/config/ConfigTesting.h"
+#include "tests/game/ui/GameInterfaceContent.h"
 #include "tests/support/EngineFixture.h"
 
 namespace vexa {
@@ -132,6 +152,121 @@ TEST_F(CloudSavePopUpsTest, AConfirmationRunsItsCallbackOncePerShow) {
     Reenable(*popup);
     decline->Click();
     EXPECT_EQ(declined, 1);
+}
+
+// The cloud save's four pop-ups as the game ships them: the game's own interface template, made from the content
+// files, shows each through the prompts the cloud save asks with, and their buttons answer.
+class CloudSavePopUpsContentTest : public test::ConfigFixture {
+protected:
+    void SetUp() override {
+        test::ConfigFixture::SetUp();
+        for (const char* path : test::GameInterfaceTemplates())
+            CopyGameContent(path);
+        services = &StartGameServices();
+        Save::ResetSave();
+        Currencies::Init(Save::Instance().GetData<CurrenciesSave>());
+        auto tmpl = engine::Assets::LoadTemplate("templates/ui/GameUIManager.json");
+        ASSERT_TRUE(tmpl) << tmpl.error().message;
+        engine::SceneObject* root = engine::Instantiate(**tmpl);
+        ASSERT_NE(root, nullptr);
+        ui = root->GetComponent<VexaUIManager>();
+        ASSERT_NE(ui, nullptr);
+        services->ui = ui;
+        ui->Init(nullptr, ui->Currencies(), nullptr, typeid(UIGameplayPanel), {});
+        prompts = std::make_unique<CloudSavePrompts>(ui, nullptr);
+    }
+    void TearDown() override {
+        prompts.reset();
+        Save::ResetSave();
+        test::ConfigFixture::TearDown();
+    }
+
+    // The part of a pop-up at the path of object names under its root.
+    template <class T>
+    static T* Part(engine::Component& popup, std::initializer_list<const char*> path) {
+        engine::Transform* at = &popup.transform();
+        for (const char* name : path) {
+            at = at != nullptr ? at->Find(name) : nullptr;
+        }
+        EXPECT_NE(at, nullptr);
+        return at != nullptr ? at->sceneObject().GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    bool Showing() {
+        T* popup = ui->GetPopup<T>();
+        return popup != nullptr && popup->sceneObject().activeInHierarchy();
+    }
+    // Shows one pop-up after the one before is gone, and lets it come in.
+    void Next(const std::function<void()>& show) {
+        prompts->HideAllPopups();
+        Frames(60);
+        show();
+        Frames(60);
+    }
+
+    test::ConfigServices* services = nullptr;
+    VexaUIManager* ui = nullptr;
+    std::unique_ptr<CloudSavePrompts> prompts;
+    std::vector<std::string> answers;
+};
+
+TEST_F(CloudSavePopUpsContentTest, TheShippedInterfaceShowsEachCloudSavePopUpAndItsButtonsAnswer) {
+    // The data conflict: this device played longer, the cloud claimed more quests (no quest chain is loaded, so
+    // the play time decides the recommendation).
+    auto payload = std::make_shared<CloudDataConflictPayload>();
+    payload->LocalData = {Quests({}), General(3600)};
+    payload->CloudData = {Quests({"q1", "q2"}), General(1800)};
+    payload->OnLocalClick = [this] { answers.push_back("local"); };
+    payload->OnCloudClick = [this] { answers.push_back("cloud"); };
+    Next([&] { prompts->ShowDataConflict(payload); });
+    ASSERT_TRUE(Showing<UICloudSaveDataConflictPopUp>());
+    auto& conflict = *ui->GetPopup<UICloudSaveDataConflictPopUp>();
+    EXPECT_EQ(Part<engine::Text>(conflict, {"Card", "LocalSection", "PlayTime"})->text(), "1h");
+    EXPECT_EQ(Part<engine::Text>(conflict, {"Card", "LocalSection", "QuestProgress"})->text(), "Quest 0");
+    EXPECT_EQ(Part<engine::Text>(conflict, {"Card", "CloudSection", "PlayTime"})->text(), "30min");
+    EXPECT_EQ(Part<engine::Text>(conflict, {"Card", "CloudSection", "QuestProgress"})->text(), "Quest 2");
+    EXPECT_TRUE(
+        Part<engine::Image>(conflict, {"Card", "LocalSection", "RecommendedPlate"})->sceneObject().activeSelf());
+    EXPECT_FALSE(
+        Part<engine::Image>(conflict, {"Card", "CloudSection", "RecommendedPlate"})->sceneObject().activeSelf());
+    ASSERT_TRUE(Part<engine::Button>(conflict, {"Card", "CloudSection", "PickButton"})->Click());
+    ASSERT_TRUE(Part<engine::Button>(conflict, {"Card", "LocalSection", "PickButton"})->Click());
+
+    // The confirmation, with the text the start-up flow gives; its buttons go off at the first press.
+    Next([this] {
+        prompts->ShowConfirmSelection(
+            "Your local data will be overwritten with your cloud data", [this] { answers.push_back("confirmed"); },
+            [this] { answers.push_back("declined"); });
+    });
+    ASSERT_TRUE(Showing<UICloudSaveConfirmSelectionPopUp>());
+    auto& confirm = *ui->GetPopup<UICloudSaveConfirmSelectionPopUp>();
+    EXPECT_EQ(Part<engine::Text>(confirm, {"Card", "Text"})->text(),
+              "Your local data will be overwritten with your cloud data");
+    EXPECT_TRUE(Part<engine::Button>(confirm, {"Card", "ConfirmButton"})->Click());
+    EXPECT_FALSE(Part<engine::Button>(confirm, {"Card", "DeclineButton"})->Click());
+
+    // The sign-in conflict.
+    Next([this] {
+        prompts->ShowSignInConflict([this] { answers.push_back("sign in"); }, [this] { answers.push_back("stay"); });
+    });
+    ASSERT_TRUE(Showing<UICloudSignInConflict>());
+    EXPECT_TRUE(Part<engine::Button>(*ui->GetPopup<UICloudSignInConflict>(), {"Card", "CancelButton"})->Click());
+
+    // The syncing pop-up: its spinner turns while it is up.
+    Next([this] { prompts->ShowSyncing(); });
+    ASSERT_TRUE(Showing<UICloudSyncingPopUp>());
+    engine::Transform* spinner =
+        &Part<engine::Image>(*ui->GetPopup<UICloudSyncingPopUp>(), {"Card", "Spinner"})->transform();
+    const float before = spinner->localEulerAngles().z;
+    Frames(10);
+    EXPECT_GT(std::abs(spinner->localEulerAngles().z - before), 1.0f);
+    prompts->HideAllPopups();
+    Frames(60);
+    EXPECT_FALSE(Showing<UICloudSyncingPopUp>());
+
+    EXPECT_EQ(answers, (std::vector<std::string>{"cloud", "local", "confirmed", "stay"}));
+    for (const std::string& line : Logged(engine::LogType::Warning))
+        EXPECT_EQ(line.find("template"), std::string::npos) << line;
 }
 
 }  // namespace

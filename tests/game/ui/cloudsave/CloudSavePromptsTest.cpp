@@ -48,8 +48,9 @@ protected:
                                                              "_declineButton": {"object": 4, "component": "Button"})",
                                                         kButtons));
         Write("templates/ui/Syncing.json", PopupTemplate("UICloudSyncingPopUp", "", ""));
-        auto op = LoadScene("Game", UIManagerSceneText({}, {"templates/ui/Confirm.json", "templates/ui/SignIn.json",
-                                                            "templates/ui/Syncing.json"}));
+        auto op =
+            LoadScene("Game", UIManagerSceneText({.popups = {"templates/ui/Confirm.json", "templates/ui/SignIn.json",
+                                                             "templates/ui/Syncing.json"}}));
         ASSERT_FALSE(op->failed()) << op->error();
         ui = engine::FindObjectOfType<UIManager>();
         ASSERT_NE(ui, nullptr);
