@@ -36,6 +36,7 @@ private:
     static constexpr size_t kAhead = 8;
     static void Prefetch(const Component* c) {
         // Its first two lines: the hook's flags and the derived type's first fields.
+        if (c == nullptr) return;  // a removed entry
         const char* at = reinterpret_cast<const char*>(c);
         __builtin_prefetch(at);
         __builtin_prefetch(at + 64);
