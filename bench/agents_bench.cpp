@@ -2,7 +2,7 @@
 // their trees, hunting a player stand-in over the game-sized navigation grid strewn with walls: the stand-in walks a
 // circle through the walls by turns with standing still, so the agents keep finding new paths after it, and those in
 // reach stop, face it and attack. Beside it the same world with no agents; counters give the share of the frame the
-// tree ticks and the path searches take.
+// tree ticks, the path searches and the physics steps (with their trigger and collision callbacks) take.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -38,6 +38,7 @@
 #include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/AgentPathFollower.h"
 #include "game/actors/attacks/AttackModule.h"
+#include "game/actors/projectiles/Projectile.h"
 #include "game/actors/targets/IAttackInfoProvider.h"
 #include "game/actors/targets/Target.h"
 #include "game/core/config/GameResources.h"
@@ -308,12 +309,17 @@ void AgentsFrame(benchmark::State& state) {
 
     SlotTimer trees(engine::FrameSlot::BehaviourTrees);
     SlotTimer paths(engine::FrameSlot::NavigationPaths);
-    if (!trees.found() || !paths.found()) state.SkipWithError("the trees' or the paths' frame slot is empty");
+    SlotTimer steps(engine::FrameSlot::PhysicsStep);
+    SlotTimer callbacks(engine::FrameSlot::PhysicsCallbacks);
+    if (!trees.found() || !paths.found() || !steps.found() || !callbacks.found())
+        state.SkipWithError("the trees', the paths' or the physics' frame slot is empty");
     engine::Engine& e = engine::Engine::Get();
     for (int frame = 0; frame < kWarmUpFrames; ++frame)
         e.Tick(kFrame);
     trees.Clear();
     paths.Clear();
+    steps.Clear();
+    callbacks.Clear();
     const long long lostBefore = standIn->Lost();
     const long long hitsBefore = standIn->Hits();
     int engaged = 0;
@@ -335,12 +341,19 @@ void AgentsFrame(benchmark::State& state) {
     const auto frames = static_cast<double>(state.iterations());
     state.counters["trees_us"] = trees.seconds() / frames * 1e6;
     state.counters["paths_us"] = paths.seconds() / frames * 1e6;
+    state.counters["physics_us"] = (steps.seconds() + callbacks.seconds()) / frames * 1e6;
     state.counters["kinds"] = static_cast<double>(templates.size());
     if (agents > 0) {
         state.counters["tree_us_per_agent"] = trees.seconds() / frames / agents * 1e6;
         state.counters["walking"] = static_cast<double>(walking) / frames;
         state.counters["attacking"] = static_cast<double>(attacking) / frames;
     }
+    // Shots that missed: nothing ends an arrow but a hit on its target layers, so one that misses falls on below the
+    // ground, and the number of them grows with the time the benchmark runs.
+    int falling = 0;
+    for (const vexa::Projectile* shot : engine::FindObjectsOfType<vexa::Projectile>())
+        falling += shot->transform().position().y < -1.0f ? 1 : 0;
+    state.counters["shots_below_ground"] = falling;
     state.counters["damage_per_s"] = static_cast<double>(standIn->Lost() - lostBefore) / (frames * kFrame);
     state.counters["hits_per_s"] = static_cast<double>(standIn->Hits() - hitsBefore) / (frames * kFrame);
     if (!errors.empty()) state.SkipWithError(errors.front().c_str());
@@ -348,7 +361,7 @@ void AgentsFrame(benchmark::State& state) {
     engine::ProcessState::ResetAll();
     fs::remove_all(root);
 }
-BENCHMARK(AgentsFrame)->ArgName("agents")->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AgentsFrame)->ArgName("agents")->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

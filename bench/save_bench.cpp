@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/support/InTurns.h"
 #include "bench/support/MidGame.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonReader.h"
@@ -236,6 +237,26 @@ BENCHMARK(BM_ReadRecords)
     ->Arg(2)
     ->Arg(3)
     ->Unit(benchmark::kMicrosecond);
+
+// The record read (arg 0 above) and nlohmann-json's parse (arg 2) in turns over every record text, each pass timed
+// on its own: `ratio` is the read's time over the parse's.
+void BM_ReadRecordsOverParse(benchmark::State& state) {
+    const auto texts = RecordTexts();
+    vexa::bench::InTurns turns;
+    for (auto _ : state) {
+        turns.Run(
+            [&texts] {
+                for (const auto& [text, type] : texts)
+                    benchmark::DoNotOptimize(PersistentData::Deserialize(text, *type));
+            },
+            [&texts] {
+                for (const auto& [text, type] : texts)
+                    benchmark::DoNotOptimize(nlohmann::json::parse(text));
+            });
+    }
+    turns.Report(state, "read", "parse");
+}
+BENCHMARK(BM_ReadRecordsOverParse)->Unit(benchmark::kMicrosecond);
 
 // The floor for putting those bytes on disk durably: one write and one fsync of one file.
 void BM_FileWriteWithFsync(benchmark::State& state) {

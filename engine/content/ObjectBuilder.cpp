@@ -53,31 +53,57 @@ Result<void> ObjectBuilder::Check(const SceneDocument& doc) {
 Result<BuiltObjects> ObjectBuilder::Build(const SceneDocument& doc, bool prototype) {
     if (auto checked = Check(doc); !checked) return tl::unexpected(checked.error());
     BuiltObjects built;
-    // Objects in file order, parentless at first, so roots keep the file's order and any object can be a parent.
-    for (const auto& spec : doc.objects) {
+    // A parent whose children all come after it in the file takes them as they are made, in file order; the others
+    // are made parentless and put under their parent once every object exists, also in file order, so a parent's
+    // children keep the file's order either way and roots keep theirs.
+    std::map<int, size_t> placeOf;
+    for (size_t i = 0; i < doc.objects.size(); ++i)
+        placeOf[doc.objects[i].id] = i;
+    std::vector<bool> takesChildrenAsMade(doc.objects.size(), true);
+    for (size_t i = 0; i < doc.objects.size(); ++i) {
+        if (const ObjectSpec& spec = doc.objects[i]; spec.parent) {
+            const size_t parent = placeOf.at(*spec.parent);
+            if (parent > i) takesChildrenAsMade[parent] = false;
+        }
+    }
+    std::vector<bool> madeUnder(doc.objects.size(), false);
+    for (size_t i = 0; i < doc.objects.size(); ++i) {
+        const ObjectSpec& spec = doc.objects[i];
+        Transform* parent = nullptr;
+        if (spec.parent) {
+            const size_t place = placeOf.at(*spec.parent);
+            if (takesChildrenAsMade[place]) parent = &built.inFileOrder[place]->transform();
+        }
+        madeUnder[i] = parent != nullptr;
         std::unique_ptr<Transform> transform =
             spec.rect ? std::unique_ptr<Transform>(MakeComponent<RectTransform>()) : MakeComponent<Transform>();
         SceneObject* o = prototype
-                             ? SceneObject::CreatePrototype(spec.name, nullptr, std::move(transform))
-                             : SceneObject::CreateWithTransform(spec.name, std::move(transform), nullptr, spec.active);
+                             ? SceneObject::CreatePrototype(spec.name, parent, std::move(transform))
+                             : SceneObject::CreateWithTransform(spec.name, std::move(transform), parent, spec.active);
         if (prototype && !spec.active) o->SetActive(false);
         o->SetLayer(spec.layer);
         o->SetTag(spec.tag);
         built.inFileOrder.push_back(o);
         built.byId[spec.id] = o;
     }
-    for (const auto& spec : doc.objects) {
-        SceneObject* o = built.byId.at(spec.id);
-        if (spec.parent) o->transform().SetParent(&built.byId.at(*spec.parent)->transform(), false);
+    for (size_t i = 0; i < doc.objects.size(); ++i) {
+        const ObjectSpec& spec = doc.objects[i];
+        SceneObject* o = built.inFileOrder[i];
+        if (spec.parent && !madeUnder[i]) o->transform().SetParent(&built.byId.at(*spec.parent)->transform(), false);
         o->transform().SetLocalPosition(spec.position);
         o->transform().SetLocalEulerAngles(spec.rotation);
         o->transform().SetLocalScale(spec.scale);
         if (spec.rect) static_cast<RectTransform&>(o->transform()).SetValues(*spec.rect);
     }
     // Components, then their fields: a reference may name a component further down the file.
-    std::vector<std::pair<const ComponentSpec*, Component*>> made;
-    for (const auto& spec : doc.objects) {
-        SceneObject* o = built.byId.at(spec.id);
+    struct Made {
+        const TypeInfo* type;
+        Component* component;
+    };
+    std::vector<Made> made;
+    for (size_t i = 0; i < doc.objects.size(); ++i) {
+        const ObjectSpec& spec = doc.objects[i];
+        SceneObject* o = built.inFileOrder[i];
         for (const auto& cs : spec.components) {
             const TypeInfo* type = TypeRegistry::Find(cs.type);
             std::unique_ptr<Object> obj = type->NewObject();
@@ -89,7 +115,7 @@ Result<BuiltObjects> ObjectBuilder::Build(const SceneDocument& doc, bool prototy
             obj.release();
             o->AttachComponent(std::unique_ptr<Component>(component));
             component->SetEnabled(cs.enabled);
-            made.emplace_back(&cs, component);
+            made.push_back({type, component});
         }
     }
     ContentReferences refs(doc.file, &built.byId);
@@ -97,9 +123,8 @@ Result<BuiltObjects> ObjectBuilder::Build(const SceneDocument& doc, bool prototy
     size_t index = 0;
     for (const auto& spec : doc.objects) {
         for (const auto& cs : spec.components) {
-            Component* component = made[index++].second;
+            const auto [type, component] = made[index++];
             if (cs.fields.empty()) continue;
-            const TypeInfo* type = TypeRegistry::Find(cs.type);
             // Fields the file leaves out keep the component's own defaults.
             ReadOptions options = ReadOptions::Populate(Collections::Replace);
             options.enums = EnumValues::NamesOrNumbers;  // authored content names enum members

@@ -43,6 +43,8 @@ struct SceneDocument {
     // Reads "objects" and checks ids, parents (no cycles), layers and the shape of every member.
     static Result<SceneDocument> Parse(const std::string& text, const std::string& file);
     static Result<SceneDocument> FromJson(const nlohmann::json& doc, const std::string& file);
+    // As above, taking the components' fields out of `doc` rather than copying them.
+    static Result<SceneDocument> FromJson(nlohmann::json&& doc, const std::string& file);
     static Result<SceneDocument> Load(const std::string& contentPath);
 
     const ObjectSpec* Find(int id) const;

@@ -27,6 +27,12 @@ enum HookBits : std::uint32_t {
     kHookFocus = 1u << 4,
     kHookPause = 1u << 5,
     kHookQuit = 1u << 6,
+    // Trigger and collision callbacks: physics calls only the components that take them.
+    kHookTriggerEnter = 1u << 7,
+    kHookTriggerStay = 1u << 8,
+    kHookTriggerExit = 1u << 9,
+    kHookCollisionEnter = 1u << 10,
+    kHookCollisionExit = 1u << 11,
 };
 template <class T>
 constexpr std::uint32_t HookMaskOf();
@@ -144,7 +150,8 @@ namespace detail {
 
 template <class T, class M>
 constexpr bool Overrides(M) {
-    return !std::is_same_v<M, void (Component::*)()> && !std::is_same_v<M, void (Component::*)(bool)>;
+    return !std::is_same_v<M, void (Component::*)()> && !std::is_same_v<M, void (Component::*)(bool)> &&
+           !std::is_same_v<M, void (Component::*)(Collider&)> && !std::is_same_v<M, void (Component::*)(Collision&)>;
 }
 
 template <class T>
@@ -157,6 +164,11 @@ constexpr std::uint32_t HookMaskOf() {
     if (Overrides<T>(&T::OnApplicationFocus)) mask |= kHookFocus;
     if (Overrides<T>(&T::OnApplicationPause)) mask |= kHookPause;
     if (Overrides<T>(&T::OnApplicationQuit)) mask |= kHookQuit;
+    if (Overrides<T>(&T::OnTriggerEnter)) mask |= kHookTriggerEnter;
+    if (Overrides<T>(&T::OnTriggerStay)) mask |= kHookTriggerStay;
+    if (Overrides<T>(&T::OnTriggerExit)) mask |= kHookTriggerExit;
+    if (Overrides<T>(&T::OnCollisionEnter)) mask |= kHookCollisionEnter;
+    if (Overrides<T>(&T::OnCollisionExit)) mask |= kHookCollisionExit;
     return mask;
 }
 

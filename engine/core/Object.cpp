@@ -8,10 +8,7 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
+using Slot = detail::ObjectSlot;
 
 struct SlotTable {
     std::vector<Slot> slots{Slot{}};  // slot 0 is never handed out
@@ -21,7 +18,12 @@ struct SlotTable {
 
 // Never destroyed: objects still alive at exit release their slots after other statics are gone.
 SlotTable& Table() {
-    static SlotTable* table = new SlotTable;
+    static SlotTable* table = [] {
+        auto* made = new SlotTable;
+        detail::objectSlots = made->slots.data();
+        detail::objectSlotCount = static_cast<std::uint32_t>(made->slots.size());
+        return made;
+    }();
     return *table;
 }
 
@@ -36,6 +38,8 @@ Object::Object() {
     } else {
         slot = static_cast<std::uint32_t>(t.slots.size());
         t.slots.push_back(Slot{});
+        detail::objectSlots = t.slots.data();
+        detail::objectSlotCount = static_cast<std::uint32_t>(t.slots.size());
     }
     t.slots[slot].object = this;
     handle_ = ObjectHandle{slot, t.slots[slot].generation};
@@ -51,14 +55,6 @@ Object::~Object() {
         if (++s.generation == 0) s.generation = 1;
         t.free.push_back(handle_.slot);
     }
-}
-
-Object* Object::Resolve(ObjectHandle handle) {
-    if (handle.generation == 0) return nullptr;
-    SlotTable& t = Table();
-    if (handle.slot >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[handle.slot];
-    return s.generation == handle.generation ? s.object : nullptr;
 }
 
 void Object::Destroy(Object* object, float delay) {

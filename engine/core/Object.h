@@ -18,6 +18,18 @@ struct ObjectHandle {
     std::uint32_t generation = 0;  // 0 never names a live object
 };
 
+class Object;
+
+namespace detail {
+struct ObjectSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+// Where the slot table (Object.cpp) keeps its slots now: every Ref read resolves through it, so it is read inline.
+inline const ObjectSlot* objectSlots = nullptr;
+inline std::uint32_t objectSlotCount = 0;
+}  // namespace detail
+
 class Object {
 public:
     Object();
@@ -36,7 +48,11 @@ public:
     bool destroyRequested() const { return destroyRequested_; }
 
     // The live object behind a handle, or null.
-    static Object* Resolve(ObjectHandle handle);
+    static Object* Resolve(ObjectHandle handle) {
+        if (handle.generation == 0 || handle.slot >= detail::objectSlotCount) return nullptr;
+        const detail::ObjectSlot& s = detail::objectSlots[handle.slot];
+        return s.generation == handle.generation ? s.object : nullptr;
+    }
 
 protected:
     // Runs the destruction of this kind of object at the end-of-frame destroy point.

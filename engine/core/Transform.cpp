@@ -8,6 +8,30 @@
 #include "engine/core/SceneObject.h"
 
 namespace engine {
+namespace {
+
+// Never destroyed: transforms freed at exit may still reach it.
+std::vector<Transform*>& Moved() {
+    static auto* moved = new std::vector<Transform*>;
+    return *moved;
+}
+
+}  // namespace
+
+Transform::~Transform() {
+    if (movedAt_ != 0) Moved()[movedAt_ - 1] = nullptr;
+}
+
+const std::vector<Transform*>& Transform::movedList() {
+    return Moved();
+}
+
+void Transform::ClearMoved() {
+    for (Transform* t : Moved()) {
+        if (t != nullptr) t->movedAt_ = 0;
+    }
+    Moved().clear();
+}
 
 Transform* Transform::root() {
     Transform* t = this;
@@ -95,6 +119,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
         localScale_ = Vector3(div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z));
     }
+    ++hierarchyVersion_;
     OnParentChanged(worldPositionStays);
     MarkChanged();
     self.HierarchyChanged(wasActive);
@@ -102,7 +127,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::MarkChanged() {
     hasChanged_ = true;
-    ++changeCount_;
+    if (followed_ && movedAt_ == 0) {
+        Moved().push_back(this);
+        movedAt_ = static_cast<std::uint32_t>(Moved().size());
+    }
     OnTransformChanged();
     for (Transform* c : children_)
         c->MarkChanged();

@@ -12,6 +12,7 @@ namespace engine {
 class Transform : public Component {
 public:
     Transform() = default;
+    ~Transform() override;
     // Whether this is an interface rect (RectTransform), known without a type lookup.
     bool isRect() const { return isRect_; }
 
@@ -69,9 +70,19 @@ public:
     // Set on every change of this transform or an ancestor; only callers clear it.
     bool hasChanged() const { return hasChanged_; }
     void SetHasChanged(bool v) { hasChanged_ = v; }
-    // Grows with every change of any transform, so a system that mirrors transforms (physics) sees at once that
-    // none moved since it last looked.
-    static std::uint64_t changeCount() { return changeCount_; }
+
+    // The transforms one system mirrors (physics: those that carry colliders) are followed: a change of a followed
+    // transform or of an ancestor puts it once on the moved list, which that system takes and clears, so it visits
+    // only what moved. A transform leaves the list when it is destroyed.
+    void SetFollowed(bool followed) { followed_ = followed; }
+    bool followed() const { return followed_; }
+    // On the moved list (changed since the list was last cleared); only meaningful while followed.
+    bool moved() const { return movedAt_ != 0; }
+    // Followed transforms that changed since the last ClearMoved, each once; entries of destroyed ones are null.
+    static const std::vector<Transform*>& movedList();
+    static void ClearMoved();
+    // Grows with every parent change anywhere, so what caches a lookup up the hierarchy knows when to look again.
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
 protected:
     struct RectKind {};
@@ -95,7 +106,9 @@ private:
     Vector3 localScale_{1.0f};
     bool hasChanged_ = true;
     bool isRect_ = false;
-    static inline std::uint64_t changeCount_ = 0;
+    bool followed_ = false;
+    std::uint32_t movedAt_ = 0;  // place on the moved list plus one; 0 when not on it
+    static inline std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -72,8 +72,11 @@ bool JsonTokens::ReadValue(Token first, nlohmann::json& out) {
             out = nlohmann::json::object();
             auto& members = out.get_ref<nlohmann::json::object_t&>();
             for (Step step = NextMember(true); step != Step::End; step = NextMember(false)) {
-                // A repeated name keeps the last value, as the library's document does.
-                if (step == Step::Error || !ReadValue(Next(), members[key_])) return false;
+                if (step == Step::Error) return false;
+                // A repeated name keeps the last value, as the library's document does. Stored texts list names in
+                // order, so each one goes at the end.
+                nlohmann::json& member = members.try_emplace(members.end(), key_)->second;
+                if (!ReadValue(Next(), member)) return false;
             }
             return true;
         }

@@ -10,6 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+// The lexer is the library's internal: see the pinned version in CMakeLists.txt.
+static_assert(NLOHMANN_JSON_VERSION_MAJOR == 3 && NLOHMANN_JSON_VERSION_MINOR == 11 && NLOHMANN_JSON_VERSION_PATCH == 2,
+              "JsonTokens reads through nlohmann-json 3.11.2's lexer; check it against this release first");
+
 namespace engine {
 
 class JsonTokens {

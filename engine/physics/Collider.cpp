@@ -21,6 +21,7 @@ Vector3 Axis(int direction) {
 }  // namespace
 
 Collider::Collider() : native_(std::make_unique<ColliderNative>()) {
+    native_->owner = this;
     native_->object.setUserPointer(this);
 }
 
@@ -34,8 +35,7 @@ void Collider::SetCenter(const Vector3& center) {
 }
 
 void Collider::MarkShapeDirty() {
-    native_->dirty = true;
-    PhysicsWorld::Get().NoteShapeChange();
+    PhysicsWorld::Get().NoteShapeChange(*native_);
 }
 
 void Collider::OnEnable() {
@@ -47,7 +47,7 @@ void Collider::OnDisable() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return GetComponentInParent<Rigidbody>(true);
+    return PhysicsWorld::BodyOf(*native_);
 }
 
 Bounds Collider::bounds() const {

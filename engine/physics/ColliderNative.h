@@ -19,14 +19,22 @@ struct ColliderNative {
     Vector3 scale{0.0f};
     bool dirty = true;
     bool inWorld = false;
+    bool reshapePending = false;  // on the world's list of shapes to rebuild at the next sync
+    // Which colliders the broadphase pairs it with (PhysicsWorld::PairClassOf), as last given to it.
+    std::uint8_t pairClass = 0;
     Collider* owner = nullptr;
     std::uint64_t id = 0;
     btCollisionObject object;
     std::unique_ptr<btConvexShape> shape;
-    ColliderShape world;            // the shape's last built size
-    Vector3 center{0.0f};           // its centre in world space
-    Rigidbody* body = nullptr;      // refreshed when added and on each step
-    std::uint32_t enableCount = 0;  // a re-enabled collider is a new trigger partner
+    ColliderShape world;   // the shape's last built size
+    Vector3 center{0.0f};  // its centre in world space
+    // The body on the object or an ancestor, as found at `bodyEpoch` (PhysicsWorld::BodyOf looks again when a body
+    // was made or destroyed or a parent changed since).
+    Rigidbody* body = nullptr;
+    std::uint64_t bodyEpoch = ~std::uint64_t{0};
+    ObjectHandle transformHandle;               // tells whether `transform` is still alive when it leaves the world
+    ColliderNative* nextOnTransform = nullptr;  // the other colliders on the same transform in the world
+    std::uint32_t enableCount = 0;              // a re-enabled collider is a new trigger partner
     std::uint32_t poseVersion = 0;  // grows whenever the pose or the shape changes, so overlap tests can be reused
 };
 

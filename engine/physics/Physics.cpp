@@ -139,6 +139,16 @@ void Overlap(const btConvexShape& shape, const btTransform& pose, const Filter& 
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
+// The ranked colliders into `out`, nearest first, ties by id.
+void WriteNearestFirst(std::vector<Ranked>& ranked, std::vector<Collider*>& out) {
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.collider->id() < b.collider->id();
+    });
+    out.resize(ranked.size());
+    for (size_t i = 0; i < ranked.size(); ++i)
+        out[i] = ranked[i].collider;
+}
+
 // Overlaps nearest `from` first (by the distance to each collider's closest point), ties by id.
 std::vector<Collider*>& OverlapOrdered(const btConvexShape& shape, const btTransform& pose, const Vector3& from,
                                        int mask, QueryTriggerInteraction triggers) {
@@ -149,11 +159,31 @@ std::vector<Collider*>& OverlapOrdered(const btConvexShape& shape, const btTrans
     ranked.clear();
     for (Collider* c : found)
         ranked.push_back({glm::length(c->ClosestPoint(from) - from), c});
-    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        return a.distance != b.distance ? a.distance < b.distance : a.collider->id() < b.collider->id();
-    });
-    for (size_t i = 0; i < ranked.size(); ++i)
-        found[i] = ranked[i].collider;
+    WriteNearestFirst(ranked, found);
+    return found;
+}
+
+// The colliders a sphere overlaps (touching counts), nearest its centre first, ties by id. The distance from the
+// centre to each candidate's closest point decides both the overlap and the order, so a sphere needs no convex test.
+std::vector<Collider*>& OverlapSphereOrdered(const Vector3& center, float radius, int mask,
+                                             QueryTriggerInteraction triggers) {
+    PhysicsWorld::Get().SyncAll();
+    std::vector<Collider*>& found = OverlapScratch();
+    found.clear();
+    radius = std::max(radius, 1e-4f);
+    BoundsCallback cb;
+    cb.filter = MakeFilter(mask, triggers);
+    cb.out = &found;
+    const btVector3 reach(radius, radius, radius);
+    const btVector3 at = PhysicsWorld::ToBt(center);
+    PhysicsWorld::Get().world().getBroadphase()->aabbTest(at - reach, at + reach, cb);
+    std::vector<Ranked>& ranked = RankScratch();
+    ranked.clear();
+    for (Collider* c : found) {
+        const float distance = glm::length(c->ClosestPoint(center) - center);
+        if (distance <= radius) ranked.push_back({distance, c});
+    }
+    WriteNearestFirst(ranked, found);
     return found;
 }
 
@@ -276,8 +306,7 @@ bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const V
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
                                               QueryTriggerInteraction triggers) {
-    const btSphereShape shape(std::max(radius, 1e-4f));
-    return OverlapOrdered(shape, Pose(position, Quaternion(1, 0, 0, 0)), position, layerMask, triggers);
+    return OverlapSphereOrdered(position, radius, layerMask, triggers);
 }
 
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
@@ -295,9 +324,7 @@ std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point0, const Vect
 
 int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results, int layerMask,
                                    QueryTriggerInteraction triggers) {
-    const btSphereShape shape(std::max(radius, 1e-4f));
-    return CopyInto(OverlapOrdered(shape, Pose(position, Quaternion(1, 0, 0, 0)), position, layerMask, triggers),
-                    results);
+    return CopyInto(OverlapSphereOrdered(position, radius, layerMask, triggers), results);
 }
 
 int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,

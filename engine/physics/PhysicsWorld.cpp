@@ -21,6 +21,12 @@ namespace {
 constexpr float kContactSlop = 0.02f;
 constexpr int kPushOutIterations = 4;
 
+// Broadphase groups: a quiet collider (no trigger, no moving body) pairs only with live ones.
+constexpr int kQuietGroup = 1;
+constexpr int kLiveGroup = 2;
+constexpr std::uint8_t kPairTrigger = 1;
+constexpr std::uint8_t kPairMoving = 2;
+
 class FilteringDispatcher : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;
@@ -42,10 +48,20 @@ ColliderNative& NativeOf(const Collider& c) {
     return PhysicsWorld::NativeOf(c);
 }
 
+// Bullet makes and writes through pools of contact manifolds and algorithms up front (4096 of each by default, some
+// megabytes the start pays for page by page). Only pairs with a moving body use them, and past the pools it allocates
+// as it goes.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<FilteringDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), config_.get())) {
@@ -72,7 +88,9 @@ void PhysicsWorld::ResetForTests() {
     previous_.clear();
     events_.clear();
     overlapTests_.clear();
-    shapesChanged_ = true;
+    byTransform_.clear();
+    reshaped_.clear();
+    Transform::ClearMoved();
     gravity = Vector3(0.0f, -9.81f, 0.0f);
     queriesHitTriggers = true;
 }
@@ -82,17 +100,29 @@ void PhysicsWorld::Add(Collider& collider) {
     if (n.inWorld) return;
     n.enableCount++;
     n.owner = &collider;
-    n.transform = &collider.transform();
+    Transform& transform = collider.transform();
+    n.transform = &transform;
+    n.transformHandle = transform.handle();
     n.id = collider.id();
-    n.body = collider.attachedRigidbody();
-    Sync(collider);
+    SyncNative(n);
     // Inactive to Bullet, so its step leaves the bounds alone; contacts are chosen by the dispatcher, not by this.
     n.object.forceActivationState(DISABLE_SIMULATION);
-    world_->addCollisionObject(&n.object);
+    AddToBroadphase(n);
     n.inWorld = true;
+    ColliderNative*& first = byTransform_[&transform];
+    n.nextOnTransform = first;
+    first = &n;
+    transform.SetFollowed(true);
     auto at = std::lower_bound(colliders_.begin(), colliders_.end(), &n,
                                [](const ColliderNative* x, const ColliderNative* y) { return x->id < y->id; });
     colliders_.insert(at, &n);
+}
+
+void PhysicsWorld::AddToBroadphase(ColliderNative& n) {
+    n.pairClass = PairClassOf(n);
+    const bool quiet = n.pairClass == 0;
+    world_->addCollisionObject(&n.object, quiet ? kQuietGroup : kLiveGroup,
+                               quiet ? kLiveGroup : kQuietGroup | kLiveGroup);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -101,6 +131,23 @@ void PhysicsWorld::Remove(Collider& collider) {
     world_->removeCollisionObject(&n.object);
     n.inWorld = false;
     std::erase(colliders_, &n);
+    if (n.reshapePending) {
+        n.reshapePending = false;
+        std::erase(reshaped_, &n);
+    }
+    // Out of its transform's chain; the transform itself may be gone already (its object is being freed).
+    auto chain = byTransform_.find(n.transform);
+    if (chain == byTransform_.end()) return;
+    for (ColliderNative** link = &chain->second; *link != nullptr; link = &(*link)->nextOnTransform) {
+        if (*link != &n) continue;
+        *link = n.nextOnTransform;
+        break;
+    }
+    n.nextOnTransform = nullptr;
+    if (chain->second != nullptr) return;
+    byTransform_.erase(chain);
+    if (Object::Resolve(n.transformHandle) == static_cast<const Object*>(n.transform))
+        const_cast<Transform*>(n.transform)->SetFollowed(false);
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
@@ -113,10 +160,27 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
     std::erase(bodies_, &body);
-    // Its colliders may outlive it; the next step finds their new body.
-    for (ColliderNative* n : colliders_) {
-        if (n->body == &body) n->body = nullptr;
+}
+
+Rigidbody* PhysicsWorld::BodyOf(ColliderNative& n) {
+    const std::uint64_t epoch = bodyChanges_ + Transform::hierarchyVersion();
+    if (n.bodyEpoch != epoch) {
+        n.body = n.owner->GetComponentInParent<Rigidbody>(true);
+        n.bodyEpoch = epoch;
     }
+    return n.body;
+}
+
+std::uint8_t PhysicsWorld::PairClassOf(ColliderNative& n) {
+    const Rigidbody* body = BodyOf(n);
+    return static_cast<std::uint8_t>((n.owner->isTrigger() ? kPairTrigger : 0) | (IsDynamic(body) ? kPairMoving : 0));
+}
+
+void PhysicsWorld::NoteShapeChange(ColliderNative& n) {
+    n.dirty = true;
+    if (!n.inWorld || n.reshapePending) return;
+    n.reshapePending = true;
+    reshaped_.push_back(&n);
 }
 
 std::unique_ptr<btConvexShape> PhysicsWorld::MakeShape(const ColliderShape& s) {
@@ -140,6 +204,8 @@ void PhysicsWorld::Sync(Collider& c) {
     ColliderNative& n = NativeOf(c);
     n.owner = &c;
     n.transform = &c.transform();
+    // In the world its transform is followed: unmoved and unchanged since its last sync, it is in place.
+    if (n.inWorld && !n.dirty && !n.transform->moved()) return;
     SyncNative(n);
 }
 
@@ -163,10 +229,13 @@ void PhysicsWorld::SyncNative(ColliderNative& n) {
     }
     const bool rescaled = scale != n.scale;
     if (n.dirty || rescaled || n.shape == nullptr) {
+        const int kind = n.shape != nullptr ? n.shape->getShapeType() : -1;
         n.world = n.owner->WorldShape(glm::abs(scale));
         n.shape = MakeShape(n.world);
         n.object.setCollisionShape(n.shape.get());
-        if (n.inWorld && n.object.getBroadphaseHandle() != nullptr) {
+        // Contact algorithms are chosen by the kinds of the two shapes and read the shapes afresh on every test, so
+        // a new size keeps them; only a new kind needs its pairs' algorithms dropped (that walks every pair).
+        if (kind != n.shape->getShapeType() && n.inWorld && n.object.getBroadphaseHandle() != nullptr) {
             Get().world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
                 n.object.getBroadphaseHandle(), Get().dispatcher_.get());
         }
@@ -182,27 +251,31 @@ void PhysicsWorld::SyncNative(ColliderNative& n) {
 }
 
 void PhysicsWorld::SyncAll() {
-    // Runs before every query, and most queries come while nothing moved since the last one.
-    const std::uint64_t changes = Transform::changeCount();
-    if (changes == syncedChanges_ && !shapesChanged_) return;
-    // The transforms sit apart in memory, so fetch a few ahead.
-    constexpr size_t kAhead = 8;
-    const size_t count = colliders_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) {
-            __builtin_prefetch(&colliders_[i + kAhead]->transform->localPosition());
-            if (i + 2 * kAhead < count) __builtin_prefetch(colliders_[i + 2 * kAhead]);
+    // Runs before every query and character move: only what moved since the last one is visited.
+    const std::vector<Transform*>& moved = Transform::movedList();
+    if (!moved.empty()) {
+        for (const Transform* t : moved) {
+            if (t == nullptr) continue;
+            auto chain = byTransform_.find(t);
+            if (chain == byTransform_.end()) continue;
+            for (ColliderNative* n = chain->second; n != nullptr; n = n->nextOnTransform)
+                SyncNative(*n);
         }
-        SyncNative(*colliders_[i]);
+        Transform::ClearMoved();
     }
-    syncedChanges_ = changes;
-    shapesChanged_ = false;
+    if (!reshaped_.empty()) {
+        for (ColliderNative* n : reshaped_) {
+            n->reshapePending = false;
+            SyncNative(*n);
+        }
+        reshaped_.clear();
+    }
 }
 
 bool PhysicsWorld::WantsContact(const Collider& a, const Collider& b) {
     if (&a.sceneObject() == &b.sceneObject()) return false;
-    const Rigidbody* ra = NativeOf(a).body;
-    const Rigidbody* rb = NativeOf(b).body;
+    const Rigidbody* ra = BodyOf(NativeOf(a));
+    const Rigidbody* rb = BodyOf(NativeOf(b));
     if (ra != nullptr && ra == rb) return false;
     if ((ra != nullptr && !ra->detectCollisions()) || (rb != nullptr && !rb->detectCollisions())) return false;
     if (a.excludeLayers().Contains(b.sceneObject().layer()) || b.excludeLayers().Contains(a.sceneObject().layer()))
@@ -214,8 +287,12 @@ bool PhysicsWorld::WantsContact(const Collider& a, const Collider& b) {
 void PhysicsWorld::Step(float dt) {
     attached_.clear();
     for (ColliderNative* n : colliders_) {
-        n->body = n->owner->attachedRigidbody();
-        if (n->body != nullptr && !n->owner->isTrigger()) attached_.push_back(n);
+        // A collider that became a trigger, or whose body came, went or turned kinematic, is paired anew.
+        if (const std::uint8_t pairing = PairClassOf(*n); pairing != n->pairClass) {
+            world_->removeCollisionObject(&n->object);
+            AddToBroadphase(*n);
+        }
+        if (BodyOf(*n) != nullptr && !n->owner->isTrigger()) attached_.push_back(n);
     }
     SyncAll();
     for (Rigidbody* body : bodies_) {
@@ -263,6 +340,9 @@ void PhysicsWorld::ResolveBody(Rigidbody& body) {
             if (n->body != &body) continue;
             SyncNative(*n);
             PushOutCallback cb;
+            // Quiet colliders are not in the default filter group; the callback judges every candidate itself.
+            cb.m_collisionFilterGroup = kQuietGroup | kLiveGroup;
+            cb.m_collisionFilterMask = kQuietGroup | kLiveGroup;
             cb.self = n->owner;
             world_->contactTest(&n->object, cb);
             if (cb.depth < deepest) {
@@ -340,8 +420,20 @@ void PhysicsWorld::CollectPairs() {
             std::swap(a, b);
             std::swap(oa, ob);
         }
-        const std::uint32_t versionA = NativeOf(*a).poseVersion;
-        const std::uint32_t versionB = NativeOf(*b).poseVersion;
+        const ColliderNative& na = NativeOf(*a);
+        const ColliderNative& nb = NativeOf(*b);
+        // A sphere meets the other exactly when the other's closest point to its centre lies within its radius: a
+        // test cheaper than looking up the last answer.
+        if (na.world.kind == ColliderShape::Kind::Sphere || nb.world.kind == ColliderShape::Kind::Sphere) {
+            const bool aIsSphere = na.world.kind == ColliderShape::Kind::Sphere;
+            const ColliderNative& sphere = aIsSphere ? na : nb;
+            const Collider& other = aIsSphere ? *b : *a;
+            if (glm::length(other.ClosestPoint(sphere.center) - sphere.center) <= sphere.world.radius)
+                AddPair(*a, *b, true);
+            continue;
+        }
+        const std::uint32_t versionA = na.poseVersion;
+        const std::uint32_t versionB = nb.poseVersion;
         const auto [known, added] = overlapTests_.try_emplace(PairKey{a->id(), b->id()});
         OverlapTest& test = known->second;
         test.step = overlapStep_;
@@ -361,11 +453,32 @@ void PhysicsWorld::CollectPairs() {
         }
         if (test.overlapping) AddPair(*a, *b, true);
     }
-    std::sort(current_.begin(), current_.end());
+    SortCurrent();
     if (paired != overlapTests_.size()) {
         const std::uint32_t step = overlapStep_;
         std::erase_if(overlapTests_, [step](const auto& entry) { return entry.second.step != step; });
     }
+}
+
+void PhysicsWorld::SortCurrent() {
+    if (std::is_sorted(current_.begin(), current_.end())) return;
+    // By small keys, then the pairs moved once into their places.
+    order_.clear();
+    order_.reserve(current_.size());
+    for (std::uint32_t i = 0; i < current_.size(); ++i) {
+        const Pair& p = current_[i];
+        order_.push_back({p.first, p.second, p.trigger, i});
+    }
+    std::sort(order_.begin(), order_.end(), [](const PairOrder& x, const PairOrder& y) {
+        if (x.first != y.first) return x.first < y.first;
+        if (x.second != y.second) return x.second < y.second;
+        return x.trigger < y.trigger;
+    });
+    sorted_.clear();
+    sorted_.reserve(current_.size());
+    for (const PairOrder& o : order_)
+        sorted_.push_back(std::move(current_[o.index]));
+    std::swap(current_, sorted_);
 }
 
 void PhysicsWorld::DispatchCallbacks() {
@@ -401,17 +514,18 @@ void PhysicsWorld::DispatchCallbacks() {
 
 namespace {
 
+// `hook` is the hook bit of the callbacks: components that take none of them are passed over.
 template <class F>
-void SendTo(Collider& receiver, F&& call) {
+void SendTo(Collider& receiver, std::uint32_t hook, F&& call) {
     SceneObject* own = &receiver.sceneObject();
-    Rigidbody* body = NativeOf(receiver).body;
+    Rigidbody* body = PhysicsWorld::BodyOf(NativeOf(receiver));
     SceneObject* bodyObject = body != nullptr && IsAlive(body) ? &body->sceneObject() : nullptr;
     for (SceneObject* object : {own, bodyObject == own ? nullptr : bodyObject}) {
         if (object == nullptr) continue;
         // By index: a hook may add components.
         for (size_t k = 0; k < object->components().size(); ++k) {
             Component* c = object->components()[k].get();
-            if (c->IsBehaviour()) SafeCall(c, "a physics callback", [&] { call(*c); });
+            if ((c->hookMask() & hook) != 0 && c->IsBehaviour()) SafeCall(c, "a physics callback", [&] { call(*c); });
         }
     }
 }
@@ -419,7 +533,7 @@ void SendTo(Collider& receiver, F&& call) {
 Collision CollisionFor(Collider& other, const Vector3& point, const Vector3& normal, const Rigidbody* self) {
     Collision collision;
     collision.collider = &other;
-    collision.rigidbody = NativeOf(other).body;
+    collision.rigidbody = PhysicsWorld::BodyOf(NativeOf(other));
     collision.point = point;
     collision.normal = normal;
     const Vector3 own = self != nullptr ? self->velocity() : Vector3(0.0f);
@@ -435,9 +549,12 @@ void PhysicsWorld::Dispatch(const Pair& pair, Event event) {
     Collider* b = pair.b.Get();
     if (a == nullptr || b == nullptr) return;
     if (pair.trigger) {
+        const std::uint32_t hook = event == Event::Enter  ? detail::kHookTriggerEnter
+                                   : event == Event::Stay ? detail::kHookTriggerStay
+                                                          : detail::kHookTriggerExit;
         for (auto [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
             if (!IsAlive(self) || !IsAlive(other)) return;
-            SendTo(*self, [&, other = other](Component& c) {
+            SendTo(*self, hook, [&, other = other](Component& c) {
                 if (event == Event::Enter) c.OnTriggerEnter(*other);
                 if (event == Event::Stay) c.OnTriggerStay(*other);
                 if (event == Event::Exit) c.OnTriggerExit(*other);
@@ -446,10 +563,11 @@ void PhysicsWorld::Dispatch(const Pair& pair, Event event) {
         return;
     }
     if (event == Event::Stay) return;
+    const std::uint32_t hook = event == Event::Enter ? detail::kHookCollisionEnter : detail::kHookCollisionExit;
     for (auto [self, other, normal] : {std::tuple{a, b, pair.normal}, std::tuple{b, a, -pair.normal}}) {
         if (!IsAlive(self) || !IsAlive(other)) return;
-        Collision collision = CollisionFor(*other, pair.point, normal, NativeOf(*self).body);
-        SendTo(*self, [&](Component& c) {
+        Collision collision = CollisionFor(*other, pair.point, normal, BodyOf(NativeOf(*self)));
+        SendTo(*self, hook, [&](Component& c) {
             if (event == Event::Enter) c.OnCollisionEnter(collision);
             if (event == Event::Exit) c.OnCollisionExit(collision);
         });

@@ -30,9 +30,19 @@ public:
 
     // Brings one collider's shape and pose to its transform (whether or not it is in the world).
     static void Sync(Collider& collider);
-    // Brings every collider to its transform; nothing to do while no transform and no shape changed since.
+    // Brings every collider in the world to its transform: those whose transform (or an ancestor) moved and those
+    // whose shape changed since the last time, nothing else.
     void SyncAll();
-    void NoteShapeChange() { shapesChanged_ = true; }
+    // Its sizes changed: the next sync rebuilds its shape.
+    void NoteShapeChange(ColliderNative& native);
+
+    // The body a collider moves with: on its object or the nearest ancestor, or null. Looked up again only after a
+    // body was made or destroyed or a parent changed anywhere.
+    static Rigidbody* BodyOf(ColliderNative& native);
+    static void NoteBodiesChanged() { ++bodyChanges_; }
+    // Which colliders the broadphase pairs with which: two that are neither triggers nor on a moving body never
+    // touch for contacts or triggers, so it leaves such pairs out.
+    static std::uint8_t PairClassOf(ColliderNative& native);
 
     void Step(float dt);
     void DispatchCallbacks();
@@ -89,8 +99,11 @@ private:
     };
 
     PhysicsWorld();
+    void AddToBroadphase(ColliderNative& native);
     void ResolveBody(Rigidbody& body);
     void CollectPairs();
+    // Puts this step's pairs in their order (ids, then contact before trigger).
+    void SortCurrent();
     // A pair of this step, `a` the lower id.
     Pair& AddPair(Collider& a, Collider& b, bool trigger);
     void Dispatch(const Pair& pair, Event event);
@@ -102,16 +115,26 @@ private:
     static void SyncNative(ColliderNative& native);
 
     std::vector<ColliderNative*> colliders_;  // by id
-    std::vector<ColliderNative*> attached_;   // the non-trigger colliders with a body, for this step
-    std::vector<Rigidbody*> bodies_;          // by creation order
+    // The colliders in the world on each followed transform, chained through ColliderNative::nextOnTransform.
+    std::unordered_map<const Transform*, ColliderNative*> byTransform_;
+    std::vector<ColliderNative*> reshaped_;  // in the world, shape changed since the last sync
+    std::vector<ColliderNative*> attached_;  // the non-trigger colliders with a body, for this step
+    std::vector<Rigidbody*> bodies_;         // by creation order
     std::vector<Pair> current_;
     std::vector<Pair> previous_;
+    struct PairOrder {
+        std::uint64_t first;
+        std::uint64_t second;
+        bool trigger;
+        std::uint32_t index;
+    };
+    std::vector<PairOrder> order_;  // scratch of SortCurrent
+    std::vector<Pair> sorted_;
     std::vector<std::pair<Pair, Event>> events_;
     // By the pair's ids; pairs the broadphase dropped are forgotten at the step that finds them gone.
     std::unordered_map<PairKey, OverlapTest, PairKeyHash> overlapTests_;
     std::uint32_t overlapStep_ = 0;
-    std::uint64_t syncedChanges_ = 0;  // Transform::changeCount() at the last full sync
-    bool shapesChanged_ = true;
+    static inline std::uint64_t bodyChanges_ = 0;
 };
 
 }  // namespace engine

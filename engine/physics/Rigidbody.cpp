@@ -10,7 +10,12 @@
 
 namespace engine {
 
+Rigidbody::Rigidbody() {
+    PhysicsWorld::NoteBodiesChanged();
+}
+
 Rigidbody::~Rigidbody() {
+    PhysicsWorld::NoteBodiesChanged();
     PhysicsWorld::Get().RemoveBody(*this);
 }
 

@@ -15,6 +15,7 @@ enum class ForceMode : std::uint8_t {
 
 class Rigidbody : public Component {
 public:
+    Rigidbody();
     ~Rigidbody() override;
 
     float mass() const { return mass_; }

@@ -143,7 +143,8 @@ struct MapTraitsImpl : ValueTraitsBase<M> {
             const JsonTokens::Token token = in.Next();
             if (token != JsonTokens::Token::literal_null && !detail::ReadValueTokens(value, token, in, ctx))
                 return false;
-            map.insert_or_assign(std::move(key), std::move(value));
+            // The keys come in order, so a map of strings that was emptied takes each one at its end.
+            map.insert_or_assign(map.end(), std::move(key), std::move(value));
         }
         return true;
     }

@@ -199,9 +199,8 @@ void TweenCore::MoveBackward(double to, bool rewind) {
     Apply(loop, TimeAt(to, loop), rewind);
 }
 
-bool TweenCore::Fire(const TweenCallback& callback) {
+bool TweenCore::Raise(const TweenCallback& callback) {
     // Callers check for a cut run after anything else that may cause one.
-    if (!callback) return true;
     TweenCore& top = Top();
     const std::uint32_t thisRun = top.run;
     // A tween whose target is gone (inside a sequence, which goes on without it) keeps its callbacks off the

@@ -59,8 +59,9 @@ public:
     bool MoveToEnd();
     // Back to `to`, raising nothing.
     void MoveBackward(double to, bool rewind);
-    // Raises `callback` in a guard; false when the top-level tween's run was cut short meanwhile.
-    bool Fire(const TweenCallback& callback);
+    // Raises `callback` in a guard; false when the top-level tween's run was cut short meanwhile. Most tweens have
+    // no callback to raise on most updates, so that case stays inline.
+    bool Fire(const TweenCallback& callback) { return !callback || Raise(callback); }
     void SettleCompletion(bool completed);
 
     // What every update reads comes first, to share cache lines.
@@ -98,6 +99,7 @@ public:
     std::shared_ptr<TaskCompletionSource<>> completion;
 
 private:
+    bool Raise(const TweenCallback& callback);
     bool BeginRun();
     int LoopAt(double p) const;
     double TimeAt(double p, int loop) const;

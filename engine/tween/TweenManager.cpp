@@ -65,6 +65,7 @@ void TweenManager::Update(double scaledDelta, double unscaledDelta) {
     // Tweens made during the pass wait for the next one.
     const size_t count = active_.size();
     for (size_t i = 0; i < count; ++i) {
+        Prefetch(i + kPrefetchAhead);
         TweenCore* core = active_[i].get();
         if (core == nullptr || core->killed || core->updateType == UpdateType::Fixed) continue;
         Step(*core, core->updateType == UpdateType::Unscaled ? unscaledDelta : scaledDelta);
@@ -79,12 +80,23 @@ void TweenManager::UpdateFixed(double delta) {
     ++passes_;
     const size_t count = active_.size();
     for (size_t i = 0; i < count; ++i) {
+        Prefetch(i + kPrefetchAhead);
         TweenCore* core = active_[i].get();
         if (core == nullptr || core->killed || core->updateType != UpdateType::Fixed) continue;
         Step(*core, delta);
     }
     --passes_;
     Tidy();
+}
+
+void TweenManager::Prefetch(size_t index) const {
+    if (index >= active_.size()) return;
+    // A pass is bound by fetching each tween's state from memory, one allocation after another: ask for a later
+    // tween's first lines (its state, then a value tween's setter and values) while this one runs.
+    const char* core = reinterpret_cast<const char*>(active_[index].get());
+    if (core == nullptr) return;
+    for (size_t line = 0; line < kPrefetchLines; ++line)
+        __builtin_prefetch(core + line * 64);
 }
 
 void TweenManager::Step(TweenCore& core, double delta) {

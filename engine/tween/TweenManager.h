@@ -51,7 +51,11 @@ private:
         std::uint32_t generation = 1;
     };
 
+    static constexpr size_t kPrefetchAhead = 6;
+    static constexpr size_t kPrefetchLines = 6;
+
     TweenManager();
+    void Prefetch(size_t index) const;
     void Step(TweenCore& core, double delta);
     void End(TweenCore& core, bool raiseOnKill);
     void Tidy();

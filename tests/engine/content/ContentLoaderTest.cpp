@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRoot.h"
@@ -78,6 +79,41 @@ struct BadContent {
     const char* scene;
     const char* message;
 };
+
+// Children keep the file's order under their parent, whether they come before or after it in the file; roots keep
+// theirs, and an inactive parent leaves its children inactive in the hierarchy.
+TEST_F(ContentLoaderTest, TheHierarchyKeepsTheFilesOrderWhereverParentsStand) {
+    auto op = LoadScene("Tree", R"({"objects": [
+        {"id": 4, "name": "EarlyChild", "parent": 2},
+        {"id": 1, "name": "RootA"},
+        {"id": 2, "name": "Mixed", "parent": 1},
+        {"id": 5, "name": "LateChild", "parent": 2},
+        {"id": 3, "name": "Closed", "active": false},
+        {"id": 6, "name": "Inside", "parent": 3, "transform": {"position": [1, 0, 0]}},
+        {"id": 7, "name": "Deeper", "parent": 6, "transform": {"position": [0, 2, 0]}},
+        {"id": 8, "name": "RootB"}
+    ]})");
+    ASSERT_TRUE(op->isDone());
+    ASSERT_FALSE(op->failed()) << op->error();
+    std::vector<std::string> roots;
+    for (auto* o : op->scene()->GetRootObjects())
+        roots.push_back(o->name());
+    EXPECT_EQ(roots, (std::vector<std::string>{"RootA", "Closed", "RootB"}));
+    SceneObject* mixed = Named(op->scene(), "Mixed");
+    ASSERT_NE(mixed, nullptr);
+    ASSERT_EQ(mixed->transform().childCount(), 2);
+    EXPECT_EQ(mixed->transform().GetChild(0)->sceneObject().name(), "EarlyChild");
+    EXPECT_EQ(mixed->transform().GetChild(1)->sceneObject().name(), "LateChild");
+    SceneObject* inside = Named(op->scene(), "Inside");
+    ASSERT_NE(inside, nullptr);
+    SceneObject& deeper = inside->transform().GetChild(0)->sceneObject();
+    EXPECT_EQ(deeper.name(), "Deeper");
+    EXPECT_TRUE(inside->activeSelf());
+    EXPECT_FALSE(inside->activeInHierarchy());
+    EXPECT_FALSE(deeper.activeInHierarchy());
+    EXPECT_EQ(deeper.transform().position(), engine::Vector3(1.0f, 2.0f, 0.0f));
+    EXPECT_EQ(deeper.scene(), op->scene());
+}
 
 TEST_F(ContentLoaderTest, BadContentFailsTheLoadAndNamesFileObjectAndField) {
     Write("templates/two-roots.json", R"({"objects": [{"id": 1}, {"id": 2}]})");

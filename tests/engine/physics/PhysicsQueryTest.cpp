@@ -202,6 +202,17 @@ TEST_F(OverlapRing, AMoveOfAParentIsSeenByTheNextQuery) {
     EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0.0f, 0.0f, 15.0f), 0.2f)), std::vector<std::string>{"Held"});
 }
 
+// A sphere meets a box exactly where its surface reaches the box's edges and corners, as it does its faces.
+TEST_F(OverlapRing, ASphereMeetsABoxExactlyAtItsEdgesAndCorners) {
+    MakeBox("Crate", Vector3(0.0f, 0.0f, 40.0f), Vector3(2.0f), 10);
+    const Vector3 edge(1.5f, 1.5f, 40.0f);    // 0.7071 from the edge at (1, 1)
+    const Vector3 corner(1.5f, 1.5f, 41.5f);  // 0.8660 from the corner at (1, 1, 41)
+    EXPECT_EQ(Names(Physics::OverlapSphere(edge, 0.708f, 1 << 10)), std::vector<std::string>{"Crate"});
+    EXPECT_TRUE(Physics::OverlapSphere(edge, 0.706f, 1 << 10).empty());
+    EXPECT_EQ(Names(Physics::OverlapSphere(corner, 0.867f, 1 << 10)), std::vector<std::string>{"Crate"});
+    EXPECT_TRUE(Physics::OverlapSphere(corner, 0.865f, 1 << 10).empty());
+}
+
 class ShapeCastTest : public EngineFixture {};
 
 TEST_F(ShapeCastTest, SphereCastSkipsWhatItStartsInAndHitsTheNext) {
