@@ -92,6 +92,11 @@ TEST(UtilsBigNumbersTest, ConvertToBigIntReadsPlainAndSuffixedTexts) {
         {"-1.2K", Big("-1200")},
         {"-.12K", Big("-120")},
         {"1.15B", Big("1150000000")},
+        // Read through single precision these come out one step short (1.05K as 1040).
+        {"1.05K", Big("1050")},
+        {"16.3M", Big("16300000")},
+        {"2.10B", Big("2100000000")},
+        {"19.8aa", Big("198") * TenTo(14)},
         {"1.2345K", Big("1234")},
         {"123456789012345678901234567890", Big("123456789012345678901234567890")},
     };
