@@ -1,5 +1,6 @@
 // The framework's second set of shared operations: countdown texts, timestamps, JSON escaping and reading, enum
-// values, seeded MT19937 draws, weighted choice, ring points, Bézier points, camera visibility, a repeating timer.
+// values, seeded MT19937 draws, weighted choice, ring points, Bézier points, camera visibility, a repeating timer,
+// and short texts for big integers.
 #pragma once
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include <gmpxx.h>
 
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
@@ -121,6 +124,26 @@ public:
     static std::vector<E> GetEnumValues(std::initializer_list<E> except) {
         return GetEnumValues<E>(std::span<const E>(except.begin(), except.size()));
     }
+
+    // ---- Big integers ----
+
+    // The suffix for n groups of three digits: " ", "K", "M", "B", "T" for 1 to 5, then two lowercase letters (6 is
+    // "aa", 31 "az", 32 "ba", up to 681 "zz"). Outside 1..681 there is none: the empty text.
+    static std::string Notation(int groups);
+    // Three significant digits, truncated, and the suffix of the number's group count: 1234 is "1.23K", 123456
+    // "123K". The minus sign takes a digit's place (-1234 is "-1.2K"). Numbers too long for "zz" are written out
+    // in full, so every text reads back.
+    static std::string ToNiceString(const mpz_class& value);
+    // Reads what ToNiceString writes: a plain integer, or a decimal number followed by one suffix ("1.5K" is 1500),
+    // truncated toward zero. The empty text is 0; anything else (no digits, an unknown suffix, text after it) is an
+    // error that names the text.
+    static engine::Result<mpz_class> ConvertToBigInt(std::string_view text);
+    // big × trunc(precision × value) / precision, truncated toward zero; the product is formed in single precision
+    // and saturates at the 64-bit limits. 0 when value or precision is 0.
+    static mpz_class MultiplyByFloat(const mpz_class& big, float value, int precision = 1000);
+    // big / maximum with precisionInZeroes decimals kept (truncated): 1 out of 3 is 0.333. 1 when the precision is
+    // below 2 or the maximum is 0; the kept ratio saturates at the 64-bit limits.
+    static float Percent(const mpz_class& big, const mpz_class& maximum, int precisionInZeroes = 3);
 
     // ---- Random values ----
 
