@@ -1,7 +1,7 @@
 #include "framework/ui/buttons/UIButtonMoveAnim.h"
 
 #include "engine/reflect/TypeRegistrar.h"
-#include "engine/tween/Tweens.h"
+#include "framework/ui/UITweens.h"
 
 namespace vexa {
 
@@ -16,10 +16,7 @@ void UIButtonMoveAnim::Awake() {
 engine::Tween UIButtonMoveAnim::MoveTo(const engine::Vector2& position, float seconds) {
     engine::RectTransform* rect = _target.Get();
     if (rect == nullptr) return {};
-    const engine::Ref<engine::RectTransform> r(rect);
-    return engine::Tweens::To([r] { return r->anchoredPosition(); },
-                              [r](const engine::Vector2& v) { r->SetAnchoredPosition(v); }, position, seconds)
-        .SetTarget(rect);
+    return UITweens::Move(*rect, position, seconds);
 }
 
 engine::Tween UIButtonMoveAnim::CreateDownAnimation() {

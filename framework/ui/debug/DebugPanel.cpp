@@ -2,9 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistrar.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "framework/ui/debug/DebugScreenLook.h"
 
 namespace vexa {
 
@@ -12,23 +10,15 @@ void DebugPanel::Awake() {
     // The test bed adds the class at run time, so nothing authored its group fader.
     if (_canvasGroup.Get() == nullptr)
         _canvasGroup = engine::Ref<engine::CanvasGroup>(GetComponent<engine::CanvasGroup>());
-    if (engine::Image* image = GetComponent<engine::Image>()) image->SetColor(BgColor());
-    if (engine::Button* button = GetComponentInChildren<engine::Button>(true)) {
-        button->RemoveAllListeners();
-        const engine::Ref<DebugPanel> self(this);
-        button->onClick.Add(this, [self] {
-            if (DebugPanel* panel = self.Get()) panel->Hide(false);
-        });
-    }
+    const engine::Ref<DebugPanel> self(this);
+    DebugScreenLook::Apply(*this, BgColor(), [self] {
+        if (DebugPanel* screen = self.Get()) screen->Hide(false);
+    });
     Panel::Awake();
 }
 
-// Test screens appear at once.
 engine::Sequence DebugPanel::CreateShowAnimation() {
-    engine::Tweens::Kill(&transform());
-    engine::Sequence s = engine::Tweens::NewSequence();
-    s.SetTarget(&transform()).SetUpdate(true);
-    return s;
+    return DebugScreenLook::AtOnce(transform());
 }
 
 void DebugPanel::Reflect(engine::TypeBuilder<DebugPanel>& t) {

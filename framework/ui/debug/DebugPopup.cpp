@@ -6,10 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/debug/DebugScreenLook.h"
 
 namespace vexa {
 
@@ -17,24 +15,16 @@ void DebugPopup::Awake() {
     // The test bed adds the class at run time, so nothing authored its group fader.
     if (_canvasGroup.Get() == nullptr)
         _canvasGroup = engine::Ref<engine::CanvasGroup>(GetComponent<engine::CanvasGroup>());
-    if (engine::Image* image = GetComponent<engine::Image>()) image->SetColor(BgColor());
-    if (engine::Button* button = GetComponentInChildren<engine::Button>(true)) {
-        button->RemoveAllListeners();
-        const engine::Ref<DebugPopup> self(this);
-        button->onClick.Add(this, [self] {
-            if (DebugPopup* popup = self.Get()) popup->Hide(false);
-        });
-    }
+    const engine::Ref<DebugPopup> self(this);
+    DebugScreenLook::Apply(*this, BgColor(), [self] {
+        if (DebugPopup* screen = self.Get()) screen->Hide(false);
+    });
     if (engine::Text* label = GetComponentInChildren<engine::Text>(true)) label->SetText(Title());
     Popup::Awake();
 }
 
-// Test screens appear at once.
 engine::Sequence DebugPopup::CreateShowAnimation() {
-    engine::Tweens::Kill(&transform());
-    engine::Sequence s = engine::Tweens::NewSequence();
-    s.SetTarget(&transform()).SetUpdate(true);
-    return s;
+    return DebugScreenLook::AtOnce(transform());
 }
 
 std::string DebugPopup::Title() const {

@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeRegistrar.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/UITweens.h"
 
 namespace vexa {
 
@@ -12,10 +13,7 @@ engine::Tween UIMoveAnim::CreateAnimation() {
     if (rect == nullptr) return {};
     if (moveToInitial) moveTo = rect->anchoredPosition();
     rect->SetAnchoredPosition(moveFrom);
-    const engine::Ref<engine::RectTransform> r(rect);
-    engine::Tween move = engine::Tweens::To([r] { return r->anchoredPosition(); },
-                                            [r](const engine::Vector2& v) { r->SetAnchoredPosition(v); }, moveTo, time)
-                             .SetEase(easing);
+    engine::Tween move = UITweens::Move(*rect, moveTo, time).SetEase(easing);
     engine::Sequence s = engine::Tweens::NewSequence();
     s.AppendInterval(initialDelay).Append(move).SetLoops(loopCount, loopType);
     _tween = s;

@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeRegistrar.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/UITweens.h"
 
 namespace vexa {
 
@@ -12,11 +13,7 @@ engine::Tween UIUpDownAnim::CreateAnimation() {
     engine::RectTransform* rect = engine::RectTransform::Of(transform());
     if (rect == nullptr) return {};
     rect->SetAnchoredPosition(moveFrom + (relative ? rect->anchoredPosition() : engine::Vector2(0.0f)));
-    const engine::Ref<engine::RectTransform> r(rect);
-    engine::Tween swing = engine::Tweens::To([r] { return r->anchoredPosition(); },
-                                             [r](const engine::Vector2& v) { r->SetAnchoredPosition(v); }, moveTo, time)
-                              .SetRelative(relative)
-                              .SetTarget(this);
+    engine::Tween swing = UITweens::Move(*rect, moveTo, time).SetRelative(relative).SetTarget(this);
     if (loop) swing.SetLoops(-1, engine::LoopType::Yoyo);
     return swing;
 }
