@@ -45,10 +45,10 @@ void Popover::ShowAnimation() {
     engine::Tweens::Kill(&transform());
     engine::CanvasGroup* group = _group.Get();
     if (group != nullptr) engine::Tweens::Kill(group);
-    engine::TransformTweens::Scale(transform(), 1.0f, kDuration)
-        .From(0.0f)
-        .SetEase(engine::Ease::OutBack)
-        .SetUpdate(true);
+    TrackTransition(engine::TransformTweens::Scale(transform(), 1.0f, kDuration)
+                        .From(0.0f)
+                        .SetEase(engine::Ease::OutBack)
+                        .SetUpdate(true));
     if (group != nullptr) group->SetAlpha(1.0f);
 }
 
@@ -60,12 +60,12 @@ void Popover::HideAnimation() {
         UITweens::Fade(*group, 0.0f, kDuration).SetEase(engine::Ease::Linear).SetUpdate(true);
     }
     const engine::Ref<Popover> self(this);
-    engine::TransformTweens::Scale(transform(), 0.0f, kDuration)
-        .SetEase(engine::Ease::InSine)
-        .SetUpdate(true)
-        .OnComplete([self] {
-            if (Popover* p = self.Get()) p->sceneObject().SetActive(false);
-        });
+    TrackTransition(engine::TransformTweens::Scale(transform(), 0.0f, kDuration)
+                        .SetEase(engine::Ease::InSine)
+                        .SetUpdate(true)
+                        .OnComplete([self] {
+                            if (Popover* p = self.Get()) p->sceneObject().SetActive(false);
+                        }));
 }
 
 void Popover::Sound(bool show) {

@@ -51,7 +51,6 @@ public:
 
     // Between a Hide with animation and the end of that animation.
     bool IsHiding() const { return _hideAnimation.IsActive(); }
-    // Whether the device back key closes this pop-up while it is the top one (through the manager).
 
     engine::Image* Background() const { return _backgroundImg.Get(); }
     engine::RectTransform* PopupRect() const { return _popupRect.Get(); }

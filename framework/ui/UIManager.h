@@ -47,8 +47,6 @@ public:
     static engine::Event<Popup&> PopupShown;
     static engine::Event<Panel&> ActivePanelChanged;
 
-    // The device back key closes the top pop-up when it asks for that.
-
     // Once, after the scene is loaded: sets the interface camera, keeps and initialises the providers (the audio
     // provider is required, the currency handler may be null) and shows the initial panel of class `panelType`.
     void Init(engine::Camera* uiCam, ICurrenciesHandler* currenciesHandler, IAudioProvider* audioProvider,

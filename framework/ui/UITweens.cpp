@@ -25,4 +25,14 @@ engine::Tween UITweens::Fade(engine::Graphic& graphic, float alpha, float durati
         .SetTarget(&graphic);
 }
 
+engine::Tween UITweens::Move(engine::RectTransform& rect, const engine::Vector2& anchoredPosition, float duration) {
+    const engine::Ref<engine::RectTransform> r(rect);
+    return engine::Tweens::To([r] { return r.Get() != nullptr ? r.Get()->anchoredPosition() : engine::Vector2(0.0f); },
+                              [r](const engine::Vector2& v) {
+                                  if (engine::RectTransform* target = r.Get()) target->SetAnchoredPosition(v);
+                              },
+                              anchoredPosition, duration)
+        .SetTarget(&rect);
+}
+
 }  // namespace vexa

@@ -11,6 +11,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/tween/Tweens.h"
+#include "framework/ui/debug/Popup1.h"
+#include "framework/ui/debug/Popup2.h"
+#include "framework/ui/debug/Popup3.h"
 #include "tests/framework/ui/UITesting.h"
 
 namespace vexa::test::ui {
@@ -132,7 +135,8 @@ struct QueueCase {
     friend void PrintTo(const QueueCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class UIManagerQueueTest : public UIFixture, public ::testing::WithParamInterface<QueueCase> {};
+// On the test bed's pop-ups, the screens the interface framework is exercised with.
+class UIManagerQueueTest : public HarnessFixture, public ::testing::WithParamInterface<QueueCase> {};
 
 TEST_P(UIManagerQueueTest, ShowsAndClosesInOrder) {
     GetParam().script(*this);
@@ -149,118 +153,117 @@ TEST_P(UIManagerQueueTest, ShowsAndClosesInOrder) {
 const QueueCase kQueues[] = {
     {"RequestsInARowShowOneAtATime",
      [](UIFixture& f) {
-         f.manager->ShowPopup<RewardPopup>();
-         f.manager->ShowPopup<InfoPopup>();
-         f.manager->ShowPopup<ConfirmPopup>();
+         f.manager->ShowPopup<Popup1>();
+         f.manager->ShowPopup<Popup2>();
+         f.manager->ShowPopup<Popup3>();
          f.Settle();
-         f.Close<RewardPopup>();
-         f.Close<InfoPopup>();
+         f.Close<Popup1>();
+         f.Close<Popup2>();
      },
-     {"shown RewardPopup", "closed RewardPopup", "shown InfoPopup", "closed InfoPopup", "shown ConfirmPopup"},
+     {"shown Popup1", "closed Popup1", "shown Popup2", "closed Popup2", "shown Popup3"},
      {},
-     {"ConfirmPopup"}},
+     {"Popup3"}},
     {"PrependGoesFirstWithoutInterrupting",
      [](UIFixture& f) {
-         f.manager->ShowPopup<RewardPopup>();
-         f.manager->ShowPopup<InfoPopup>();
-         f.manager->ShowPopup<ConfirmPopup>(f.Settings(false, false, true));
+         f.manager->ShowPopup<Popup1>();
+         f.manager->ShowPopup<Popup2>();
+         f.manager->ShowPopup<Popup3>(f.Settings(false, false, true));
          f.Settle();
-         f.Close<RewardPopup>();
+         f.Close<Popup1>();
      },
-     {"shown RewardPopup", "closed RewardPopup", "shown ConfirmPopup"},
-     {"InfoPopup"},
-     {"ConfirmPopup"}},
+     {"shown Popup1", "closed Popup1", "shown Popup3"},
+     {"Popup2"},
+     {"Popup3"}},
     {"OnTopShowsOverAVisiblePopup",
      [](UIFixture& f) {
-         f.manager->ShowPopup<RewardPopup>();
-         f.manager->ShowPopup<InfoPopup>();
-         f.manager->ShowPopup<ConfirmPopup>(f.Settings(false, true));
+         f.manager->ShowPopup<Popup1>();
+         f.manager->ShowPopup<Popup2>();
+         f.manager->ShowPopup<Popup3>(f.Settings(false, true));
          f.Settle();
          // The next queued one waits while the first is still visible.
-         f.Close<ConfirmPopup>();
+         f.Close<Popup3>();
      },
-     {"shown RewardPopup", "shown ConfirmPopup", "closed ConfirmPopup"},
-     {"InfoPopup"},
-     {"RewardPopup"}},
+     {"shown Popup1", "shown Popup3", "closed Popup3"},
+     {"Popup2"},
+     {"Popup1"}},
     {"RepeatedRequestWhileQueuedKeepsItsPlace",
      [](UIFixture& f) {
-         f.manager->ShowPopup<RewardPopup>();
-         f.manager->ShowPopup<InfoPopup>();
-         f.manager->ShowPopup<ConfirmPopup>();
-         f.manager->ShowPopup<InfoPopup>(f.Settings(true));
+         f.manager->ShowPopup<Popup1>();
+         f.manager->ShowPopup<Popup2>();
+         f.manager->ShowPopup<Popup3>();
+         f.manager->ShowPopup<Popup2>(f.Settings(true));
          f.Settle();
-         f.Close<RewardPopup>();
+         f.Close<Popup1>();
      },
-     {"shown RewardPopup", "closed RewardPopup", "shown InfoPopup"},
-     {"ConfirmPopup"},
-     {"InfoPopup"}},
+     {"shown Popup1", "closed Popup1", "shown Popup2"},
+     {"Popup3"},
+     {"Popup2"}},
     {"CloseOthersClosesTheVisibleAndEmptiesTheQueue",
      [](UIFixture& f) {
-         f.manager->ShowPopup<RewardPopup>();
-         f.manager->ShowPopup<InfoPopup>();
+         f.manager->ShowPopup<Popup1>();
+         f.manager->ShowPopup<Popup2>();
          f.Settle();
-         f.manager->ShowPopup<ConfirmPopup>(f.Settings(false, false, false, true));
+         f.manager->ShowPopup<Popup3>(f.Settings(false, false, false, true));
      },
-     {"shown RewardPopup", "closed RewardPopup", "shown ConfirmPopup"},
+     {"shown Popup1", "closed Popup1", "shown Popup3"},
      {},
-     {"ConfirmPopup"}},
+     {"Popup3"}},
     {"QueuedRequestAgainWithCloseOthersShowsIt",
      [](UIFixture& f) {
-         f.manager->ShowPopup<RewardPopup>();
-         f.manager->ShowPopup<InfoPopup>();
-         f.manager->ShowPopup<ConfirmPopup>();
+         f.manager->ShowPopup<Popup1>();
+         f.manager->ShowPopup<Popup2>();
+         f.manager->ShowPopup<Popup3>();
          f.Settle();
-         f.manager->ShowPopup<InfoPopup>(f.Settings(false, false, false, true));
+         f.manager->ShowPopup<Popup2>(f.Settings(false, false, false, true));
      },
-     {"shown RewardPopup", "closed RewardPopup", "shown InfoPopup"},
+     {"shown Popup1", "closed Popup1", "shown Popup2"},
      {},
-     {"InfoPopup"}},
+     {"Popup2"}},
     {"VisibleRequestAgainWithCloseOthersShowsItAfresh",
      [](UIFixture& f) {
-         f.manager->ShowPopup<RewardPopup>();
-         f.manager->ShowPopup<InfoPopup>(f.Settings(false, true));
+         f.manager->ShowPopup<Popup1>();
+         f.manager->ShowPopup<Popup2>(f.Settings(false, true));
          f.Settle();
-         f.manager->ShowPopup<RewardPopup>(f.Settings(false, false, false, true));
+         f.manager->ShowPopup<Popup1>(f.Settings(false, false, false, true));
      },
-     {"shown RewardPopup", "shown InfoPopup", "closed InfoPopup", "closed RewardPopup", "shown RewardPopup"},
+     {"shown Popup1", "shown Popup2", "closed Popup2", "closed Popup1", "shown Popup1"},
      {},
-     {"RewardPopup"}},
+     {"Popup1"}},
     // A request made while the pop-up's own hide runs brings it back once that hide is over.
     {"RequestDuringItsOwnHideIsShownAfterIt",
      [](UIFixture& f) {
-         f.manager->ShowPopup<RewardPopup>();
+         f.manager->ShowPopup<Popup1>();
          f.Settle();
-         f.manager->GetPopup<RewardPopup>()->Hide(true);
+         f.manager->GetPopup<Popup1>()->Hide(true);
          f.Frames(5);
-         f.manager->ShowPopup<RewardPopup>();
+         f.manager->ShowPopup<Popup1>();
      },
-     {"shown RewardPopup", "closed RewardPopup", "shown RewardPopup"},
+     {"shown Popup1", "closed Popup1", "shown Popup1"},
      {},
-     {"RewardPopup"}},
+     {"Popup1"}},
     {"RequestDuringItsOwnHideWaitsBehindEarlierRequests",
      [](UIFixture& f) {
-         f.manager->ShowPopup<RewardPopup>();
-         f.manager->ShowPopup<InfoPopup>();
+         f.manager->ShowPopup<Popup1>();
+         f.manager->ShowPopup<Popup2>();
          f.Settle();
-         f.manager->GetPopup<RewardPopup>()->Hide(true);
+         f.manager->GetPopup<Popup1>()->Hide(true);
          f.Frames(5);
-         f.manager->ShowPopup<RewardPopup>();
-         f.manager->ShowPopup<RewardPopup>(f.Settings(true));  // updates the new entry, does not add one
+         f.manager->ShowPopup<Popup1>();
+         f.manager->ShowPopup<Popup1>(f.Settings(true));  // updates the new entry, does not add one
      },
-     {"shown RewardPopup", "closed RewardPopup", "shown InfoPopup"},
-     {"RewardPopup"},
-     {"InfoPopup"}},
+     {"shown Popup1", "closed Popup1", "shown Popup2"},
+     {"Popup1"},
+     {"Popup2"}},
     {"HideAllPopupsClosesLastShownFirst",
      [](UIFixture& f) {
-         f.manager->ShowPopup<RewardPopup>();
-         f.manager->ShowPopup<InfoPopup>(f.Settings(false, true));
-         f.manager->ShowPopup<ConfirmPopup>(f.Settings(false, true));
-         f.manager->ShowPopup<InfoPopup>();  // already shown: nothing new
+         f.manager->ShowPopup<Popup1>();
+         f.manager->ShowPopup<Popup2>(f.Settings(false, true));
+         f.manager->ShowPopup<Popup3>(f.Settings(false, true));
+         f.manager->ShowPopup<Popup2>();  // already shown: nothing new
          f.Settle();
          f.manager->HideAllPopups();
      },
-     {"shown RewardPopup", "shown InfoPopup", "shown ConfirmPopup", "closed ConfirmPopup", "closed InfoPopup",
-      "closed RewardPopup"},
+     {"shown Popup1", "shown Popup2", "shown Popup3", "closed Popup3", "closed Popup2", "closed Popup1"},
      {},
      {}},
 };

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/content/Assets.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/TypeRegistrar.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "framework/core/CoreServices.h"
 
 namespace vexa::test::ui {
@@ -171,6 +174,39 @@ std::vector<std::string> UIFixture::Names(const std::vector<std::shared_ptr<Popu
 std::string UIFixture::ActivePanelName() const {
     const Panel* panel = manager->activePanel().panel.Get();
     return panel != nullptr ? panel->sceneObject().name() : "none";
+}
+
+void HarnessFixture::SetUp() {
+    UIFixture::SetUp();
+    keys = &engine::Input::AddSource<engine::ScriptedInput>();
+    // What a test scene authors: a coloured body with a close button, and a title for pop-ups.
+    auto screen = [](const char* name, bool titled) {
+        auto* root = engine::RectTransform::Create(name, nullptr, false);
+        root->sceneObject().AddComponent<engine::CanvasGroup>();
+        root->sceneObject().AddComponent<engine::Image>();
+        engine::RectTransform::Create("Close", root)->sceneObject().AddComponent<engine::Button>();
+        if (titled) engine::RectTransform::Create("Title", root)->sceneObject().AddComponent<engine::Text>();
+        root->sceneObject().SetActive(true);
+        return &root->sceneObject();
+    };
+    engine::SceneObject* popup = screen("DebugPopup", true);
+    engine::SceneObject* panel = screen("DebugPanel", false);
+    harness = manager->sceneObject().AddComponent<DebugUIManager>();
+    harness->debugPopupTemplate = engine::Ref<engine::SceneObject>(popup);
+    harness->debugPanelTemplate = engine::Ref<engine::SceneObject>(panel);
+    popup->SetActive(false);
+    panel->SetActive(false);
+    Tick();  // the harness's Start
+}
+
+void HarnessFixture::Press(engine::KeyCode key, std::initializer_list<engine::KeyCode> modifiers) {
+    for (engine::KeyCode m : modifiers)
+        keys->PressKey(m);
+    keys->PressKey(key);
+    keys->ReleaseKey(key, 1);
+    for (engine::KeyCode m : modifiers)
+        keys->ReleaseKey(m, 1);
+    Tick();
 }
 
 }  // namespace vexa::test::ui

@@ -2,6 +2,7 @@
 // screen classes and their templates built in code, and a manager wired to a canvas with its three holders.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/content/Template.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Event.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +22,7 @@
 #include "framework/ui/Popover.h"
 #include "framework/ui/Popup.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/debug/DebugUIManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace vexa::test::ui {
@@ -212,5 +216,17 @@ engine::Template* UIFixture::PopupTemplate(const std::string& name) {
     root->AddComponent<T>()->Wire(background, engine::RectTransform::Of(*body), group);
     return Wrap(*root);
 }
+
+// The manager with the interface test bed beside it: its four test pop-ups and three test panels made from the
+// templates a test scene would author, and a scripted keyboard to drive it.
+class HarnessFixture : public UIFixture {
+public:
+    void SetUp() override;
+    // Presses `key` (with the modifiers held) for one frame.
+    void Press(engine::KeyCode key, std::initializer_list<engine::KeyCode> modifiers = {});
+
+    DebugUIManager* harness = nullptr;
+    engine::ScriptedInput* keys = nullptr;
+};
 
 }  // namespace vexa::test::ui
