@@ -337,6 +337,25 @@ TEST_F(ResourceConverterTest, TheRemoteMultiplierScalesDurationsRoundingHalfToEv
     EXPECT_FALSE(Kitchen().CanConvertToResource(CurrencyType::Meat));
 }
 
+// The reminders scheduled as the game goes to the background read every converter's conversions.
+TEST_F(ResourceConverterTest, TheRemindersReadEveryConversionWithItsTimeLeft) {
+    SetWallet(CurrencyType::Meat, 10);
+    ASSERT_TRUE(Kitchen().StartConversion(CurrencyType::CookedMeat, 1));
+    services->now += 45;
+    const std::vector<VexaNotifications::Converter> converters = ResourceConverter::NotificationsSource();
+    ASSERT_EQ(converters.size(), 1u);
+    EXPECT_TRUE(converters[0].activeInScene);
+    ASSERT_EQ(converters[0].conversions.size(), 3u);
+    const VexaNotifications::Conversion& cooking = converters[0].conversions[0];
+    EXPECT_TRUE(cooking.started);
+    EXPECT_FALSE(cooking.finished);
+    EXPECT_FALSE(cooking.locked);
+    EXPECT_EQ(cooking.secondsRemaining, 15);
+    EXPECT_EQ(cooking.resultDisplayName, "CookedMeat");
+    EXPECT_FALSE(converters[0].conversions[1].started);
+    EXPECT_TRUE(converters[0].conversions[2].locked);
+}
+
 // The currency-source lookup finds the kitchen for what it cooks through the world registry.
 TEST_F(ResourceConverterTest, TheCurrencySourceLookupFindsTheConverterForWhatItMakes) {
     EXPECT_EQ(CurrencySourceFinder::GetClosestCurrencySourceTransform(*WorldObjectRegistry::Instance(),
