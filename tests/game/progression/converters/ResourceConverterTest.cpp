@@ -10,10 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/prefs/Preferences.h"
+#include "framework/anim/FromToScale.h"
 #include "framework/save/Save.h"
 #include "game/actors/player/Player.h"
 #include "game/core/currencies/Currencies.h"
+#include "game/core/level/HuntState.h"
 #include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/ConvertersSave.h"
@@ -354,6 +358,65 @@ TEST_F(ResourceConverterTest, TheRemindersReadEveryConversionWithItsTimeLeft) {
     EXPECT_EQ(cooking.resultDisplayName, "CookedMeat");
     EXPECT_FALSE(converters[0].conversions[1].started);
     EXPECT_TRUE(converters[0].conversions[2].locked);
+}
+
+// The kitchen with its pointer (3) and its working look: particles, an animator and a scale animation (4).
+constexpr const char* kDecoratedScene = R"({"objects": [
+    {"id": 1, "name": "World", "components": [{"type": "WorldObjectRegistry"}]},
+    {"id": 2, "name": "Kitchen", "components": [{"type": "ResourceConverter", "fields": {"_type": "FoodConverter",
+        "_converterData": {"asset": "assets/kitchen.json"}}},
+        {"type": "ConverterPointer", "fields": {"_resourceConverter": {"object": 2, "component": "ResourceConverter"},
+            "_converterPointer": {"object": 3}}},
+        {"type": "ToggleConverterEffects", "fields": {"_resourceConverter": {"object": 2, "component":
+            "ResourceConverter"}, "_particleEffects": [{"object": 4, "component": "ParticleSystem"}],
+            "_animators": [{"object": 4, "component": "Animator"}],
+            "_scaleEffects": [{"object": 4, "component": "FromToScale"}]}}]},
+    {"id": 3, "name": "Pointer", "parent": 2},
+    {"id": 4, "name": "Smoke", "parent": 2, "components": [{"type": "ParticleSystem", "fields": {"main":
+        {"playOnAwake": false}}}, {"type": "Animator", "fields": {"parameters": [{"name": "IsActive", "type":
+        "Bool"}]}}, {"type": "FromToScale", "enabled": false}]}
+]})";
+
+// The pointer leads to results that wait while nothing runs, outside hunts; the working look shows while one runs.
+TEST_F(ResourceConverterTest, ThePointerAndTheWorkingLookFollowTheConvertersState) {
+    StartRun(kDecoratedScene);
+    Frames(1, 0.1);
+    engine::SceneObject& kitchen = Kitchen().sceneObject();
+    engine::SceneObject& pointer = kitchen.transform().children().at(0)->sceneObject();
+    engine::SceneObject& smoke = kitchen.transform().children().at(1)->sceneObject();
+    auto look = [&] {
+        return std::to_string(smoke.GetComponent<engine::ParticleSystem>()->isEmitting()) +
+               std::to_string(smoke.GetComponent<engine::Animator>()->GetBool("IsActive")) +
+               std::to_string(smoke.GetComponent<FromToScale>()->enabled());
+    };
+    EXPECT_FALSE(pointer.activeSelf());
+    EXPECT_EQ(look(), "000");
+    SetWallet(CurrencyType::Meat, 14);
+    const std::int64_t start = services->now;
+    ASSERT_TRUE(Kitchen().StartConversion(CurrencyType::Chilli, 1));
+    ASSERT_TRUE(Kitchen().StartConversion(CurrencyType::CookedMeat, 1));
+    EXPECT_EQ(look(), "111");
+    services->now = start + 30;
+    Frames(1, 0.1);
+    // One waits, one still runs: no pointer yet.
+    EXPECT_FALSE(pointer.activeSelf());
+    services->now = start + 60;
+    Frames(1, 0.1);
+    EXPECT_TRUE(pointer.activeSelf());
+    EXPECT_EQ(look(), "000");
+    HuntState::huntActive = true;
+    HuntState::HuntEntered.Raise();
+    EXPECT_FALSE(pointer.activeSelf());
+    HuntState::huntActive = false;
+    HuntState::HuntExited.Raise();
+    EXPECT_TRUE(pointer.activeSelf());
+    Remote::Config().showConverterBubblePointers = 0;
+    HuntState::HuntExited.Raise();
+    EXPECT_FALSE(pointer.activeSelf());
+    Remote::Config().showConverterBubblePointers = 1;
+    ASSERT_TRUE(Kitchen().ClaimConversion(CurrencyType::Chilli, {}));
+    ASSERT_TRUE(Kitchen().ClaimConversion(CurrencyType::CookedMeat, {}));
+    EXPECT_FALSE(pointer.activeSelf());
 }
 
 // The currency-source lookup finds the kitchen for what it cooks through the world registry.
