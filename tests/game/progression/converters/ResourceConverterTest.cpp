@@ -23,6 +23,7 @@
 #include "game/core/save/ConvertersSave.h"
 #include "game/core/save/PlayerSave.h"
 #include "game/core/world/WorldObjectRegistry.h"
+#include "game/progression/converters/UIResourceConverterField.h"
 #include "game/progression/world/CurrencySourceFinder.h"
 #include "tests/game/progression/buildings/BuildingFixture.h"
 
@@ -339,6 +340,16 @@ TEST_F(ResourceConverterTest, TheRemoteMultiplierScalesDurationsRoundingHalfToEv
     EXPECT_FALSE(Kitchen().GetConversionResult(CurrencyType::Nails).has_value());
     EXPECT_TRUE(Kitchen().CanConvertToResource(CurrencyType::Coffee));
     EXPECT_FALSE(Kitchen().CanConvertToResource(CurrencyType::Meat));
+
+    // A multiplier of 0 makes every conversion instant: done at once, its progress full rather than 0 / 0.
+    ASSERT_TRUE(Remote::FillFrom(R"({"converterTimerMultiplier": 0})"));
+    SetWallet(CurrencyType::Meat, 10);
+    ASSERT_TRUE(Kitchen().StartConversion(CurrencyType::CookedMeat, 1));
+    EXPECT_TRUE(Kitchen().HasConversionFinished(CurrencyType::CookedMeat));
+    EXPECT_FLOAT_EQ(Kitchen().GetProgress(CurrencyType::CookedMeat), 1.0f);
+    EXPECT_FLOAT_EQ(Kitchen().GetProgress(CurrencyType::Chilli), 0.0f);
+    EXPECT_TRUE(Kitchen().ClaimConversion(CurrencyType::CookedMeat, {}));
+    EXPECT_EQ(Wallet(CurrencyType::CookedMeat), 2);
 }
 
 // The reminders scheduled as the game goes to the background read every converter's conversions.
@@ -417,6 +428,60 @@ TEST_F(ResourceConverterTest, ThePointerAndTheWorkingLookFollowTheConvertersStat
     ASSERT_TRUE(Kitchen().ClaimConversion(CurrencyType::Chilli, {}));
     ASSERT_TRUE(Kitchen().ClaimConversion(CurrencyType::CookedMeat, {}));
     EXPECT_FALSE(pointer.activeSelf());
+}
+
+// The kitchen's cooking row alone, with its four state groups (4-7).
+constexpr const char* kRowScene = R"({"objects": [
+    {"id": 1, "name": "World", "components": [{"type": "WorldObjectRegistry"}]},
+    {"id": 2, "name": "Kitchen", "components": [{"type": "ResourceConverter", "fields": {"_type": "FoodConverter",
+        "_converterData": {"asset": "assets/kitchen.json"}}}]},
+    {"id": 3, "name": "Row", "components": [{"type": "UIResourceConverterField", "fields": {
+        "_stateDefault": {"object": 4}, "_stateProgress": {"object": 5}, "_stateClaim": {"object": 6},
+        "_stateLocked": {"object": 7}}}]},
+    {"id": 4, "name": "Default", "parent": 3}, {"id": 5, "name": "Progress", "parent": 3},
+    {"id": 6, "name": "Claim", "parent": 3}, {"id": 7, "name": "Locked", "parent": 3}
+]})";
+
+// A row crafts half of the batches the wallet covers, rounded up (at least one), and follows its conversion through
+// its states; a locked conversion's row stays locked.
+TEST_F(ResourceConverterTest, ARowCraftsHalfTheBatchesTheWalletCoversAndFollowsItsConversion) {
+    using Row = UIResourceConverterField;
+    struct Case {
+        int meat;
+        int batches;  // what CRAFT starts; 0: nothing
+    };
+    for (const Case c : {Case{9, 0}, Case{10, 1}, Case{30, 2}, Case{70, 4}}) {
+        SCOPED_TRACE(c.meat);
+        *Save::Instance().GetData<ConvertersSave>() = ConvertersSave();
+        StartRun(kRowScene);
+        Frames(1, 0.1);
+        Row& row = *engine::FindObjectsOfType<Row>().at(0);
+        SetWallet(CurrencyType::Meat, c.meat);
+        row.Init(&Kitchen(), CurrencyType::CookedMeat);
+        EXPECT_EQ(row.CurrentState(), Row::State::Default);
+        row.OnClaim();
+        row.OnInstantSkip();
+        row.OnCraft();
+        EXPECT_EQ(Kitchen().GetConversionMultiplier(CurrencyType::CookedMeat), std::max(c.batches, 1));
+        EXPECT_EQ(Wallet(CurrencyType::Meat), c.meat - 10 * c.batches);
+        if (c.batches == 0) {
+            EXPECT_EQ(row.CurrentState(), Row::State::Default);
+            continue;
+        }
+        EXPECT_EQ(row.CurrentState(), Row::State::Progress);
+        row.OnCraft();
+        row.OnClaim();
+        EXPECT_EQ(Wallet(CurrencyType::Meat), c.meat - 10 * c.batches);
+        row.OnInstantSkip();
+        EXPECT_EQ(row.CurrentState(), Row::State::Claim);
+        row.OnClaim();
+        EXPECT_EQ(Wallet(CurrencyType::CookedMeat), 2 * c.batches);
+        EXPECT_EQ(row.CurrentState(), Row::State::Default);
+        SetWallet(CurrencyType::CookedMeat, 0);
+    }
+    Row& coffee = *engine::FindObjectsOfType<Row>().at(0);
+    coffee.Init(&Kitchen(), CurrencyType::Coffee);
+    EXPECT_EQ(coffee.CurrentState(), Row::State::Locked);
 }
 
 // The currency-source lookup finds the kitchen for what it cooks through the world registry.
