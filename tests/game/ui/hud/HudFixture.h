@@ -42,6 +42,8 @@ protected:
     // Loads the buildings, the rig and `widgets` (scene objects with ids from 100 on) in one scene.
     void StartScene(const std::string& widgets, bool withBuildings = true);
     engine::SceneObject* Object(const std::string& name) const;
+    // The object of that name at or under `root`, or null.
+    static engine::SceneObject* Descendant(engine::Transform& root, const std::string& name);
     template <class T>
     T* Find(const std::string& name) const {
         engine::SceneObject* object = Object(name);
