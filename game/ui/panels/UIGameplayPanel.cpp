@@ -9,10 +9,13 @@
 #include "framework/core/CoreServices.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/level/HuntState.h"
+#include "game/core/level/ILevelServices.h"
 #include "game/core/level/QuestEvents.h"
 #include "game/core/remote/Remote.h"
+#include "game/core/services/The.h"
 #include "game/core/ui/GameplayInfoEvents.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/progression/hunt/HuntManager.h"
 #include "game/progression/world/ObjectLocker.h"
 #include "game/ui/hud/UIBreakPowerUpButton.h"
 #include "game/ui/hud/UIBuildingActionCompleteNotification.h"
@@ -161,9 +164,15 @@ void UIGameplayPanel::OnOpenShopPanel() {
         shop->UpdatePanel(UIShopPanel::ShopTab::Main);
 }
 
+void UIGameplayPanel::OnLeaveHuntButton() {
+    ILevelServices* level = The::TryLevelServices();
+    if (HuntManager* hunts = level != nullptr ? level->HuntManager() : nullptr) hunts->OnLeaveHunt();
+}
+
 void UIGameplayPanel::OnEnable() {
     QuestEvents::QuestStarted.Add(this, &UIGameplayPanel::SetStatsButton);
     QuestEvents::QuestClaimed.Add(this, &UIGameplayPanel::OnQuestClaimed);
+    HuntState::EnteringHunt.Add(this, &UIGameplayPanel::CheckShopButton);
     HuntState::HuntEntered.Add(this, &UIGameplayPanel::OnHuntEntered);
     HuntState::HuntExited.Add(this, &UIGameplayPanel::OnHuntExited);
     GameplayInfoEvents::DisplayInfo.Add(this, &UIGameplayPanel::OnInfo);
@@ -172,6 +181,7 @@ void UIGameplayPanel::OnEnable() {
 void UIGameplayPanel::OnDisable() {
     QuestEvents::QuestStarted.Remove(this, &UIGameplayPanel::SetStatsButton);
     QuestEvents::QuestClaimed.Remove(this, &UIGameplayPanel::OnQuestClaimed);
+    HuntState::EnteringHunt.Remove(this, &UIGameplayPanel::CheckShopButton);
     HuntState::HuntEntered.Remove(this, &UIGameplayPanel::OnHuntEntered);
     HuntState::HuntExited.Remove(this, &UIGameplayPanel::OnHuntExited);
     GameplayInfoEvents::DisplayInfo.Remove(this, &UIGameplayPanel::OnInfo);
@@ -201,7 +211,8 @@ void UIGameplayPanel::Reflect(engine::TypeBuilder<UIGameplayPanel>& t) {
         .Field("_enterHuntButton", &UIGameplayPanel::_enterHuntButton)
         .Field("_exitHuntButton", &UIGameplayPanel::_exitHuntButton)
         .Field("_shopButton", &UIGameplayPanel::_shopButton)
-        .Method("OnOpenShopPanel", &UIGameplayPanel::OnOpenShopPanel);
+        .Method("OnOpenShopPanel", &UIGameplayPanel::OnOpenShopPanel)
+        .Method("OnLeaveHuntButton", &UIGameplayPanel::OnLeaveHuntButton);
 }
 
 namespace {

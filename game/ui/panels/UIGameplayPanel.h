@@ -52,6 +52,7 @@ public:
     void OnEncounterStarted();
     void OnEncounterEnd(bool success);
     void OnOpenShopPanel();
+    void OnLeaveHuntButton();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -110,6 +110,7 @@ protected:
         EXPECT_EQ(Shown("StatButtons"), base);
         EXPECT_EQ(Shown("BuildingActionToast"), base);
         EXPECT_EQ(Shown("ConversionToast"), base);
+        EXPECT_EQ(Shown("LeaveHuntButton"), !base);
         EXPECT_FALSE(Shown("BreakPowerUpButton"));
     }
     static void EnterHunt() {
@@ -208,6 +209,10 @@ TEST_F(GameplayHudTest, TheShopButtonWaitsForTheThresholdQuestAndHidesInAHunt) {
     QuestEvents::QuestClaimed.Raise(nullptr);
     EXPECT_TRUE(Shown("ShopButton"));
 
+    // Gone as soon as the hunt starts loading, before its view.
+    HuntState::huntActive = true;
+    HuntState::EnteringHunt.Raise();
+    EXPECT_FALSE(Shown("ShopButton"));
     EnterHunt();
     EXPECT_FALSE(Shown("ShopButton"));
     claims->ClaimQuest("q3");
