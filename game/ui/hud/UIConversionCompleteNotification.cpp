@@ -12,20 +12,23 @@
 
 namespace vexa {
 
-void UIConversionCompleteNotification::SubscribeListener() {}
+void UIConversionCompleteNotification::SubscribeListener() {
+    ResourceConverter::ConversionFinished.Add(this, &UIConversionCompleteNotification::OnConversionFinished);
+}
 
-void UIConversionCompleteNotification::UnsubscribeListener() {}
+void UIConversionCompleteNotification::UnsubscribeListener() {
+    ResourceConverter::ConversionFinished.Remove(this, &UIConversionCompleteNotification::OnConversionFinished);
+}
 
-void UIConversionCompleteNotification::OnConversionFinished(engine::Component* converter, CurrencyType type,
-                                                            int amount) {
-    _converter = engine::Ref<engine::Component>(converter);
-    _resultType = type;
-    _resultAmount = amount;
+void UIConversionCompleteNotification::OnConversionFinished(ResourceConverter* converter,
+                                                            ResourceConverter::ConversionResult result) {
+    _converter = engine::Ref<ResourceConverter>(converter);
+    _result = result;
     if (!HuntState::huntActive) Show();
 }
 
 engine::Transform* UIConversionCompleteNotification::GetRevealTarget() const {
-    engine::Component* converter = _converter.Get();
+    ResourceConverter* converter = _converter.Get();
     return converter != nullptr ? &converter->transform() : nullptr;
 }
 
@@ -35,15 +38,15 @@ void UIConversionCompleteNotification::CheckShowCachedNotification() {
 
 void UIConversionCompleteNotification::Deactivate() {
     _converter = {};
-    _resultAmount = 0;
+    _result = {};
     UICompleteNotification::Deactivate();
 }
 
 void UIConversionCompleteNotification::UpdateVisuals() {
     const GameResources* resources = The::TryResources();
     const LootDatabase* loot = resources != nullptr ? resources->LootDatabase() : nullptr;
-    SetIcon(loot != nullptr ? loot->GetResourceIcon(_resultType) : SpriteRef());
-    if (engine::Text* amount = _amountLabel.Get()) amount->SetText(std::to_string(_resultAmount));
+    SetIcon(loot != nullptr ? loot->GetResourceIcon(_result.type) : SpriteRef());
+    if (engine::Text* amount = _amountLabel.Get()) amount->SetText(std::to_string(_result.amount));
     SetLabel("CONVERSION\nDONE");
 }
 

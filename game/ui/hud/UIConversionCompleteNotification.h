@@ -4,18 +4,17 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/core/types/CurrencyType.h"
+#include "game/progression/converters/ResourceConverter.h"
 #include "game/ui/hud/UICompleteNotification.h"
 
 namespace vexa {
 
 class UIConversionCompleteNotification : public UICompleteNotification {
 public:
-    // The converter's finished conversion: what it made and how much.
-    void OnConversionFinished(engine::Component* converter, CurrencyType type, int amount);
+    void OnConversionFinished(ResourceConverter* converter, ResourceConverter::ConversionResult result);
     void Deactivate() override;
 
-    engine::Component* converter() const { return _converter.Get(); }
+    ResourceConverter* converter() const { return _converter.Get(); }
     std::string amountLabel() const;
 
     static void Reflect(engine::TypeBuilder<UIConversionCompleteNotification>& t);
@@ -29,9 +28,8 @@ protected:
 
 private:
     engine::Ref<engine::Text> _amountLabel;
-    engine::Ref<engine::Component> _converter;
-    CurrencyType _resultType{};
-    int _resultAmount = 0;
+    engine::Ref<ResourceConverter> _converter;
+    ResourceConverter::ConversionResult _result;
 };
 
 }  // namespace vexa

@@ -17,6 +17,7 @@
 #include "game/core/save/GameProgressSave.h"
 #include "game/progression/buildings/Building.h"
 #include "game/progression/buildings/BuildingAction.h"
+#include "game/progression/converters/ResourceConverter.h"
 #include "game/ui/hud/UIBuildingActionCompleteNotification.h"
 #include "game/ui/hud/UIConversionCompleteNotification.h"
 #include "tests/game/ui/hud/HudFixture.h"
@@ -54,7 +55,8 @@ const std::string kToasts = Toast(100, "BuildingToast", "UIBuildingActionComplet
                             ",\n" +
                             Toast(110, "ConversionToast", "UIConversionCompleteNotification",
                                   R"(, "_amountLabel": {"object": 114, "component": "Text"})") +
-                            ",\n" + R"({"id": 120, "name": "Converter"})";
+                            ",\n" +
+                            R"({"id": 120, "name": "Converter", "components": [{"type": "ResourceConverter"}]})";
 
 class CompletionToastTest : public HudFixture {
 protected:
@@ -224,9 +226,10 @@ TEST_F(CompletionToastTest, ALaterCompletionReplacesTheShownOneAndStartsTheToast
     EXPECT_FALSE(buildingToast->contentShown());
 }
 
-TEST_F(CompletionToastTest, AConversionShowsItsResourceAndAmountAndATapShowsTheConverter) {
-    engine::SceneObject* converter = Object("Converter");
-    conversionToast->OnConversionFinished(&converter->transform(), CurrencyType::Mutagen, 12);
+TEST_F(CompletionToastTest, AFinishedConversionShowsItsResourceAndAmountAndATapShowsTheConverter) {
+    auto* converter = Find<ResourceConverter>("Converter");
+    ASSERT_NE(converter, nullptr);
+    ResourceConverter::ConversionFinished.Raise(converter, {CurrencyType::Mutagen, 12});
     EXPECT_TRUE(conversionToast->contentShown());
     EXPECT_EQ(conversionToast->label(), "CONVERSION\nDONE");
     EXPECT_EQ(conversionToast->amountLabel(), "12");
@@ -239,16 +242,31 @@ TEST_F(CompletionToastTest, AConversionShowsItsResourceAndAmountAndATapShowsTheC
     Seconds(3.0f);
     EXPECT_FALSE(conversionToast->contentShown());
     EXPECT_EQ(conversionToast->converter(), nullptr);
+}
 
-    // Finished during a hunt: nothing until the base view comes back.
-    HuntState::huntActive = true;
-    conversionToast->sceneObject().SetActive(false);
-    conversionToast->OnConversionFinished(&converter->transform(), CurrencyType::Mutagen, 5);
-    EXPECT_FALSE(conversionToast->contentShown());
-    HuntState::huntActive = false;
-    conversionToast->sceneObject().SetActive(true);
-    EXPECT_TRUE(conversionToast->contentShown());
-    EXPECT_EQ(conversionToast->amountLabel(), "5");
+TEST_F(CompletionToastTest, AConversionFinishedDuringAHuntShowsWhenTheBaseViewReturnsUnlessTheConverterIsInSight) {
+    auto* converter = Find<ResourceConverter>("Converter");
+    ASSERT_NE(converter, nullptr);
+    const struct {
+        bool inSightAfterHunt;
+        bool shown;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inSightAfterHunt ? "in sight after the hunt" : "out of sight after the hunt");
+        converter->transform().SetPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
+        HuntState::huntActive = true;
+        conversionToast->sceneObject().SetActive(false);
+        ResourceConverter::ConversionFinished.Raise(converter, {CurrencyType::Mutagen, 5});
+        EXPECT_FALSE(conversionToast->contentShown());
+
+        HuntState::huntActive = false;
+        if (c.inSightAfterHunt) converter->transform().SetPosition(engine::Vector3(0.0f, 0.0f, 10.0f));
+        conversionToast->sceneObject().SetActive(true);
+        EXPECT_EQ(conversionToast->contentShown(), c.shown);
+        EXPECT_EQ(conversionToast->converter() != nullptr, c.shown);
+        if (c.shown) EXPECT_EQ(conversionToast->amountLabel(), "5");
+        Seconds(4.0f);
+    }
 }
 
 }  // namespace
