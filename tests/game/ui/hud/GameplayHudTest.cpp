@@ -8,18 +8,22 @@
 #include <string>
 
 #include "engine/content/Assets.h"
+#include "engine/content/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/save/Save.h"
+#include "game/actors/player/Player.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/level/HuntState.h"
 #include "game/core/level/QuestEvents.h"
 #include "game/core/remote/Remote.h"
+#include "game/core/save/PlayerSave.h"
 #include "game/core/save/QuestSave.h"
 #include "game/core/ui/GameplayInfoEvents.h"
 #include "game/core/ui/VexaUIManager.h"
+#include "game/progression/world/ObjectLocker.h"
 #include "game/ui/panels/UIGameplayPanel.h"
 #include "game/ui/quests/QuestBannerSubject.h"
 #include "game/ui/quests/UIQuestAnimator.h"
@@ -270,6 +274,34 @@ TEST_F(GameplayHudTest, TheQuestBannerComesBackAfterARaidOnlyInTheBaseView) {
         Seconds(UIGameplayPanel::kQuestBannerReturnDelay + 0.2f);
         EXPECT_TRUE(BannerShown());
     }
+}
+
+TEST_F(GameplayHudTest, TheFirstSetupOpensTheLockersUnderTheHudInactiveOnesIncluded) {
+    // One locker whose evolution is reached, and one deeper, switched off, that waits for evolution 3.
+    Write("templates/locker-hud.json", R"({"objects": [
+        {"id": 1, "name": "Hud", "rect": {}, "components": [{"type": "UIGameplayPanel"}]},
+        {"id": 2, "name": "Reached", "parent": 1, "rect": {}, "components": [
+            {"type": "ObjectLockerByEvolution", "fields": {"_evolution": 1}}]},
+        {"id": 3, "name": "Hidden", "parent": 1, "active": false, "rect": {}},
+        {"id": 4, "name": "Waiting", "parent": 3, "rect": {}, "components": [
+            {"type": "ObjectLockerByEvolution", "fields": {"_evolution": 3}}]}]})");
+    auto tmpl = engine::Assets::LoadTemplate("templates/locker-hud.json");
+    ASSERT_TRUE(tmpl) << tmpl.error().message;
+    engine::SceneObject* root = engine::Instantiate(**tmpl);
+    ASSERT_NE(root, nullptr);
+    hud = root->GetComponent<UIGameplayPanel>();
+    auto* reached = Part("Reached")->GetComponent<ObjectLocker>();
+    auto* waiting = Part("Waiting")->GetComponent<ObjectLocker>();
+    ASSERT_NE(reached, nullptr);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(reached->Completed());
+
+    hud->Setup();
+    EXPECT_TRUE(reached->Completed());
+    EXPECT_FALSE(waiting->Completed());
+    Player::PlayerSave()->SetEvolution(3);
+    Player::EvolutionGained.Raise();
+    EXPECT_TRUE(waiting->Completed());
 }
 
 }  // namespace
