@@ -95,18 +95,6 @@ protected:
         HudFixture::TearDown();
     }
 
-    // Starts the upgrade and lets its timer run out, which makes it claimable, and stops on the frame it does.
-    void FinishUpgrade(const std::string& uid, int seconds) {
-        StartUpgrade(uid);
-        Advance(seconds);
-        WaitForClaim(uid);
-    }
-    // The actions look at their timers once a second.
-    void WaitForClaim(const std::string& uid) {
-        for (int frame = 0; frame < 120 && Action(uid)->CurrentState() != BuildingAction::State::Claim; ++frame)
-            Frames(1);
-        ASSERT_EQ(Action(uid)->CurrentState(), BuildingAction::State::Claim) << uid;
-    }
     static engine::Vector2 Anchored(const UICompleteNotification& toast) {
         return engine::RectTransform::Of(toast.transform())->anchoredPosition();
     }

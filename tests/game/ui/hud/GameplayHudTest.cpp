@@ -24,6 +24,7 @@
 #include "game/core/ui/GameplayInfoEvents.h"
 #include "game/core/ui/VexaUIManager.h"
 #include "game/progression/world/ObjectLocker.h"
+#include "game/ui/hud/UIBuildingActionCompleteNotification.h"
 #include "game/ui/panels/UIGameplayPanel.h"
 #include "game/ui/quests/QuestBannerSubject.h"
 #include "game/ui/quests/UIQuestAnimator.h"
@@ -156,6 +157,22 @@ TEST_F(GameplayHudTest, TheShippedHudSwitchesBetweenItsBaseAndHuntViewsWithTheHu
     hud->Setup();
     ExpectView(UIGameplayPanel::State::Default);
     EXPECT_EQ(hud->setups(), 3);
+}
+
+TEST_F(GameplayHudTest, AnUpgradeFinishedDuringAHuntIsToastedWhenTheBaseViewComesBack) {
+    ASSERT_NE(StartHud(), nullptr);
+    Object("BreakPowerStation")->transform().SetPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
+    auto* toast = hud->GetBuildingActionNotification();
+    ASSERT_NE(toast, nullptr);
+    EnterHunt();
+    FinishUpgrade("break", 60);
+    Seconds(2.0f);
+    EXPECT_FALSE(toast->contentShown());
+    LeaveHunt();
+    EXPECT_TRUE(toast->contentShown());
+    EXPECT_EQ(toast->label(), "UPGRADE\nCOMPLETED");
+    Seconds(4.0f);
+    EXPECT_FALSE(toast->contentShown());
 }
 
 TEST_F(GameplayHudTest, OneStatButtonShowsTheOneTheStartedQuestAsksForOrBreakPower) {

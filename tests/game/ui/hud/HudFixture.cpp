@@ -179,6 +179,18 @@ void HudFixture::StartUpgrade(const std::string& uid) {
     ASSERT_EQ(action->CurrentState(), BuildingAction::State::Progress) << uid;
 }
 
+void HudFixture::FinishUpgrade(const std::string& uid, int seconds) {
+    StartUpgrade(uid);
+    Advance(seconds);
+    WaitForClaim(uid);
+}
+
+void HudFixture::WaitForClaim(const std::string& uid) {
+    for (int frame = 0; frame < 120 && Action(uid)->CurrentState() != BuildingAction::State::Claim; ++frame)
+        Frames(1);
+    ASSERT_EQ(Action(uid)->CurrentState(), BuildingAction::State::Claim) << uid;
+}
+
 VexaUIManager* HudFixture::MakeGameInterface(bool useIt) {
     for (const char* path : GameInterfaceTemplates())
         CopyGameContent(path);

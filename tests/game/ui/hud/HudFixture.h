@@ -52,6 +52,10 @@ protected:
     static BuildingAction* Action(const std::string& uid);
     // Starts the action's timer as the widget's start button does.
     static void StartUpgrade(const std::string& uid);
+    // Starts the upgrade, moves the wall clock by `seconds` and runs frames until the action is claimable (the
+    // actions look at their timers once a second).
+    void FinishUpgrade(const std::string& uid, int seconds);
+    void WaitForClaim(const std::string& uid);
     // The game's own interface template, made and initialised as the game manager does (the gameplay screen's
     // set-up included); the scene's manager stays the one the services hand out unless `useIt`.
     VexaUIManager* MakeGameInterface(bool useIt = false);
