@@ -229,6 +229,8 @@ TEST_F(GameplayHudTest, TheShopButtonWaitsForTheThresholdQuestAndHidesInAHunt) {
     claims->ClaimQuest("q2");
     QuestEvents::QuestClaimed.Raise(nullptr);
     EXPECT_TRUE(Shown("ShopButton"));
+    // However far the chain, the break power-up is never offered.
+    EXPECT_FALSE(Shown("BreakPowerUpButton"));
 
     // Gone as soon as the hunt starts loading, before its view.
     HuntState::huntActive = true;
