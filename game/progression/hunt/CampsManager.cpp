@@ -9,6 +9,8 @@
 #include "engine/reflect/Reflect.h"
 #include "framework/utils/Extensions.h"
 #include "framework/utils/Random.h"
+#include "game/actors/camps/Camp.h"
+#include "game/actors/camps/CampSpawnPoint.h"
 #include "game/actors/player/Player.h"
 #include "game/core/config/CampData.h"
 #include "game/core/config/CampSpawnConfig.h"
@@ -17,8 +19,6 @@
 #include "game/core/level/ILevelServices.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/services/The.h"
-#include "game/progression/hunt/Camp.h"
-#include "game/progression/hunt/CampSpawnPoint.h"
 #include "game/progression/hunt/HuntManager.h"
 
 namespace vexa {

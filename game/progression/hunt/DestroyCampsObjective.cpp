@@ -1,9 +1,9 @@
 #include "game/progression/hunt/DestroyCampsObjective.h"
 
+#include "game/actors/camps/Camp.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/config/SpriteDatabase.h"
 #include "game/core/services/The.h"
-#include "game/progression/hunt/Camp.h"
 #include "game/progression/hunt/CampsManager.h"
 
 namespace vexa {

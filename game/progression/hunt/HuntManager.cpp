@@ -124,6 +124,9 @@ engine::Routine HuntManager::LoadHuntLevel(engine::Template& hunt, HuntType type
     if (VexaUIManager* ui = GameUI()) {
         engine::Tween fade = ui->ToggleFade(true);
         co_await engine::WaitWhile([fade] { return fade.IsPlaying(); });
+    } else {
+        // Without a fader the level still comes in after the fade's time, never inside the entry itself.
+        co_await engine::WaitRealSeconds(kLoadWait);
     }
     engine::Template* copied = level.Get();
     if (copied == nullptr || !CopyAndSetUpLevel(*copied, type)) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/actors/agents/AIAgent.h"
-#include "game/progression/hunt/Camp.h"
+#include "game/actors/camps/Camp.h"
 #include "game/progression/hunt/CampsManager.h"
 #include "game/progression/hunt/DestroyCampsObjective.h"
 #include "game/progression/hunt/HuntLevel.h"

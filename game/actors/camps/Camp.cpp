@@ -1,4 +1,4 @@
-#include "game/progression/hunt/Camp.h"
+#include "game/actors/camps/Camp.h"
 
 #include <cmath>
 
@@ -10,13 +10,13 @@
 #include "framework/utils/Random.h"
 #include "framework/utils/Utils.h"
 #include "game/actors/agents/AIAgent.h"
+#include "game/actors/camps/CampSpawnPoint.h"
 #include "game/core/config/CampData.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/utils/Colors.h"
 #include "game/core/vfx/PoolableVFX.h"
 #include "game/core/world/RandomLocationProvider.h"
 #include "game/core/world/WorldObjectRegistry.h"
-#include "game/progression/hunt/CampSpawnPoint.h"
 
 namespace vexa {
 

@@ -1,4 +1,4 @@
-#include "game/progression/hunt/CampSpawnPoint.h"
+#include "game/actors/camps/CampSpawnPoint.h"
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/Reflect.h"
