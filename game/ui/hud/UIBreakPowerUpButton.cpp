@@ -1,21 +1,22 @@
 #include "game/ui/hud/UIBreakPowerUpButton.h"
 
+#include <string>
+
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "framework/anim/FromToRotate.h"
 #include "framework/anim/FromToScale.h"
-#include "game/core/powerups/PowerUpEvents.h"
+#include "game/progression/powerups/PowerUpManager.h"
 #include "game/ui/topup/AdFetcher.h"
 
 namespace vexa {
 
-bool UIBreakPowerUpButton::IsOffered() {
-    return !PowerUpEvents::IsPowerUpActive(PowerUpType::BreakPowerUp);
-}
-
 void UIBreakPowerUpButton::Init() {
     if (AdFetcher* fetcher = _adFetcher.Get()) fetcher->Init(AdId);
+    if (engine::Text* value = _breakPowerUpValue.Get())
+        value->SetText("x" + std::to_string(PowerUpManager::GetPowerUpMultiplier(PowerUpType::BreakPowerUp)));
+    _isFirstTimePowerUp = PowerUpManager::IsFirstTimePowerUp(PowerUpType::BreakPowerUp);
     if (engine::Text* free = _freeText.Get()) free->sceneObject().SetActive(_isFirstTimePowerUp);
     ShowActiveLook();
 }
@@ -34,11 +35,17 @@ void UIBreakPowerUpButton::DeactivatePowerUp(PowerUpType type) {
 }
 
 void UIBreakPowerUpButton::OnEnable() {
-    PowerUpEvents::OnPowerUpEnd.Add(this, &UIBreakPowerUpButton::DeactivatePowerUp);
+    PowerUpManager::OnPowerUpEnd.Add(this, &UIBreakPowerUpButton::DeactivatePowerUp);
 }
 
 void UIBreakPowerUpButton::OnDisable() {
-    PowerUpEvents::OnPowerUpEnd.Remove(this, &UIBreakPowerUpButton::DeactivatePowerUp);
+    PowerUpManager::OnPowerUpEnd.Remove(this, &UIBreakPowerUpButton::DeactivatePowerUp);
+}
+
+void UIBreakPowerUpButton::Update() {
+    if (!PowerUpManager::IsPowerUpActive(PowerUpType::BreakPowerUp)) return;
+    if (engine::Text* timer = _refreshTimeText.Get())
+        timer->SetText(PowerUpManager::GetPowerUpTime(PowerUpType::BreakPowerUp));
 }
 
 void UIBreakPowerUpButton::ToggleButtonAnimations(bool value) {

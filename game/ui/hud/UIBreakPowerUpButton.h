@@ -19,10 +19,6 @@ class UIBreakPowerUpButton : public engine::Component {
 public:
     static constexpr const char* AdId = "ad_rew_break_boost";
 
-    // Whether the HUD shows the button: only while the power-up waits to be started, which a permanent one never
-    // does.
-    static bool IsOffered();
-
     // Once, by the HUD.
     void Init();
     // Bound to the button: nothing to start while the power-up is active.
@@ -33,6 +29,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     bool animationsOn() const { return _animationsOn; }
 

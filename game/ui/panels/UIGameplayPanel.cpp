@@ -16,6 +16,7 @@
 #include "game/core/ui/GameplayInfoEvents.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/progression/hunt/HuntManager.h"
+#include "game/progression/powerups/PowerUpManager.h"
 #include "game/progression/world/ObjectLocker.h"
 #include "game/ui/hud/UIBreakPowerUpButton.h"
 #include "game/ui/hud/UIBuildingActionCompleteNotification.h"
@@ -98,7 +99,7 @@ void UIGameplayPanel::SetState(State state) {
 
 void UIGameplayPanel::CheckShowBreakPowerUpButton() {
     UIBreakPowerUpButton* button = _addBreakDamageButton.Get();
-    SetShown(button, button != nullptr && UIBreakPowerUpButton::IsOffered());
+    SetShown(button, button != nullptr && PowerUpManager::IsPowerUpButtonActive(PowerUpType::BreakPowerUp));
 }
 
 void UIGameplayPanel::CheckShopButton() {

@@ -15,7 +15,8 @@
 #include "engine/ui/Text.h"
 #include "framework/anim/FromToScale.h"
 #include "game/actors/player/PlayerInput.h"
-#include "game/core/powerups/PowerUpEvents.h"
+#include "game/core/remote/Remote.h"
+#include "game/progression/powerups/PowerUpManager.h"
 #include "game/ui/hud/UIBreakPowerUpButton.h"
 #include "game/ui/hud/UIInfiniteScroll.h"
 #include "game/ui/hud/UIInfoDisplay.h"
@@ -48,12 +49,14 @@ constexpr const char* kWidgets = R"(
     {"id": 140, "name": "PowerUp", "parent": 100, "rect": {}, "components": [{"type": "AdFetcher"},
         {"type": "UIBreakPowerUpButton", "fields": {"_refreshTimerParent": {"object": 141}, "_adsIcon": {"object": 142},
          "_adFetcher": {"object": 140, "component": "AdFetcher"},
+         "_breakPowerUpValue": {"object": 145, "component": "Text"},
          "_fullScaleAnimation": {"object": 143, "component": "FromToScale"},
          "_glowScaleAnimation": {"object": 144, "component": "FromToScale"}}}]},
     {"id": 141, "name": "PowerUpTimer", "parent": 140, "active": false, "rect": {}},
     {"id": 142, "name": "PowerUpAd", "parent": 140, "rect": {}},
     {"id": 143, "name": "PowerUpFull", "parent": 140, "rect": {}, "components": [{"type": "FromToScale"}]},
-    {"id": 144, "name": "PowerUpGlow", "parent": 140, "rect": {}, "components": [{"type": "FromToScale"}]})";
+    {"id": 144, "name": "PowerUpGlow", "parent": 140, "rect": {}, "components": [{"type": "FromToScale"}]},
+    {"id": 145, "name": "PowerUpValue", "parent": 140, "rect": {}, "components": [{"type": "Text"}]})";
 
 class HudWidgetsTest : public HudFixture {
 protected:
@@ -64,6 +67,7 @@ protected:
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1.0f);
+        Remote::ResetForTests();
         HudFixture::TearDown();
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
@@ -167,7 +171,7 @@ TEST_F(HudWidgetsTest, TheBackgroundScrollsWithGameTimeOrUnscaledTime) {
 }
 
 TEST_F(HudWidgetsTest, TheBreakPowerUpButtonIsNeverOfferedAndKeepsItsActiveLook) {
-    EXPECT_FALSE(UIBreakPowerUpButton::IsOffered());
+    EXPECT_FALSE(PowerUpManager::IsPowerUpButtonActive(PowerUpType::BreakPowerUp));
     auto* button = Find<UIBreakPowerUpButton>("PowerUp");
     ASSERT_NE(button, nullptr);
     button->Init();
@@ -177,9 +181,12 @@ TEST_F(HudWidgetsTest, TheBreakPowerUpButtonIsNeverOfferedAndKeepsItsActiveLook)
     EXPECT_FALSE(Find<FromToScale>("PowerUpGlow")->enabled());
     EXPECT_FALSE(Object("PowerUpAd")->activeSelf());
     EXPECT_TRUE(Object("PowerUpTimer")->activeSelf());
+    Remote::Config().breakPowerUpValue = 3;
+    button->Init();
+    EXPECT_EQ(Find<engine::Text>("PowerUpValue")->text(), "x3");
 
     // Should it ever end, the idle look comes back.
-    PowerUpEvents::OnPowerUpEnd.Raise(PowerUpType::BreakPowerUp);
+    PowerUpManager::OnPowerUpEnd.Raise(PowerUpType::BreakPowerUp);
     EXPECT_TRUE(Find<FromToScale>("PowerUpFull")->enabled());
     EXPECT_TRUE(Object("PowerUpAd")->activeSelf());
     EXPECT_FALSE(Object("PowerUpTimer")->activeSelf());
