@@ -4,6 +4,7 @@
 
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -13,6 +14,8 @@
 #include "framework/utils/Utils.h"
 #include "game/actors/player/Player.h"
 #include "game/core/config/ConfigLookup.h"
+#include "game/core/config/GameResources.h"
+#include "game/core/config/LootDatabase.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/save/ConvertersSave.h"
@@ -25,6 +28,7 @@ namespace vexa {
 
 namespace {
 const engine::TypeRegistrar<ResourceConverter> registrar("ResourceConverter");
+const engine::ProcessReset reset{[] { ResourceConverter::ResetForTests(); }};
 // Stamps come from a stored text and the clock from the device; neither is trusted not to overflow.
 using engine::Saturating;
 }  // namespace
@@ -206,6 +210,28 @@ engine::Vector3 ResourceConverter::StatusUiPosition() const {
 
 void ResourceConverter::Awake() {
     if (WorldObjectRegistry* registry = WorldObjectRegistry::Instance()) registry->Register<IResourceConverter>(this);
+    VexaNotifications::SetConvertersSource(&ResourceConverter::NotificationsSource);
+}
+
+std::vector<VexaNotifications::Converter> ResourceConverter::NotificationsSource() {
+    std::vector<VexaNotifications::Converter> out;
+    WorldObjectRegistry* registry = WorldObjectRegistry::Instance();
+    if (registry == nullptr) return out;
+    GameResources* resources = The::TryResources();
+    const LootDatabase* loot = resources != nullptr ? resources->LootDatabase() : nullptr;
+    for (const ResourceConverter* converter : registry->GetAs<IResourceConverter, ResourceConverter>(false)) {
+        VexaNotifications::Converter entry;
+        entry.activeInScene = converter->sceneObject().activeInHierarchy();
+        for (const ConverterData::Conversion& conversion : converter->GetConversionDatas()) {
+            const CurrencyType type = conversion.result.type;
+            entry.conversions.push_back({conversion.Locked(), converter->IsConversionStarted(type),
+                                         converter->HasConversionFinished(type),
+                                         loot != nullptr ? loot->GetResourceName(type) : ConfigLookup::EnumName(type),
+                                         converter->GetSecondsRemaining(type)});
+        }
+        out.push_back(std::move(entry));
+    }
+    return out;
 }
 
 void ResourceConverter::OnDestroy() {

@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/core/config/SpriteDatabase.h"
+#include "game/core/energy/VexaNotifications.h"
 #include "game/core/types/ConverterType.h"
 #include "game/core/types/CurrencyType.h"
 #include "game/core/world/IResourceConverter.h"
@@ -101,6 +102,9 @@ public:
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+
+    // What the reminders of running conversions read: every converter of the world registry with its conversions.
+    static std::vector<VexaNotifications::Converter> NotificationsSource();
 
     static void ResetForTests();
     static void Reflect(engine::TypeBuilder<ResourceConverter>& t);

@@ -10,15 +10,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/prefs/Preferences.h"
+#include "framework/anim/FromToScale.h"
 #include "framework/save/Save.h"
 #include "game/actors/player/Player.h"
 #include "game/core/currencies/Currencies.h"
+#include "game/core/level/HuntState.h"
 #include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/ConvertersSave.h"
 #include "game/core/save/PlayerSave.h"
 #include "game/core/world/WorldObjectRegistry.h"
+#include "game/progression/converters/UIResourceConverterField.h"
 #include "game/progression/world/CurrencySourceFinder.h"
 #include "tests/game/progression/buildings/BuildingFixture.h"
 
@@ -335,6 +340,148 @@ TEST_F(ResourceConverterTest, TheRemoteMultiplierScalesDurationsRoundingHalfToEv
     EXPECT_FALSE(Kitchen().GetConversionResult(CurrencyType::Nails).has_value());
     EXPECT_TRUE(Kitchen().CanConvertToResource(CurrencyType::Coffee));
     EXPECT_FALSE(Kitchen().CanConvertToResource(CurrencyType::Meat));
+
+    // A multiplier of 0 makes every conversion instant: done at once, its progress full rather than 0 / 0.
+    ASSERT_TRUE(Remote::FillFrom(R"({"converterTimerMultiplier": 0})"));
+    SetWallet(CurrencyType::Meat, 10);
+    ASSERT_TRUE(Kitchen().StartConversion(CurrencyType::CookedMeat, 1));
+    EXPECT_TRUE(Kitchen().HasConversionFinished(CurrencyType::CookedMeat));
+    EXPECT_FLOAT_EQ(Kitchen().GetProgress(CurrencyType::CookedMeat), 1.0f);
+    EXPECT_FLOAT_EQ(Kitchen().GetProgress(CurrencyType::Chilli), 0.0f);
+    EXPECT_TRUE(Kitchen().ClaimConversion(CurrencyType::CookedMeat, {}));
+    EXPECT_EQ(Wallet(CurrencyType::CookedMeat), 2);
+}
+
+// The reminders scheduled as the game goes to the background read every converter's conversions.
+TEST_F(ResourceConverterTest, TheRemindersReadEveryConversionWithItsTimeLeft) {
+    SetWallet(CurrencyType::Meat, 10);
+    ASSERT_TRUE(Kitchen().StartConversion(CurrencyType::CookedMeat, 1));
+    services->now += 45;
+    const std::vector<VexaNotifications::Converter> converters = ResourceConverter::NotificationsSource();
+    ASSERT_EQ(converters.size(), 1u);
+    EXPECT_TRUE(converters[0].activeInScene);
+    ASSERT_EQ(converters[0].conversions.size(), 3u);
+    const VexaNotifications::Conversion& cooking = converters[0].conversions[0];
+    EXPECT_TRUE(cooking.started);
+    EXPECT_FALSE(cooking.finished);
+    EXPECT_FALSE(cooking.locked);
+    EXPECT_EQ(cooking.secondsRemaining, 15);
+    EXPECT_EQ(cooking.resultDisplayName, "CookedMeat");
+    EXPECT_FALSE(converters[0].conversions[1].started);
+    EXPECT_TRUE(converters[0].conversions[2].locked);
+}
+
+// The kitchen with its pointer (3) and its working look: particles, an animator and a scale animation (4).
+constexpr const char* kDecoratedScene = R"({"objects": [
+    {"id": 1, "name": "World", "components": [{"type": "WorldObjectRegistry"}]},
+    {"id": 2, "name": "Kitchen", "components": [{"type": "ResourceConverter", "fields": {"_type": "FoodConverter",
+        "_converterData": {"asset": "assets/kitchen.json"}}},
+        {"type": "ConverterPointer", "fields": {"_resourceConverter": {"object": 2, "component": "ResourceConverter"},
+            "_converterPointer": {"object": 3}}},
+        {"type": "ToggleConverterEffects", "fields": {"_resourceConverter": {"object": 2, "component":
+            "ResourceConverter"}, "_particleEffects": [{"object": 4, "component": "ParticleSystem"}],
+            "_animators": [{"object": 4, "component": "Animator"}],
+            "_scaleEffects": [{"object": 4, "component": "FromToScale"}]}}]},
+    {"id": 3, "name": "Pointer", "parent": 2},
+    {"id": 4, "name": "Smoke", "parent": 2, "components": [{"type": "ParticleSystem", "fields": {"main":
+        {"playOnAwake": false}}}, {"type": "Animator", "fields": {"parameters": [{"name": "IsActive", "type":
+        "Bool"}]}}, {"type": "FromToScale", "enabled": false}]}
+]})";
+
+// The pointer leads to results that wait while nothing runs, outside hunts; the working look shows while one runs.
+TEST_F(ResourceConverterTest, ThePointerAndTheWorkingLookFollowTheConvertersState) {
+    StartRun(kDecoratedScene);
+    Frames(1, 0.1);
+    engine::SceneObject& kitchen = Kitchen().sceneObject();
+    engine::SceneObject& pointer = kitchen.transform().children().at(0)->sceneObject();
+    engine::SceneObject& smoke = kitchen.transform().children().at(1)->sceneObject();
+    auto look = [&] {
+        return std::to_string(smoke.GetComponent<engine::ParticleSystem>()->isEmitting()) +
+               std::to_string(smoke.GetComponent<engine::Animator>()->GetBool("IsActive")) +
+               std::to_string(smoke.GetComponent<FromToScale>()->enabled());
+    };
+    EXPECT_FALSE(pointer.activeSelf());
+    EXPECT_EQ(look(), "000");
+    SetWallet(CurrencyType::Meat, 14);
+    const std::int64_t start = services->now;
+    ASSERT_TRUE(Kitchen().StartConversion(CurrencyType::Chilli, 1));
+    ASSERT_TRUE(Kitchen().StartConversion(CurrencyType::CookedMeat, 1));
+    EXPECT_EQ(look(), "111");
+    services->now = start + 30;
+    Frames(1, 0.1);
+    // One waits, one still runs: no pointer yet.
+    EXPECT_FALSE(pointer.activeSelf());
+    services->now = start + 60;
+    Frames(1, 0.1);
+    EXPECT_TRUE(pointer.activeSelf());
+    EXPECT_EQ(look(), "000");
+    HuntState::huntActive = true;
+    HuntState::HuntEntered.Raise();
+    EXPECT_FALSE(pointer.activeSelf());
+    HuntState::huntActive = false;
+    HuntState::HuntExited.Raise();
+    EXPECT_TRUE(pointer.activeSelf());
+    Remote::Config().showConverterBubblePointers = 0;
+    HuntState::HuntExited.Raise();
+    EXPECT_FALSE(pointer.activeSelf());
+    Remote::Config().showConverterBubblePointers = 1;
+    ASSERT_TRUE(Kitchen().ClaimConversion(CurrencyType::Chilli, {}));
+    ASSERT_TRUE(Kitchen().ClaimConversion(CurrencyType::CookedMeat, {}));
+    EXPECT_FALSE(pointer.activeSelf());
+}
+
+// The kitchen's cooking row alone, with its four state groups (4-7).
+constexpr const char* kRowScene = R"({"objects": [
+    {"id": 1, "name": "World", "components": [{"type": "WorldObjectRegistry"}]},
+    {"id": 2, "name": "Kitchen", "components": [{"type": "ResourceConverter", "fields": {"_type": "FoodConverter",
+        "_converterData": {"asset": "assets/kitchen.json"}}}]},
+    {"id": 3, "name": "Row", "components": [{"type": "UIResourceConverterField", "fields": {
+        "_stateDefault": {"object": 4}, "_stateProgress": {"object": 5}, "_stateClaim": {"object": 6},
+        "_stateLocked": {"object": 7}}}]},
+    {"id": 4, "name": "Default", "parent": 3}, {"id": 5, "name": "Progress", "parent": 3},
+    {"id": 6, "name": "Claim", "parent": 3}, {"id": 7, "name": "Locked", "parent": 3}
+]})";
+
+// A row crafts half of the batches the wallet covers, rounded up (at least one), and follows its conversion through
+// its states; a locked conversion's row stays locked.
+TEST_F(ResourceConverterTest, ARowCraftsHalfTheBatchesTheWalletCoversAndFollowsItsConversion) {
+    using Row = UIResourceConverterField;
+    struct Case {
+        int meat;
+        int batches;  // what CRAFT starts; 0: nothing
+    };
+    for (const Case c : {Case{9, 0}, Case{10, 1}, Case{30, 2}, Case{70, 4}}) {
+        SCOPED_TRACE(c.meat);
+        *Save::Instance().GetData<ConvertersSave>() = ConvertersSave();
+        StartRun(kRowScene);
+        Frames(1, 0.1);
+        Row& row = *engine::FindObjectsOfType<Row>().at(0);
+        SetWallet(CurrencyType::Meat, c.meat);
+        row.Init(&Kitchen(), CurrencyType::CookedMeat);
+        EXPECT_EQ(row.CurrentState(), Row::State::Default);
+        row.OnClaim();
+        row.OnInstantSkip();
+        row.OnCraft();
+        EXPECT_EQ(Kitchen().GetConversionMultiplier(CurrencyType::CookedMeat), std::max(c.batches, 1));
+        EXPECT_EQ(Wallet(CurrencyType::Meat), c.meat - 10 * c.batches);
+        if (c.batches == 0) {
+            EXPECT_EQ(row.CurrentState(), Row::State::Default);
+            continue;
+        }
+        EXPECT_EQ(row.CurrentState(), Row::State::Progress);
+        row.OnCraft();
+        row.OnClaim();
+        EXPECT_EQ(Wallet(CurrencyType::Meat), c.meat - 10 * c.batches);
+        row.OnInstantSkip();
+        EXPECT_EQ(row.CurrentState(), Row::State::Claim);
+        row.OnClaim();
+        EXPECT_EQ(Wallet(CurrencyType::CookedMeat), 2 * c.batches);
+        EXPECT_EQ(row.CurrentState(), Row::State::Default);
+        SetWallet(CurrencyType::CookedMeat, 0);
+    }
+    Row& coffee = *engine::FindObjectsOfType<Row>().at(0);
+    coffee.Init(&Kitchen(), CurrencyType::Coffee);
+    EXPECT_EQ(coffee.CurrentState(), Row::State::Locked);
 }
 
 // The currency-source lookup finds the kitchen for what it cooks through the world registry.
