@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -35,9 +36,13 @@
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerAction.h"
 #include "game/actors/player/PlayerMovementController.h"
+#include "game/core/config/ConfigLookup.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/loot/LootObject.h"
 #include "game/core/services/The.h"
+#include "game/progression/hunt/HuntLevel.h"
+#include "game/progression/hunt/HuntManager.h"
+#include "game/progression/hunt/HuntObjectiveTracker.h"
 
 namespace vexa {
 namespace {
@@ -57,6 +62,25 @@ const char* SignalName(int signal) {
 
 std::string SceneName(engine::Scene* s) {
     return s != nullptr ? s->name() : "(none)";
+}
+
+// In a hunt, ", in LEVEL: enemies K/N, camps K/N, loot TYPE AMOUNT ..." (the hunt level's name, each objective's
+// progress, the tally of this hunt so far, "none" while empty); nothing in the base.
+void WriteHunt(std::ostream& out, ILevelServices& level) {
+    const HuntManager* hunts = level.HuntManager();
+    const HuntLevel* huntLevel = hunts != nullptr ? hunts->GetActiveHuntLevel() : nullptr;
+    if (huntLevel == nullptr) return;
+    out << ", in " << huntLevel->sceneObject().name();
+    if (const HuntObjectiveTracker* tracker = hunts->ObjectiveTracker()) {
+        const char* names[] = {"enemies", "camps"};
+        int i = 0;
+        for (const auto& objective : tracker->AllObjectives())
+            out << (i == 0 ? ": " : ", ") << names[std::min(i++, 1)] << " " << objective->GetProgressString();
+    }
+    out << ", loot";
+    if (hunts->CollectedLoot().empty()) out << " none";
+    for (const auto& [type, amount] : hunts->CollectedLoot())
+        out << " " << ConfigLookup::EnumName(type) << " " << amount;
 }
 
 // ", player at (x, y, z), ACTION, N pickups, N enemies alive, health H" once the game scene has made the player (the
@@ -88,6 +112,7 @@ void WritePlayer(std::ostream& out) {
             !AgentTypeExtensions::IsMinion(agent->AgentType()))
             ++enemies;
     out << ", " << enemies << " enemies alive, health " << player->CurrentHealth();
+    WriteHunt(out, *level);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
+#include "game/actors/camps/Camp.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerStats.h"
 #include "game/actors/targets/Unit.h"
@@ -10,7 +11,8 @@
 namespace vexa {
 
 bool PlayerAttackAction::IsTargetCorrectType(const ITargetable& targetable) const {
-    return dynamic_cast<const Unit*>(&targetable) != nullptr;
+    // Camps are hit like units: the hunts' camp objective is met only by the player's blows.
+    return dynamic_cast<const Unit*>(&targetable) != nullptr || dynamic_cast<const Camp*>(&targetable) != nullptr;
 }
 
 float PlayerAttackAction::AttackArcHalfSize() const {

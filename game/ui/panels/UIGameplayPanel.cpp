@@ -1,24 +1,219 @@
 #include "game/ui/panels/UIGameplayPanel.h"
 
+#include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/reflect/TypeRegistrar.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "framework/core/CoreServices.h"
+#include "framework/ui/UIManager.h"
+#include "game/core/level/HuntState.h"
+#include "game/core/level/ILevelServices.h"
+#include "game/core/level/QuestEvents.h"
+#include "game/core/remote/Remote.h"
+#include "game/core/services/The.h"
+#include "game/core/ui/GameplayInfoEvents.h"
+#include "game/core/utils/GameUtils.h"
+#include "game/progression/hunt/HuntManager.h"
+#include "game/progression/powerups/PowerUpManager.h"
+#include "game/progression/world/ObjectLocker.h"
+#include "game/ui/hud/UIBreakPowerUpButton.h"
+#include "game/ui/hud/UIBuildingActionCompleteNotification.h"
+#include "game/ui/hud/UIConversionCompleteNotification.h"
+#include "game/ui/hud/UIInfoDisplay.h"
 #include "game/ui/hud/UIPlayerDisplay.h"
+#include "game/ui/hud/UIPlayerStatButton.h"
 #include "game/ui/hud/UIQuestItemDisplay.h"
+#include "game/ui/quests/QuestBannerSubject.h"
 #include "game/ui/quests/UIQuestDisplay.h"
+#include "game/ui/shop/UIShopPanel.h"
 
 namespace vexa {
 
+namespace {
+
+void SetShown(engine::SceneObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
+void SetShown(const engine::Component* component, bool shown) {
+    if (component != nullptr) component->sceneObject().SetActive(shown);
+}
+
+}  // namespace
+
 void UIGameplayPanel::Setup() {
-    if (_setups++ > 0) return;
+    ++_setups;
+    if (!_initialized) Initialize();
+    SetState(HuntState::huntActive ? State::Hunt : State::Default);
+    CheckShowBreakPowerUpButton();
+    CheckShopButton();
+}
+
+void UIGameplayPanel::Initialize() {
+    _initialized = true;
+    if (UIQuestDisplay* banner = _questDisplay.Get()) banner->Init();
     if (UIPlayerDisplay* portrait = _playerDisplay.Get()) portrait->Init();
     if (UIQuestItemDisplay* strip = _questItemDisplay.Get()) strip->Init();
-    if (UIQuestDisplay* banner = _questDisplay.Get()) banner->Init();
+    if (UIBuildingActionCompleteNotification* toast = _buildingActionNotification.Get()) toast->Init();
+    if (UIConversionCompleteNotification* toast = _conversionNotification.Get()) toast->Init();
+    if (UIBreakPowerUpButton* button = _addBreakDamageButton.Get()) button->Init();
+    InitUILockers();
+    SetupStatsButtonLayout();
+}
+
+void UIGameplayPanel::InitUILockers() {
+    for (ObjectLocker* locker : sceneObject().GetComponentsInChildren<ObjectLocker>(true))
+        locker->Init();
+}
+
+void UIGameplayPanel::SetupStatsButtonLayout() {
+    if (!Remote::UseOldStatButtonLayout()) return;
+    engine::Transform* holder = _statButtonHolder.Get();
+    if (holder == nullptr) return;
+    if (auto* fitter = holder->sceneObject().GetComponent<engine::ContentSizeFitter>()) fitter->SetEnabled(true);
+    if (auto* layout = holder->sceneObject().GetComponent<engine::VerticalLayoutGroup>()) layout->SetEnabled(true);
+}
+
+void UIGameplayPanel::SetState(State state) {
+    _state = state;
+    const bool base = state == State::Default;
+    if (!base) {
+        // A banner brought back now would land, with any claim it plays, in the hunt view that hides it; it comes
+        // back with the base view instead.
+        _questBannerReturn.Kill();
+    } else if (_questBannerAwaitingReturn && !_encounterRunning && !_questBannerReturn.IsActive()) {
+        ScheduleQuestBannerReturn();
+    }
+    SetShown(_questDisplay.Get(), base);
+    SetShown(_encounterObjectiveDisplay.Get(), base);
+    SetShown(_huntObjectiveDisplay.Get(), !base);
+    SetShown(_enterHuntButton.Get(), base);
+    SetShown(_exitHuntButton.Get(), !base);
+    SetShown(_buildingActionNotification.Get(), base);
+    SetShown(_conversionNotification.Get(), base);
+    if (engine::Transform* holder = _statButtonHolder.Get()) holder->sceneObject().SetActive(base);
+    CheckShopButton();
+}
+
+void UIGameplayPanel::CheckShowBreakPowerUpButton() {
+    UIBreakPowerUpButton* button = _addBreakDamageButton.Get();
+    SetShown(button, button != nullptr && PowerUpManager::IsPowerUpButtonActive(PowerUpType::BreakPowerUp));
+}
+
+void UIGameplayPanel::CheckShopButton() {
+    const bool shown = GameUtils::IsQuestIndexCompleted(Remote::MinQuestIndexToShowPurchasesButton()) &&
+                       !HuntState::huntActive && _state == State::Default;
+    SetShown(_shopButton.Get(), shown);
+}
+
+void UIGameplayPanel::DisplayInfo(const std::string& majorText, const std::string& minorText,
+                                  std::optional<engine::Color> majorTextColor) {
+    if (UIInfoDisplay* banner = _infoDisplay.Get()) banner->Show(majorText, minorText, majorTextColor);
+}
+
+void UIGameplayPanel::SetStatsButton(QuestProcessor* processor) {
+    if (Remote::UseOldStatButtonLayout()) return;
+    using Kind = QuestBannerSubject::Kind;
+    const std::shared_ptr<QuestBannerSubject> quest = QuestBannerSubject::For(processor);
+    const Kind kind = quest != nullptr && quest->HasQuest() ? quest->QuestKind() : Kind::Other;
+    const bool evolution = kind == Kind::ReachEvolution;
+    const bool gear = kind == Kind::ReachGearPower;
+    const bool ai = kind == Kind::ReachAiPower;
+    SetShown(_uiEvoButton.Get(), evolution);
+    SetShown(_uiGearPowerButton.Get(), gear);
+    SetShown(_uiRunicPowerButton.Get(), ai);
+    SetShown(_uiBreakPowerButton.Get(), !evolution && !gear && !ai);
+}
+
+void UIGameplayPanel::OnQuestClaimed(QuestProcessor* processor) {
+    SetStatsButton(processor);
+    CheckShopButton();
+    CheckShowBreakPowerUpButton();
+}
+
+void UIGameplayPanel::OnEncounterStarted() {
+    _encounterRunning = true;
+    _questBannerAwaitingReturn = false;
+    _questBannerReturn.Kill();
+    if (UIQuestDisplay* banner = _questDisplay.Get()) banner->Hide();
+}
+
+void UIGameplayPanel::OnEncounterEnd(bool) {
+    _encounterRunning = false;
+    _questBannerAwaitingReturn = true;
+    if (_state == State::Default) ScheduleQuestBannerReturn();
+}
+
+void UIGameplayPanel::ScheduleQuestBannerReturn() {
+    _questBannerReturn.Kill();
+    _questBannerReturn = engine::Tweens::DelayedCall(kQuestBannerReturnDelay, [this] { ReturnQuestBanner(); });
+    _questBannerReturn.SetTarget(this);
+}
+
+void UIGameplayPanel::ReturnQuestBanner() {
+    if (_state != State::Default || _encounterRunning) return;
+    _questBannerAwaitingReturn = false;
+    if (UIQuestDisplay* banner = _questDisplay.Get()) banner->Show();
+}
+
+void UIGameplayPanel::OnOpenShopPanel() {
+    UIManager* ui = CoreServices::TryUIManager();
+    if (ui == nullptr) return;
+    if (UIShopPanel* shop = ui->ShowPanel<UIShopPanel>(true, true, {}, true))
+        shop->UpdatePanel(UIShopPanel::ShopTab::Main);
+}
+
+void UIGameplayPanel::OnLeaveHuntButton() {
+    ILevelServices* level = The::TryLevelServices();
+    if (HuntManager* hunts = level != nullptr ? level->HuntManager() : nullptr) hunts->OnLeaveHunt();
+}
+
+void UIGameplayPanel::OnEnable() {
+    QuestEvents::QuestStarted.Add(this, &UIGameplayPanel::SetStatsButton);
+    QuestEvents::QuestClaimed.Add(this, &UIGameplayPanel::OnQuestClaimed);
+    HuntState::EnteringHunt.Add(this, &UIGameplayPanel::CheckShopButton);
+    HuntState::HuntEntered.Add(this, &UIGameplayPanel::OnHuntEntered);
+    HuntState::HuntExited.Add(this, &UIGameplayPanel::OnHuntExited);
+    GameplayInfoEvents::DisplayInfo.Add(this, &UIGameplayPanel::OnInfo);
+}
+
+void UIGameplayPanel::OnDisable() {
+    QuestEvents::QuestStarted.Remove(this, &UIGameplayPanel::SetStatsButton);
+    QuestEvents::QuestClaimed.Remove(this, &UIGameplayPanel::OnQuestClaimed);
+    HuntState::EnteringHunt.Remove(this, &UIGameplayPanel::CheckShopButton);
+    HuntState::HuntEntered.Remove(this, &UIGameplayPanel::OnHuntEntered);
+    HuntState::HuntExited.Remove(this, &UIGameplayPanel::OnHuntExited);
+    GameplayInfoEvents::DisplayInfo.Remove(this, &UIGameplayPanel::OnInfo);
+}
+
+void UIGameplayPanel::OnDestroy() {
+    _questBannerReturn.Kill();
 }
 
 void UIGameplayPanel::Reflect(engine::TypeBuilder<UIGameplayPanel>& t) {
     t.Base<Panel>()
-        .Field("_playerDisplay", &UIGameplayPanel::_playerDisplay)
+        .Field("_questDisplay", &UIGameplayPanel::_questDisplay)
         .Field("_questItemDisplay", &UIGameplayPanel::_questItemDisplay)
-        .Field("_questDisplay", &UIGameplayPanel::_questDisplay);
+        .Field("_playerDisplay", &UIGameplayPanel::_playerDisplay)
+        .Field("_uiEvoButton", &UIGameplayPanel::_uiEvoButton)
+        .Field("_uiBreakPowerButton", &UIGameplayPanel::_uiBreakPowerButton)
+        .Field("_uiGearPowerButton", &UIGameplayPanel::_uiGearPowerButton)
+        .Field("_uiRunicPowerButton", &UIGameplayPanel::_uiRunicPowerButton)
+        .Field("_statButtonHolder", &UIGameplayPanel::_statButtonHolder)
+        .Field("_infoDisplay", &UIGameplayPanel::_infoDisplay)
+        .Field("_huntObjectiveDisplay", &UIGameplayPanel::_huntObjectiveDisplay)
+        .Field("_encounterObjectiveDisplay", &UIGameplayPanel::_encounterObjectiveDisplay)
+        .Field("_encounterEndedDisplay", &UIGameplayPanel::_encounterEndedDisplay)
+        .Field("_buildingActionNotification", &UIGameplayPanel::_buildingActionNotification)
+        .Field("_conversionNotification", &UIGameplayPanel::_conversionNotification)
+        .Field("_addBreakDamageButton", &UIGameplayPanel::_addBreakDamageButton)
+        .Field("_enterHuntButton", &UIGameplayPanel::_enterHuntButton)
+        .Field("_exitHuntButton", &UIGameplayPanel::_exitHuntButton)
+        .Field("_shopButton", &UIGameplayPanel::_shopButton)
+        .Method("OnOpenShopPanel", &UIGameplayPanel::OnOpenShopPanel)
+        .Method("OnLeaveHuntButton", &UIGameplayPanel::OnLeaveHuntButton);
 }
 
 namespace {

@@ -14,6 +14,9 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         "templates/ui/UIQuestItemCell.json", "templates/ui/UITopUpResourcesPopup.json",
         "templates/ui/UITopUpResourcesRow.json", "templates/ui/UIFloatingText.json",
         "templates/ui/UIQuestRequirementCell.json",
+        // The hunt's screens.
+        "templates/ui/UIHuntCompletePanel.json", "templates/ui/UIHuntDeathPopup.json",
+        "templates/ui/UIHuntEntrancePopover.json",
         // The cloud save's pop-ups.
         "templates/ui/UICloudSaveDataConflictPopUp.json", "templates/ui/UICloudSaveConfirmSelectionPopUp.json",
         "templates/ui/UICloudSignInConflict.json", "templates/ui/UICloudSyncingPopUp.json"};

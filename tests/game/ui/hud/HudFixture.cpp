@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "engine/content/Assets.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Scene.h"
@@ -151,15 +149,16 @@ void HudFixture::StartScene(const std::string& widgets, bool withBuildings) {
     Frames(1);
 }
 
+engine::SceneObject* HudFixture::Descendant(engine::Transform& root, const std::string& name) {
+    if (root.sceneObject().name() == name) return &root.sceneObject();
+    for (engine::Transform* child : root.children())
+        if (engine::SceneObject* found = Descendant(*child, name)) return found;
+    return nullptr;
+}
+
 engine::SceneObject* HudFixture::Object(const std::string& name) const {
-    std::function<engine::SceneObject*(engine::Transform&)> search = [&](engine::Transform& t) -> engine::SceneObject* {
-        if (t.sceneObject().name() == name) return &t.sceneObject();
-        for (engine::Transform* child : t.children())
-            if (engine::SceneObject* found = search(*child)) return found;
-        return nullptr;
-    };
     for (engine::SceneObject* root : _roots)
-        if (engine::SceneObject* found = search(root->transform())) return found;
+        if (engine::SceneObject* found = Descendant(root->transform(), name)) return found;
     ADD_FAILURE() << "no object " << name;
     return nullptr;
 }
@@ -178,6 +177,18 @@ void HudFixture::StartUpgrade(const std::string& uid) {
     ASSERT_EQ(action->CurrentState(), BuildingAction::State::Default) << uid;
     action->StartAction();
     ASSERT_EQ(action->CurrentState(), BuildingAction::State::Progress) << uid;
+}
+
+void HudFixture::FinishUpgrade(const std::string& uid, int seconds) {
+    StartUpgrade(uid);
+    Advance(seconds);
+    WaitForClaim(uid);
+}
+
+void HudFixture::WaitForClaim(const std::string& uid) {
+    for (int frame = 0; frame < 120 && Action(uid)->CurrentState() != BuildingAction::State::Claim; ++frame)
+        Frames(1);
+    ASSERT_EQ(Action(uid)->CurrentState(), BuildingAction::State::Claim) << uid;
 }
 
 VexaUIManager* HudFixture::MakeGameInterface(bool useIt) {

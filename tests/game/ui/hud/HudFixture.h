@@ -42,6 +42,8 @@ protected:
     // Loads the buildings, the rig and `widgets` (scene objects with ids from 100 on) in one scene.
     void StartScene(const std::string& widgets, bool withBuildings = true);
     engine::SceneObject* Object(const std::string& name) const;
+    // The object of that name at or under `root`, or null.
+    static engine::SceneObject* Descendant(engine::Transform& root, const std::string& name);
     template <class T>
     T* Find(const std::string& name) const {
         engine::SceneObject* object = Object(name);
@@ -50,6 +52,10 @@ protected:
     static BuildingAction* Action(const std::string& uid);
     // Starts the action's timer as the widget's start button does.
     static void StartUpgrade(const std::string& uid);
+    // Starts the upgrade, moves the wall clock by `seconds` and runs frames until the action is claimable (the
+    // actions look at their timers once a second).
+    void FinishUpgrade(const std::string& uid, int seconds);
+    void WaitForClaim(const std::string& uid);
     // The game's own interface template, made and initialised as the game manager does (the gameplay screen's
     // set-up included); the scene's manager stays the one the services hand out unless `useIt`.
     VexaUIManager* MakeGameInterface(bool useIt = false);

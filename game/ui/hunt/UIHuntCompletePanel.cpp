@@ -1,0 +1,63 @@
+#include "game/ui/hunt/UIHuntCompletePanel.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Text.h"
+#include "framework/core/CoreServices.h"
+#include "framework/ui/UIManager.h"
+#include "game/core/config/ConfigLookup.h"
+#include "game/core/level/ILevelServices.h"
+#include "game/core/services/The.h"
+#include "game/progression/hunt/HuntManager.h"
+
+namespace vexa {
+
+bool UIHuntCompletePanel::IsBoosted(CurrencyType type) {
+    return type == CurrencyType::Meat || type == CurrencyType::Mutagen || type == CurrencyType::Seeds ||
+           type == CurrencyType::ChipEmpty;
+}
+
+std::string UIHuntCompletePanel::LootText(const std::map<CurrencyType, int>& collectedLoot) {
+    std::string text;
+    for (const auto& [type, amount] : collectedLoot) {
+        if (!text.empty()) text += "\n";
+        text += ConfigLookup::EnumName(type) + " " + std::to_string(amount);
+        if (IsBoosted(type)) text += " x2";
+    }
+    return text.empty() ? "nothing" : text;
+}
+
+void UIHuntCompletePanel::Setup(const std::map<CurrencyType, int>& collectedLoot, bool completed, bool canStayInHunt) {
+    _completed = completed;
+    _canStay = canStayInHunt;
+    if (engine::SceneObject* ribbon = _ribbonVictory.Get()) ribbon->SetActive(completed);
+    if (engine::SceneObject* ribbon = _ribbonEnded.Get()) ribbon->SetActive(!completed);
+    if (engine::SceneObject* stay = _stayButton.Get()) stay->SetActive(canStayInHunt);
+    if (UIManager* ui = CoreServices::TryUIManager()) ui->HideAllPopups();
+    if (engine::Text* loot = _lootLabel.Get()) loot->SetText(LootText(collectedLoot));
+}
+
+void UIHuntCompletePanel::OnLeave() {
+    ILevelServices* level = The::TryLevelServices();
+    if (HuntManager* hunts = level != nullptr ? level->HuntManager() : nullptr) hunts->LeaveHunt();
+    Hide(false);
+}
+
+void UIHuntCompletePanel::OnStay() {
+    Hide(false);
+}
+
+void UIHuntCompletePanel::Reflect(engine::TypeBuilder<UIHuntCompletePanel>& t) {
+    t.Base<Panel>()
+        .Field("_ribbonVictory", &UIHuntCompletePanel::_ribbonVictory)
+        .Field("_ribbonEnded", &UIHuntCompletePanel::_ribbonEnded)
+        .Field("_stayButton", &UIHuntCompletePanel::_stayButton)
+        .Field("_lootLabel", &UIHuntCompletePanel::_lootLabel);
+    t.Method("OnLeave", &UIHuntCompletePanel::OnLeave).Method("OnStay", &UIHuntCompletePanel::OnStay);
+}
+
+namespace {
+const engine::TypeRegistrar<UIHuntCompletePanel> registrar("UIHuntCompletePanel");
+}
+
+}  // namespace vexa

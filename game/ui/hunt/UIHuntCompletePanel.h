@@ -1,0 +1,45 @@
+// The hunt's result panel: victory or ended, what the hunt brought in, and the buttons to leave for the base or stay.
+// The loot is the hunt manager's own tally, read each time the panel is set up.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/reflect/TypeBuilderFwd.h"
+#include "framework/ui/Panel.h"
+#include "game/core/types/CurrencyType.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace vexa {
+
+class UIHuntCompletePanel : public Panel {
+public:
+    // One line a currency, in the tally's order: "Meat 24"; the hunts' own currencies, which camps drop double, carry
+    // " x2"; "nothing" for an empty tally.
+    static std::string LootText(const std::map<CurrencyType, int>& collectedLoot);
+    static bool IsBoosted(CurrencyType type);
+
+    void Setup(const std::map<CurrencyType, int>& collectedLoot, bool completed, bool canStayInHunt);
+    void OnLeave();
+    void OnStay();
+
+    bool completed() const { return _completed; }
+    bool canStay() const { return _canStay; }
+
+    static void Reflect(engine::TypeBuilder<UIHuntCompletePanel>& t);
+
+private:
+    engine::Ref<engine::SceneObject> _ribbonVictory;
+    engine::Ref<engine::SceneObject> _ribbonEnded;
+    engine::Ref<engine::SceneObject> _stayButton;
+    engine::Ref<engine::Text> _lootLabel;
+    bool _completed = false;
+    bool _canStay = false;
+};
+
+}  // namespace vexa

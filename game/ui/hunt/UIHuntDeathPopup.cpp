@@ -1,0 +1,51 @@
+#include "game/ui/hunt/UIHuntDeathPopup.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/core/level/ILevelServices.h"
+#include "game/core/services/The.h"
+#include "game/progression/hunt/HuntManager.h"
+#include "game/ui/topup/AdFetcher.h"
+
+namespace vexa {
+
+namespace {
+HuntManager* Hunts() {
+    ILevelServices* level = The::TryLevelServices();
+    return level != nullptr ? level->HuntManager() : nullptr;
+}
+}  // namespace
+
+void UIHuntDeathPopup::Show(bool animate) {
+    Popup::Show(animate);
+    if (AdFetcher* fetcher = _adFetcher.Get()) fetcher->Init(AdId);
+}
+
+void UIHuntDeathPopup::OnRevive() {
+    AdFetcher* fetcher = _adFetcher.Get();
+    if (fetcher == nullptr || !fetcher->IsAdFetched()) {
+        if (fetcher != nullptr) fetcher->OnTryToInvokeButton();
+        return;
+    }
+    const engine::Ref<UIHuntDeathPopup> self(this);
+    fetcher->WatchAd([self](bool success) {
+        if (!success) return;
+        if (HuntManager* hunts = Hunts()) hunts->OnRevive();
+        if (UIHuntDeathPopup* popup = self.Get()) popup->Hide(false);
+    });
+}
+
+void UIHuntDeathPopup::OnLose() {
+    if (HuntManager* hunts = Hunts()) hunts->OnLeaveHunt();
+    Hide(false);
+}
+
+void UIHuntDeathPopup::Reflect(engine::TypeBuilder<UIHuntDeathPopup>& t) {
+    t.Base<Popup>().Field("_adFetcher", &UIHuntDeathPopup::_adFetcher);
+    t.Method("OnRevive", &UIHuntDeathPopup::OnRevive).Method("OnLose", &UIHuntDeathPopup::OnLose);
+}
+
+namespace {
+const engine::TypeRegistrar<UIHuntDeathPopup> registrar("UIHuntDeathPopup");
+}
+
+}  // namespace vexa

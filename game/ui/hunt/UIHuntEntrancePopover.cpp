@@ -1,0 +1,94 @@
+#include "game/ui/hunt/UIHuntEntrancePopover.h"
+
+#include <cctype>
+
+#include "engine/core/Transform.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Text.h"
+#include "game/core/config/ConfigLookup.h"
+#include "game/core/currencies/Currencies.h"
+#include "game/core/energy/EnergyGenerator.h"
+#include "game/core/level/ILevelServices.h"
+#include "game/core/services/The.h"
+#include "game/core/ui/FloatingUITextManager.h"
+#include "game/core/utils/Colors.h"
+#include "game/progression/hunt/HuntManager.h"
+
+namespace vexa {
+
+namespace {
+constexpr float kRefusalRise = 150.0f;
+constexpr float kRefusalDuration = 1.0f;
+
+HuntManager* Hunts() {
+    ILevelServices* level = The::TryLevelServices();
+    return level != nullptr ? level->HuntManager() : nullptr;
+}
+}  // namespace
+
+std::string UIHuntEntrancePopover::TitleFor(HuntType type) {
+    std::string name = ConfigLookup::EnumName(type);
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name + " HUNT";
+}
+
+void UIHuntEntrancePopover::SetupAndShow(HuntType type, const engine::Vector3& position) {
+    _type = type;
+    if (engine::Text* name = _nameLabel.Get()) name->SetText(TitleFor(type));
+    const HuntManager* hunts = Hunts();
+    _energyCost = hunts != nullptr ? hunts->GetHuntEntryCost(type) : 0;
+    if (engine::Text* cost = _enterCostLabel.Get()) cost->SetText(std::to_string(_energyCost));
+    RefreshEnergyElements();
+    Show(position);
+}
+
+bool UIHuntEntrancePopover::EnoughEnergy() const {
+    return EnergyGenerator::Energy() >= _energyCost;
+}
+
+void UIHuntEntrancePopover::RefreshEnergyElements() {
+    if (engine::Text* cost = _enterCostLabel.Get())
+        cost->SetColor(EnoughEnergy() ? engine::Color{0.0f, 0.0f, 0.0f, 1.0f} : Colors::redText);
+}
+
+void UIHuntEntrancePopover::OnEnter() {
+    if (!EnoughEnergy()) {
+        Refuse(kNotEnoughEnergyText);
+        return;
+    }
+    if (HuntManager* hunts = Hunts()) hunts->EnterHunt(_type);
+    Hide();
+}
+
+void UIHuntEntrancePopover::Refuse(const char* text) const {
+    const engine::Transform* at = _enterButtonTransform.Get();
+    if (FloatingUITextManager* texts = The::TryFloatingUIText())
+        texts->Spawn(text, at != nullptr ? at->position() : transform().position(), kRefusalRise, kRefusalDuration);
+}
+
+void UIHuntEntrancePopover::OnCurrencyModified(CurrencyType type, int) {
+    if (type == CurrencyType::Energy) RefreshEnergyElements();
+}
+
+void UIHuntEntrancePopover::OnEnable() {
+    Currencies::CurrencyModified.Add(this, &UIHuntEntrancePopover::OnCurrencyModified);
+}
+
+void UIHuntEntrancePopover::OnDisable() {
+    Currencies::CurrencyModified.Remove(this, &UIHuntEntrancePopover::OnCurrencyModified);
+}
+
+void UIHuntEntrancePopover::Reflect(engine::TypeBuilder<UIHuntEntrancePopover>& t) {
+    t.Base<Popover>()
+        .Field("_nameLabel", &UIHuntEntrancePopover::_nameLabel)
+        .Field("_enterCostLabel", &UIHuntEntrancePopover::_enterCostLabel)
+        .Field("_enterButtonTransform", &UIHuntEntrancePopover::_enterButtonTransform);
+    t.Method("OnEnter", &UIHuntEntrancePopover::OnEnter);
+}
+
+namespace {
+const engine::TypeRegistrar<UIHuntEntrancePopover> registrar("UIHuntEntrancePopover");
+}
+
+}  // namespace vexa
