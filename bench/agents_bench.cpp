@@ -263,9 +263,9 @@ void AgentsFrame(benchmark::State& state) {
         vexa::bench::WriteText(root / kinds.back(), Hunting(text));
     }
     engine::ContentRoot::Set(root);
-    engine::Engine::Get().Configure(
+    engine::Engine::Instance().Configure(
         {std::make_shared<engine::VirtualClock>(), std::make_shared<engine::SystemWallClock>()});
-    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    engine::Engine::Instance().scenes().CreateScene("Bench", -1);
 
     auto resources = engine::Assets::Load<vexa::GameResources>("assets/GameResources.json");
     std::vector<engine::Template*> templates;
@@ -309,7 +309,7 @@ void AgentsFrame(benchmark::State& state) {
     SlotTimer trees(engine::FrameSlot::BehaviourTrees);
     SlotTimer paths(engine::FrameSlot::NavigationPaths);
     if (!trees.found() || !paths.found()) state.SkipWithError("the trees' or the paths' frame slot is empty");
-    engine::Engine& e = engine::Engine::Get();
+    engine::Engine& e = engine::Engine::Instance();
     for (int frame = 0; frame < kWarmUpFrames; ++frame)
         e.Tick(kFrame);
     trees.Clear();

@@ -22,7 +22,7 @@ public:
 
 void FrameWithUpdates(benchmark::State& state) {
     engine::ProcessState::ResetAll();
-    engine::Engine& e = engine::Engine::Get();
+    engine::Engine& e = engine::Engine::Instance();
     e.scenes().CreateScene("Bench", -1);
     const int total = 10000;
     const int ticking = static_cast<int>(state.range(0));

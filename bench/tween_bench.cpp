@@ -49,7 +49,7 @@ void Populate(Scene& scene) {
 
 void FrameWith10kTweens(benchmark::State& state) {
     engine::ProcessState::ResetAll();
-    engine::Engine& e = engine::Engine::Get();
+    engine::Engine& e = engine::Engine::Instance();
     e.scenes().CreateScene("Bench", -1);
     Scene scene;
     Populate(scene);
@@ -69,7 +69,7 @@ BENCHMARK(FrameWith10kTweens)->Unit(benchmark::kMicrosecond);
 // The same frame with the objects but no tweens, to show what the tweens themselves cost.
 void FrameWithoutTweens(benchmark::State& state) {
     engine::ProcessState::ResetAll();
-    engine::Engine& e = engine::Engine::Get();
+    engine::Engine& e = engine::Engine::Instance();
     e.scenes().CreateScene("Bench", -1);
     for (int i = 0; i < kVectors; ++i)
         engine::SceneObject::Create("Mover");

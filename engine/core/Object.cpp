@@ -63,7 +63,7 @@ Object* Object::Resolve(ObjectHandle handle) {
 
 void Object::Destroy(Object* object, float delay) {
     if (!IsAlive(object)) return;
-    Engine::Get().destroys().Request(object, delay);
+    Engine::Instance().destroys().Request(object, delay);
 }
 
 void Object::DestroyNow() {

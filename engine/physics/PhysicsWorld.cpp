@@ -57,7 +57,7 @@ ColliderNative& PhysicsWorld::NativeOf(const Collider& c) {
     return *c.native_;
 }
 
-PhysicsWorld& PhysicsWorld::Get() {
+PhysicsWorld& PhysicsWorld::Instance() {
     // Never freed: colliders destroyed at exit still reach it.
     static PhysicsWorld* world = new PhysicsWorld();
     return *world;
@@ -167,8 +167,8 @@ void PhysicsWorld::SyncNative(ColliderNative& n) {
         n.shape = MakeShape(n.world);
         n.object.setCollisionShape(n.shape.get());
         if (n.inWorld && n.object.getBroadphaseHandle() != nullptr) {
-            Get().world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
-                n.object.getBroadphaseHandle(), Get().dispatcher_.get());
+            Instance().world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+                n.object.getBroadphaseHandle(), Instance().dispatcher_.get());
         }
     }
     n.position = position;
@@ -178,7 +178,7 @@ void PhysicsWorld::SyncNative(ColliderNative& n) {
     ++n.poseVersion;
     n.center = position + rotation * (n.owner->center() * scale);
     n.object.setWorldTransform(btTransform(ToBt(rotation), ToBt(n.center)));
-    if (n.inWorld) Get().world_->updateSingleAabb(&n.object);
+    if (n.inWorld) Instance().world_->updateSingleAabb(&n.object);
 }
 
 void PhysicsWorld::SyncAll() {
@@ -464,16 +464,17 @@ void PhysicsWorld::AddSystems() {
         return false;
     };
     if (!held(FrameSlot::PhysicsStep)) {
-        Systems::Add(FrameSlot::PhysicsStep, "physics", [] { PhysicsWorld::Get().Step(Time::deltaTime()); });
+        Systems::Add(FrameSlot::PhysicsStep, "physics", [] { PhysicsWorld::Instance().Step(Time::deltaTime()); });
     }
     if (!held(FrameSlot::PhysicsCallbacks)) {
-        Systems::Add(FrameSlot::PhysicsCallbacks, "physics callbacks", [] { PhysicsWorld::Get().DispatchCallbacks(); });
+        Systems::Add(FrameSlot::PhysicsCallbacks, "physics callbacks",
+                     [] { PhysicsWorld::Instance().DispatchCallbacks(); });
     }
 }
 
 namespace {
 
-const ProcessReset reset{[] { PhysicsWorld::Get().ResetForTests(); }};
+const ProcessReset reset{[] { PhysicsWorld::Instance().ResetForTests(); }};
 
 struct Registrar {
     Registrar() { PhysicsWorld::AddSystems(); }

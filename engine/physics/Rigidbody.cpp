@@ -11,7 +11,7 @@
 namespace engine {
 
 Rigidbody::~Rigidbody() {
-    PhysicsWorld::Get().RemoveBody(*this);
+    PhysicsWorld::Instance().RemoveBody(*this);
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -55,11 +55,11 @@ void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosion
 }
 
 void Rigidbody::OnEnable() {
-    PhysicsWorld::Get().AddBody(*this);
+    PhysicsWorld::Instance().AddBody(*this);
 }
 
 void Rigidbody::OnDisable() {
-    PhysicsWorld::Get().RemoveBody(*this);
+    PhysicsWorld::Instance().RemoveBody(*this);
 }
 
 void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {

@@ -20,10 +20,10 @@ protected:
 
 TEST_F(SingletonTest, AnExistingComponentIsTakenAndNothingIsMade) {
     auto* placed = engine::SceneObject::Create("Placed", nullptr, false)->AddComponent<Jukebox>();
-    const size_t objects = engine::Engine::Get().objectCount();
+    const size_t objects = engine::Engine::Instance().objectCount();
     EXPECT_EQ(Jukebox::Instance(), placed);
     EXPECT_EQ(Jukebox::Instance(), placed);
-    EXPECT_EQ(engine::Engine::Get().objectCount(), objects);
+    EXPECT_EQ(engine::Engine::Instance().objectCount(), objects);
 }
 
 TEST_F(SingletonTest, OneIsMadeOnAPersistentObjectAndGoneAfterQuit) {
@@ -31,7 +31,7 @@ TEST_F(SingletonTest, OneIsMadeOnAPersistentObjectAndGoneAfterQuit) {
     ASSERT_NE(made, nullptr);
     EXPECT_NE(made->sceneObject().name().find("Clockwork (Singleton)"), std::string::npos);
     EXPECT_EQ(made->sceneObject().scene(), engine::SceneManager::dontDestroyOnLoadScene());
-    engine::Engine::Get().Quit();
+    engine::Engine::Instance().Quit();
     EXPECT_EQ(Clockwork::Instance(), nullptr);
 }
 
