@@ -199,7 +199,7 @@ int HeadlessRunner::Prepare() {
     // slow machine, and again.
     auto clock = std::make_shared<engine::VirtualClock>();
     wallClock_ = std::make_shared<engine::RunWallClock>(clock, engine::SystemWallClock().UnixSecondsPrecise());
-    engine::Engine::Get().Configure({clock, wallClock_});
+    engine::Engine::Instance().Configure({clock, wallClock_});
     engine::RandomGenerator::Seed(kRandomSeed);
     engine::SceneManager::sceneLoaded.Add(this, [this](engine::Scene* s, engine::LoadSceneMode mode) {
         out_ << "vexa: scene " << s->name() << " loaded ("
@@ -211,7 +211,7 @@ int HeadlessRunner::Prepare() {
     });
     previousSigint_ = std::signal(SIGINT, OnSignal);
     previousSigterm_ = std::signal(SIGTERM, OnSignal);
-    engine::Engine::Get().Start();
+    engine::Engine::Instance().Start();
     // The navigation graphs read the world through physics.
     engine::Pathfinder::SetScanWorld(std::make_shared<engine::PhysicsNavScanWorld>());
     if (script_) {
@@ -229,10 +229,10 @@ void HeadlessRunner::RunScriptSteps() {
          ++nextStep_) {
         switch (steps[nextStep_].kind) {
             case InputScript::Kind::FocusLost:
-                engine::Engine::Get().RaiseFocus(false);
+                engine::Engine::Instance().RaiseFocus(false);
                 break;
             case InputScript::Kind::FocusBack:
-                engine::Engine::Get().RaiseFocus(true);
+                engine::Engine::Instance().RaiseFocus(true);
                 break;
             case InputScript::Kind::Clock:
                 if (wallClock_) wallClock_->Jump(steps[nextStep_].clockSeconds);
@@ -247,7 +247,7 @@ void HeadlessRunner::RunScriptSteps() {
 }
 
 void HeadlessRunner::Loop() {
-    engine::Engine& engine = engine::Engine::Get();
+    engine::Engine& engine = engine::Engine::Instance();
     const bool bounded = options_.seconds.has_value() || options_.frames.has_value();
     long limit = options_.frames.value_or(0);
     if (options_.seconds) limit = std::lround(*options_.seconds / kFrameSeconds);
@@ -292,7 +292,7 @@ void HeadlessRunner::DrainAudio() {
 int HeadlessRunner::Finish() {
     engine::SceneManager::sceneLoaded.Remove(this);
     engine::SceneManager::sceneLoadFailed.Remove(this);
-    engine::Engine::Get().Quit();
+    engine::Engine::Instance().Quit();
     auto flushed = engine::Preferences::Flush();
     engine::Result<void> sound;
     if (audioOut_) {

@@ -264,9 +264,9 @@ void AgentsFrame(benchmark::State& state) {
         vexa::bench::WriteText(root / kinds.back(), Hunting(text));
     }
     engine::ContentRoot::Set(root);
-    engine::Engine::Get().Configure(
+    engine::Engine::Instance().Configure(
         {std::make_shared<engine::VirtualClock>(), std::make_shared<engine::SystemWallClock>()});
-    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    engine::Engine::Instance().scenes().CreateScene("Bench", -1);
 
     auto resources = engine::Assets::Load<vexa::GameResources>("assets/GameResources.json");
     std::vector<engine::Template*> templates;
@@ -313,7 +313,7 @@ void AgentsFrame(benchmark::State& state) {
     SlotTimer callbacks(engine::FrameSlot::PhysicsCallbacks);
     if (!trees.found() || !paths.found() || !steps.found() || !callbacks.found())
         state.SkipWithError("the trees', the paths' or the physics' frame slot is empty");
-    engine::Engine& e = engine::Engine::Get();
+    engine::Engine& e = engine::Engine::Instance();
     for (int frame = 0; frame < kWarmUpFrames; ++frame)
         e.Tick(kFrame);
     trees.Clear();

@@ -33,7 +33,7 @@ namespace {
 
 void RenderOneSecond(benchmark::State& state) {
     engine::ProcessState::ResetAll();
-    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    engine::Engine::Instance().scenes().CreateScene("Bench", -1);
     engine::SceneObject::Create("Listener")->AddComponent<engine::AudioListener>();
     if (state.range(0) != 0) engine::SceneObject::Create("Zone")->AddComponent<engine::AudioReverbZone>();
     std::vector<float> tone(24000);
@@ -79,7 +79,7 @@ struct Playback {
 Playback StartPlayback() {
     engine::Log::SetConsole(false);
     engine::ProcessState::ResetAll();
-    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    engine::Engine::Instance().scenes().CreateScene("Bench", -1);
     engine::SceneObject::Create("Listener")->AddComponent<engine::AudioListener>();
     engine::SceneObject* object = engine::SceneObject::Create("Audio");
     auto* audio = object->AddComponent<vexa::Audio>();

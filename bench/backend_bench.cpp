@@ -89,7 +89,7 @@ private:
 template <class T>
 T Await(const engine::Task<T>& task) {
     while (!task.IsCompleted()) {
-        engine::Engine::Get().Tick(1.0 / 60.0);
+        engine::Engine::Instance().Tick(1.0 / 60.0);
         if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
     return task.Get();
@@ -110,7 +110,7 @@ GameServerClient MakeClient() {
 void StartEngine() {
     engine::ProcessState::ResetAll();
     engine::Log::SetConsole(false);
-    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    engine::Engine::Instance().scenes().CreateScene("Bench", -1);
 }
 
 void StorageWriteAndRead(benchmark::State& state) {

@@ -73,7 +73,7 @@ void HundredTreesOneFrame(benchmark::State& state) {
     std::ofstream(root / "trees" / "agent.json") << kTree;
     engine::ProcessState::ResetAll();
     engine::ContentRoot::Set(root);
-    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    engine::Engine::Instance().scenes().CreateScene("Bench", -1);
     const int trees = static_cast<int>(state.range(0));
     std::vector<engine::bt::BehaviorTree*> all;
     for (int i = 0; i < trees; ++i) {

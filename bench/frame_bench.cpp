@@ -25,7 +25,7 @@ public:
 // 10,000 objects, the first `ticking` of them with an Update hook, their starts run.
 void BuildObjects(int ticking) {
     engine::ProcessState::ResetAll();
-    engine::Engine& e = engine::Engine::Get();
+    engine::Engine& e = engine::Engine::Instance();
     e.scenes().CreateScene("Bench", -1);
     const int total = 10000;
     for (int i = 0; i < total; ++i) {
@@ -41,7 +41,7 @@ void BuildObjects(int ticking) {
 void FrameWithUpdates(benchmark::State& state) {
     const int ticking = static_cast<int>(state.range(0));
     BuildObjects(ticking);
-    engine::Engine& e = engine::Engine::Get();
+    engine::Engine& e = engine::Engine::Instance();
     for (auto _ : state)
         e.Tick(1.0 / 60.0);
     state.SetItemsProcessed(state.iterations() * ticking);
@@ -84,7 +84,7 @@ void FrameOverBareLoop(benchmark::State& state) {
     std::vector<std::unique_ptr<IUpdate>> items;
     for (int i = 0; i < count; ++i)
         items.push_back(std::make_unique<Counter>());
-    engine::Engine& e = engine::Engine::Get();
+    engine::Engine& e = engine::Engine::Instance();
     vexa::bench::InTurns turns;
     for (auto _ : state) {
         turns.Run([&e] { e.Tick(1.0 / 60.0); },

@@ -45,7 +45,7 @@ const engine::TypeRegistrar<Label> labelRegistrar("BenchLabel");
 
 void InstantiateAndDestroy(benchmark::State& state) {
     engine::ProcessState::ResetAll();
-    engine::Engine& e = engine::Engine::Get();
+    engine::Engine& e = engine::Engine::Instance();
     e.scenes().CreateScene("Bench", -1);
     engine::SceneObject* root = engine::SceneObject::CreatePrototype("Root");
     std::vector<engine::SceneObject*> parts{root};

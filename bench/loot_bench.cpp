@@ -39,9 +39,9 @@ void LyingPickups(benchmark::State& state) {
     engine::ProcessState::ResetAll();
     engine::Log::SetConsole(false);
     engine::ContentRoot::Set(engine::ContentRoot::Resolve());
-    engine::Engine::Get().Configure(
+    engine::Engine::Instance().Configure(
         {std::make_shared<engine::VirtualClock>(), std::make_shared<engine::SystemWallClock>()});
-    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    engine::Engine::Instance().scenes().CreateScene("Bench", -1);
     auto resources = engine::Assets::Load<vexa::GameResources>("assets/GameResources.json");
     if (!resources) {
         state.SkipWithError(resources.error().message.c_str());
@@ -78,7 +78,7 @@ void LyingPickups(benchmark::State& state) {
         pickup->Init(vexa::CurrencyType::Meat, 1, 1.0f, false, false, "bench");
         pickups.push_back(pickup);
     }
-    engine::Engine& e = engine::Engine::Get();
+    engine::Engine& e = engine::Engine::Instance();
     for (int frame = 0; frame < kWarmUpFrames; ++frame)
         e.Tick(kFrame);
     auto lying = [&pickups] {

@@ -38,7 +38,7 @@ float Spread(int i, int salt) {
 
 void BuildWorld() {
     engine::ProcessState::ResetAll();
-    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    engine::Engine::Instance().scenes().CreateScene("Bench", -1);
     for (int i = 0; i < kColliders; ++i) {
         engine::SceneObject* o = engine::SceneObject::Create("Collider" + std::to_string(i));
         o->SetLayer(i % 3 == 0 ? 8 : (i % 3 == 1 ? 13 : 0));
@@ -91,7 +91,7 @@ BENCHMARK(OverlapSphereQueries)->Unit(benchmark::kMicrosecond);
 // The physics library's own broadphase query: the bodies whose bounds meet a sphere's bounds.
 class BroadphaseQuery {
 public:
-    BroadphaseQuery() : broadphase_(*engine::PhysicsWorld::Get().world().getBroadphase()) {}
+    BroadphaseQuery() : broadphase_(*engine::PhysicsWorld::Instance().world().getBroadphase()) {}
     size_t Run(const Vector3& p, float radius) {
         collect_.found.clear();
         broadphase_.aabbTest(btVector3(p.x - radius, p.y - radius, p.z - radius),
@@ -241,7 +241,7 @@ void FixedStepWithMovingBodies(benchmark::State& state) {
         const float angle = static_cast<float>(frame++) * 0.05f;
         for (int i = 0; i < kBodies; ++i)
             bodies[i]->SetVelocity(Vector3(std::cos(angle + i), 0.0f, std::sin(angle + i)) * 3.0f);
-        engine::Engine::Get().Tick(step);
+        engine::Engine::Instance().Tick(step);
     }
     state.counters["colliders"] = kColliders + kBodies;
     state.counters["bodies"] = kBodies;
@@ -253,7 +253,7 @@ void FixedStepStaticWorld(benchmark::State& state) {
     BuildWorld();
     const double step = engine::Time::fixedDeltaTime();
     for (auto _ : state)
-        engine::Engine::Get().Tick(step);
+        engine::Engine::Instance().Tick(step);
     state.counters["colliders"] = kColliders;
 }
 BENCHMARK(FixedStepStaticWorld)->Unit(benchmark::kMicrosecond);
@@ -261,10 +261,10 @@ BENCHMARK(FixedStepStaticWorld)->Unit(benchmark::kMicrosecond);
 // The same frame with no collider at all, to separate the engine's own frame from the physics step.
 void EmptyFixedStep(benchmark::State& state) {
     engine::ProcessState::ResetAll();
-    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    engine::Engine::Instance().scenes().CreateScene("Bench", -1);
     const double step = engine::Time::fixedDeltaTime();
     for (auto _ : state)
-        engine::Engine::Get().Tick(step);
+        engine::Engine::Instance().Tick(step);
 }
 BENCHMARK(EmptyFixedStep)->Unit(benchmark::kMicrosecond);
 

@@ -27,7 +27,7 @@ struct World {
 
 World Setup() {
     engine::ProcessState::ResetAll();
-    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    engine::Engine::Instance().scenes().CreateScene("Bench", -1);
     World w;
     w.pools = engine::SceneObject::Create("Pools")->AddComponent<vexa::PoolSystem>();
     auto* root = engine::SceneObject::CreatePrototype("Shard");
@@ -63,7 +63,7 @@ void InstantiateAndDestroy(benchmark::State& state) {
             s = engine::Instantiate(*w.templ);
         for (auto* s : live)
             engine::Object::Destroy(&s->sceneObject());
-        engine::Engine::Get().Tick(1.0 / 60.0);
+        engine::Engine::Instance().Tick(1.0 / 60.0);
     }
     state.SetItemsProcessed(state.iterations() * 10000);
     engine::ProcessState::ResetAll();

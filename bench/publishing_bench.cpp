@@ -68,9 +68,9 @@ public:
         std::random_device random;
         folder_ = std::filesystem::temp_directory_path() / ("vexa-publishing-bench-" + std::to_string(random()));
         std::filesystem::create_directories(folder_);
-        engine::Engine::Get().Configure(
+        engine::Engine::Instance().Configure(
             {std::make_shared<engine::VirtualClock>(), std::make_shared<engine::FakeWallClock>()});
-        engine::Engine::Get().scenes().CreateScene("Bench", -1);
+        engine::Engine::Instance().scenes().CreateScene("Bench", -1);
         engine::Application::SetDataPath(folder_);
         platform::NativeBridge::Set(bridge);
         platform::AdMediation::Set(std::make_shared<platform::FakeAdMediation>());
@@ -81,7 +81,7 @@ public:
         vexa::KorvelManager::Init("bench-game", &vexa::Remote::Config(), settings);
         platform::NativeMessages::Send(vexa::KorvelManager::ObjectName, "GooleCMPCallback", "Done");
         for (int i = 0; i < 20000 && !vexa::KorvelManager::initialized(); ++i) {
-            engine::Engine::Get().Tick(1.0 / 60.0);
+            engine::Engine::Instance().Tick(1.0 / 60.0);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }

@@ -132,7 +132,7 @@ void RoadFrame(benchmark::State& state) {
     WriteContent(root);
     engine::ProcessState::ResetAll();
     engine::ContentRoot::Set(root);
-    engine::Engine& e = engine::Engine::Get();
+    engine::Engine& e = engine::Engine::Instance();
     e.scenes().CreateScene("Bench", -1);
 
     auto loaded = engine::Assets::Load<vexa::GameResources>("assets/resources.json");

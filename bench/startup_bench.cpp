@@ -160,7 +160,7 @@ void LoadGameResources(benchmark::State& state) {
         state.PauseTiming();
         engine::ProcessState::ResetAll();
         engine::Log::SetConsole(false);
-        engine::Engine::Get().Configure(
+        engine::Engine::Instance().Configure(
             {std::make_shared<engine::VirtualClock>(), std::make_shared<engine::SystemWallClock>()});
         engine::ContentRoot::Set(root);
         const std::uint64_t readBefore = engine::ContentRoot::filesRead();

@@ -54,7 +54,7 @@ void Populate(Scene& scene) {
 
 void FrameWith10kTweens(benchmark::State& state) {
     engine::ProcessState::ResetAll();
-    engine::Engine& e = engine::Engine::Get();
+    engine::Engine& e = engine::Engine::Instance();
     e.scenes().CreateScene("Bench", -1);
     Scene scene;
     Populate(scene);
@@ -74,7 +74,7 @@ BENCHMARK(FrameWith10kTweens)->Unit(benchmark::kMicrosecond);
 // The same frame with the objects but no tweens, to show what the tweens themselves cost.
 void FrameWithoutTweens(benchmark::State& state) {
     engine::ProcessState::ResetAll();
-    engine::Engine& e = engine::Engine::Get();
+    engine::Engine& e = engine::Engine::Instance();
     e.scenes().CreateScene("Bench", -1);
     for (int i = 0; i < kVectors; ++i)
         engine::SceneObject::Create("Mover");
@@ -176,7 +176,7 @@ private:
 
 void BareEasingLoop(benchmark::State& state) {
     engine::ProcessState::ResetAll();
-    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    engine::Engine::Instance().scenes().CreateScene("Bench", -1);
     BareEasing bare;
     for (auto _ : state)
         bare.Pass(1.0 / 60.0);
@@ -191,7 +191,7 @@ BENCHMARK(BareEasingLoop)->Unit(benchmark::kMicrosecond);
 // frame over the loop's pass (the frame's own cost without tweens is under a microsecond).
 void TweensOverBareLoop(benchmark::State& state) {
     engine::ProcessState::ResetAll();
-    engine::Engine& e = engine::Engine::Get();
+    engine::Engine& e = engine::Engine::Instance();
     e.scenes().CreateScene("Bench", -1);
     Scene scene;
     Populate(scene);

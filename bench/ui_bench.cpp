@@ -34,7 +34,7 @@ struct Tree {
 
 Tree BuildTree() {
     engine::ProcessState::ResetAll();
-    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    engine::Engine::Instance().scenes().CreateScene("Bench", -1);
     engine::Screen::SetResolution(1080, 1920);
     Tree tree;
     tree.root = RectTransform::Create("Canvas");
@@ -133,7 +133,7 @@ BENCHMARK(PointerTap)->Unit(benchmark::kMicrosecond);
 // down, nothing changing), to compare with the same frame without them (N = 0).
 void FrameWithCanvases(benchmark::State& state) {
     engine::ProcessState::ResetAll();
-    engine::Engine::Get().scenes().CreateScene("Bench", -1);
+    engine::Engine::Instance().scenes().CreateScene("Bench", -1);
     engine::Screen::SetResolution(1080, 1920);
     for (int i = 0; i < state.range(0); ++i) {
         RectTransform* root = RectTransform::Create("Canvas" + std::to_string(i));
@@ -147,9 +147,9 @@ void FrameWithCanvases(benchmark::State& state) {
         }
         parent->sceneObject().AddComponent<engine::Canvas>();
     }
-    engine::Engine::Get().TickFrames(2);
+    engine::Engine::Instance().TickFrames(2);
     for (auto _ : state)
-        engine::Engine::Get().Tick(1.0 / 60.0);
+        engine::Engine::Instance().Tick(1.0 / 60.0);
     state.counters["canvases"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(FrameWithCanvases)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);

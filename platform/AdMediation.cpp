@@ -13,7 +13,7 @@ const engine::ProcessReset reset{[] { AdMediation::ResetForTests(); }};
 
 }  // namespace
 
-IAdMediation& AdMediation::Get() {
+IAdMediation& AdMediation::Instance() {
     return slot.Get();
 }
 

@@ -9,7 +9,7 @@ namespace platform {
 
 class AdMediation {
 public:
-    static IAdMediation& Get();
+    static IAdMediation& Instance();
     // Null puts the desktop stand-in back.
     static void Set(std::shared_ptr<IAdMediation> mediation);
     static void ResetForTests();

@@ -13,7 +13,7 @@ const engine::ProcessReset reset{[] { Attribution::ResetForTests(); }};
 
 }  // namespace
 
-IAttribution& Attribution::Get() {
+IAttribution& Attribution::Instance() {
     return slot.Get();
 }
 

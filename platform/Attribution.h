@@ -9,7 +9,7 @@ namespace platform {
 
 class Attribution {
 public:
-    static IAttribution& Get();
+    static IAttribution& Instance();
     // Null puts the desktop stand-in back.
     static void Set(std::shared_ptr<IAttribution> attribution);
     static void ResetForTests();

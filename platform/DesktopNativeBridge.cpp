@@ -34,7 +34,7 @@ NativeValue DesktopNativeBridge::Call(const NativeObjectId& object, const std::s
         const auto constant = args.size() > 0 ? NativeValueAs<int>(args[0]) : std::nullopt;
         const auto flags = args.size() > 1 ? NativeValueAs<int>(args[1]) : std::optional<int>(0);
         if (!constant || !flags) return Unknown("call " + object.className + "." + method + " with these arguments");
-        return Haptics::Get().PerformHapticFeedback(*constant, *flags);
+        return Haptics::Instance().PerformHapticFeedback(*constant, *flags);
     }
     return Unknown("call " + object.className + "." + method);
 }

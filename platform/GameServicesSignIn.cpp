@@ -25,7 +25,7 @@ const char* SignInStatusName(SignInStatus status) {
     return "Unknown";
 }
 
-IGameServicesSignIn& GameServicesSignIn::Get() {
+IGameServicesSignIn& GameServicesSignIn::Instance() {
     return slot.Get();
 }
 

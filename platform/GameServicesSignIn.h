@@ -9,7 +9,7 @@ namespace platform {
 
 class GameServicesSignIn {
 public:
-    static IGameServicesSignIn& Get();
+    static IGameServicesSignIn& Instance();
     // Null puts the desktop stand-in back.
     static void Set(std::shared_ptr<IGameServicesSignIn> signIn);
     static void ResetForTests();

@@ -13,7 +13,7 @@ const engine::ProcessReset reset{[] { Haptics::ResetForTests(); }};
 
 }  // namespace
 
-IHaptics& Haptics::Get() {
+IHaptics& Haptics::Instance() {
     return slot.Get();
 }
 

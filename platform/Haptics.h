@@ -9,7 +9,7 @@ namespace platform {
 
 class Haptics {
 public:
-    static IHaptics& Get();
+    static IHaptics& Instance();
     // Null puts the desktop stand-in back.
     static void Set(std::shared_ptr<IHaptics> haptics);
     static void ResetForTests();

@@ -13,7 +13,7 @@ const engine::ProcessReset reset{[] { LocalNotifications::ResetForTests(); }};
 
 }  // namespace
 
-ILocalNotifications& LocalNotifications::Get() {
+ILocalNotifications& LocalNotifications::Instance() {
     return slot.Get();
 }
 

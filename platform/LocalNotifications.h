@@ -9,7 +9,7 @@ namespace platform {
 
 class LocalNotifications {
 public:
-    static ILocalNotifications& Get();
+    static ILocalNotifications& Instance();
     // Null puts the desktop stand-in back.
     static void Set(std::shared_ptr<ILocalNotifications> notifications);
     static void ResetForTests();

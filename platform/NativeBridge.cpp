@@ -13,7 +13,7 @@ const engine::ProcessReset reset{[] { NativeBridge::ResetForTests(); }};
 
 }  // namespace
 
-INativeBridge& NativeBridge::Get() {
+INativeBridge& NativeBridge::Instance() {
     return slot.Get();
 }
 

@@ -9,7 +9,7 @@ namespace platform {
 
 class NativeBridge {
 public:
-    static INativeBridge& Get();
+    static INativeBridge& Instance();
     // Null puts the desktop stand-in back.
     static void Set(std::shared_ptr<INativeBridge> bridge);
     static void ResetForTests();

@@ -18,12 +18,12 @@ public:
     // None when the field is unknown or holds another kind of value.
     template <class T>
     std::optional<T> GetStatic(const std::string& field) const {
-        return NativeValueAs<T>(NativeBridge::Get().GetStatic(name_, field));
+        return NativeValueAs<T>(NativeBridge::Instance().GetStatic(name_, field));
     }
 
     template <class... A>
     NativeValue CallStatic(const std::string& method, A&&... args) const {
-        return NativeBridge::Get().CallStatic(name_, method, NativeArgs{NativeValue(std::forward<A>(args))...});
+        return NativeBridge::Instance().CallStatic(name_, method, NativeArgs{NativeValue(std::forward<A>(args))...});
     }
 
 private:

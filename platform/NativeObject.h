@@ -26,13 +26,13 @@ public:
     template <class T>
     std::optional<T> Get(const std::string& field) const {
         if (IsNull()) return std::nullopt;
-        return NativeValueAs<T>(NativeBridge::Get().Get(id_, field));
+        return NativeValueAs<T>(NativeBridge::Instance().Get(id_, field));
     }
 
     template <class... A>
     NativeValue Call(const std::string& method, A&&... args) const {
         if (IsNull()) return std::monostate{};
-        return NativeBridge::Get().Call(id_, method, NativeArgs{NativeValue(std::forward<A>(args))...});
+        return NativeBridge::Instance().Call(id_, method, NativeArgs{NativeValue(std::forward<A>(args))...});
     }
 
 private:

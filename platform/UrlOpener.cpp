@@ -13,7 +13,7 @@ const engine::ProcessReset reset{[] { UrlOpener::ResetForTests(); }};
 
 }  // namespace
 
-IUrlOpener& UrlOpener::Get() {
+IUrlOpener& UrlOpener::Instance() {
     return slot.Get();
 }
 

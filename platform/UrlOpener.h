@@ -9,7 +9,7 @@ namespace platform {
 
 class UrlOpener {
 public:
-    static IUrlOpener& Get();
+    static IUrlOpener& Instance();
     // Null puts the desktop stand-in back.
     static void Set(std::shared_ptr<IUrlOpener> opener);
     static void ResetForTests();

@@ -47,7 +47,7 @@ void GdprPopup::Reflect(engine::TypeBuilder<GdprPopup>& t) {
 }
 
 void GdprPopup::ShowPopup() {
-    platform::IAdMediation& mediation = platform::AdMediation::Get();
+    platform::IAdMediation& mediation = platform::AdMediation::Instance();
     if (mediation.IsConsentRegion()) {
         mediation.ShowConsentFlow([] {});
         return;
@@ -75,7 +75,7 @@ GdprPopup* GdprPopup::getInstance() {
     return popup;
 }
 
-GdprPopup* GdprPopup::instance() {
+GdprPopup* GdprPopup::Instance() {
     return Slot().Get();
 }
 
@@ -114,7 +114,7 @@ void GdprPopup::TestWindow(bool consent) {
 }
 
 void GdprPopup::ClickAccept() {
-    platform::AdMediation::Get().SetHasUserConsent(true);
+    platform::AdMediation::Instance().SetHasUserConsent(true);
     GdprManager::SetGdprConsent(true);
     Close();
 }
@@ -124,7 +124,7 @@ void GdprPopup::ClickClose() {
 }
 
 void GdprPopup::ClickWithdraw() {
-    platform::AdMediation::Get().SetHasUserConsent(false);
+    platform::AdMediation::Instance().SetHasUserConsent(false);
     GdprManager::SetGdprConsent(false);
     Close();
 }
@@ -151,7 +151,7 @@ void GdprPopup::OpenURL(const std::string& key) {
         engine::Log::Warning("[Korvel] the consent dialog's link is not a web address; it stays closed");
         return;
     }
-    platform::UrlOpener::Get().Open(url);
+    platform::UrlOpener::Instance().Open(url);
 }
 
 void GdprPopup::ResetForTests() {

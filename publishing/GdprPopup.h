@@ -23,7 +23,7 @@ public:
     static void ShowPopup();
     // The open dialog, made from the template when there is none; null when the template cannot be loaded.
     static GdprPopup* getInstance();
-    static GdprPopup* instance();
+    static GdprPopup* Instance();
 
     void ShowPopupInternal();
     bool IsReleaseWindow() const;

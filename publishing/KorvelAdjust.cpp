@@ -45,7 +45,7 @@ void KorvelAdjust::Init() {
 
 engine::Routine KorvelAdjust::AttributionStartRoutine() {
     co_await engine::WaitUntil([] { return KorvelManager::initialized(); });
-    platform::IAttribution& attribution = platform::Attribution::Get();
+    platform::IAttribution& attribution = platform::Attribution::Instance();
     attribution.AddGlobalCallbackParameter("app_version", KorvelManager::appVersion());
     const std::string& token = KorvelRemoteConfig::remoteJsonConfig().game_settings.adjust_id;
     KorvelManager::SendEvent("attribution_start", token);
@@ -68,7 +68,7 @@ engine::Routine KorvelAdjust::AttributionStartRoutine() {
 
 engine::Routine KorvelAdjust::ReadAttributionRoutine() {
     co_await engine::WaitRealSeconds(AttributionReadDelaySeconds);
-    platform::Attribution::Get().GetAttribution([](const std::optional<platform::AttributionData>& attribution) {
+    platform::Attribution::Instance().GetAttribution([](const std::optional<platform::AttributionData>& attribution) {
         if (!attribution) {
             engine::Log::Error("Adjust attribution is null.");
             return;
@@ -124,7 +124,7 @@ void KorvelAdjust::SendAttributionToKorvel(const platform::AttributionData& a, i
     KorvelManager::SendEventAfterInit("ads_timing_config", KorvelRemoteConfig::statusOfAdsTimeConfig());
 }
 
-KorvelAdjust* KorvelAdjust::adjustInstance() {
+KorvelAdjust* KorvelAdjust::Instance() {
     return S().instance.Get();
 }
 

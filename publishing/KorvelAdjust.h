@@ -29,7 +29,7 @@ public:
     // The "conversion_data" context of an attribution.
     static std::string ConversionContext(const platform::AttributionData& attribution, int tryCount);
 
-    static KorvelAdjust* adjustInstance();
+    static KorvelAdjust* Instance();
     static void Reflect(engine::TypeBuilder<KorvelAdjust>& t);
     static void ResetForTests();
 

@@ -64,7 +64,7 @@ const engine::ProcessReset reset{[] { KorvelAds::ResetForTests(); }};
 const engine::TypeRegistrar<KorvelAds> registrar("KorvelAds");
 
 platform::IAdMediation& Mediation() {
-    return platform::AdMediation::Get();
+    return platform::AdMediation::Instance();
 }
 
 const KorvelRemoteJSONConfig& Config() {
@@ -201,7 +201,7 @@ void KorvelAds::InitRewarded() {
         record.network = ad.networkName;
         record.placement = ad.placement;
         if (CountWatchedAds(ad.placement)) record.impressionsCount = st.watchedAdsCounter;
-        platform::Attribution::Get().TrackAdRevenue(record);
+        platform::Attribution::Instance().TrackAdRevenue(record);
         if (Config().internals.firebase_ads_events_enabled) {
             KorvelPlatformManager::FirebaseAdRevenue(ad.format, ad.revenue, ad.networkName, ad.adUnitIdentifier);
             LogAggregatedAdRevenue(ad);

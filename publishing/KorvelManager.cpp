@@ -200,7 +200,7 @@ void KorvelManager::Init(const std::string& gameId, IRemoteGameConfig* remoteCon
 
     s.messagesKey =
         platform::NativeMessages::Register(ObjectName, [](const std::string& method, const std::string& text) {
-            KorvelManager* korvel = instance();
+            KorvelManager* korvel = Instance();
             if (korvel == nullptr) return;
             if (method == "GooleCMPCallback") {
                 korvel->GooleCMPCallback(text);
@@ -300,7 +300,7 @@ engine::Routine KorvelManager::CheckIdfa() {
 }
 
 void KorvelManager::SendEventAfterInit(const std::string& name, const std::string& context) {
-    KorvelManager* korvel = instance();
+    KorvelManager* korvel = Instance();
     if (korvel == nullptr) return;
     korvel->StartRoutine(korvel->SendEventAfterInitRoutine(name, context));
 }
@@ -317,7 +317,7 @@ void KorvelManager::SetExternalDeviceId(const std::string& id) {
 void KorvelManager::SendAttribution(const std::string& source, const std::string& campaign, const std::string& creative,
                                     const std::string& trackerToken, const std::string& externalDeviceId,
                                     const std::string& adGroup) {
-    KorvelManager* korvel = instance();
+    KorvelManager* korvel = Instance();
     if (korvel == nullptr) return;
     korvel->StartRoutine(
         korvel->SendAttributionRoutine(source, campaign, creative, trackerToken, externalDeviceId, adGroup));
@@ -339,7 +339,7 @@ engine::Routine KorvelManager::SendAttributionRoutine(std::string source, std::s
 }
 
 void KorvelManager::SendConversionData(const std::map<std::string, std::string>& data, const std::string& rawText) {
-    KorvelManager* korvel = instance();
+    KorvelManager* korvel = Instance();
     if (korvel == nullptr) return;
     korvel->StartRoutine(korvel->SendConversionDataRoutine(data, rawText));
 }
@@ -474,7 +474,7 @@ void KorvelManager::LevelComplete(int level, const std::string& context) {
                      [level](const KorvelRemoteConfig::AdjustLevelEndTokens& t) { return t.endLevel == level; });
     // Only the first entry of the level counts, also when its token is empty.
     if (entry != tokens.end() && !entry->endToken.empty())
-        platform::Attribution::Get().TrackEvent(entry->endToken, {{"level", std::to_string(level)}});
+        platform::Attribution::Instance().TrackEvent(entry->endToken, {{"level", std::to_string(level)}});
     const int levelEnd = KorvelRemoteConfig::remoteJsonConfig().game_settings.firebase_level_end;
     if (levelEnd > 0 && levelEnd == level) KorvelPlatformManager::FirebaseLevelEnd(level);
 }
@@ -590,7 +590,7 @@ bool KorvelManager::initialized() {
 bool KorvelManager::initStarted() {
     return S().initStarted;
 }
-KorvelManager* KorvelManager::instance() {
+KorvelManager* KorvelManager::Instance() {
     return S().instance.Get();
 }
 const std::string& KorvelManager::korvelVersion() {

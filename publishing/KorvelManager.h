@@ -33,7 +33,7 @@ public:
     // Start-up has finished; events are dropped before.
     static bool initialized();
     static bool initStarted();
-    static KorvelManager* instance();
+    static KorvelManager* Instance();
 
     static const std::string& korvelVersion();
     static const std::string& appVersion();

@@ -46,7 +46,7 @@ const engine::ProcessReset reset{[] { KorvelOfflineManager::ResetForTests(); }};
 }  // namespace
 
 void KorvelOfflineManager::StartTracking() {
-    KorvelManager* korvel = KorvelManager::instance();
+    KorvelManager* korvel = KorvelManager::Instance();
     if (korvel == nullptr) return;
     if (S().routine) korvel->StopRoutine(S().routine);
     ++ProbeGeneration();
@@ -57,7 +57,7 @@ void KorvelOfflineManager::StartTracking() {
 
 void KorvelOfflineManager::CancelOfflineTask() {
     if (!KorvelRemoteConfig::remoteJsonConfig().internals.offline_time_enabled || !S().routine) return;
-    if (KorvelManager* korvel = KorvelManager::instance()) korvel->StopRoutine(S().routine);
+    if (KorvelManager* korvel = KorvelManager::Instance()) korvel->StopRoutine(S().routine);
     S().routine = {};
     ++ProbeGeneration();
     CloseStretch();

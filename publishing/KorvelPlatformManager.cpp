@@ -161,7 +161,7 @@ void KorvelPlatformManager::FirebaseCustomLogEvent(
         args.emplace_back(key);
         args.push_back(value);
     }
-    platform::NativeBridge::Get().CallStatic(WrapperClass, "firebaseCustomLogEvent", args);
+    platform::NativeBridge::Instance().CallStatic(WrapperClass, "firebaseCustomLogEvent", args);
 }
 
 }  // namespace vexa

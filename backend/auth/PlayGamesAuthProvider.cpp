@@ -35,17 +35,17 @@ void EndAfterLimit(engine::TaskCompletionSource<std::optional<T>> source) {
 }  // namespace
 
 PlayGamesAuthProvider::PlayGamesAuthProvider() {
-    auto& signIn = platform::GameServicesSignIn::Get();
+    auto& signIn = platform::GameServicesSignIn::Instance();
     signIn.SetDebugLogging(kDevelopmentBuild);
     signIn.Activate();
 }
 
 bool PlayGamesAuthProvider::Supported() const {
-    return platform::GameServicesSignIn::Get().IsSupported();
+    return platform::GameServicesSignIn::Instance().IsSupported();
 }
 
 engine::Task<Response<>> PlayGamesAuthProvider::Authenticate() {
-    auto& signIn = platform::GameServicesSignIn::Get();
+    auto& signIn = platform::GameServicesSignIn::Instance();
 
     engine::TaskCompletionSource<std::optional<platform::SignInStatus>> signedIn;
     signIn.ManuallyAuthenticate([signedIn](platform::SignInStatus status) mutable { signedIn.TrySetResult(status); });

@@ -53,12 +53,12 @@ bool Application::quitRequested() {
 
 void Application::RaiseFocus(bool focused) {
     State().focused = focused;
-    Engine::Get().RaiseFocus(focused);
+    Engine::Instance().RaiseFocus(focused);
     focusChanged.Raise(focused);
 }
 
 void Application::RaisePause(bool paused) {
-    Engine::Get().RaisePause(paused);
+    Engine::Instance().RaisePause(paused);
     pauseChanged.Raise(paused);
 }
 

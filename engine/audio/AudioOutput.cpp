@@ -70,7 +70,7 @@ void PlaceListener() {
 
 void LoadReverb() {
     OutputState& s = S();
-    const OpenAlExtensions& efx = OpenAlExtensions::Get();
+    const OpenAlExtensions& efx = OpenAlExtensions::Instance();
     if (s.slot == 0) return;
     AudioListener* listener = AudioListener::Active();
     const AudioReverbZone* zone =
@@ -95,7 +95,7 @@ void LoadReverb() {
 // are stale from here on, so nothing that outlives the device touches them.
 void CloseDevice() {
     OutputState& s = S();
-    const OpenAlExtensions& efx = OpenAlExtensions::Get();
+    const OpenAlExtensions& efx = OpenAlExtensions::Instance();
     if (s.context != nullptr) {
         for (AudioSource* source : s.sources)
             source->Stop();
@@ -148,7 +148,7 @@ bool AudioOutput::EnsureDevice() {
     if (s.context != nullptr) return true;
     if (s.tried) return false;
     s.tried = true;
-    OpenAlExtensions& ext = OpenAlExtensions::Get();
+    OpenAlExtensions& ext = OpenAlExtensions::Instance();
     if (!ext.LoadLoopback()) {
         Log::WarningOnce("audio.loopback", "audio: OpenAL Soft has no loopback device; the game runs silent");
         return false;
@@ -232,7 +232,7 @@ void AudioOutput::Render(int frames) {
             if (next > s.rendered) chunk = std::min(chunk, next - s.rendered);
         }
         if (device) {
-            OpenAlExtensions::Get().alcRenderSamplesSOFT(s.device, s.scratch.data(), static_cast<ALCsizei>(chunk));
+            OpenAlExtensions::Instance().alcRenderSamplesSOFT(s.device, s.scratch.data(), static_cast<ALCsizei>(chunk));
         } else {
             std::fill(s.scratch.begin(), s.scratch.end(), 0.0f);
         }

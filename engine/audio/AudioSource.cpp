@@ -55,7 +55,7 @@ bool AudioSource::EnsureSource() {
     if (alGetError() != AL_NO_ERROR) return false;
     source_ = source;
     generation_ = AudioOutput::deviceGeneration();
-    const OpenAlExtensions& efx = OpenAlExtensions::Get();
+    const OpenAlExtensions& efx = OpenAlExtensions::Instance();
     if (efx.hasEffects()) {
         ALuint filter = 0;
         efx.alGenFilters(1, &filter);
@@ -74,7 +74,7 @@ void AudioSource::StopNow() {
         alDeleteSources(1, &source);
         if (filter_ != 0) {
             ALuint filter = filter_;
-            OpenAlExtensions::Get().alDeleteFilters(1, &filter);
+            OpenAlExtensions::Instance().alDeleteFilters(1, &filter);
         }
     }
     source_ = 0;
@@ -307,7 +307,7 @@ void AudioSource::ApplySettings(unsigned effectSlot) {
     alSourcef(source_, AL_MAX_GAIN, 10.0f);
     alSourcef(source_, AL_GAIN, gain);
 
-    const OpenAlExtensions& efx = OpenAlExtensions::Get();
+    const OpenAlExtensions& efx = OpenAlExtensions::Instance();
     if (!efx.hasEffects()) return;
     float cutoff = group != nullptr ? group->EffectiveCutoff() : AudioLowPassFilter::kOpenCutoff;
     for (const AudioLowPassFilter* f : sceneObject().GetComponents<AudioLowPassFilter>()) {

@@ -11,7 +11,7 @@ bool Load(F& out, const char* name) {
 
 }  // namespace
 
-OpenAlExtensions& OpenAlExtensions::Get() {
+OpenAlExtensions& OpenAlExtensions::Instance() {
     static OpenAlExtensions extensions;
     return extensions;
 }

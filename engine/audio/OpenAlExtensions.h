@@ -31,7 +31,7 @@ struct OpenAlExtensions {
     bool LoadEffects(ALCdevice* device);
     bool hasEffects() const { return alGenFilters != nullptr; }
 
-    static OpenAlExtensions& Get();
+    static OpenAlExtensions& Instance();
 };
 
 }  // namespace engine

@@ -69,7 +69,7 @@ SceneObject* Instantiate(SceneObject& original, Transform* parent) {
         Log::Error("Instantiate was given an object that has been destroyed.");
         return nullptr;
     }
-    Engine& engine = Engine::Get();
+    Engine& engine = Engine::Instance();
     ReferenceMap map;
     std::vector<ComponentPair> pairs;
     engine.BeginBatch();

@@ -23,7 +23,7 @@ void FreeAll(const BuiltObjects& built) {
         handles.push_back(o->handle());
     for (ObjectHandle h : handles) {
         auto* o = static_cast<SceneObject*>(Object::Resolve(h));
-        if (o != nullptr && o->transform().parent() == nullptr) Engine::Get().DestroySceneObjectNow(*o);
+        if (o != nullptr && o->transform().parent() == nullptr) Engine::Instance().DestroySceneObjectNow(*o);
     }
 }
 

@@ -28,7 +28,7 @@ CancellationToken AppLifetime::ExitToken() {
     Lifetime& l = TheLifetime();
     if (!l.exit) {
         l.exit.emplace();
-        Engine& engine = Engine::Get();
+        Engine& engine = Engine::Instance();
         if (engine.quitting()) {
             l.exit->Cancel();
         } else {

@@ -17,9 +17,9 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (owner_ == nullptr || !owner_->activeInHierarchy()) return;
     if (enabled) {
-        Engine::Get().RunActivation(*this);
+        Engine::Instance().RunActivation(*this);
     } else {
-        Engine::Get().RunDeactivation(*this);
+        Engine::Instance().RunDeactivation(*this);
     }
 }
 
@@ -28,33 +28,33 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    return Engine::Get().routines().Start(*this, std::move(routine));
+    return Engine::Instance().routines().Start(*this, std::move(routine));
 }
 void Component::StopRoutine(RoutineHandle routine) {
-    Engine::Get().routines().Stop(*this, routine);
+    Engine::Instance().routines().Stop(*this, routine);
 }
 void Component::StopAllRoutines() {
-    Engine::Get().routines().StopAll(*this);
+    Engine::Instance().routines().StopAll(*this);
 }
 
 void Component::AddInvoke(std::string key, std::function<void()> call, float delay, float interval) {
-    Engine::Get().invokes().Add(*this, std::move(key), std::move(call), delay, interval);
+    Engine::Instance().invokes().Add(*this, std::move(key), std::move(call), delay, interval);
 }
 void Component::CancelInvokeKey(const std::string& key) {
-    Engine::Get().invokes().Cancel(*this, &key);
+    Engine::Instance().invokes().Cancel(*this, &key);
 }
 bool Component::IsInvokingKey(const std::string& key) const {
-    return Engine::Get().invokes().IsInvoking(*this, &key);
+    return Engine::Instance().invokes().IsInvoking(*this, &key);
 }
 void Component::CancelInvoke() {
-    Engine::Get().invokes().Cancel(*this, nullptr);
+    Engine::Instance().invokes().Cancel(*this, nullptr);
 }
 bool Component::IsInvoking() const {
-    return Engine::Get().invokes().IsInvoking(*this, nullptr);
+    return Engine::Instance().invokes().IsInvoking(*this, nullptr);
 }
 
 void Component::DestroyNow() {
-    Engine::Get().DestroyComponentNow(*this);
+    Engine::Instance().DestroyComponentNow(*this);
 }
 
 }  // namespace engine

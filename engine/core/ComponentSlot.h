@@ -1,6 +1,7 @@
-// The one instance of a scene component that code reaches through its type (`T::Instance()`): held by reference,
-// so it reads as null once the component is destroyed. The type says who takes it: the newest one (Replace) or the
-// first one alive (Claim). Process objects, which no scene owns, are function-local statics with a ProcessReset.
+// The one way code reaches the scene component of which at most one lives (`static T* Instance()`): held by
+// reference, so it reads as null once the component is destroyed. The type says who takes it: the newest one
+// (Replace) or the first one alive (Claim, which refuses a second while the first lives). Process-wide services are
+// reached another way (`static T& Instance()`, see the README's Developing section).
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -18,6 +19,10 @@ public:
         if (T* current = Get(); current != nullptr && current != component) return false;
         ref_ = Ref<T>(component);
         return true;
+    }
+    // From the holder's OnDestroy, so that the other components torn down in the same pass already read null.
+    void Release(const T* component) {
+        if (Get() == component) ref_.Reset();
     }
     void Reset() { ref_.Reset(); }
 

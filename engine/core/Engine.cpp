@@ -13,7 +13,7 @@ namespace engine {
 
 // Never destroyed: the objects it owns at exit are left to the process's end rather than torn down after the
 // statics their destructors might touch.
-Engine& Engine::Get() {
+Engine& Engine::Instance() {
     static Engine* engine = new Engine;
     return *engine;
 }

@@ -29,7 +29,7 @@ class SceneObject;
 class Engine {
 public:
     static constexpr int kMaxFixedStepsPerFrame = 3;
-    static Engine& Get();
+    static Engine& Instance();
 
     // Replaces the clocks and starts time from zero; everything else stays.
     void Configure(EngineConfig config);

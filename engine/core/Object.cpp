@@ -59,7 +59,7 @@ Object::~Object() {
 
 void Object::Destroy(Object* object, float delay) {
     if (!IsAlive(object)) return;
-    Engine::Get().destroys().Request(object, delay);
+    Engine::Instance().destroys().Request(object, delay);
 }
 
 void Object::DestroyNow() {

@@ -24,7 +24,7 @@ ProcessReset::ProcessReset(std::function<void()> reset) {
 }
 
 void ProcessState::ResetAll() {
-    Engine::Get().ResetForTests();
+    Engine::Instance().ResetForTests();
     for (auto& r : Resets())
         r();
     Log::ResetForTests();

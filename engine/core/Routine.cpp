@@ -6,11 +6,11 @@
 namespace engine {
 
 bool Routine::await_suspend(Handle parent) {
-    return Engine::Get().routines().StartChild(parent, std::move(*this));
+    return Engine::Instance().routines().StartChild(parent, std::move(*this));
 }
 
 bool WaitRoutine::await_ready() const {
-    return !Engine::Get().routines().IsRunning(routine.id);
+    return !Engine::Instance().routines().IsRunning(routine.id);
 }
 
 WaitUntil operator co_await(std::shared_ptr<AsyncOperation> operation) {
@@ -20,7 +20,7 @@ WaitUntil operator co_await(std::shared_ptr<AsyncOperation> operation) {
 namespace detail {
 void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> predicate,
                std::uint64_t routineId) {
-    Engine::Get().routines().Suspend(h, kind, seconds, std::move(predicate), routineId);
+    Engine::Instance().routines().Suspend(h, kind, seconds, std::move(predicate), routineId);
 }
 }  // namespace detail
 

@@ -48,7 +48,7 @@ int SceneManager::BuildIndexOf(const std::string& name) {
 }
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-    Engine::Get().scenes().QueueLoad(name, mode);
+    Engine::Instance().scenes().QueueLoad(name, mode);
 }
 
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
@@ -56,52 +56,52 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    return Engine::Get().scenes().QueueLoad(name, mode);
+    return Engine::Instance().scenes().QueueLoad(name, mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     auto& n = Build().names;
     if (buildIndex < 0 || buildIndex >= static_cast<int>(n.size())) {
-        return Engine::Get().scenes().QueueLoad("#" + std::to_string(buildIndex), mode);
+        return Engine::Instance().scenes().QueueLoad("#" + std::to_string(buildIndex), mode);
     }
-    return Engine::Get().scenes().QueueLoad(n[static_cast<size_t>(buildIndex)], mode);
+    return Engine::Instance().scenes().QueueLoad(n[static_cast<size_t>(buildIndex)], mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
-    return Engine::Get().scenes().QueueUnload(GetSceneByName(name));
+    return Engine::Instance().scenes().QueueUnload(GetSceneByName(name));
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
-    return Engine::Get().scenes().QueueUnload(scene);
+    return Engine::Instance().scenes().QueueUnload(scene);
 }
 
 Scene* SceneManager::GetActiveScene() {
-    return Engine::Get().scenes().activeScene();
+    return Engine::Instance().scenes().activeScene();
 }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
-    return Engine::Get().scenes().SetActiveScene(scene);
+    return Engine::Instance().scenes().SetActiveScene(scene);
 }
 
 int SceneManager::sceneCount() {
-    return static_cast<int>(Engine::Get().scenes().loadedScenes().size());
+    return static_cast<int>(Engine::Instance().scenes().loadedScenes().size());
 }
 
 Scene* SceneManager::GetSceneAt(int index) {
-    auto& l = Engine::Get().scenes().loadedScenes();
+    auto& l = Engine::Instance().scenes().loadedScenes();
     if (index < 0 || index >= static_cast<int>(l.size())) return nullptr;
     return l[static_cast<size_t>(index)];
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) {
-    for (Scene* s : Engine::Get().scenes().loadedScenes()) {
+    for (Scene* s : Engine::Instance().scenes().loadedScenes()) {
         if (s->name() == name) return s;
     }
     return nullptr;
 }
 
 Scene* SceneManager::dontDestroyOnLoadScene() {
-    return Engine::Get().scenes().dontDestroyOnLoadScene();
+    return Engine::Instance().scenes().dontDestroyOnLoadScene();
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform)
     SetName(std::move(name));
     transform_ = transform.get();
     transform_->owner_ = this;
-    transform_->order_ = Engine::Get().NextComponentOrder();
+    transform_->order_ = Engine::Instance().NextComponentOrder();
     transform_->SetName(this->name());
     components_.push_back(std::move(transform));
 }
@@ -25,7 +25,7 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent, bool activ
 
 SceneObject* SceneObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform, Transform* parent,
                                               bool active) {
-    Engine& engine = Engine::Get();
+    Engine& engine = Engine::Instance();
     auto owned = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), std::move(transform)));
     SceneObject* o = engine.AdoptObject(std::move(owned));
     o->activeSelf_ = active;
@@ -43,7 +43,7 @@ SceneObject* SceneObject::CreateWithTransform(std::string name, std::unique_ptr<
 }
 
 SceneObject* SceneObject::CreatePrototype(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
-    Engine& engine = Engine::Get();
+    Engine& engine = Engine::Instance();
     if (transform == nullptr) transform = MakeComponent<Transform>();
     auto owned = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), std::move(transform)));
     SceneObject* o = engine.AdoptObject(std::move(owned));
@@ -67,10 +67,10 @@ Scene* SceneObject::scene() const {
 Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
-    c->order_ = Engine::Get().NextComponentOrder();
+    c->order_ = Engine::Instance().NextComponentOrder();
     if (c->name().empty()) c->SetName(name());
     components_.push_back(std::move(component));
-    Engine& engine = Engine::Get();
+    Engine& engine = Engine::Instance();
     if (engine.batching()) {
         engine.NoteCreated(*this);
     } else if (activeInHierarchy_) {
@@ -99,9 +99,9 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::HierarchyChanged(bool wasActiveInHierarchy) {
     RefreshActive();
     if (!wasActiveInHierarchy && activeInHierarchy_) {
-        Engine::Get().RunActivation(*this);
+        Engine::Instance().RunActivation(*this);
     } else if (wasActiveInHierarchy && !activeInHierarchy_) {
-        Engine::Get().RunDeactivation(*this);
+        Engine::Instance().RunDeactivation(*this);
     }
 }
 
@@ -135,7 +135,7 @@ void SceneObject::RemoveFromRoots() {
 
 void SceneObject::AddToRoots(Scene* scene) {
     if (prototype_) return;
-    Engine& engine = Engine::Get();
+    Engine& engine = Engine::Instance();
     if (scene == nullptr) scene = engine.scenes().sceneForNewObjects();
     if (scene == nullptr) scene = engine.scenes().CreateScene("Untitled", -1);
     rootScene_ = scene;
@@ -152,15 +152,15 @@ void SceneObject::DontDestroyOnLoad(Object* object) {
         Log::Warning("DontDestroyOnLoad only works for root objects; '" + o->name() + "' has a parent.", o);
         return;
     }
-    Scene* target = Engine::Get().scenes().dontDestroyOnLoadScene();
+    Scene* target = Engine::Instance().scenes().dontDestroyOnLoadScene();
     if (o->rootScene_ == target) return;
     o->RemoveFromRoots();
     o->AddToRoots(target);
 }
 
 void ForEachLoadedRoot(const std::function<bool(SceneObject&)>& visit) {
-    std::vector<Scene*> scenes = Engine::Get().scenes().loadedScenes();
-    scenes.push_back(Engine::Get().scenes().dontDestroyOnLoadScene());
+    std::vector<Scene*> scenes = Engine::Instance().scenes().loadedScenes();
+    scenes.push_back(Engine::Instance().scenes().dontDestroyOnLoadScene());
     for (Scene* s : scenes) {
         for (SceneObject* root : std::vector<SceneObject*>(s->GetRootObjects())) {
             if (!visit(*root)) return;
@@ -169,7 +169,7 @@ void ForEachLoadedRoot(const std::function<bool(SceneObject&)>& visit) {
 }
 
 void SceneObject::DestroyNow() {
-    Engine::Get().DestroySceneObjectNow(*this);
+    Engine::Instance().DestroySceneObjectNow(*this);
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ double Time::fixedTime() {
     return state().fixedTime;
 }
 double Time::realtimeSinceStartup() {
-    return Engine::Get().clock().Now() - state().startClock;
+    return Engine::Instance().clock().Now() - state().startClock;
 }
 std::int64_t Time::frameCount() {
     return state().frameCount;
@@ -48,10 +48,10 @@ bool Time::inFixedTimeStep() {
     return state().inFixed;
 }
 std::int64_t Time::UnixNow() {
-    return Engine::Get().wallClock().UnixSeconds();
+    return Engine::Instance().wallClock().UnixSeconds();
 }
 IWallClock& Time::wallClock() {
-    return Engine::Get().wallClock();
+    return Engine::Instance().wallClock();
 }
 std::int64_t Time::processStartUnix() {
     return state().processStartUnix;

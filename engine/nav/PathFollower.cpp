@@ -25,7 +25,7 @@ constexpr float kReachSlack = 1e-4f;
 }  // namespace
 
 void PathFollower::SearchPath() {
-    Pathfinder* pathfinder = Pathfinder::active();
+    Pathfinder* pathfinder = Pathfinder::Instance();
     if (pathfinder == nullptr) {
         Log::WarningOnce("nav.followerNoPathfinder",
                          "PathFollower: no active Pathfinder, so no path can be searched; add one to the scene", this);
@@ -59,7 +59,7 @@ void PathFollower::ClearPath() {
 
 void PathFollower::CancelSearch() {
     if (request_ == 0) return;
-    if (Pathfinder* pathfinder = Pathfinder::active()) pathfinder->CancelPath(request_);
+    if (Pathfinder* pathfinder = Pathfinder::Instance()) pathfinder->CancelPath(request_);
     request_ = 0;
 }
 

@@ -52,7 +52,7 @@ bool Closer(const NearestNode& candidate, const NearestNode& best, const Vector3
 Pathfinder::Pathfinder() = default;
 Pathfinder::~Pathfinder() = default;
 
-Pathfinder* Pathfinder::active() {
+Pathfinder* Pathfinder::Instance() {
     return State().active.Get();
 }
 
@@ -205,7 +205,7 @@ void Pathfinder::ProcessFrame() {
 }
 
 void Pathfinder::RunFrame() {
-    if (Pathfinder* pathfinder = active()) pathfinder->ProcessFrame();
+    if (Pathfinder* pathfinder = Instance()) pathfinder->ProcessFrame();
 }
 
 void Pathfinder::Awake() {

@@ -30,7 +30,7 @@ public:
     ~Pathfinder() override;
 
     // The active system, or null when none is awake.
-    static Pathfinder* active();
+    static Pathfinder* Instance();
     // The world every scan reads; physics installs itself here. Without one, scans find no ground.
     static void SetScanWorld(std::shared_ptr<INavScanWorld> world);
     static INavScanWorld* scanWorld();

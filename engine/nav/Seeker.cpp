@@ -7,7 +7,7 @@ namespace engine {
 
 void Seeker::StartPath(const Vector3& start, const Vector3& end, PathCallback done) {
     CancelCurrentPathRequest();
-    Pathfinder* pathfinder = Pathfinder::active();
+    Pathfinder* pathfinder = Pathfinder::Instance();
     if (pathfinder == nullptr) {
         path_ = NavPath{};
         if (done) done(path_);
@@ -23,7 +23,7 @@ void Seeker::StartPath(const Vector3& start, const Vector3& end, PathCallback do
 
 void Seeker::CancelCurrentPathRequest() {
     if (request_ == 0) return;
-    if (Pathfinder* pathfinder = Pathfinder::active()) pathfinder->CancelPath(request_);
+    if (Pathfinder* pathfinder = Pathfinder::Instance()) pathfinder->CancelPath(request_);
     request_ = 0;
 }
 

@@ -72,7 +72,7 @@ SweepResult SweepOnce(const CharacterController& self, const btConvexShape& shap
     const float reach = length + kSkin;
     const btTransform a(PhysicsWorld::ToBt(rotation), PhysicsWorld::ToBt(from));
     const btTransform b(PhysicsWorld::ToBt(rotation), PhysicsWorld::ToBt(from + dir * reach));
-    PhysicsWorld::Get().world().convexSweepTest(&shape, a, b, cb);
+    PhysicsWorld::Instance().world().convexSweepTest(&shape, a, b, cb);
     if (!cb.found) {
         result.moved = delta;
         return result;
@@ -111,7 +111,7 @@ void CharacterController::Move(const Vector3& motion) {
                          this);
         return;
     }
-    PhysicsWorld& world = PhysicsWorld::Get();
+    PhysicsWorld& world = PhysicsWorld::Instance();
     world.SyncAll();
     PhysicsWorld::Sync(*this);
     const ColliderNative& n = PhysicsWorld::NativeOf(*this);

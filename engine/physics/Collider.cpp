@@ -26,7 +26,7 @@ Collider::Collider() : native_(std::make_unique<ColliderNative>()) {
 }
 
 Collider::~Collider() {
-    PhysicsWorld::Get().Remove(*this);
+    PhysicsWorld::Instance().Remove(*this);
 }
 
 void Collider::SetCenter(const Vector3& center) {
@@ -35,15 +35,15 @@ void Collider::SetCenter(const Vector3& center) {
 }
 
 void Collider::MarkShapeDirty() {
-    PhysicsWorld::Get().NoteShapeChange(*native_);
+    PhysicsWorld::Instance().NoteShapeChange(*native_);
 }
 
 void Collider::OnEnable() {
-    PhysicsWorld::Get().Add(*this);
+    PhysicsWorld::Instance().Add(*this);
 }
 
 void Collider::OnDisable() {
-    PhysicsWorld::Get().Remove(*this);
+    PhysicsWorld::Instance().Remove(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

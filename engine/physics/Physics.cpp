@@ -31,7 +31,7 @@ Filter MakeFilter(int mask, QueryTriggerInteraction triggers) {
     Filter f;
     f.mask = mask;
     f.triggers = triggers == QueryTriggerInteraction::Collide ||
-                 (triggers == QueryTriggerInteraction::UseGlobal && PhysicsWorld::Get().queriesHitTriggers);
+                 (triggers == QueryTriggerInteraction::UseGlobal && PhysicsWorld::Instance().queriesHitTriggers);
     return f;
 }
 
@@ -92,7 +92,7 @@ std::vector<RaycastHit>& CastRay(const Vector3& origin, const Vector3& direction
     hits.clear();
     const Vector3 dir = math::Normalized(direction);
     if (dir == Vector3(0.0f) || !(maxDistance > 0.0f)) return hits;
-    PhysicsWorld& world = PhysicsWorld::Get();
+    PhysicsWorld& world = PhysicsWorld::Instance();
     world.SyncAll();
     RayCallback cb;
     cb.filter = MakeFilter(mask, triggers);
@@ -126,7 +126,7 @@ void Overlap(const btConvexShape& shape, const btTransform& pose, const Filter& 
     BoundsCallback cb;
     cb.filter = filter;
     cb.out = &out;
-    PhysicsWorld::Get().world().getBroadphase()->aabbTest(lo, hi, cb);
+    PhysicsWorld::Instance().world().getBroadphase()->aabbTest(lo, hi, cb);
     std::erase_if(out, [&](Collider* c) {
         const btCollisionObject& other = PhysicsWorld::NativeOf(*c).object;
         const auto* otherShape = static_cast<const btConvexShape*>(other.getCollisionShape());
@@ -152,7 +152,7 @@ void WriteNearestFirst(std::vector<Ranked>& ranked, std::vector<Collider*>& out)
 // Overlaps nearest `from` first (by the distance to each collider's closest point), ties by id.
 std::vector<Collider*>& OverlapOrdered(const btConvexShape& shape, const btTransform& pose, const Vector3& from,
                                        int mask, QueryTriggerInteraction triggers) {
-    PhysicsWorld::Get().SyncAll();
+    PhysicsWorld::Instance().SyncAll();
     std::vector<Collider*>& found = OverlapScratch();
     Overlap(shape, pose, MakeFilter(mask, triggers), found);
     std::vector<Ranked>& ranked = RankScratch();
@@ -167,7 +167,7 @@ std::vector<Collider*>& OverlapOrdered(const btConvexShape& shape, const btTrans
 // centre to each candidate's closest point decides both the overlap and the order, so a sphere needs no convex test.
 std::vector<Collider*>& OverlapSphereOrdered(const Vector3& center, float radius, int mask,
                                              QueryTriggerInteraction triggers) {
-    PhysicsWorld::Get().SyncAll();
+    PhysicsWorld::Instance().SyncAll();
     std::vector<Collider*>& found = OverlapScratch();
     found.clear();
     radius = std::max(radius, 1e-4f);
@@ -176,7 +176,7 @@ std::vector<Collider*>& OverlapSphereOrdered(const Vector3& center, float radius
     cb.out = &found;
     const btVector3 reach(radius, radius, radius);
     const btVector3 at = PhysicsWorld::ToBt(center);
-    PhysicsWorld::Get().world().getBroadphase()->aabbTest(at - reach, at + reach, cb);
+    PhysicsWorld::Instance().world().getBroadphase()->aabbTest(at - reach, at + reach, cb);
     std::vector<Ranked>& ranked = RankScratch();
     ranked.clear();
     for (Collider* c : found) {
@@ -222,7 +222,7 @@ bool Sweep(const btConvexShape& shape, const Vector3& origin, const Quaternion& 
            float maxDistance, int mask, QueryTriggerInteraction triggers, RaycastHit& hitInfo) {
     const Vector3 dir = math::Normalized(direction);
     if (dir == Vector3(0.0f) || !(maxDistance > 0.0f)) return false;
-    PhysicsWorld& world = PhysicsWorld::Get();
+    PhysicsWorld& world = PhysicsWorld::Instance();
     world.SyncAll();
     const Filter filter = MakeFilter(mask, triggers);
     const float length = std::min(maxDistance, kMaxCast);
@@ -261,16 +261,16 @@ struct CapsuleProbe {
 }  // namespace
 
 Vector3 Physics::gravity() {
-    return PhysicsWorld::Get().gravity;
+    return PhysicsWorld::Instance().gravity;
 }
 void Physics::SetGravity(const Vector3& gravity) {
-    PhysicsWorld::Get().gravity = gravity;
+    PhysicsWorld::Instance().gravity = gravity;
 }
 bool Physics::queriesHitTriggers() {
-    return PhysicsWorld::Get().queriesHitTriggers;
+    return PhysicsWorld::Instance().queriesHitTriggers;
 }
 void Physics::SetQueriesHitTriggers(bool hit) {
-    PhysicsWorld::Get().queriesHitTriggers = hit;
+    PhysicsWorld::Instance().queriesHitTriggers = hit;
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hitInfo, float maxDistance,
@@ -340,11 +340,11 @@ int Physics::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1
 }
 
 void Physics::SyncTransforms() {
-    PhysicsWorld::Get().SyncAll();
+    PhysicsWorld::Instance().SyncAll();
 }
 
 void Physics::ResetForTests() {
-    PhysicsWorld::Get().ResetForTests();
+    PhysicsWorld::Instance().ResetForTests();
 }
 
 }  // namespace engine

@@ -73,7 +73,7 @@ ColliderNative& PhysicsWorld::NativeOf(const Collider& c) {
     return *c.native_;
 }
 
-PhysicsWorld& PhysicsWorld::Get() {
+PhysicsWorld& PhysicsWorld::Instance() {
     // Never freed: colliders destroyed at exit still reach it.
     static PhysicsWorld* world = new PhysicsWorld();
     return *world;
@@ -236,8 +236,8 @@ void PhysicsWorld::SyncNative(ColliderNative& n) {
         // Contact algorithms are chosen by the kinds of the two shapes and read the shapes afresh on every test, so
         // a new size keeps them; only a new kind needs its pairs' algorithms dropped (that walks every pair).
         if (kind != n.shape->getShapeType() && n.inWorld && n.object.getBroadphaseHandle() != nullptr) {
-            Get().world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
-                n.object.getBroadphaseHandle(), Get().dispatcher_.get());
+            Instance().world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+                n.object.getBroadphaseHandle(), Instance().dispatcher_.get());
         }
     }
     n.position = position;
@@ -247,7 +247,7 @@ void PhysicsWorld::SyncNative(ColliderNative& n) {
     ++n.poseVersion;
     n.center = position + rotation * (n.owner->center() * scale);
     n.object.setWorldTransform(btTransform(ToBt(rotation), ToBt(n.center)));
-    if (n.inWorld) Get().world_->updateSingleAabb(&n.object);
+    if (n.inWorld) Instance().world_->updateSingleAabb(&n.object);
 }
 
 void PhysicsWorld::SyncAll() {
@@ -582,16 +582,17 @@ void PhysicsWorld::AddSystems() {
         return false;
     };
     if (!held(FrameSlot::PhysicsStep)) {
-        Systems::Add(FrameSlot::PhysicsStep, "physics", [] { PhysicsWorld::Get().Step(Time::deltaTime()); });
+        Systems::Add(FrameSlot::PhysicsStep, "physics", [] { PhysicsWorld::Instance().Step(Time::deltaTime()); });
     }
     if (!held(FrameSlot::PhysicsCallbacks)) {
-        Systems::Add(FrameSlot::PhysicsCallbacks, "physics callbacks", [] { PhysicsWorld::Get().DispatchCallbacks(); });
+        Systems::Add(FrameSlot::PhysicsCallbacks, "physics callbacks",
+                     [] { PhysicsWorld::Instance().DispatchCallbacks(); });
     }
 }
 
 namespace {
 
-const ProcessReset reset{[] { PhysicsWorld::Get().ResetForTests(); }};
+const ProcessReset reset{[] { PhysicsWorld::Instance().ResetForTests(); }};
 
 struct Registrar {
     Registrar() { PhysicsWorld::AddSystems(); }

@@ -20,7 +20,7 @@ struct ColliderNative;
 
 class PhysicsWorld {
 public:
-    static PhysicsWorld& Get();
+    static PhysicsWorld& Instance();
     void ResetForTests();
 
     void Add(Collider& collider);

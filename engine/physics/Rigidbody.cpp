@@ -16,7 +16,7 @@ Rigidbody::Rigidbody() {
 
 Rigidbody::~Rigidbody() {
     PhysicsWorld::NoteBodiesChanged();
-    PhysicsWorld::Get().RemoveBody(*this);
+    PhysicsWorld::Instance().RemoveBody(*this);
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -60,11 +60,11 @@ void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosion
 }
 
 void Rigidbody::OnEnable() {
-    PhysicsWorld::Get().AddBody(*this);
+    PhysicsWorld::Instance().AddBody(*this);
 }
 
 void Rigidbody::OnDisable() {
-    PhysicsWorld::Get().RemoveBody(*this);
+    PhysicsWorld::Instance().RemoveBody(*this);
 }
 
 void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {

@@ -34,12 +34,12 @@ SequenceCore* Sequence::Fillable() const {
 Sequence& Sequence::Place(Tween tween, double at, bool join) {
     SequenceCore* sequence = Fillable();
     if (sequence == nullptr) return *this;
-    detail::TweenCore* child = TweenManager::Get().Find(tween.key());
+    detail::TweenCore* child = TweenManager::Instance().Find(tween.key());
     if (child == nullptr) {
         Log::Warning("An inactive tween was given to a sequence; it was left out.");
         return *this;
     }
-    TweenManager::Get().Nest(*sequence, *child, join ? sequence->lastPlaced : at);
+    TweenManager::Instance().Nest(*sequence, *child, join ? sequence->lastPlaced : at);
     return *this;
 }
 
@@ -68,7 +68,7 @@ Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback
 Sequence& Sequence::PlaceCallback(double at, std::function<void()> callback) {
     SequenceCore* sequence = Fillable();
     if (sequence == nullptr) return *this;
-    TweenManager& tweens = TweenManager::Get();
+    TweenManager& tweens = TweenManager::Instance();
     if (detail::TweenCore* call =
             tweens.Find(tweens.Adopt(std::make_unique<detail::CallbackCore>(std::move(callback))))) {
         if (!tweens.Nest(*sequence, *call, at)) tweens.Kill(*call, false);

@@ -26,7 +26,7 @@ TweenCallback Wrap(std::function<void()> callback) {
 }  // namespace
 
 TweenCore* Tween::Core() const {
-    return TweenManager::Get().Find(key_);
+    return TweenManager::Instance().Find(key_);
 }
 
 TweenCore* Tween::Settable() const {
@@ -112,7 +112,7 @@ Tween& Tween::SetDelay(float seconds) {
 }
 
 Tween& Tween::SetUpdate(UpdateType type) {
-    if (TweenCore* core = Settable()) TweenManager::Get().SetUpdateType(*core, type);
+    if (TweenCore* core = Settable()) TweenManager::Instance().SetUpdateType(*core, type);
     return *this;
 }
 
@@ -238,24 +238,24 @@ void Tween::Pause() {
 }
 
 void Tween::Restart(bool includeDelay) {
-    if (TweenCore* core = Controllable()) TweenManager::Get().Restart(*core, includeDelay, true);
+    if (TweenCore* core = Controllable()) TweenManager::Instance().Restart(*core, includeDelay, true);
 }
 
 void Tween::Rewind(bool includeDelay) {
-    if (TweenCore* core = Controllable()) TweenManager::Get().Restart(*core, includeDelay, false);
+    if (TweenCore* core = Controllable()) TweenManager::Instance().Restart(*core, includeDelay, false);
 }
 
 void Tween::Complete() {
-    if (TweenCore* core = Controllable()) TweenManager::Get().Complete(*core, false);
+    if (TweenCore* core = Controllable()) TweenManager::Instance().Complete(*core, false);
 }
 
 void Tween::Kill(bool complete) {
     TweenCore* core = Controllable();
     if (core == nullptr) return;
     if (complete)
-        TweenManager::Get().Complete(*core, true);
+        TweenManager::Instance().Complete(*core, true);
     else
-        TweenManager::Get().Kill(*core, true);
+        TweenManager::Instance().Kill(*core, true);
 }
 
 // ---- queries -------------------------------------------------------------------------------------------------
@@ -319,13 +319,13 @@ WaitUntil Tween::WaitForCompletion() const {
     const TweenCore* core = Core();
     const std::uint32_t seen = core != nullptr ? core->completions : 0;
     return WaitUntil([key = key_, seen] {
-        const TweenCore* c = TweenManager::Get().Find(key);
+        const TweenCore* c = TweenManager::Instance().Find(key);
         return c == nullptr || c->complete || c->completions != seen;
     });
 }
 
 WaitUntil Tween::WaitForKill() const {
-    return WaitUntil([key = key_] { return TweenManager::Get().Find(key) == nullptr; });
+    return WaitUntil([key = key_] { return TweenManager::Instance().Find(key) == nullptr; });
 }
 
 Task<> Tween::CompletionTask() const {

@@ -71,7 +71,7 @@ void TweenCore::Advance(double dt) {
     const std::uint32_t thisRun = run;
     if (!EnsureStarted() || lost || killed || run != thisRun) return;
     if (!MoveForward(position + dt)) return;
-    if (complete && autoKill && !killed && run == thisRun) TweenManager::Get().Kill(*this, true);
+    if (complete && autoKill && !killed && run == thisRun) TweenManager::Instance().Kill(*this, true);
 }
 
 bool TweenCore::BeginRun() {

@@ -15,18 +15,18 @@ namespace {
 
 // Registered while the program loads, so no frame phase ever gains a system while it runs its list.
 [[maybe_unused]] const bool registered = [] {
-    TweenManager::Get();
+    TweenManager::Instance();
     return true;
 }();
 
-const engine::ProcessReset reset{[] { TweenManager::Get().Reset(); }};
+const engine::ProcessReset reset{[] { TweenManager::Instance().Reset(); }};
 
 }  // namespace
 
 TweenManager::TweenManager() : slots_(1) {}
 
 // Never destroyed: tweens alive at exit hold callbacks that may reach statics already gone.
-TweenManager& TweenManager::Get() {
+TweenManager& TweenManager::Instance() {
     static TweenManager* manager = [] {
         auto* m = new TweenManager;
         Systems::Add(FrameSlot::Tweens, "tweens", [m] { m->Update(Time::deltaTime(), Time::unscaledDeltaTime()); });

@@ -16,7 +16,7 @@ class SequenceCore;
 
 class TweenManager {
 public:
-    static TweenManager& Get();
+    static TweenManager& Instance();
 
     // Takes a new top-level tween; it runs from the next tween pass on.
     TweenKey Adopt(std::unique_ptr<TweenCore> core);

@@ -15,7 +15,7 @@ using detail::TweenCore;
 using detail::TweenManager;
 
 Tween Tweens::Adopt(std::unique_ptr<TweenCore> core) {
-    return Tween(TweenManager::Get().Adopt(std::move(core)));
+    return Tween(TweenManager::Instance().Adopt(std::move(core)));
 }
 
 double Tweens::Seconds(float seconds) {
@@ -51,36 +51,36 @@ Tween Tweens::DelayedCall(float seconds, std::function<void()> call, bool ignore
 }
 
 Sequence Tweens::NewSequence() {
-    return Sequence(TweenManager::Get().Adopt(std::make_unique<detail::SequenceCore>()));
+    return Sequence(TweenManager::Instance().Adopt(std::make_unique<detail::SequenceCore>()));
 }
 
 int Tweens::Kill(const Object* target, bool complete) {
     if (!IsAlive(target)) return 0;
     const ObjectHandle h = target->handle();
-    return TweenManager::Get().KillWhere(
+    return TweenManager::Instance().KillWhere(
         [h](const TweenCore& c) { return c.target.slot == h.slot && c.target.generation == h.generation; }, complete);
 }
 
 int Tweens::Kill(std::string_view id, bool complete) {
     if (id.empty()) return 0;
     const std::string key(id);
-    return TweenManager::Get().KillWhere([&key](const TweenCore& c) { return c.id == key; }, complete);
+    return TweenManager::Instance().KillWhere([&key](const TweenCore& c) { return c.id == key; }, complete);
 }
 
 int Tweens::KillAll(bool complete) {
-    return TweenManager::Get().KillWhere([](const TweenCore&) { return true; }, complete);
+    return TweenManager::Instance().KillWhere([](const TweenCore&) { return true; }, complete);
 }
 
 bool Tweens::IsTweening(const Object* target) {
     if (!IsAlive(target)) return false;
     const ObjectHandle h = target->handle();
-    return TweenManager::Get().AnyWhere([h](const TweenCore& c) {
+    return TweenManager::Instance().AnyWhere([h](const TweenCore& c) {
         return c.target.slot == h.slot && c.target.generation == h.generation && c.playing && !c.complete;
     });
 }
 
 int Tweens::ActiveCount() {
-    return TweenManager::Get().ActiveCount();
+    return TweenManager::Instance().ActiveCount();
 }
 
 }  // namespace engine

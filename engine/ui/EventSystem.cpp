@@ -36,7 +36,7 @@ SceneObject* CommonRoot(SceneObject* a, SceneObject* b) {
 
 }  // namespace
 
-EventSystem* EventSystem::current() {
+EventSystem* EventSystem::Instance() {
     auto& list = State().enabled;
     std::erase_if(list, [](const Ref<EventSystem>& e) { return e.IsNull(); });
     return list.empty() ? nullptr : list.back().Get();
@@ -66,17 +66,17 @@ void EventSystem::InstallInputQuery() {
 
 // Only the current event system acts on fingers, so two in a scene do not click twice.
 void EventSystem::FingerDown(const Finger& finger) {
-    if (current() == this) ProcessPointer(finger.index, finger.screenPosition, PointerPhase::Down);
+    if (Instance() == this) ProcessPointer(finger.index, finger.screenPosition, PointerPhase::Down);
 }
 
 void EventSystem::FingerUpdate(const Finger& finger) {
-    if (current() == this && !finger.down && finger.screenDelta() != Vector2(0.0f)) {
+    if (Instance() == this && !finger.down && finger.screenDelta() != Vector2(0.0f)) {
         ProcessPointer(finger.index, finger.screenPosition, PointerPhase::Move);
     }
 }
 
 void EventSystem::FingerUp(const Finger& finger) {
-    if (current() != this) return;
+    if (Instance() != this) return;
     // A last move in the frame of the release still drags.
     if (finger.screenDelta() != Vector2(0.0f)) ProcessPointer(finger.index, finger.screenPosition, PointerPhase::Move);
     ProcessPointer(finger.index, finger.screenPosition, PointerPhase::Up);

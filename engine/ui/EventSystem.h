@@ -24,7 +24,7 @@ public:
     // A second press within this many seconds on the same object counts as another click.
     static constexpr double kMultiClickSeconds = 0.3;
 
-    static EventSystem* current();
+    static EventSystem* Instance();
 
     // How far a pressed pointer moves, in pixels, before a drag begins.
     int pixelDragThreshold() const { return pixelDragThreshold_; }

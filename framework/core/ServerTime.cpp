@@ -78,7 +78,7 @@ void ServerTime::GiveUpOnALateFetch() {
 }
 
 std::int64_t ServerTime::Now() {
-    if (!IsValid()) return engine::Engine::Get().wallClock().UnixSeconds();
+    if (!IsValid()) return engine::Engine::Instance().wallClock().UnixSeconds();
     const ServerTimeState& s = State();
     const double elapsed = RealNow() - static_cast<double>(s._cachedLoadTime);
     return s._cachedServerTime + static_cast<std::int64_t>(std::trunc(elapsed));

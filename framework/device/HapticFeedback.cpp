@@ -56,7 +56,7 @@ void HapticFeedback::ReadNativeValues() {
     hapticKeyboardTapKey = ReadConstant(constants, "KEYBOARD_TAP");
     hapticVirtualKey = ReadConstant(constants, "VIRTUAL_KEY");
     ignoreGlobalSettingsFlag = ReadConstant(constants, "FLAG_IGNORE_GLOBAL_SETTING");
-    playerView = platform::NativeObject::From(platform::NativeBridge::Get().PlayerView());
+    playerView = platform::NativeObject::From(platform::NativeBridge::Instance().PlayerView());
     if (playerView.IsNull()) engine::Log::Warning("HapticFeedback: no player view; pulses are not played.");
     initialized = true;
 }

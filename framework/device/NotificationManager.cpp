@@ -19,7 +19,7 @@ void NotificationManager::SetupNotifications() {
 }
 
 void NotificationManager::RemoveAllNotifications() {
-    auto& notifications = platform::LocalNotifications::Get();
+    auto& notifications = platform::LocalNotifications::Instance();
     notifications.CancelAllScheduledNotifications();
     notifications.CancelAllDisplayedNotifications();
 }
@@ -29,7 +29,7 @@ void NotificationManager::CreateNotification(const std::string& title, const std
     const bool allowed = publisher != nullptr && publisher->IsLocalNotificationEnabled();
     if (seconds <= 0 || !allowed || seconds < _minSecondsForNotifications()) return;
 
-    auto& notifications = platform::LocalNotifications::Get();
+    auto& notifications = platform::LocalNotifications::Instance();
     notifications.RegisterNotificationChannel(Channel());
 
     platform::LocalNotification notification;

@@ -78,11 +78,11 @@ void Extensions::CopyToClipboard(std::string_view text) {
 }
 
 bool Extensions::Hold(std::string_view key) {
-    return Keyboard::current().GetKey(key);
+    return Keyboard::Instance().GetKey(key);
 }
 
 bool Extensions::Down(std::string_view key, bool ignoreShift) {
-    const IKeyboard& keyboard = Keyboard::current();
+    const IKeyboard& keyboard = Keyboard::Instance();
     return keyboard.GetKeyDown(key) && (ignoreShift || !keyboard.GetKey("left shift"));
 }
 

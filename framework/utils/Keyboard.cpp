@@ -18,7 +18,7 @@ const engine::ProcessReset reset{[] { Keyboard::ResetForTests(); }};
 
 }  // namespace
 
-const IKeyboard& Keyboard::current() {
+const IKeyboard& Keyboard::Instance() {
     return slot.Get();
 }
 

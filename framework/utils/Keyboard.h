@@ -10,7 +10,7 @@ namespace vexa {
 
 class Keyboard {
 public:
-    static const IKeyboard& current();
+    static const IKeyboard& Instance();
     // Null puts the headless keyboard back.
     static void Set(std::shared_ptr<IKeyboard> keyboard);
 

@@ -191,7 +191,7 @@ TEST_F(InputScriptFingersTest, AStickIsAFingerDraggedFromTheCentre) {
     int downs = 0, ups = 0;
     engine::Input::OnFingerDown.Add(this, [&](const engine::Finger&) { ++downs; });
     engine::Input::OnFingerUp.Add(this, [&](const engine::Finger&) { ++ups; });
-    engine::Engine::Get().TickFrames(2);
+    engine::Engine::Instance().TickFrames(2);
     ASSERT_EQ(engine::Input::fingerCount(), 1);
     const engine::Finger* finger = engine::Input::FindFinger(0);
     ASSERT_NE(finger, nullptr);
@@ -201,10 +201,10 @@ TEST_F(InputScriptFingersTest, AStickIsAFingerDraggedFromTheCentre) {
     EXPECT_NEAR(2.0f * offset.y / (screen.x * 0.25f), 1.0f, 1e-4f);
     EXPECT_NEAR(offset.x, 0.0f, 1e-4f);
 
-    engine::Engine::Get().TickFrames(30);
+    engine::Engine::Instance().TickFrames(30);
     const engine::Vector2 half = engine::Input::FindFinger(0)->screenPosition - start;
     EXPECT_NEAR(2.0f * half.x / (screen.x * 0.25f), 0.5f, 1e-4f);
-    engine::Engine::Get().TickFrames(40);
+    engine::Engine::Instance().TickFrames(40);
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(ups, 1);
     EXPECT_EQ(engine::Input::fingerCount(), 0);

@@ -102,7 +102,7 @@ TEST_F(CloudSaveUploaderTest, OnlyACompletedClaimUploadsAndNothingDoesAfterDispo
 TEST_F(CloudSaveUploaderTest, QuittingEndsTheTimerWithoutDispose) {
     CloudSaveUploader uploader(service_);
     uploader.Initialize(30.0f);
-    engine::Engine::Get().Quit();
+    engine::Engine::Instance().Quit();
     Frames(1600, 0.02);
     EXPECT_EQ(service_.uploads, 0);
 }

@@ -31,7 +31,7 @@ TEST_F(NativeBridgeTest, TheDesktopPlayerViewPlaysHapticsOnTheHapticsStandIn) {
     auto haptics = std::make_shared<platform::RecordingHaptics>();
     platform::Haptics::Set(haptics);
     clock_->Advance(2.5);
-    const NativeObject view = NativeObject::From(platform::NativeBridge::Get().PlayerView());
+    const NativeObject view = NativeObject::From(platform::NativeBridge::Instance().PlayerView());
     ASSERT_FALSE(view.IsNull());
     EXPECT_EQ(platform::NativeValueAs<bool>(view.Call("performHapticFeedback", 1, 2)), true);
     ASSERT_EQ(haptics->pulses.size(), 1u);
@@ -65,7 +65,7 @@ TEST_F(NativeBridgeTest, TheFakeAnswersAsScriptedAndRecordsArguments) {
 
     EXPECT_EQ(NativeClass("a.B").GetStatic<int>("X"), 7);
     EXPECT_EQ(NativeClass("a.B").GetStatic<int>("Y"), std::nullopt);
-    const NativeObject view = NativeObject::From(platform::NativeBridge::Get().PlayerView());
+    const NativeObject view = NativeObject::From(platform::NativeBridge::Instance().PlayerView());
     EXPECT_EQ(platform::NativeValueAs<std::string>(view.Call("go", 4, std::string("s"))), "done");
 
     EXPECT_EQ(fake->staticReads, (std::vector<std::string>{"a.B.X", "a.B.Y"}));

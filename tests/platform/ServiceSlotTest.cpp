@@ -65,9 +65,9 @@ TEST(ServiceSlotTest, TheProcessResetTakesOutWhatTestsInstalledInEveryService) {
     platform::LocalNotifications::Set(std::make_shared<platform::RecordingLocalNotifications>());
     platform::NativeBridge::Set(std::make_shared<platform::FakeNativeBridge>());
     engine::ProcessState::ResetAll();
-    EXPECT_NE(dynamic_cast<platform::DesktopHaptics*>(&platform::Haptics::Get()), nullptr);
-    EXPECT_NE(dynamic_cast<platform::DesktopLocalNotifications*>(&platform::LocalNotifications::Get()), nullptr);
-    EXPECT_NE(dynamic_cast<platform::DesktopNativeBridge*>(&platform::NativeBridge::Get()), nullptr);
+    EXPECT_NE(dynamic_cast<platform::DesktopHaptics*>(&platform::Haptics::Instance()), nullptr);
+    EXPECT_NE(dynamic_cast<platform::DesktopLocalNotifications*>(&platform::LocalNotifications::Instance()), nullptr);
+    EXPECT_NE(dynamic_cast<platform::DesktopNativeBridge*>(&platform::NativeBridge::Instance()), nullptr);
 }
 
 }  // namespace

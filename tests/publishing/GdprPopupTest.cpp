@@ -60,7 +60,7 @@ protected:
     // The names of the dialog's windows that are shown.
     static std::vector<std::string> Shown() {
         std::vector<std::string> shown;
-        GdprPopup* popup = GdprPopup::instance();
+        GdprPopup* popup = GdprPopup::Instance();
         if (popup == nullptr) return shown;
         for (const auto* window : {&popup->releaseWindowWithAccept, &popup->releaseWindowWithClose,
                                    &popup->testWindowWithAccept, &popup->testWindowWithClose})
@@ -85,9 +85,9 @@ TEST_P(GdprPopupWindowTest, BothLinksChooseTheReleaseWindowAndConsentTheCloseVar
     Links(GetParam().links);
     GdprManager::SaveGDPRConsent(GetParam().consent);
     GdprPopup::ShowPopup();
-    ASSERT_NE(GdprPopup::instance(), nullptr);
-    EXPECT_EQ(GdprPopup::instance()->sceneObject().name(), GdprPopup::ObjectName);
-    EXPECT_TRUE(GdprPopup::instance()->sceneObject().activeSelf());
+    ASSERT_NE(GdprPopup::Instance(), nullptr);
+    EXPECT_EQ(GdprPopup::Instance()->sceneObject().name(), GdprPopup::ObjectName);
+    EXPECT_TRUE(GdprPopup::Instance()->sceneObject().activeSelf());
     EXPECT_EQ(Shown(), std::vector<std::string>{GetParam().shown});
 }
 
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, GdprPopupWindowTest,
 
 TEST_F(GdprPopupTest, AcceptingStoresConsentAndTheNextRequestBuildsANewDialog) {
     GdprPopup::ShowPopup();
-    GdprPopup* first = GdprPopup::instance();
+    GdprPopup* first = GdprPopup::Instance();
     ASSERT_NE(first, nullptr);
     engine::SceneObject* firstObject = &first->sceneObject();
     first->ClickAccept();
@@ -111,19 +111,19 @@ TEST_F(GdprPopupTest, AcceptingStoresConsentAndTheNextRequestBuildsANewDialog) {
     EXPECT_EQ(engine::Preferences::GetInt(vexa::KorvelPrefKeys::GDPRConsent), 1);
     EXPECT_EQ(mediation_->userConsents, std::vector<bool>{true});
     EXPECT_FALSE(firstObject->activeSelf());
-    EXPECT_EQ(GdprPopup::instance(), nullptr);
+    EXPECT_EQ(GdprPopup::Instance(), nullptr);
 
     GdprPopup::ShowPopup();
-    ASSERT_NE(GdprPopup::instance(), nullptr);
-    EXPECT_NE(&GdprPopup::instance()->sceneObject(), firstObject);
+    ASSERT_NE(GdprPopup::Instance(), nullptr);
+    EXPECT_NE(&GdprPopup::Instance()->sceneObject(), firstObject);
     EXPECT_EQ(Shown(), std::vector<std::string>{"TestClose"});
 }
 
 TEST_F(GdprPopupTest, AGivenConsentCanBeWithdrawn) {
     GdprManager::SaveGDPRConsent(true);
     GdprPopup::ShowPopup();
-    ASSERT_NE(GdprPopup::instance(), nullptr);
-    GdprPopup::instance()->ClickWithdraw();
+    ASSERT_NE(GdprPopup::Instance(), nullptr);
+    GdprPopup::Instance()->ClickWithdraw();
     EXPECT_FALSE(GdprManager::gdprConsent());
     EXPECT_EQ(engine::Preferences::GetInt(vexa::KorvelPrefKeys::GDPRConsent), 0);
     EXPECT_EQ(mediation_->userConsents, std::vector<bool>{false});
@@ -133,13 +133,13 @@ TEST_F(GdprPopupTest, InAConsentRegionTheMediationSdksFlowShowsInstead) {
     mediation_->consentRegion = true;
     GdprPopup::ShowPopup();
     EXPECT_EQ(mediation_->consentFlows, 1);
-    EXPECT_EQ(GdprPopup::instance(), nullptr);
+    EXPECT_EQ(GdprPopup::Instance(), nullptr);
 }
 
 TEST_F(GdprPopupTest, WithoutItsTemplateNoDialogIsMade) {
     Write(GdprPopup::TemplatePath, R"({"objects": [{"id": 1, "name": "NotADialog"}]})");
     GdprPopup::ShowPopup();
-    EXPECT_EQ(GdprPopup::instance(), nullptr);
+    EXPECT_EQ(GdprPopup::Instance(), nullptr);
     EXPECT_FALSE(Logged(engine::LogType::Error).empty());
 }
 
@@ -155,8 +155,8 @@ class GdprPopupLinkTest : public GdprPopupTest, public ::testing::WithParamInter
 TEST_P(GdprPopupLinkTest, OpensTheLocalizedLinkElseTheBuiltInOneAndOnlyWebAddresses) {
     Links(GetParam().links);
     GdprPopup::ShowPopup();
-    ASSERT_NE(GdprPopup::instance(), nullptr);
-    GdprPopup::instance()->OpenURL(GetParam().key);
+    ASSERT_NE(GdprPopup::Instance(), nullptr);
+    GdprPopup::Instance()->OpenURL(GetParam().key);
     EXPECT_EQ(opener_->opened, GetParam().opened);
 }
 
@@ -178,7 +178,7 @@ TEST_F(GdprPopupTest, TheAuthoredDialogsButtonsAcceptOpenLinksAndWithdraw) {
     ASSERT_TRUE(file);
     Write(GdprPopup::TemplatePath, std::string(std::istreambuf_iterator<char>(file), {}));
     auto click = [](const std::string& window, const std::string& button) {
-        engine::Transform* windowTransform = GdprPopup::instance()->transform().Find(window);
+        engine::Transform* windowTransform = GdprPopup::Instance()->transform().Find(window);
         ASSERT_NE(windowTransform, nullptr) << window;
         engine::Transform* found = windowTransform->Find(button);
         ASSERT_NE(found, nullptr) << window << "/" << button;
@@ -187,7 +187,7 @@ TEST_F(GdprPopupTest, TheAuthoredDialogsButtonsAcceptOpenLinksAndWithdraw) {
         b->Click();
     };
     GdprPopup::ShowPopup();
-    ASSERT_NE(GdprPopup::instance(), nullptr);
+    ASSERT_NE(GdprPopup::Instance(), nullptr);
     EXPECT_EQ(Shown(), std::vector<std::string>{"TestWindowWithAccept"});
     click("TestWindowWithAccept", "TermsOfUse");
     EXPECT_EQ(opener_->opened, std::vector<std::string>{vexa::KorvelServiceSettings{}.termsOfUseUrl});
@@ -198,7 +198,7 @@ TEST_F(GdprPopupTest, TheAuthoredDialogsButtonsAcceptOpenLinksAndWithdraw) {
     EXPECT_EQ(Shown(), std::vector<std::string>{"TestWindowWithClose"});
     click("TestWindowWithClose", "Withdraw");
     EXPECT_FALSE(GdprManager::gdprConsent());
-    EXPECT_EQ(GdprPopup::instance(), nullptr);
+    EXPECT_EQ(GdprPopup::Instance(), nullptr);
 }
 
 }  // namespace

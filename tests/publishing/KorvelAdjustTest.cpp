@@ -68,8 +68,8 @@ TEST_F(KorvelAdjustTest, StartsTheSdkOnceTheSdkIsUpWithTheTokenAndTheDeviceId) {
         std::find_if(events.begin(), events.end(), [](const auto& e) { return e.name == "attribution_start"; });
     ASSERT_NE(start, events.end());
     EXPECT_EQ(start->record["context"], "adjust-token");
-    EXPECT_NE(KorvelAdjust::adjustInstance(), nullptr);
-    EXPECT_EQ(KorvelAdjust::adjustInstance()->sceneObject().name(), KorvelAdjust::ObjectName);
+    EXPECT_NE(KorvelAdjust::Instance(), nullptr);
+    EXPECT_EQ(KorvelAdjust::Instance()->sceneObject().name(), KorvelAdjust::ObjectName);
 }
 
 TEST_F(KorvelAdjustTest, WithoutATokenNothingStarts) {
@@ -77,7 +77,7 @@ TEST_F(KorvelAdjustTest, WithoutATokenNothingStarts) {
     StartKeepingEvents();
     Tick(10.0);
     EXPECT_TRUE(attribution_->starts.empty());
-    EXPECT_EQ(KorvelAdjust::adjustInstance(), nullptr);
+    EXPECT_EQ(KorvelAdjust::Instance(), nullptr);
 }
 
 TEST_F(KorvelAdjustTest, TheSdksDeviceIdIsKeptOnlyWhenItHasOne) {

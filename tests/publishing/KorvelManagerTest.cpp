@@ -97,7 +97,7 @@ protected:
 
     // The process ends; the preferences and files stay.
     void Restart() {
-        if (KorvelManager* korvel = KorvelManager::instance()) engine::Object::Destroy(&korvel->sceneObject());
+        if (KorvelManager* korvel = KorvelManager::Instance()) engine::Object::Destroy(&korvel->sceneObject());
         Tick();
         KorvelManager::ResetForTests();
         vexa::KorvelRemoteConfig::ResetForTests();
@@ -272,7 +272,7 @@ public:
 
 TEST_F(KorvelManagerTest, TimestampsRoundHalvesToEvenAndHoldPast2038) {
     auto clock = std::make_shared<PreciseWallClock>();
-    engine::Engine::Get().Configure({clock_, clock});
+    engine::Engine::Instance().Configure({clock_, clock});
     struct Case {
         double now;
         std::int64_t seconds;

@@ -181,7 +181,7 @@ TEST_F(KorvelOfflineManagerTest, AnOutageStillOpenAtQuitIsBookedWhole) {
     for (int t = 100; t <= 114; ++t)
         KorvelOfflineManager::OfflineTimeTracker(t, -1);
     EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 10);
-    engine::Engine::Get().Quit();
+    engine::Engine::Instance().Quit();
     EXPECT_FLOAT_EQ(Preferences::GetFloat(Keys::OfflineTime), 14);
 
     KorvelOfflineManager::ResetForTests();

@@ -6,8 +6,8 @@ void EngineFixture::SetUp() {
     engine::ProcessState::ResetAll();
     clock_ = std::make_shared<engine::VirtualClock>();
     wallClock_ = std::make_shared<engine::FakeWallClock>();
-    engine::Engine::Get().Configure({clock_, wallClock_});
-    engine::Engine::Get().scenes().CreateScene("TestScene", -1);
+    engine::Engine::Instance().Configure({clock_, wallClock_});
+    engine::Engine::Instance().scenes().CreateScene("TestScene", -1);
     engine::Log::SetConsole(false);
     listener_ = engine::Log::AddListener([this](std::string_view m, std::string_view, engine::LogType t) {
         log_.push_back({std::string(m), t});

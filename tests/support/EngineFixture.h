@@ -24,8 +24,8 @@ protected:
     void TearDown() override;
 
     // One frame of `seconds` on the virtual clock.
-    void Tick(double seconds = 1.0 / 60.0) { engine::Engine::Get().Tick(seconds); }
-    void Frames(int n, double seconds = 1.0 / 60.0) { engine::Engine::Get().TickFrames(n, seconds); }
+    void Tick(double seconds = 1.0 / 60.0) { engine::Engine::Instance().Tick(seconds); }
+    void Frames(int n, double seconds = 1.0 / 60.0) { engine::Engine::Instance().TickFrames(n, seconds); }
 
     // Logged messages of at least the given level.
     std::vector<std::string> Logged(engine::LogType minimum = engine::LogType::Warning) const;

@@ -57,7 +57,7 @@ void Poll::Step(int index) const {
     if (frame_) {
         frame_(index);
     } else if (ticks_) {
-        engine::Engine::Get().Tick(seconds_);
+        engine::Engine::Instance().Tick(seconds_);
     }
     if (realTime_.count() > 0) std::this_thread::sleep_for(kRealTimeStep);
 }

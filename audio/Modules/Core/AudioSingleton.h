@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/ComponentSlot.h"
 #include "engine/core/SceneObject.h"
 
 namespace vexa {
@@ -13,21 +13,18 @@ public:
     static T* Instance() { return instance.Get(); }
 
     void Awake() override {
-        if (instance.Get() == nullptr) {
-            instance = static_cast<T*>(this);
+        if (instance.Claim(static_cast<T*>(this))) {
             engine::SceneObject::DontDestroyOnLoad(&sceneObject());
-        } else if (instance.Get() != this) {
+        } else {
             engine::Object::Destroy(&sceneObject());
         }
     }
-    void OnDestroy() override {
-        if (instance.Get() == this) instance.Reset();
-    }
+    void OnDestroy() override { instance.Release(static_cast<T*>(this)); }
 
     static void ResetForTests() { instance.Reset(); }
 
 private:
-    static inline engine::Ref<T> instance;
+    static inline engine::ComponentSlot<T> instance;
 };
 
 }  // namespace vexa

@@ -9,8 +9,9 @@ SoundRoutineHelper& SoundRoutineHelper::Instance() {
     if (SoundRoutineHelper* helper = _instance.Get()) return *helper;
     engine::SceneObject* object = engine::SceneObject::Create("SoundRoutineHelper");
     engine::SceneObject::DontDestroyOnLoad(object);
-    _instance = object->AddComponent<SoundRoutineHelper>();
-    return *_instance.Get();
+    SoundRoutineHelper* helper = object->AddComponent<SoundRoutineHelper>();
+    _instance.Replace(helper);
+    return *helper;
 }
 
 void SoundRoutineHelper::ResetForTests() {

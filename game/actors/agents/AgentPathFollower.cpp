@@ -27,7 +27,7 @@ void AgentPathFollower::Init(float speed, MovementAnimationData* data) {
 
 void AgentPathFollower::GoTo(engine::Vector3 point, float stopDistance) {
     engine::Vector3 goal = point;
-    const engine::Pathfinder* pathfinder = engine::Pathfinder::active();
+    const engine::Pathfinder* pathfinder = engine::Pathfinder::Instance();
     const engine::NearestNode nearest =
         pathfinder != nullptr ? pathfinder->GetNearestWalkable(point) : engine::NearestNode{};
     if (nearest.found()) {

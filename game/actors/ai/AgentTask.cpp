@@ -24,7 +24,7 @@ float AgentTask::FrameTime() {
 }
 
 engine::Vector3 AgentTask::NearestWalkable(engine::Vector3 point) {
-    const engine::Pathfinder* pathfinder = engine::Pathfinder::active();
+    const engine::Pathfinder* pathfinder = engine::Pathfinder::Instance();
     if (pathfinder == nullptr) return point;
     const engine::NearestNode nearest = pathfinder->GetNearestWalkable(point);
     return nearest.found() ? nearest.closestPoint : point;

@@ -10,7 +10,7 @@ namespace vexa {
 void ChooseRetreatPosition::OnStart() {
     const AIAgent* a = agent.Value();
     const Target* t = target.Value();
-    const engine::Pathfinder* pathfinder = engine::Pathfinder::active();
+    const engine::Pathfinder* pathfinder = engine::Pathfinder::Instance();
     // Nothing to retreat from, or no graph: the position keeps its value.
     if (a == nullptr || t == nullptr || pathfinder == nullptr) return;
     const engine::Vector3 own = a->transform().position();

@@ -113,7 +113,7 @@ void Camp::SpawnUnit(const engine::Template& agentTemplate) {
     const float yaw = static_cast<float>(Random::Range(0, 360));
     const engine::Quaternion rotation = engine::math::Euler(engine::Vector3(0.0f, yaw, 0.0f));
     engine::Vector3 position = transform().position() + offset;
-    if (const engine::Pathfinder* pathfinder = engine::Pathfinder::active()) {
+    if (const engine::Pathfinder* pathfinder = engine::Pathfinder::Instance()) {
         const engine::NearestNode nearest = pathfinder->GetNearest(position);
         if (nearest.found()) position = nearest.position;
     }
@@ -135,7 +135,7 @@ void Camp::OnUnitDied(Target& unit) {
 }
 
 void Camp::RecalculateGraphs() const {
-    engine::Pathfinder* pathfinder = engine::Pathfinder::active();
+    engine::Pathfinder* pathfinder = engine::Pathfinder::Instance();
     const engine::Collider* collider = Collider();
     if (pathfinder == nullptr || collider == nullptr) return;
     engine::Bounds bounds = collider->bounds();

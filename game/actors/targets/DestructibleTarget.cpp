@@ -77,7 +77,7 @@ void DestructibleTarget::Demolish(const IAttackInfoProvider& attack) {
 }
 
 void DestructibleTarget::UpdateNavigationGraph() {
-    engine::Pathfinder* pathfinder = engine::Pathfinder::active();
+    engine::Pathfinder* pathfinder = engine::Pathfinder::Instance();
     const engine::Collider* collider = Collider();
     if (pathfinder == nullptr || collider == nullptr) return;
     engine::Bounds bounds = collider->bounds();

@@ -118,7 +118,7 @@ BuildingType GameUtils::GetDeviceTypeForPlayerStat(PlayerStat stat) {
 }
 
 engine::Component* GameUtils::GetDeviceForPlayerStat(PlayerStat stat) {
-    const IBuildingProvider* buildings = IBuildingProvider::Current();
+    const IBuildingProvider* buildings = IBuildingProvider::Instance();
     return buildings != nullptr ? buildings->GetBuilding(GetDeviceTypeForPlayerStat(stat)) : nullptr;
 }
 

@@ -17,7 +17,7 @@ public:
     virtual engine::Component* GetBuilding(BuildingType type) const = 0;
 
     // The running manager, or none; it clears itself when it goes.
-    static IBuildingProvider* Current() { return _current; }
+    static IBuildingProvider* Instance() { return _current; }
     static void SetCurrent(IBuildingProvider* provider) { _current = provider; }
 
 private:

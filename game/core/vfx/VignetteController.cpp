@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentSlot.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
@@ -12,9 +13,9 @@ namespace vexa {
 
 namespace {
 
-engine::Ref<VignetteController>& Live() {
-    static engine::Ref<VignetteController> instance;
-    return instance;
+engine::ComponentSlot<VignetteController>& Live() {
+    static engine::ComponentSlot<VignetteController> slot;
+    return slot;
 }
 
 const engine::ProcessReset reset{[] { VignetteController::ResetForTests(); }};
@@ -26,20 +27,15 @@ VignetteController* VignetteController::Instance() {
 }
 
 void VignetteController::ResetForTests() {
-    Live() = nullptr;
+    Live().Reset();
 }
 
 void VignetteController::Awake() {
-    VignetteController* live = Live().Get();
-    if (live != nullptr && live != this) {
-        Destroy(&sceneObject());
-        return;
-    }
-    Live() = this;
+    if (!Live().Claim(this)) Destroy(&sceneObject());
 }
 
 void VignetteController::OnDestroy() {
-    if (Live().Get() == this) Live() = nullptr;
+    Live().Release(this);
 }
 
 int VignetteController::RequestCount(VignetteType type) const {

@@ -9,7 +9,7 @@
 namespace vexa {
 
 void GraphUpdateCollider::UpdateGraph() {
-    engine::Pathfinder* pathfinder = engine::Pathfinder::active();
+    engine::Pathfinder* pathfinder = engine::Pathfinder::Instance();
     if (pathfinder == nullptr) return;
     engine::Bounds bounds;
     // Taken afresh each time: the collider may have been added or replaced since.

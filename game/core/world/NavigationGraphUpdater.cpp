@@ -8,7 +8,7 @@
 namespace vexa {
 
 void NavigationGraphUpdater::UpdateGraph() {
-    engine::Pathfinder* pathfinder = engine::Pathfinder::active();
+    engine::Pathfinder* pathfinder = engine::Pathfinder::Instance();
     if (pathfinder == nullptr) return;
     pathfinder->UpdateGraphs({transform().position() + _bounds.center, _bounds.extents});
 }

@@ -14,7 +14,7 @@ void ObjectRecalculateGraph::Awake() {
 void ObjectRecalculateGraph::OnDisable() {
     const engine::Collider* collider = _collider.Get();
     if (collider == nullptr || collider->isTrigger()) return;
-    engine::Pathfinder* pathfinder = engine::Pathfinder::active();
+    engine::Pathfinder* pathfinder = engine::Pathfinder::Instance();
     if (pathfinder == nullptr) return;
     engine::Bounds bounds = collider->bounds();
     bounds.extents += engine::Vector3(static_cast<float>(_expandAmount) * 0.5f);

@@ -208,7 +208,7 @@ vexa::BaseCameraManager* GameManager::BaseCameraManager() const {
 }
 
 std::int64_t GameManager::LocalTimestamp() const {
-    return engine::Engine::Get().wallClock().UnixSeconds();
+    return engine::Engine::Instance().wallClock().UnixSeconds();
 }
 
 std::int64_t GameManager::ServerTimestamp() const {

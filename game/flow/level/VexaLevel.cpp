@@ -33,7 +33,7 @@ const engine::ProcessReset reset{[] { VexaLevel::ResetForTests(); }};
 const char* const kBaseScene = "__VexaBase";
 
 void ScanAllGraphs() {
-    if (engine::Pathfinder* pathfinder = engine::Pathfinder::active()) pathfinder->Scan();
+    if (engine::Pathfinder* pathfinder = engine::Pathfinder::Instance()) pathfinder->Scan();
 }
 
 bool IsZero(const engine::Vector3& v) {
@@ -192,7 +192,7 @@ engine::Routine VexaLevel::ScanAfterSceneBuilt(engine::Bounds bounds) {
     // The root announces itself while its scene is still being built: its colliders join the physics world only as
     // they are enabled, so the graphs are read a frame later.
     co_await engine::NextFrame{};
-    engine::Pathfinder* pathfinder = engine::Pathfinder::active();
+    engine::Pathfinder* pathfinder = engine::Pathfinder::Instance();
     if (pathfinder == nullptr) co_return;
     if (IsZero(bounds.center) && IsZero(bounds.extents)) {
         pathfinder->Scan();

@@ -47,7 +47,7 @@ void Building::LevelUp() {
 
 void Building::UpdateNavigation() {
     // The walkable space follows the new model: every collider under the models, the hidden ones too.
-    engine::Pathfinder* pathfinder = engine::Pathfinder::active();
+    engine::Pathfinder* pathfinder = engine::Pathfinder::Instance();
     VisualSwapper* swapper = _visualSwapper.Get();
     engine::Transform* holder = swapper != nullptr ? swapper->GetVisualsHolder() : nullptr;
     if (pathfinder == nullptr || holder == nullptr) return;

@@ -24,7 +24,7 @@ RegisteredBuildings registeredBuildings;
 void KeepProviderCurrent(bool anyBuilding) {
     if (anyBuilding) {
         IBuildingProvider::SetCurrent(&registeredBuildings);
-    } else if (IBuildingProvider::Current() == &registeredBuildings) {
+    } else if (IBuildingProvider::Instance() == &registeredBuildings) {
         IBuildingProvider::SetCurrent(nullptr);
     }
 }

@@ -148,7 +148,7 @@ bool HuntManager::CopyAndSetUpLevel(engine::Template& hunt, HuntType type) {
         return false;
     }
     _activeHuntLevel = level;
-    if (engine::Pathfinder* pathfinder = engine::Pathfinder::active()) pathfinder->Scan();
+    if (engine::Pathfinder* pathfinder = engine::Pathfinder::Instance()) pathfinder->Scan();
     level->Setup(type);
     _objectiveTracker = std::make_unique<HuntObjectiveTracker>(type, *level, [this] { OnAllObjectivesCompleted(); });
     if (_screens != nullptr) _screens->OnEnteredHunt(*_objectiveTracker);

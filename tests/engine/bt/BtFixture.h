@@ -82,7 +82,7 @@ protected:
 
     // One frame; what the tree's root stands at after it.
     static char Step(engine::bt::BehaviorTree& tree) {
-        engine::Engine::Get().Tick(1.0 / 60.0);
+        engine::Engine::Instance().Tick(1.0 / 60.0);
         return Letter(tree);
     }
     static char Letter(const engine::bt::BehaviorTree& tree) {

@@ -169,12 +169,12 @@ TEST_F(ContentLoaderTest, BadContentFailsTheLoadAndNamesFileObjectAndField) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         vexa::test::TakeJournal();
-        const size_t before = engine::Engine::Get().objectCount();
+        const size_t before = engine::Engine::Instance().objectCount();
         auto op = LoadScene("Bad", c.scene);
         ASSERT_TRUE(op->isDone());
         EXPECT_TRUE(op->failed());
         EXPECT_NE(op->error().find(c.message), std::string::npos) << op->error();
-        EXPECT_EQ(engine::Engine::Get().objectCount(), before) << "a failed load leaves nothing behind";
+        EXPECT_EQ(engine::Engine::Instance().objectCount(), before) << "a failed load leaves nothing behind";
         EXPECT_EQ(SceneManager::GetSceneByName("Bad"), nullptr);
     }
     SceneManager::SetBuildList({"Absent"});
@@ -190,14 +190,14 @@ TEST_F(ContentLoaderTest, ATemplateANameRefersToIsBuiltWhenFirstUsed) {
     ]})");
     const std::string scene = R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "TestDoor", "fields": {
         "spawn": {"template": "templates/gate.json"}}}]}]})";
-    const size_t before = engine::Engine::Get().objectCount();
+    const size_t before = engine::Engine::Instance().objectCount();
     auto op = LoadScene("Yard", scene);
     ASSERT_FALSE(op->failed()) << op->error();
     Door* door = Named(op->scene(), "A")->GetComponent<Door>();
     ASSERT_TRUE(door->spawn);
     EXPECT_FALSE(door->spawn->built());
     EXPECT_EQ(door->spawn->name(), "Gate");
-    EXPECT_EQ(engine::Engine::Get().objectCount(), before + 1) << "only the scene's own object";
+    EXPECT_EQ(engine::Engine::Instance().objectCount(), before + 1) << "only the scene's own object";
 
     SceneObject* clone = engine::Instantiate(*door->spawn);
     ASSERT_NE(clone, nullptr);
@@ -222,14 +222,14 @@ TEST_F(ContentLoaderTest, ATemplateThatCannotBeBuiltIsReportedWhenFirstUsedNamin
         vexa::test::TakeJournal();
         auto referred = Assets::ReferTemplate(file);
         ASSERT_TRUE(referred) << referred.error().message;
-        const size_t before = engine::Engine::Get().objectCount();
+        const size_t before = engine::Engine::Instance().objectCount();
         const int errors = CountLogged(engine::LogType::Error);
         EXPECT_EQ((*referred)->root(), nullptr);
         EXPECT_EQ(CountLogged(engine::LogType::Error), errors + 1);
         const std::vector<std::string> logged = Logged(engine::LogType::Error);
         ASSERT_FALSE(logged.empty());
         EXPECT_NE(logged.back().find(file), std::string::npos) << logged.back();
-        EXPECT_EQ(engine::Engine::Get().objectCount(), before) << "a failed build leaves nothing behind";
+        EXPECT_EQ(engine::Engine::Instance().objectCount(), before) << "a failed build leaves nothing behind";
         // Reported once, and nothing to clone.
         EXPECT_EQ(engine::Instantiate(**referred), nullptr);
         EXPECT_EQ((*referred)->root(), nullptr);

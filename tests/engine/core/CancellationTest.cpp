@@ -170,7 +170,7 @@ TEST_F(CancellationTest, QuittingCancelsTheExitTokenAndTheDelaysThatWatchIt) {
     Task<std::string> direct = AwaitDelay(engine::Delay(10.0, exit));
     Task<std::string> viaLink = AwaitDelay(engine::Delay(10.0, linked.Token()));
     Task<> unrelated = engine::Delay(10.0);
-    engine::Engine::Get().Quit();
+    engine::Engine::Instance().Quit();
     EXPECT_TRUE(exit.IsCancellationRequested());
     EXPECT_EQ(direct.Get(), "canceled");
     EXPECT_EQ(viaLink.Get(), "canceled");
@@ -180,12 +180,12 @@ TEST_F(CancellationTest, QuittingCancelsTheExitTokenAndTheDelaysThatWatchIt) {
 }
 
 TEST_F(CancellationTest, AProcessResetMakesAFreshExitTokenThatTheNextQuitCancels) {
-    engine::Engine::Get().Quit();
+    engine::Engine::Instance().Quit();
     EXPECT_TRUE(engine::AppLifetime::ExitToken().IsCancellationRequested());
     engine::ProcessState::ResetAll();
     CancellationToken exit = engine::AppLifetime::ExitToken();
     EXPECT_FALSE(exit.IsCancellationRequested());
-    engine::Engine::Get().Quit();
+    engine::Engine::Instance().Quit();
     EXPECT_TRUE(exit.IsCancellationRequested());
 }
 

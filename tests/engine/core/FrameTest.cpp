@@ -142,7 +142,7 @@ TEST_F(FrameTest, InvokesRunOnScaledTimeAndCancelByMethod) {
     inv->Invoke(&Invoker::Once, 0.1f);
     engine::Object::Destroy(inv);
     Frames(30);
-    EXPECT_EQ(engine::Engine::Get().objectCount(), 1u);
+    EXPECT_EQ(engine::Engine::Instance().objectCount(), 1u);
 }
 
 TEST_F(FrameTest, BootHooksRunBeforeTheFirstSceneIsQueued) {
@@ -153,7 +153,7 @@ TEST_F(FrameTest, BootHooksRunBeforeTheFirstSceneIsQueued) {
     engine::SceneManager::SetBuildList({"First"});
     auto sub = engine::SceneManager::sceneLoaded.Subscribe(
         [](engine::Scene* s, engine::LoadSceneMode) { order.push_back("loaded " + s->name()); });
-    engine::Engine::Get().Start();
+    engine::Engine::Instance().Start();
     EXPECT_EQ(order.back(), "boot");
     Tick();
     EXPECT_EQ(order.back(), "loaded First");

@@ -133,7 +133,7 @@ TEST_F(LifecycleTest, HookOrderTable) {
 }
 
 TEST_F(LifecycleTest, UnloadingASceneDisablesEverythingBeforeDestroyingAnything) {
-    engine::Scene* scene = Engine::Get().scenes().CreateScene("Other", -1);
+    engine::Scene* scene = Engine::Instance().scenes().CreateScene("Other", -1);
     auto* a = SceneObject::Create("A");
     Recorder(a, "A");
     auto* b = SceneObject::Create("B");
@@ -180,9 +180,9 @@ TEST_F(LifecycleTest, OnlyComponentsWithAPerFrameHookAreVisited) {
     for (int i = 0; i < 10; ++i)
         o->AddComponent<vexa::test::AwakeOnly>();
     o->AddComponent<HookRecorder>();
-    EXPECT_EQ(Engine::Get().updateListSize(), 1u);
+    EXPECT_EQ(Engine::Instance().updateListSize(), 1u);
     o->SetActive(false);
-    EXPECT_EQ(Engine::Get().updateListSize(), 0u);
+    EXPECT_EQ(Engine::Instance().updateListSize(), 0u);
 }
 
 class Thrower : public Component {
@@ -212,7 +212,7 @@ TEST_F(LifecycleTest, DestroyingAParentTakesItsChildrenAndCutsTheLinks) {
     EXPECT_EQ(p->transform().childCount(), 1);  // still intact until the frame ends
     Tick();
     EXPECT_TRUE(child.IsNull());
-    EXPECT_EQ(Engine::Get().objectCount(), 1u);
+    EXPECT_EQ(Engine::Instance().objectCount(), 1u);
     EXPECT_TRUE(engine::IsAlive(other));
 }
 
@@ -235,9 +235,9 @@ TEST_F(LifecycleTest, QuitRunsTheQuitHookOfActiveComponents) {
     off->SetActive(false);
     TakeJournal();
     int listeners = 0;
-    auto sub = Engine::Get().quitRequested.Subscribe([&] { ++listeners; });
-    Engine::Get().Quit();
-    Engine::Get().Quit();
+    auto sub = Engine::Instance().quitRequested.Subscribe([&] { ++listeners; });
+    Engine::Instance().Quit();
+    Engine::Instance().Quit();
     EXPECT_EQ(TakeJournal(), (Journal{"A:OnApplicationQuit"}));
     EXPECT_EQ(listeners, 1);
 }

@@ -227,7 +227,7 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingTheObjectStopsItsRoutines) {
     object->SetActive(false);
     EXPECT_TRUE(*freedA);
     object->SetActive(true);
-    EXPECT_EQ(engine::Engine::Get().routines().runningCount(), 0u);
+    EXPECT_EQ(engine::Engine::Instance().routines().runningCount(), 0u);
 
     auto freedB = std::make_shared<bool>(false);
     host->StartRoutine(Forever(freedB));
@@ -264,7 +264,7 @@ TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndIsLogged) {
     Tick();
     Tick();
     EXPECT_EQ(CountLogged(engine::LogType::Exception), 1);
-    EXPECT_EQ(engine::Engine::Get().routines().runningCount(), 0u);
+    EXPECT_EQ(engine::Engine::Instance().routines().runningCount(), 0u);
 }
 
 Routine StopsItself(vexa::test::HookRecorder* self, std::shared_ptr<bool> freed) {

@@ -125,12 +125,12 @@ TEST_F(SceneManagerTest, AnUnknownSceneGivesADoneFailedOperationAtOnce) {
 }
 
 TEST_F(SceneManagerTest, AFailedBuildLeavesNothingBehindAndRunsNoHook) {
-    const size_t before = engine::Engine::Get().objectCount();
+    const size_t before = engine::Engine::Instance().objectCount();
     auto op = SceneManager::LoadSceneAsync("Broken", LoadSceneMode::Additive);
     Tick();
     EXPECT_TRUE(op->failed());
     EXPECT_NE(op->error().find("field speed"), std::string::npos);
-    EXPECT_EQ(engine::Engine::Get().objectCount(), before);
+    EXPECT_EQ(engine::Engine::Instance().objectCount(), before);
     EXPECT_TRUE(TakeJournal().empty());
     EXPECT_EQ(SceneManager::GetSceneByName("Broken"), nullptr);
 }

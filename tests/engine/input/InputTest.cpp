@@ -258,8 +258,8 @@ TEST_F(InputTest, AProcessResetLeavesNothingBehind) {
 
     engine::ProcessState::ResetAll();
     clock_ = std::make_shared<engine::VirtualClock>();
-    engine::Engine::Get().Configure({clock_, wallClock_});
-    engine::Engine::Get().scenes().CreateScene("Again", -1);
+    engine::Engine::Instance().Configure({clock_, wallClock_});
+    engine::Engine::Instance().scenes().CreateScene("Again", -1);
 
     EXPECT_FALSE(Input::GetKey(KeyCode::R));
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::R));

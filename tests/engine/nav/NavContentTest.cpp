@@ -26,7 +26,7 @@ TEST_F(NavContentTest, ASceneAuthorsItsGraphsAndAgents) {
             {"type": "PathFollower", "fields": {"maxSpeed": 3.5, "endReachedDistance": 0.25, "canMove": false}},
             {"type": "LocalAvoidance", "enabled": false}]}]})");
     ASSERT_FALSE(op->failed()) << op->error();
-    engine::Pathfinder* pathfinder = engine::Pathfinder::active();
+    engine::Pathfinder* pathfinder = engine::Pathfinder::Instance();
     ASSERT_NE(pathfinder, nullptr);
     EXPECT_EQ(pathfinder->maxNodesPerSearch(), 500);
     engine::GridGraph* graph = pathfinder->GetGraphByName("Raid");

@@ -27,15 +27,15 @@ protected:
 };
 
 TEST_F(PathfinderTest, TheFirstSystemAwakeIsActiveAndFindsItsGraphsByName) {
-    EXPECT_EQ(engine::Pathfinder::active(), pathfinder_);
+    EXPECT_EQ(engine::Pathfinder::Instance(), pathfinder_);
     auto* second = engine::SceneObject::Create("Second")->AddComponent<engine::Pathfinder>();
-    EXPECT_EQ(engine::Pathfinder::active(), pathfinder_);
+    EXPECT_EQ(engine::Pathfinder::Instance(), pathfinder_);
     EXPECT_NE(second, pathfinder_);
     EXPECT_EQ(pathfinder_->GetGraphByName("Ground"), pathfinder_->graphs()[0].get());
     EXPECT_EQ(pathfinder_->GetGraphByName("Sky"), nullptr);
     engine::Object::Destroy(&pathfinder_->sceneObject());
     Tick();
-    EXPECT_EQ(engine::Pathfinder::active(), nullptr);
+    EXPECT_EQ(engine::Pathfinder::Instance(), nullptr);
 }
 
 TEST_F(PathfinderTest, QueuedUpdatesWaitForTheFlushAndReadTheWorldAsItIsThen) {
@@ -134,11 +134,11 @@ public:
     void Update() override {
         if (askedFrame >= 0) return;
         askedFrame = engine::Time::frameCount();
-        engine::Pathfinder::active()->RequestPath({0, 0, 0}, {3, 0, 0}, engine::Ref<engine::Component>(this),
-                                                  [this, count = answerCount](const NavPath&) {
-                                                      if (count != nullptr) ++*count;
-                                                      answeredFrame = engine::Time::frameCount();
-                                                  });
+        engine::Pathfinder::Instance()->RequestPath({0, 0, 0}, {3, 0, 0}, engine::Ref<engine::Component>(this),
+                                                    [this, count = answerCount](const NavPath&) {
+                                                        if (count != nullptr) ++*count;
+                                                        answeredFrame = engine::Time::frameCount();
+                                                    });
         if (destroyAfterAsking) engine::Object::Destroy(&sceneObject());
     }
     std::int64_t askedFrame = -1;

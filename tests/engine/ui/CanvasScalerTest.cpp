@@ -96,7 +96,7 @@ TEST_F(CanvasScalerTest, TheCanvasFollowsItsScalerAsItComesAndGoes) {
     EXPECT_FLOAT_EQ(nested->scaleFactor(), 1.0f);
 
     engine::Object::Destroy(scaler);
-    engine::Engine::Get().Tick(1.0 / 60.0);
+    engine::Engine::Instance().Tick(1.0 / 60.0);
     engine::Canvas::ForceUpdateCanvases();
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 4.0f);  // no scaler: the factor stays as it was
 }

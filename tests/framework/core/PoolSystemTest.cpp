@@ -50,10 +50,10 @@ protected:
 };
 
 TEST_F(PoolSystemTest, TheFirstSpawnFillsThePoolAndHandsOutTheLastMade) {
-    const size_t before = engine::Engine::Get().objectCount();
+    const size_t before = engine::Engine::Instance().objectCount();
     Pickup* p = pools->Spawn(templateA, 10, 1);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(engine::Engine::Get().objectCount(), before + 10);
+    EXPECT_EQ(engine::Engine::Instance().objectCount(), before + 10);
     EXPECT_EQ(Inactive(templateA), 9);
     EXPECT_TRUE(p->sceneObject().activeInHierarchy());
     EXPECT_EQ(p->value, 7);  // a copy of the template

@@ -144,7 +144,7 @@ TEST_F(NotificationManagerTest, RegainingFocusAlsoClearsRemindersOnDisplay) {
 
 TEST_F(NotificationManagerTest, QuittingAfterLosingFocusLeavesOneSetOfReminders) {
     engine::Application::RaiseFocus(false);
-    engine::Engine::Get().Quit();
+    engine::Engine::Instance().Quit();
     EXPECT_EQ(manager->setups, 2);
     EXPECT_EQ(ScheduledTitles(), std::vector<std::string>{"Come back"});
 }

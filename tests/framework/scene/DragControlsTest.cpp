@@ -77,9 +77,9 @@ TEST_F(DragControlsTest, ALostFocusLeavesTheDragToItsFinger) {
     const auto touch = input->FingerDown(Vector2(500.0f, 900.0f));
     input->FingerMove(touch, Vector2(500.0f, 960.0f), 2);
     Frame();
-    engine::Engine::Get().RaiseFocus(false);
+    engine::Engine::Instance().RaiseFocus(false);
     EXPECT_EQ(Frame(), Log{"changed 0"}) << "focus alone raises nothing";
-    engine::Engine::Get().RaiseFocus(true);
+    engine::Engine::Instance().RaiseFocus(true);
     EXPECT_EQ(Frame(), Log{"changed 60"});
     input->FingerUp(touch);
     EXPECT_EQ(Frame(), (Log{"ended", "changed 0"})) << "ended once";

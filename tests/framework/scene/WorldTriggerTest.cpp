@@ -145,9 +145,9 @@ TEST_F(WorldTriggerTest, ALostFocusChangesNothingInside) {
     Listen(*trigger, engine::LayerMask{1});
     Mover(0, Vector3(0.0f));
     EXPECT_EQ(Step(), Log{"enter"});
-    engine::Engine::Get().RaiseFocus(false);
+    engine::Engine::Instance().RaiseFocus(false);
     EXPECT_EQ(Step(), Log{"stay"});
-    engine::Engine::Get().RaiseFocus(true);
+    engine::Engine::Instance().RaiseFocus(true);
     EXPECT_EQ(Step(), Log{"stay"});
 }
 

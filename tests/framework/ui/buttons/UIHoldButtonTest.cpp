@@ -143,9 +143,9 @@ TEST_F(UIHoldButtonTest, LosingFocusEndsTheHoldAsALiftedFingerWould) {
     Press();
     Hold(0.35);
     ASSERT_EQ(holds.size(), 1u);
-    engine::Engine::Get().RaiseFocus(false);
+    engine::Engine::Instance().RaiseFocus(false);
     Tick();
-    engine::Engine::Get().RaiseFocus(true);
+    engine::Engine::Instance().RaiseFocus(true);
     Hold(2.0);
     EXPECT_EQ(holds.size(), 1u);
     EXPECT_EQ(log, (std::vector<std::string>{"down", "release"}));

@@ -217,7 +217,7 @@ TEST_F(VexaNotificationsTest, RegainingFocusCancelsAndTheNextLossRebuildsFromThe
     EXPECT_EQ(Scheduled(), (std::vector<Expected>{{"Energy full", "Time to hunt!", "2023-11-14 23:43:20"}}));
 
     // Quitting from the background rebuilds the same set rather than adding a second one.
-    engine::Engine::Get().Quit();
+    engine::Engine::Instance().Quit();
     EXPECT_EQ(Scheduled().size(), 1u);
 }
 

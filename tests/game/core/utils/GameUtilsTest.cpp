@@ -77,7 +77,7 @@ TEST_F(GameUtilsSceneTest, TheOwnerOfAnObjectIsTheSceneItIsIn) {
                  {"__Raid_05", vexa::ObjectOwner::Raid},
                  {"__StartupScene", vexa::ObjectOwner::Invalid}};
     for (auto& c : cases) {
-        engine::SceneManager::SetActiveScene(engine::Engine::Get().scenes().CreateScene(c.scene, -1));
+        engine::SceneManager::SetActiveScene(engine::Engine::Instance().scenes().CreateScene(c.scene, -1));
         auto* o = engine::SceneObject::Create("thing");
         auto* child = engine::SceneObject::Create("part", &o->transform());
         EXPECT_EQ(GameUtils::GetObjectOwner(*child), c.owner) << c.scene;

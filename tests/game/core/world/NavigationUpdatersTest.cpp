@@ -47,7 +47,7 @@ protected:
         ASSERT_FALSE(op->failed()) << op->error();
         for (engine::SceneObject* root : op->scene()->GetRootObjects())
             objects_.push_back(root);
-        pathfinder = engine::Pathfinder::active();
+        pathfinder = engine::Pathfinder::Instance();
         ASSERT_NE(pathfinder, nullptr);
         Frames(2);
         pathfinder->Scan();

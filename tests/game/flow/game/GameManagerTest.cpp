@@ -201,8 +201,8 @@ TEST_F(GameManagerTest, SavesFollowTheDirtyFlagTheTimerTheSwitchFocusAndQuit) {
         EXPECT_EQ(engine::Preferences::flushCount() - flushesBefore, c.autosaves);
         // The frame loop runs whatever the switch says: the game clock moves on.
         EXPECT_NEAR(GameTime::TimePassed() - clockBefore, c.runFor, 1e-3);
-        if (c.loseFocus) engine::Engine::Get().RaiseFocus(false);
-        if (c.quit) engine::Engine::Get().Quit();
+        if (c.loseFocus) engine::Engine::Instance().RaiseFocus(false);
+        if (c.quit) engine::Engine::Instance().Quit();
         EXPECT_EQ(MarkerWritten(), c.written);
     }
 }
@@ -214,7 +214,7 @@ TEST_F(GameManagerTest, TheAnalyticsBatchGoesOutOnQuitAndWhenTheGameSceneEnds) {
     StartGameScene();
     RunLoad();
     AnalyticsEvents::LogCurrencyModified(CurrencyType::Meat, 3, "gathering");
-    engine::Engine::Get().Quit();
+    engine::Engine::Instance().Quit();
     EXPECT_EQ(manager->analyticsEvents()->resourceFlushes(), 1);
     EXPECT_TRUE(AnalyticsEvents::batch().empty());
 
@@ -231,7 +231,7 @@ TEST_F(GameManagerTest, TheServicesAnswerFromTheGameSceneAndTheSettingsFollowThe
     EXPECT_FALSE(manager->cloudSaveStarted());
     RunLoad();
     EXPECT_EQ(The::TryLevelServices()->Player(), level->Player());
-    EXPECT_EQ(The::LocalTimestamp(), engine::Engine::Get().wallClock().UnixSeconds());
+    EXPECT_EQ(The::LocalTimestamp(), engine::Engine::Instance().wallClock().UnixSeconds());
 
     IGameSettings* settings = The::GameSettings();
     ASSERT_NE(settings, nullptr);
@@ -276,7 +276,7 @@ TEST_F(GameManagerTest, AFocusLossDuringTheLoadSavesNothing) {
     StartGameScene();
     Frames(3);
     SetMarker();
-    engine::Engine::Get().RaiseFocus(false);
+    engine::Engine::Instance().RaiseFocus(false);
     EXPECT_FALSE(MarkerWritten());
     EXPECT_FALSE(manager->gameStarted());
 }

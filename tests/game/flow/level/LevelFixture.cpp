@@ -90,7 +90,7 @@ int LevelFixture::ScenesNamed(const std::string& name) const {
 }
 
 bool LevelFixture::Walkable(float x, float z) const {
-    const engine::NearestNode node = engine::Pathfinder::active()->GetNearest(engine::Vector3(x, 0.0f, z));
+    const engine::NearestNode node = engine::Pathfinder::Instance()->GetNearest(engine::Vector3(x, 0.0f, z));
     return node.found() && node.graph->node(node.node).walkable;
 }
 

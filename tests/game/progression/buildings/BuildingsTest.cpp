@@ -60,7 +60,7 @@ TEST_F(BuildingsTest, TheToolboxFindsTheRegisteredBuildingOfAStatUntilItIsGone) 
     engine::Object::Destroy(roots[1]);
     Tick();
     EXPECT_EQ(GameUtils::GetDeviceForPlayerStat(PlayerStat::AiPower), nullptr);
-    EXPECT_EQ(IBuildingProvider::Current(), nullptr);
+    EXPECT_EQ(IBuildingProvider::Instance(), nullptr);
 }
 
 TEST_F(BuildingsTest, TheLevelLivesInTheRecordOfItsSceneAndNowhereOutsideTheBaseAndRaids) {
