@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/gl/DriverPin.h"
 #include "engine/gl/FrameTarget.h"
 #include "engine/gl/SceneRenderer.h"
 #include "engine/input/ScriptedInput.h"
@@ -50,6 +51,7 @@ Result<std::unique_ptr<GameWindow>> GameWindow::Open(int screenWidth, int screen
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (context == nullptr) return Fail(SdlError("no OpenGL 4.3 context for the window"));
     made->context_ = context;
+    DriverPin::PinLoadedLibraries();
     SDL_GL_SetSwapInterval(1);
     auto renderer = SceneRenderer::Create();
     if (!renderer) return tl::unexpected(renderer.error());

@@ -1,5 +1,7 @@
 #include "engine/gl/OffscreenContext.h"
 
+#include "engine/gl/DriverPin.h"
+
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
@@ -34,6 +36,7 @@ Result<std::unique_ptr<OffscreenContext>> OffscreenContext::Create() {
     made->context_ = context;
     if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
         return Fail("no off-screen OpenGL: " + EglError("using the context"));
+    DriverPin::PinLoadedLibraries();
     return made;
 }
 
@@ -41,8 +44,7 @@ OffscreenContext::~OffscreenContext() {
     if (display_ == nullptr) return;
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_ != nullptr) eglDestroyContext(display_, context_);
-    // Not terminated: the driver stays loaded to the end, where the leak checker can name what it holds.
-    (void)display_;
+    eglTerminate(display_);
 }
 
 std::string OffscreenContext::rendererName() const {
