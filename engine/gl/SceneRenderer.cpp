@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <chrono>
+
 #include "engine/app/Shader.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
@@ -115,6 +117,7 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::Render(const FrameTarget& target, const Options& options) {
     stats_ = FrameStats{};
+    const auto begin = std::chrono::steady_clock::now();
     target.Bind();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(options.background.r, options.background.g, options.background.b, options.background.a);
@@ -129,7 +132,10 @@ void SceneRenderer::Render(const FrameTarget& target, const Options& options) {
         DrawWorld(camera->projectionMatrix() * camera->worldToCameraMatrix(), camera->cullingMask.value);
     }
     if (options.canvases) stats_.drawCalls += canvases_->Render(target.width(), target.height());
+    const auto submitted = std::chrono::steady_clock::now();
     glFinish();
+    stats_.submitSeconds = std::chrono::duration<double>(submitted - begin).count();
+    stats_.rasterSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - submitted).count();
     cache_.EndFrame();
 }
 

@@ -24,7 +24,9 @@ public:
     // What the last frame drew, for tests and benchmarks.
     struct FrameStats {
         int drawCalls = 0;
-        int instances = 0;  // world objects and instanced copies drawn
+        int instances = 0;           // world objects and instanced copies drawn
+        double submitSeconds = 0.0;  // walking the scenes and handing the draws over
+        double rasterSeconds = 0.0;  // then waiting for the rasteriser to finish them
     };
 
     ~SceneRenderer();
