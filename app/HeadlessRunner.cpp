@@ -278,7 +278,7 @@ void HeadlessRunner::Loop() {
 void HeadlessRunner::PollWindow() {
     if (!window_) return;
     const engine::GameWindow::Events events = window_->Poll(*windowInput_);
-    if (events.focusLost != 0) engine::Engine::Get().RaiseFocus(events.focusLost > 0);
+    if (events.focusChange != 0) engine::Engine::Get().RaiseFocus(events.focusChange > 0);
     if (events.screenshot) {
         const std::string name = "vexa-window-" + std::to_string(++windowShots_) + ".png";
         if (auto written = engine::PngFile::Write(name, window_->LastFrame()); written) {

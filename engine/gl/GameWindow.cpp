@@ -89,8 +89,8 @@ GameWindow::Events GameWindow::Poll(ScriptedInput& input) {
                 events.closed = true;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.focusLost = -1;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.focusLost = 1;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.focusChange = -1;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.focusChange = 1;
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.closed = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:

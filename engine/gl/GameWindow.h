@@ -2,7 +2,7 @@
 // mouse is a finger (drag = the joystick, click = a tap), the wheel a pinch, Escape the back button.
 #pragma once
 
-#include <filesystem>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Result.h"
@@ -19,7 +19,7 @@ public:
     // What happened since the last poll, besides the input handed on.
     struct Events {
         bool closed = false;
-        int focusLost = 0;        // -1 focus went, +1 it came back, 0 neither (the last change wins)
+        int focusChange = 0;      // -1 focus went, +1 it came back, 0 neither (the last change wins)
         bool screenshot = false;  // F12
     };
 
