@@ -5,6 +5,7 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
+#include <atomic>
 #include <cstdio>
 
 namespace engine {
@@ -16,9 +17,16 @@ std::string EglError(const char* step) {
     return std::string(step) + " failed (EGL error " + code + ")";
 }
 
+std::atomic<int> created{0};
+
 }  // namespace
 
+int OffscreenContext::createdCount() {
+    return created;
+}
+
 Result<std::unique_ptr<OffscreenContext>> OffscreenContext::Create() {
+    ++created;
     if (!epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless"))
         return Fail("no off-screen OpenGL: EGL has no surfaceless platform (install libegl1 and libegl-mesa0)");
     std::unique_ptr<OffscreenContext> made(new OffscreenContext());

@@ -20,6 +20,8 @@ public:
 
     // The renderer's name, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
     std::string rendererName() const;
+    // How many were made in this process: a run that draws nothing makes none.
+    static int createdCount();
 
 private:
     OffscreenContext() = default;

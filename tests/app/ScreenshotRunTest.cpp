@@ -15,6 +15,7 @@
 #include "app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/gl/OffscreenContext.h"
 #include "engine/gl/PngFile.h"
 #include "tests/app/VexaProcess.h"
 #include "tests/engine/prefs/TempFolder.h"
@@ -99,6 +100,30 @@ TEST(ScreenshotRunTest, AWriteThatFailsEndsWithOneAndLeavesTheOlderPicture) {
     EXPECT_EQ(Bytes(folder / "shot.png"), before);
     for (const auto& entry : fs::directory_iterator(folder.path()))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    engine::ProcessState::ResetAll();
+}
+
+TEST(ScreenshotRunTest, OnlyARunThatTakesAPictureMakesAnOpenGLContext) {
+    vexa::test::TempFolder folder;
+    engine::ProcessState::ResetAll();
+    engine::Log::SetConsole(false);
+    vexa::CommandLine options;
+    options.frames = 30;
+    options.dataDir = folder / "data";
+    const int before = engine::OffscreenContext::createdCount();
+    {
+        std::ostringstream out, err;
+        ASSERT_EQ(vexa::HeadlessRunner(options, out, err).Run(), 0) << err.str();
+    }
+    EXPECT_EQ(engine::OffscreenContext::createdCount(), before);
+    engine::ProcessState::ResetAll();
+    options.screenshot = folder / "shot.png";
+    {
+        std::ostringstream out, err;
+        ASSERT_EQ(vexa::HeadlessRunner(options, out, err).Run(), 0) << err.str();
+    }
+    EXPECT_EQ(engine::OffscreenContext::createdCount(), before + 1);
+    EXPECT_TRUE(fs::exists(folder / "shot.png"));
     engine::ProcessState::ResetAll();
 }
 

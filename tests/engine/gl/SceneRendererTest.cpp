@@ -221,6 +221,21 @@ TEST_F(SceneRendererTest, AnIndirectDrawDrawsTheCopiesOfEveryCommandInOneCall) {
     EXPECT_EQ(renderer_->lastFrame().instances, 20);
 }
 
+TEST_F(SceneRendererTest, IndirectCommandsPastTheMeshsIndicesDrawOnlyWhatTheMeshHas) {
+    engine::Material material("#ff0000");
+    const engine::Mesh* cube = engine::Mesh::Primitive("Cube");
+    const auto indices = static_cast<std::uint32_t>(cube->indexCount());
+    engine::GraphicsBuffer commands(engine::GraphicsBuffer::Target::IndirectArguments, 2, 20);
+    // Far more indices than the cube has, from its start; and a start beyond its end.
+    commands.SetData(
+        std::vector<engine::IndirectDrawIndexedArgs>{{indices * 1000, 1, 0, 0, 0}, {36, 1, indices + 6, 0, 0}});
+    engine::RenderParams params(&material);
+    engine::Graphics::RenderMeshIndirect(params, cube, commands, 2, 0);
+    const engine::PngImage picture = Draw();
+    EXPECT_TRUE(Shows(At(picture, Projected(Vector3(0.0f))), Hue::Red));
+    EXPECT_TRUE(IsSky(At(picture, Projected(Vector3(1.5f, 0.0f, 0.0f)))));
+}
+
 TEST_F(SceneRendererTest, InstanceDataStaysOnTheGpuUntilItChanges) {
     engine::Material material("#00ff00");
     engine::GraphicsBuffer buffer(engine::GraphicsBuffer::Target::Structured, 1, 64);
