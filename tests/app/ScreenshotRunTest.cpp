@@ -35,6 +35,16 @@ std::string RoadRun(const fs::path& data, const fs::path& picture) {
            "\" --screenshot \"" + picture.string() + "\"";
 }
 
+// Half a second of the game in this process, on a fresh engine, its data in `folder`.
+vexa::CommandLine ShortRun(const vexa::test::TempFolder& folder) {
+    engine::ProcessState::ResetAll();
+    engine::Log::SetConsole(false);
+    vexa::CommandLine options;
+    options.frames = 30;
+    options.dataDir = folder / "data";
+    return options;
+}
+
 TEST(ScreenshotRunTest, TheSameTimelineGivesTheSamePictureWithThePlayerInTheMiddle) {
     vexa::test::TempFolder folder;
     const vexa::test::VexaOutcome first = RunVexa(RoadRun(folder / "a", folder / "a.png"));
@@ -79,11 +89,7 @@ TEST(ScreenshotRunTest, APictureThatCannotBeMadeThereIsRefusedBeforeTheGameStart
 
 TEST(ScreenshotRunTest, AWriteThatFailsEndsWithOneAndLeavesTheOlderPicture) {
     vexa::test::TempFolder folder;
-    engine::ProcessState::ResetAll();
-    engine::Log::SetConsole(false);
-    vexa::CommandLine options;
-    options.frames = 30;
-    options.dataDir = folder / "data";
+    vexa::CommandLine options = ShortRun(folder);
     options.screenshot = folder / "shot.png";
     {
         std::ostringstream out, err;
@@ -105,11 +111,7 @@ TEST(ScreenshotRunTest, AWriteThatFailsEndsWithOneAndLeavesTheOlderPicture) {
 
 TEST(ScreenshotRunTest, OnlyARunThatTakesAPictureMakesAnOpenGLContext) {
     vexa::test::TempFolder folder;
-    engine::ProcessState::ResetAll();
-    engine::Log::SetConsole(false);
-    vexa::CommandLine options;
-    options.frames = 30;
-    options.dataDir = folder / "data";
+    vexa::CommandLine options = ShortRun(folder);
     const int before = engine::OffscreenContext::createdCount();
     {
         std::ostringstream out, err;
