@@ -2,7 +2,10 @@
 // "Value", "Background"). Opened only through the debugger; pauses the game while open.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +14,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "framework/utils/Utils.h"
 
 namespace engine {
 template <class T>
@@ -44,9 +50,52 @@ public:
                                       std::function<void(int)> onChanged);
     engine::SceneObject* CreateButton(const std::string& text, const engine::Color& colour,
                                       std::function<void()> onClick, bool ignoreGroup = false);
+    // A whole-number slider with step buttons under "Buttons": up and down by `smallStep`, and a reset to `min`
+    // when it is above 0, else to 0. `onSlider` is not called.
+    engine::SceneObject* CreateSliderButtons(const std::string& text, int startValue, int min, int max,
+                                             std::function<void(int)> onChanged, std::function<void(int)> onSlider,
+                                             int smallStep = 60);
+    // "Left" and "Right" call their own listener, then `onBothButtons` with the element.
+    engine::SceneObject* CreateLeftRightButton(const std::string& text, const engine::Color& colour,
+                                               std::function<void()> onClickLeft, std::function<void()> onClickRight,
+                                               std::function<void(engine::SceneObject*)> onBothButtons = nullptr);
+    // "Plus" and "Minus" call their own listener, then `onAnyButton` with the count's label.
+    engine::SceneObject* CreateCountPanel(const std::string& text, int initialCount, std::function<void()> onPlus,
+                                          std::function<void()> onMinus,
+                                          std::function<void(engine::Text*)> onAnyButton = nullptr);
+    // Left and right step through the enumeration's values in value order, wrapping at both ends; the label shows
+    // "TEXT: VALUE".
+    template <class E>
+    engine::SceneObject* CreateEnumSelection(const std::string& text, const engine::Color& colour,
+                                             std::function<E()> getter, std::function<void(E)> setter) {
+        auto label = [text, getter] {
+            const engine::EnumInfo* info = engine::TypeRegistry::FindEnum<E>();
+            auto name = info != nullptr ? info->NameOf(static_cast<std::int64_t>(getter())) : std::nullopt;
+            return text + ": " + (name ? std::string(*name) : std::to_string(static_cast<std::int64_t>(getter())));
+        };
+        auto step = [getter, setter](int by) {
+            const std::vector<E> values = Utils::GetEnumValues<E>();
+            if (values.empty()) return;
+            const auto at = std::find(values.begin(), values.end(), getter());
+            const int index = at != values.end() ? static_cast<int>(at - values.begin()) : 0;
+            const int count = static_cast<int>(values.size());
+            setter(values[static_cast<std::size_t>(((index + by) % count + count) % count)]);
+        };
+        engine::SceneObject* element = CreateLeftRightButton(
+            label(), colour, [step] { step(-1); }, [step] { step(1); },
+            [label](engine::SceneObject* e) { SetLabel(*e, "Label", label()); });
+        return element;
+    }
     void ToggleFpsDisplay(bool value);
 
     const std::vector<Tab>& tabs() const { return _tabs; }
+
+    // What the editor sets: where tabs go and the element templates.
+    struct Templates {
+        engine::Ref<engine::Template> tabButton, tabPage, toggle, slider, button, countPanel, leftRightButton;
+    };
+    void SetTemplates(const Templates& templates);
+    void SetParents(engine::Transform* tabButtons, engine::Transform* tabPages, engine::ToggleGroup* group);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -54,6 +103,9 @@ public:
     static void Reflect(engine::TypeBuilder<DebugUI>& t);
 
 private:
+    static void SetLabel(engine::SceneObject& element, const char* name, const std::string& text);
+    engine::SceneObject* MakeSlider(const std::string& text, float startValue, float min, float max, bool whole,
+                                    std::function<void(float)> onChanged);
     // The template under the last tab's content area; null without a tab or a template.
     engine::SceneObject* CreateElement(const engine::Ref<engine::Template>& original);
     engine::Ref<engine::Transform> _tabButtonsParent;
@@ -65,6 +117,8 @@ private:
     engine::Ref<engine::Template> _toggleTemplate;
     engine::Ref<engine::Template> _sliderTemplate;
     engine::Ref<engine::Template> _buttonTemplate;
+    engine::Ref<engine::Template> _countPanelTemplate;
+    engine::Ref<engine::Template> _leftRightButtonTemplate;
     bool _pauseWhileOpen = true;
     bool _initialized = false;
     std::vector<Tab> _tabs;
