@@ -37,7 +37,7 @@ static_assert(engine::AudioOutput::kSampleRate == 48000 && engine::AudioOutput::
 
 const char* CommandLine::Usage() {
     return "usage: vexa [--seconds N | --frames N] [--data-dir DIR] [--content-dir DIR] [--input FILE]\n"
-           "            [--audio-out FILE.wav] [--verbose]\n"
+           "            [--audio-out FILE.wav] [--screenshot FILE.png] [--window] [--verbose]\n"
            "       vexa --dump-records [--data-dir DIR]\n"
            "  --seconds N       run N simulated seconds headless, then quit\n"
            "  --frames N        run N frames (60 a simulated second), then quit\n"
@@ -47,6 +47,9 @@ const char* CommandLine::Usage() {
            "  --input FILE      play a scripted input timeline: lines of \"TIME EVENT ARGS\" (stick X Y, release,\n"
            "                    tap X Y, pinch in|out, focus lost|back, quit); see content/input/\n"
            "  --audio-out FILE  write the run's sound to a WAV file (16-bit PCM, 48000 Hz stereo) when it ends\n"
+           "  --screenshot FILE draw the run's last frame off screen (no display needed) and write it as a PNG\n"
+           "  --window          play in a window in real time (mouse drag: the joystick, click: a tap, wheel: pinch,\n"
+           "                    Escape: back, F12: a screenshot into the working folder)\n"
            "  --verbose         print the debug lines too\n"
            "  --dump-records    print the records stored in the data folder, one \"KEY<TAB>VALUE\" a line in key\n"
            "                    order, and change nothing\n"
@@ -65,6 +68,8 @@ engine::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& a
             out.help = true;
         } else if (a == "--verbose") {
             out.verbose = true;
+        } else if (a == "--window") {
+            out.window = true;
         } else if (a == "--dump-records") {
             out.dumpRecords = true;
         } else if (a == "--seconds") {
@@ -84,17 +89,20 @@ engine::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& a
             if (!v) return tl::unexpected(v.error());
             if (v->empty()) return engine::Fail(a + " needs a folder");
             (a == "--data-dir" ? out.dataDir : out.contentDir) = std::filesystem::path(*v);
-        } else if (a == "--input" || a == "--audio-out") {
+        } else if (a == "--input" || a == "--audio-out" || a == "--screenshot") {
             auto v = value();
             if (!v) return tl::unexpected(v.error());
             if (v->empty()) return engine::Fail(a + " needs a file");
-            (a == "--input" ? out.input : out.audioOut) = std::filesystem::path(*v);
+            (a == "--input"       ? out.input
+             : a == "--audio-out" ? out.audioOut
+                                  : out.screenshot) = std::filesystem::path(*v);
         } else {
             return engine::Fail("unknown argument \"" + a + "\"");
         }
     }
     if (out.seconds && out.frames) return engine::Fail("give either --seconds or --frames, not both");
-    if (out.dumpRecords && (out.seconds || out.frames || out.contentDir || out.input || out.audioOut))
+    if (out.dumpRecords &&
+        (out.seconds || out.frames || out.contentDir || out.input || out.audioOut || out.screenshot || out.window))
         return engine::Fail("--dump-records takes only --data-dir (and --verbose)");
     return out;
 }

@@ -16,10 +16,12 @@ struct CommandLine {
     std::optional<long> frames;     // or a number of frames
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> contentDir;
-    std::optional<std::filesystem::path> input;     // a scripted input timeline (see InputScript.h)
-    std::optional<std::filesystem::path> audioOut;  // a WAV file for the run's sound
-    bool verbose = false;                           // the debug lines too
-    bool dumpRecords = false;                       // print the data folder's records instead of playing
+    std::optional<std::filesystem::path> input;       // a scripted input timeline (see InputScript.h)
+    std::optional<std::filesystem::path> audioOut;    // a WAV file for the run's sound
+    std::optional<std::filesystem::path> screenshot;  // a PNG file for the run's last frame
+    bool window = false;                              // play in a window in real time
+    bool verbose = false;                             // the debug lines too
+    bool dumpRecords = false;                         // print the data folder's records instead of playing
     bool help = false;
 
     static engine::Result<CommandLine> Parse(const std::vector<std::string>& args);

@@ -21,6 +21,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/gl/GameWindow.h"
+#include "engine/gl/OffscreenFrame.h"
+#include "engine/gl/PngFile.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/Pathfinder.h"
@@ -147,9 +150,24 @@ int HeadlessRunner::Run() {
         }
         audioOut_ = std::move(*writer);
     }
+    if (options_.screenshot) {
+        if (auto writable = engine::PngFile::CheckWritable(*options_.screenshot); !writable) {
+            err_ << "vexa: --screenshot: " << writable.error().message << "\n";
+            return 2;
+        }
+    }
     if (const int failed = Prepare(); failed != 0) {
         err_ << "vexa: " << failure_ << "\n";
         return failed;
+    }
+    if (options_.window) {
+        auto window = engine::GameWindow::Open(engine::Screen::width(), engine::Screen::height());
+        if (!window) {
+            failure_ = "--window: " + window.error().message;
+            return Finish();
+        }
+        window_ = std::move(*window);
+        windowInput_ = &engine::Input::AddSource<engine::ScriptedInput>();
     }
     if (audioOut_) engine::AudioOutput::SetCapturing(true);
     Loop();
@@ -255,6 +273,7 @@ void HeadlessRunner::Loop() {
     while (interruptedBy == 0 && failure_.empty() && !engine::Application::quitRequested() &&
            (!bounded || frames_ < limit)) {
         RunScriptSteps();
+        PollWindow();
         if (engine::Application::quitRequested()) break;
         // The virtual clock stands still while the network answers, so a slow server gives the same run as a fast
         // one; each request still ends within its own time limit.
@@ -262,6 +281,7 @@ void HeadlessRunner::Loop() {
         engine.Tick(kFrameSeconds);
         DrainAudio();
         ++frames_;
+        if (window_) window_->Present();
         // The sound file can no longer be finished: playing on would only make a run that ends in a failure anyway.
         if (audioOut_ && audioOut_->failed()) break;
         if (frames_ % 60 == 0) {
@@ -276,11 +296,34 @@ void HeadlessRunner::Loop() {
         // A script's steps play as fast as the frames run; after them an unbounded run keeps real time so it does
         // not spin.
         const bool scripted = frames_ <= scriptEndFrame_;
-        if (!bounded && !scripted) {
+        if (window_ || (!bounded && !scripted)) {
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
         }
     }
+}
+
+void HeadlessRunner::PollWindow() {
+    if (!window_) return;
+    const engine::GameWindow::Events events = window_->Poll(*windowInput_);
+    if (events.focusChange != 0) engine::Engine::Instance().RaiseFocus(events.focusChange > 0);
+    if (events.screenshot) {
+        const std::string name = "vexa-window-" + std::to_string(++windowShots_) + ".png";
+        if (auto written = engine::PngFile::Write(name, window_->LastFrame()); written) {
+            out_ << "vexa: the window's picture is in " << name << "\n" << std::flush;
+        } else {
+            err_ << "vexa: " << written.error().message << "\n";
+        }
+    }
+    // Closing the window is the game quitting, which saves.
+    if (events.closed) engine::Application::Quit();
+}
+
+engine::Result<void> HeadlessRunner::WriteScreenshot(const std::filesystem::path& path) {
+    if (window_) return engine::PngFile::Write(path, window_->LastFrame());
+    auto picture = engine::OffscreenFrame::Capture(engine::Screen::width(), engine::Screen::height());
+    if (!picture) return tl::unexpected(picture.error());
+    return engine::PngFile::Write(path, *picture);
 }
 
 void HeadlessRunner::DrainAudio() {
@@ -292,6 +335,9 @@ void HeadlessRunner::DrainAudio() {
 int HeadlessRunner::Finish() {
     engine::SceneManager::sceneLoaded.Remove(this);
     engine::SceneManager::sceneLoadFailed.Remove(this);
+    // The last frame as it stands, before quitting takes the scenes down.
+    engine::Result<void> picture;
+    if (options_.screenshot && failure_.empty()) picture = WriteScreenshot(*options_.screenshot);
     engine::Engine::Instance().Quit();
     auto flushed = engine::Preferences::Flush();
     engine::Result<void> sound;
@@ -306,6 +352,8 @@ int HeadlessRunner::Finish() {
         audioOut_.reset();
     }
     if (!sound) err_ << "vexa: the run's sound could not be saved: " << sound.error().message << "\n";
+    if (!picture) err_ << "vexa: the run's picture could not be saved: " << picture.error().message << "\n";
+    window_.reset();
     // Only now: a second Ctrl-C during the save above would have cut it short.
     std::signal(SIGINT, previousSigint_ == SIG_ERR ? SIG_DFL : previousSigint_);
     std::signal(SIGTERM, previousSigterm_ == SIG_ERR ? SIG_DFL : previousSigterm_);
@@ -323,7 +371,7 @@ int HeadlessRunner::Finish() {
         err_ << "vexa: progress could not be saved: " << flushed.error().message << "\n";
         return 1;
     }
-    if (!sound) return 1;
+    if (!sound || !picture) return 1;
     if (signal != 0) return 128 + signal;
     out_ << "vexa: stopped after " << frames_ << " frames (" << std::fixed << std::setprecision(1)
          << frames_ * kFrameSeconds << " s)\n";

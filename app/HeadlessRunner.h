@@ -13,6 +13,8 @@
 
 namespace engine {
 class RunWallClock;
+class GameWindow;
+class ScriptedInput;
 class WavFileWriter;
 }  // namespace engine
 
@@ -23,9 +25,10 @@ public:
     HeadlessRunner(CommandLine options, std::ostream& out, std::ostream& err);
     ~HeadlessRunner();
     // The process exit code: 0 after an orderly end; 1 for bad content, a data folder another copy of the game plays
-    // on, saved progress that cannot be read, a failed save or a sound file that could not be written; 2 for an input
-    // script that cannot be read, a sound file that cannot be made or a data folder that cannot be one; 128 + the
-    // signal's number after an interrupt (SIGINT, SIGTERM) that ended the run in order.
+    // on, saved progress that cannot be read, a failed save, a sound file or a screenshot that could not be written
+    // or a window that could not be opened; 2 for an input script that cannot be read, a sound file or a screenshot
+    // that cannot be made or a data folder that cannot be one; 128 + the signal's number after an interrupt (SIGINT,
+    // SIGTERM) that ended the run in order.
     int Run();
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -39,6 +42,10 @@ private:
     void RunScriptSteps();
     // Hands what the output rendered since the last call to the sound file.
     void DrainAudio();
+    // The window's events into the game, before a frame; its picture after it.
+    void PollWindow();
+    // The last frame as a PNG file (the window's, or drawn off screen).
+    engine::Result<void> WriteScreenshot(const std::filesystem::path& path);
     int Finish();
 
     CommandLine options_;
@@ -52,6 +59,9 @@ private:
     std::unique_ptr<engine::WavFileWriter> audioOut_;
     // The run's wall clock, which the script's clock steps move.
     std::shared_ptr<engine::RunWallClock> wallClock_;
+    std::unique_ptr<engine::GameWindow> window_;
+    engine::ScriptedInput* windowInput_ = nullptr;
+    int windowShots_ = 0;
     // What SIGINT and SIGTERM did before the run, put back when it ends.
     void (*previousSigint_)(int) = nullptr;
     void (*previousSigterm_)(int) = nullptr;

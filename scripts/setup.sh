@@ -7,6 +7,8 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libglm-dev libgmp-dev libexpected-dev libbullet-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libopenal-dev libsndfile1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libsdl2-dev libepoxy-dev libfreetype-dev libpng-dev fonts-dejavu-core
+  libegl1 libegl-mesa0 libgl1-mesa-dri xvfb xauth
   clang-format sqlite3 jq
 )
 

@@ -1,6 +1,13 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
+
+#include "engine/core/ProcessState.h"
+#include "engine/core/Time.h"
+#include "engine/render/GraphicsBuffer.h"
+#include "engine/render/Mesh.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -14,7 +21,74 @@ std::map<std::string, Graphics::Program, std::less<>>& Programs() {
     return programs;
 }
 
+struct DrawQueue {
+    std::int64_t frame = -1;
+    std::vector<QueuedDraw> draws;
+};
+
+DrawQueue& Queue() {
+    static DrawQueue queue;
+    return queue;
+}
+
+const ProcessReset reset{[] { Queue() = DrawQueue{}; }};
+
+// A new frame starts an empty queue, so a run that draws nothing holds one frame's draws at most.
+std::vector<QueuedDraw>& CurrentDraws() {
+    DrawQueue& queue = Queue();
+    if (queue.frame != Time::frameCount()) {
+        queue.frame = Time::frameCount();
+        queue.draws.clear();
+    }
+    return queue.draws;
+}
+
+QueuedDraw Describe(QueuedDraw::Kind kind, const RenderParams& params, const Mesh* mesh, int submesh) {
+    QueuedDraw draw;
+    draw.kind = kind;
+    draw.mesh = mesh;
+    draw.submesh = submesh;
+    draw.shader = params.material->shader();
+    draw.color = params.material->color();
+    draw.worldBounds = params.worldBounds;
+    draw.shadowCastingMode = params.shadowCastingMode;
+    if (params.matProps != nullptr) draw.properties = *params.matProps;
+    for (const auto& [name, buffer] : params.material->buffers())
+        if (buffer != nullptr && buffer->contents() != nullptr) draw.buffers.emplace_back(name, buffer->contents());
+    return draw;
+}
+
 }  // namespace
+
+void Graphics::RenderMeshInstanced(const RenderParams& params, const Mesh* mesh, int submeshIndex, int instanceCount) {
+    if (params.material == nullptr || mesh == nullptr || instanceCount <= 0) return;
+    QueuedDraw draw = Describe(QueuedDraw::Kind::Instanced, params, mesh, submeshIndex);
+    draw.instanceCount = instanceCount;
+    CurrentDraws().push_back(std::move(draw));
+}
+
+void Graphics::RenderMeshIndirect(const RenderParams& params, const Mesh* mesh, const GraphicsBuffer& commandBuffer,
+                                  int commandCount, int startCommand) {
+    if (params.material == nullptr || mesh == nullptr || commandBuffer.contents() == nullptr) return;
+    if (commandBuffer.target() != GraphicsBuffer::Target::IndirectArguments) return;
+    const auto& bytes = commandBuffer.contents()->bytes;
+    const auto stride = static_cast<std::size_t>(commandBuffer.stride());
+    if (stride < sizeof(IndirectDrawIndexedArgs)) return;
+    QueuedDraw draw = Describe(QueuedDraw::Kind::Indirect, params, mesh, 0);
+    for (int i = std::max(0, startCommand); i < startCommand + commandCount; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i) * stride;
+        if (at + sizeof(IndirectDrawIndexedArgs) > bytes.size()) break;
+        IndirectDrawIndexedArgs args;
+        std::memcpy(&args, bytes.data() + at, sizeof(args));
+        draw.commands.push_back(args);
+    }
+    if (draw.commands.empty()) return;
+    CurrentDraws().push_back(std::move(draw));
+}
+
+const std::vector<QueuedDraw>& Graphics::QueuedDraws() {
+    return CurrentDraws();
+}
 
 void Graphics::RegisterProgram(std::string shader, Program program) {
     Programs()[std::move(shader)] = std::move(program);

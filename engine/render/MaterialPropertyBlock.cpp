@@ -12,4 +12,9 @@ Color MaterialPropertyBlock::GetColor(int id) const {
     return it != colors_.end() ? it->second : Color::Clear();
 }
 
+Matrix4x4 MaterialPropertyBlock::GetMatrix(int id) const {
+    auto it = matrices_.find(id);
+    return it != matrices_.end() ? it->second : Matrix4x4(1.0f);
+}
+
 }  // namespace engine

@@ -1,5 +1,5 @@
-// Per-renderer overrides of material properties (floats and colours by property id), so that one renderer can look
-// different without a material of its own.
+// Per-renderer overrides of material properties (floats, colours and matrices by property id), so that one renderer can
+// look different without a material of its own.
 #pragma once
 
 #include <map>
@@ -18,16 +18,22 @@ public:
     // Black with no alpha when not set.
     Color GetColor(int id) const;
     bool HasColor(int id) const { return colors_.contains(id); }
-    bool isEmpty() const { return floats_.empty() && colors_.empty(); }
+    void SetMatrix(int id, const Matrix4x4& value) { matrices_[id] = value; }
+    // The identity when not set.
+    Matrix4x4 GetMatrix(int id) const;
+    bool HasMatrix(int id) const { return matrices_.contains(id); }
+    bool isEmpty() const { return floats_.empty() && colors_.empty() && matrices_.empty(); }
     void Clear() {
         floats_.clear();
         colors_.clear();
+        matrices_.clear();
     }
     bool operator==(const MaterialPropertyBlock&) const = default;
 
 private:
     std::map<int, float> floats_;
     std::map<int, Color> colors_;
+    std::map<int, Matrix4x4> matrices_;
 };
 
 }  // namespace engine

@@ -33,13 +33,28 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAClearMessage) {
         {{"--seconds", "2e15"}, "at most 1e15"},
         {{"--seconds", "1", "--frames", "2"}, "not both"},
         {{"--data-dir", "--frames"}, "--data-dir needs a value"},
-        {{"--window"}, "unknown argument \"--window\""},
+        {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--screenshot", ""}, "--screenshot needs a file"},
+        {{"--dump-records", "--screenshot", "a.png"}, "--dump-records takes only --data-dir"},
+        {{"--dump-records", "--window"}, "--dump-records takes only --data-dir"},
     };
     for (auto& c : cases) {
         auto r = CommandLine::Parse(c.args);
         ASSERT_FALSE(r) << c.message;
         EXPECT_NE(r.error().message.find(c.message), std::string::npos) << r.error().message;
     }
+}
+
+TEST(CommandLineTest, TakesTheScreenshotFileAndTheWindowBesideTheOtherOptions) {
+    auto a = CommandLine::Parse({"--input", "walk.txt", "--screenshot", "out/base.png", "--window", "--frames", "5"});
+    ASSERT_TRUE(a) << a.error().message;
+    EXPECT_EQ(a->screenshot, std::filesystem::path("out/base.png"));
+    EXPECT_TRUE(a->window);
+    EXPECT_EQ(a->frames, 5);
+    auto plain = CommandLine::Parse({});
+    EXPECT_FALSE(plain->screenshot);
+    EXPECT_FALSE(plain->window);
 }
 
 TEST(CommandLineTest, TakesTheSoundFileBesideTheOtherOptions) {
