@@ -361,7 +361,9 @@ void AgentsFrame(benchmark::State& state) {
     engine::ProcessState::ResetAll();
     fs::remove_all(root);
 }
-BENCHMARK(AgentsFrame)->ArgName("agents")->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// Three seconds of frames, a whole walk and stand of the stand-in, on a fast machine or a slow one: the pack's work
+// differs between walking and standing, so a count of frames chosen by the clock would measure a different fight.
+BENCHMARK(AgentsFrame)->ArgName("agents")->Arg(0)->Arg(100)->Arg(1000)->Iterations(180)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

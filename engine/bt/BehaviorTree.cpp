@@ -59,6 +59,13 @@ bool BehaviorTree::EnsureBuilt() {
     }
     root_ = std::move(instance->root);
     variables_ = std::move(instance->variables);
+    for (std::vector<const Node*> open{root_.get()}; !open.empty();) {
+        const Node* node = open.back();
+        open.pop_back();
+        nodes_.push_back(node);
+        for (auto child = node->children().rbegin(); child != node->children().rend(); ++child)
+            open.push_back(child->get());
+    }
     return true;
 }
 
@@ -109,6 +116,10 @@ void BehaviorTree::Tick() {
     if (!EnsureBuilt()) {
         running_ = false;
         return;
+    }
+    for (const Node* node : nodes_) {
+        __builtin_prefetch(node);
+        __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
     }
     const TaskStatus status = root_->Tick();
     if (!running_ || status == TaskStatus::Running) return;

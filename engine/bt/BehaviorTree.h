@@ -70,6 +70,9 @@ private:
     void Tick();
 
     std::unique_ptr<Node> root_;
+    // Every node, root first: a tick asks for all of them at once rather than waiting on each in turn as it walks
+    // down, since a crowd's trees are far more than the caches hold.
+    std::vector<const Node*> nodes_;
     std::vector<std::shared_ptr<Variable>> variables_;
     bool built_ = false;
     bool running_ = false;

@@ -22,6 +22,10 @@ struct ColliderNative {
     bool reshapePending = false;  // on the world's list of shapes to rebuild at the next sync
     // Which colliders the broadphase pairs it with (PhysicsWorld::PairClassOf), as last given to it.
     std::uint8_t pairClass = 0;
+    // Its object's layer and the layers it excludes, as last given to the broadphase (which pairs neither side
+    // excludes).
+    int layer = 0;
+    int excluded = 0;
     Collider* owner = nullptr;
     std::uint64_t id = 0;
     btCollisionObject object;

@@ -40,6 +40,73 @@ public:
     }
 };
 
+// Quiet colliders pair only with live ones, and most of a crowd is quiet. They are kept in the broadphase's set of
+// resting leaves, which its pass pairs only with the moving set, where every live collider is kept: a crowd moving
+// through itself then walks no tree among its own members.
+class QuietBroadphase : public btDbvtBroadphase {
+public:
+    void setAabb(btBroadphaseProxy* handle, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override {
+        auto* proxy = static_cast<btDbvtProxy*>(handle);
+        if (proxy->m_collisionFilterGroup != kQuietGroup) {
+            btDbvtBroadphase::setAabb(handle, aabbMin, aabbMax, dispatcher);
+            return;
+        }
+        btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
+        if (proxy->stage == STAGECOUNT) {
+            m_sets[FIXED_SET].update(proxy->leaf, bounds);
+        } else {
+            Unlink(proxy, m_stageRoots[proxy->stage]);
+            m_sets[DYNAMIC_SET].remove(proxy->leaf);
+            proxy->leaf = m_sets[FIXED_SET].insert(bounds, proxy);
+            proxy->stage = STAGECOUNT;
+            Link(proxy, m_stageRoots[STAGECOUNT]);
+        }
+        proxy->m_aabbMin = aabbMin;
+        proxy->m_aabbMax = aabbMax;
+        m_needcleanup = true;
+    }
+
+    // Keeps a live collider in the moving set for the next pass (one left unmoved would go to rest after two).
+    void KeepMoving(btBroadphaseProxy* handle, btDispatcher* dispatcher) {
+        btDbvtBroadphase::setAabb(handle, handle->m_aabbMin, handle->m_aabbMax, dispatcher);
+    }
+
+private:
+    static void Link(btDbvtProxy* item, btDbvtProxy*& list) {
+        item->links[0] = nullptr;
+        item->links[1] = list;
+        if (list != nullptr) list->links[0] = item;
+        list = item;
+    }
+    static void Unlink(btDbvtProxy* item, btDbvtProxy*& list) {
+        if (item->links[0] != nullptr)
+            item->links[0]->links[1] = item->links[1];
+        else
+            list = item->links[1];
+        if (item->links[1] != nullptr) item->links[1]->links[0] = item->links[0];
+    }
+};
+
+// Pairs one side excludes never touch for contacts or triggers (WantsContact), so the broadphase leaves them out:
+// an area that takes only the player's layer makes no pairs with the crowd standing in it.
+class ExcludingFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
+            (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0)
+            return false;
+        const Collider* ca = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(a->m_clientObject));
+        const Collider* cb = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(b->m_clientObject));
+        if (ca == nullptr || cb == nullptr) return true;
+        const ColliderNative& na = PhysicsWorld::NativeOf(*ca);
+        const ColliderNative& nb = PhysicsWorld::NativeOf(*cb);
+        return !LayerMask{na.excluded}.Contains(nb.layer) && !LayerMask{nb.excluded}.Contains(na.layer);
+    }
+};
+
+ExcludingFilter excludingFilter;
+
 bool IsDynamic(const Rigidbody* body) {
     return body != nullptr && !body->isKinematic();
 }
@@ -63,10 +130,15 @@ btDefaultCollisionConstructionInfo SmallPools() {
 PhysicsWorld::PhysicsWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<FilteringDispatcher>(config_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<QuietBroadphase>()),
       world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), config_.get())) {
     // Every sync that moves or reshapes a collider updates its bounds, so the step need not redo all of them.
     world_->setForceUpdateAllAabbs(false);
+    world_->getPairCache()->setOverlapFilterCallback(&excludingFilter);
+    // Pairs are read only after the step's collision pass, so a collider that moves (or is synced for a query) only
+    // updates its bounds; the pass pairs the moved ones tree against tree, once a step, instead of each one against
+    // the whole world at every sync.
+    static_cast<btDbvtBroadphase*>(broadphase_.get())->m_deferedcollide = true;
 }
 
 ColliderNative& PhysicsWorld::NativeOf(const Collider& c) {
@@ -120,6 +192,8 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::AddToBroadphase(ColliderNative& n) {
     n.pairClass = PairClassOf(n);
+    n.layer = n.owner->sceneObject().layer();
+    n.excluded = n.owner->excludeLayers().value;
     const bool quiet = n.pairClass == 0;
     world_->addCollisionObject(&n.object, quiet ? kQuietGroup : kLiveGroup,
                                quiet ? kLiveGroup : kQuietGroup | kLiveGroup);
@@ -287,12 +361,16 @@ bool PhysicsWorld::WantsContact(const Collider& a, const Collider& b) {
 void PhysicsWorld::Step(float dt) {
     attached_.clear();
     for (ColliderNative* n : colliders_) {
-        // A collider that became a trigger, or whose body came, went or turned kinematic, is paired anew.
-        if (const std::uint8_t pairing = PairClassOf(*n); pairing != n->pairClass) {
+        // A collider that became a trigger, whose body came, went or turned kinematic, or whose layer or excluded
+        // layers changed, is paired anew.
+        if (PairClassOf(*n) != n->pairClass || n->owner->sceneObject().layer() != n->layer ||
+            n->owner->excludeLayers().value != n->excluded) {
             world_->removeCollisionObject(&n->object);
             AddToBroadphase(*n);
         }
         if (BodyOf(*n) != nullptr && !n->owner->isTrigger()) attached_.push_back(n);
+        if (n->pairClass != 0 && n->object.getBroadphaseHandle() != nullptr)
+            static_cast<QuietBroadphase&>(*broadphase_).KeepMoving(n->object.getBroadphaseHandle(), dispatcher_.get());
     }
     SyncAll();
     for (Rigidbody* body : bodies_) {

@@ -18,6 +18,11 @@ Target* AreaOccupants::TargetOn(engine::Collider& collider, engine::LayerMask la
     return collider.sceneObject().GetComponent<Target>();
 }
 
+void AreaOccupants::TouchOnly(engine::SceneObject& object, engine::LayerMask layers) {
+    for (engine::Collider* collider : object.GetComponents<engine::Collider>())
+        collider->SetExcludeLayers(engine::LayerMask{~layers.value});
+}
+
 AreaOccupants::Entry* AreaOccupants::Inner(const Target& target) {
     for (Entry& e : entries_) {
         if (e.target.Get() == &target) return &e;

@@ -12,7 +12,8 @@
 
 namespace engine {
 class Collider;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace vexa {
 
@@ -28,6 +29,10 @@ public:
 
     // The target on the collider's own object when that object's layer is in `layers`; null otherwise.
     static Target* TargetOn(engine::Collider& collider, engine::LayerMask layers);
+
+    // The colliders on `object` pair with no collider outside `layers`: an area or a shot takes no one else, and in
+    // a crowd it would otherwise pair with each one standing in it, frame after frame.
+    static void TouchOnly(engine::SceneObject& object, engine::LayerMask layers);
 
     // `collider` of `target` came in. True when the target was not inside: it starts with a new BuffInfo (time 0,
     // the movement component of the collider's object) and its death is followed. False for another collider of a

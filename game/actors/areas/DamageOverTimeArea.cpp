@@ -42,6 +42,7 @@ void DamageOverTimeArea::Init(DamageOverTimeArea& areaTemplate, engine::LayerMas
     _damageables.Clear();
     _initialized = true;
     if (layersToTarget.value != 0) _layersToTarget = layersToTarget;
+    AreaOccupants::TouchOnly(sceneObject(), _layersToTarget);
 }
 
 int DamageOverTimeArea::TargetCount() const {

@@ -15,6 +15,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/TrailRenderer.h"
 #include "framework/core/PoolSystem.h"
+#include "game/actors/areas/AreaOccupants.h"
 #include "game/actors/areas/DamageOverTimeArea.h"
 #include "game/actors/projectiles/ProjectileLandingArea.h"
 #include "game/actors/targets/Target.h"
@@ -121,6 +122,7 @@ void Projectile::Init(engine::Vector3 targetPosition, const IAttackInfoProvider&
                                                targetPosition);
     }
     _layersToTarget = layersToTarget;
+    AreaOccupants::TouchOnly(sceneObject(), layersToTarget);
     _inFlight = true;
 }
 

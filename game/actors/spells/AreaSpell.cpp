@@ -12,6 +12,7 @@ namespace vexa {
 void AreaSpell::Init(const IAttackInfoProvider& attack, engine::LayerMask layers) {
     Spell::Init(attack, layers);
     _targetLayers = layers;
+    AreaOccupants::TouchOnly(sceneObject(), layers);
     _damageTimer = 0.0f;
     // Unsubscribing here keeps an earlier cast's targets from reaching this one when they die.
     _damageables.Clear();

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
 #include "tests/support/EngineFixture.h"
@@ -123,6 +124,69 @@ TEST_F(PhysicsCacheTest, ATriggerThatStopsBeingOneExitsOnceAndReportsNoMore) {
     journal->entries.clear();
     Steps(3);
     EXPECT_EQ(journal->entries, std::vector<std::string>{"Exit Ball"});
+}
+
+// Resting colliders are not looked at again by the broadphase: a pair that comes to count without either side
+// moving, or a plain collider walking into an area that has long rested, must still be reported from the next step.
+TEST_F(PhysicsCacheTest, AnExclusionOrLayerChangedWhileBothRestIsSeenByTheNextStep) {
+    engine::SceneObject* zone = MakeSphere("Zone", Vector3(0.0f), 1.0f, 0, true);
+    auto* journal = zone->AddComponent<ContactJournal>();
+    engine::Collider* area = zone->GetComponent<engine::Collider>();
+    area->SetExcludeLayers(engine::LayerMask{1 << 8});
+    engine::SceneObject* ball = MakeSphere("Ball", Vector3(0.5f, 0.0f, 0.0f), 0.5f, 8);
+    Steps(4);
+    ASSERT_TRUE(journal->entries.empty());
+
+    area->SetExcludeLayers(engine::LayerMask{1 << 9});
+    Steps(1);
+    EXPECT_EQ(journal->entries, std::vector<std::string>{"Enter Ball"});
+    journal->entries.clear();
+    ball->SetLayer(9);
+    Steps(1);
+    EXPECT_EQ(journal->entries, std::vector<std::string>{"Exit Ball"});
+    journal->entries.clear();
+    ball->SetLayer(8);
+    Steps(1);
+    EXPECT_EQ(journal->entries, std::vector<std::string>{"Enter Ball"});
+}
+
+TEST_F(PhysicsCacheTest, APlainColliderMovedIntoARestingAreaIsReportedAtTheNextStep) {
+    engine::SceneObject* zone = MakeSphere("Zone", Vector3(0.0f), 1.0f, 0, true);
+    auto* journal = zone->AddComponent<ContactJournal>();
+    engine::SceneObject* ball = MakeSphere("Ball", Vector3(5.0f, 0.0f, 0.0f), 0.5f);
+    Steps(5);
+    ASSERT_TRUE(journal->entries.empty());
+    ball->transform().SetPosition(Vector3(0.5f, 0.0f, 0.0f));
+    Steps(1);
+    EXPECT_EQ(journal->entries, std::vector<std::string>{"Enter Ball"});
+    // Walking on inside it, then out.
+    for (int i = 0; i < 4; ++i) {
+        ball->transform().SetPosition(Vector3(0.5f - 0.1f * static_cast<float>(i), 0.0f, 0.0f));
+        Steps(1);
+    }
+    journal->entries.clear();
+    ball->transform().SetPosition(Vector3(5.0f, 0.0f, 0.0f));
+    Steps(1);
+    EXPECT_EQ(journal->entries, std::vector<std::string>{"Exit Ball"});
+}
+
+// A crowd of plain colliders standing in one another and in an area that excludes their layer: the broadphase holds
+// only the pairs that can be reported, those of a second area that takes them.
+TEST_F(PhysicsCacheTest, ACrowdMakesBroadphasePairsOnlyWithAnAreaThatTakesIt) {
+    MakeSphere("Excluding", Vector3(0.0f), 3.0f, 0, true)
+        ->GetComponent<engine::Collider>()
+        ->SetExcludeLayers(engine::LayerMask{1 << 8});
+    MakeSphere("Taking", Vector3(0.0f), 3.0f, 0, true);
+    std::vector<engine::SceneObject*> crowd;
+    for (int i = 0; i < 20; ++i)
+        crowd.push_back(MakeSphere("Member", Vector3(0.05f * static_cast<float>(i), 0.0f, 0.0f), 0.5f, 8));
+    for (int step = 0; step < 4; ++step) {
+        for (engine::SceneObject* member : crowd)
+            member->transform().SetPosition(member->transform().position() + Vector3(0.0f, 0.0f, 0.01f));
+        Steps(1);
+    }
+    // The two areas meet each other too.
+    EXPECT_EQ(engine::PhysicsWorld::Get().world().getPairCache()->getNumOverlappingPairs(), 21);
 }
 
 TEST_F(PhysicsCacheTest, ATransformMovedBetweenTwoQueriesIsSeenByTheSecond) {

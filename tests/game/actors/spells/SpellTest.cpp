@@ -119,6 +119,21 @@ TEST_F(SpellTest, AOneTimeAreaHitsATargetOncePerCastThoughItWalksOutAndBackIn) {
     EXPECT_EQ(friendly->CurrentHealth(), 100);
 }
 
+// An area pairs only with the layers it takes; one handed out again by its pool takes those of its new cast.
+TEST_F(SpellTest, ASpellFromThePoolTakesTheLayersOfItsNewCast) {
+    TestTarget* friendly = Body(engine::Vector3(0, 0, 0), {{0, 0, 0}}, 6);
+    Spell* first = Cast(Spell::Type::StaffSlam);
+    ASSERT_NE(first, nullptr);
+    Frames(17, kFrame);
+    ASSERT_FALSE(first->sceneObject().activeSelf());
+    EXPECT_EQ(friendly->CurrentHealth(), 100);
+    Spell* again = Spell::Create(Spell::Type::StaffSlam, engine::Vector3(0), {0, 0, 1});
+    ASSERT_EQ(again, first);
+    again->Init(AttackInfo(10, &caster->transform()), {1 << 6});
+    Frames(2, kFrame);
+    EXPECT_EQ(friendly->CurrentHealth(), 90);
+}
+
 TEST_F(SpellTest, AnIntervalAreaCommitsTheFrameAfterItsTimerPassesTheIntervalAndRestartsFromZero) {
     TestTarget* target = Body(engine::Vector3(0, 0, 0));
     ASSERT_NE(Cast(Spell::Type::PoisonStaffSlam), nullptr);
