@@ -186,7 +186,7 @@ TEST_F(PhysicsCacheTest, ACrowdMakesBroadphasePairsOnlyWithAnAreaThatTakesIt) {
         Steps(1);
     }
     // The two areas meet each other too.
-    EXPECT_EQ(engine::PhysicsWorld::Get().world().getPairCache()->getNumOverlappingPairs(), 21);
+    EXPECT_EQ(engine::PhysicsWorld::Instance().world().getPairCache()->getNumOverlappingPairs(), 21);
 }
 
 TEST_F(PhysicsCacheTest, ATransformMovedBetweenTwoQueriesIsSeenByTheSecond) {
