@@ -44,8 +44,8 @@ using vexa::bench::ReadText;
 using vexa::bench::TempFolder;
 using vexa::bench::WriteText;
 
-constexpr long kShort = 720;   // 12 s: the hunt entered at about 7.5 s and its first fight begun
-constexpr long kLong = 1320;   // 10 s more of the same fight
+constexpr long kShort = 720;  // 12 s: the hunt entered at about 7.5 s and its first fight begun
+constexpr long kLong = 1320;  // 10 s more of the same fight
 constexpr int kCrowdCamps = 20;
 constexpr int kCrowdUnits = 5;
 
@@ -66,19 +66,23 @@ fs::path Content(const fs::path& folder, bool crowded) {
         const int id = 100 + i;
         const float x = -10.0f + 5.0f * static_cast<float>(i % 5);
         const float z = -4.0f + 5.0f * static_cast<float>(i / 5);
-        objects.push_back({{"id", id}, {"name", "CrowdPlace"}, {"parent", 10}, {"transform", {{"position", {x, 0, z}}}},
+        objects.push_back({{"id", id},
+                           {"name", "CrowdPlace"},
+                           {"parent", 10},
+                           {"transform", {{"position", {x, 0, z}}}},
                            {"components", json::array({{{"type", "CampSpawnPoint"}}})}});
         manager["_spawnPointLayers"][i % 2]["spawnPoints"].push_back({{"object", id}, {"component", "CampSpawnPoint"}});
     }
     WriteText(root / "templates/hunts/MeatHunt.json", level.dump());
     json tier = json::parse(ReadText(root / "assets/config/camps/CampTier1.json"));
     tier["fields"]["_groups"] = json::array(
-        {{{"_enemyGroup", json::array({{{"agent", {{"template", "templates/agents/Grunt.json"}}}, {"count", kCrowdUnits}}})}}});
+        {{{"_enemyGroup",
+           json::array({{{"agent", {{"template", "templates/agents/Grunt.json"}}}, {"count", kCrowdUnits}}})}}});
     WriteText(root / "assets/config/camps/CampTier1.json", tier.dump());
     json database = json::parse(ReadText(root / "assets/config/CampsDatabase.json"));
     database["fields"]["_campSpawnConfigs"][0] = {{"_availableCamps", {{"Tier1", kCrowdCamps}}},
-                                              {"_campsToSpawnMinMax", {{"min", kCrowdCamps}, {"max", kCrowdCamps}}},
-                                              {"_mutagenCampsMinMax", {{"min", 0}, {"max", 0}}}};
+                                                  {"_campsToSpawnMinMax", {{"min", kCrowdCamps}, {"max", kCrowdCamps}}},
+                                                  {"_mutagenCampsMinMax", {{"min", 0}, {"max", 0}}}};
     WriteText(root / "assets/config/CampsDatabase.json", database.dump());
     return root;
 }

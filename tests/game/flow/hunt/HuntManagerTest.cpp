@@ -126,7 +126,8 @@ TEST_P(HuntCompletionTest, BothObjectivesCompleteTheHuntOnce) {
     };
     // Pointer requests per agent: +1 shown, -1 withdrawn.
     std::map<AIAgent*, int> pointers;
-    AgentPointerToggler::agentPointerRequested.Add(this, [&](AIAgent* agent, bool on) { pointers[agent] += on ? 1 : -1; });
+    AgentPointerToggler::agentPointerRequested.Add(this,
+                                                   [&](AIAgent* agent, bool on) { pointers[agent] += on ? 1 : -1; });
     if (GetParam().campsFirst) {
         killAll(camps);
         Frames(2);
