@@ -230,6 +230,24 @@ INSTANTIATE_TEST_SUITE_P(Switch, HuntDeathTest,
                                                "OnePopupReviveThenTheFinalPanel", false, {"death", "leave:final"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(HuntManagerTest, AWonHuntThatEndsInDeathShowsVictoryWithoutTheStayButton) {
+    Remote::Config().autoReviveInHunt = 0;
+    EnterAndLoad(HuntType::Meat);
+    for (Target* unit : Units())
+        Kill(*unit);
+    for (Target* camp : Camps())
+        Kill(*camp);
+    ASSERT_TRUE(hunts->HuntCompleted());
+    // He stays; two deaths later, the revive used up, the panel still reads victory and offers no stay.
+    PlayerDeathHandoff::PlayerDiedInHunt.Raise();
+    hunts->OnRevive();
+    screens.calls.clear();
+    PlayerDeathHandoff::PlayerDiedInHunt.Raise();
+    EXPECT_EQ(screens.calls, std::vector<std::string>{"leave:final"});
+    EXPECT_TRUE(screens.lastCompleted);
+    Remote::Config().autoReviveInHunt = 1;
+}
+
 TEST_F(HuntManagerTest, LeavingBringsThePlayerHomeAndTakesTheLevelAway) {
     EnterAndLoad(HuntType::Meat);
     player->ModifyHealth(-30);
