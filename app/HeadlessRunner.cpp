@@ -198,8 +198,8 @@ int HeadlessRunner::Prepare() {
     // The frames, the wall clock and the random draws all follow the run alone, so a run plays the same on a fast or a
     // slow machine, and again.
     auto clock = std::make_shared<engine::VirtualClock>();
-    engine::Engine::Get().Configure(
-        {clock, std::make_shared<engine::RunWallClock>(clock, engine::SystemWallClock().UnixSecondsPrecise())});
+    wallClock_ = std::make_shared<engine::RunWallClock>(clock, engine::SystemWallClock().UnixSecondsPrecise());
+    engine::Engine::Get().Configure({clock, wallClock_});
     engine::RandomGenerator::Seed(kRandomSeed);
     engine::SceneManager::sceneLoaded.Add(this, [this](engine::Scene* s, engine::LoadSceneMode mode) {
         out_ << "vexa: scene " << s->name() << " loaded ("
@@ -233,6 +233,9 @@ void HeadlessRunner::RunScriptSteps() {
                 break;
             case InputScript::Kind::FocusBack:
                 engine::Engine::Get().RaiseFocus(true);
+                break;
+            case InputScript::Kind::Clock:
+                if (wallClock_) wallClock_->Jump(steps[nextStep_].clockSeconds);
                 break;
             case InputScript::Kind::Quit:
                 engine::Application::Quit();

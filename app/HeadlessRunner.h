@@ -12,8 +12,9 @@
 #include "engine/prefs/DataFolderLock.h"
 
 namespace engine {
+class RunWallClock;
 class WavFileWriter;
-}
+}  // namespace engine
 
 namespace vexa {
 
@@ -49,6 +50,8 @@ private:
     size_t nextStep_ = 0;       // the next focus or quit step of the script
     long scriptEndFrame_ = -1;  // frames up to this one run unpaced
     std::unique_ptr<engine::WavFileWriter> audioOut_;
+    // The run's wall clock, which the script's clock steps move.
+    std::shared_ptr<engine::RunWallClock> wallClock_;
     // What SIGINT and SIGTERM did before the run, put back when it ends.
     void (*previousSigint_)(int) = nullptr;
     void (*previousSigterm_)(int) = nullptr;

@@ -95,11 +95,20 @@ engine::Result<InputScript> InputScript::Parse(std::string_view text, const std:
             step.kind = w[2] == "in" ? Kind::PinchIn : Kind::PinchOut;
         } else if (event == "focus" && args(1) && (w[2] == "lost" || w[2] == "back")) {
             step.kind = w[2] == "lost" ? Kind::FocusLost : Kind::FocusBack;
+        } else if (event == "clock") {
+            // The sign is required: the step moves the clock, it never sets it.
+            const std::string_view amount = args(1) ? w[2] : std::string_view();
+            if (amount.size() < 2 || (amount[0] != '+' && amount[0] != '-') || !Number(amount.substr(1), x) ||
+                !(x >= 0.0 && x <= kMostClockSeconds))
+                return engine::Fail(where + "clock takes +SECONDS or -SECONDS, at most 1e9, got " +
+                                    Quoted(amount.empty() ? line.substr(line.find(event)) : amount));
+            step.kind = Kind::Clock;
+            step.clockSeconds = amount[0] == '-' ? -x : x;
         } else if (event == "quit" && args(0)) {
             step.kind = Kind::Quit;
         } else {
             return engine::Fail(where + "unknown event " + Quoted(line.substr(line.find(event))) +
-                                " (stick X Y, release, tap X Y, pinch in|out, focus lost|back, quit)");
+                                " (stick X Y, release, tap X Y, pinch in|out, focus lost|back, clock +S|-S, quit)");
         }
         script.steps_.push_back(step);
     }

@@ -9,6 +9,8 @@
 //   tap X Y       a finger down and up at screen pixel (X, Y)
 //   pinch in|out  two fingers moving together or apart around the screen centre
 //   focus lost|back   the game loses or regains focus
+//   clock +S|-S   the wall clock (what saved timers are measured against) jumps S seconds on or back, at most
+//                 kMostClockSeconds; the frames go on as before
 //   quit          the game quits as when the player closes it
 #pragma once
 
@@ -28,11 +30,12 @@ namespace vexa {
 
 class InputScript {
 public:
-    enum class Kind { Stick, Release, Tap, PinchIn, PinchOut, FocusLost, FocusBack, Quit };
+    enum class Kind { Stick, Release, Tap, PinchIn, PinchOut, FocusLost, FocusBack, Clock, Quit };
     struct Step {
         double time = 0.0;
         Kind kind = Kind::Release;
         engine::Vector2 value{0.0f};  // the stick vector, or the tap's pixel
+        double clockSeconds = 0.0;    // how far a clock step moves the wall clock (negative: back)
         int line = 0;
     };
 
@@ -41,6 +44,9 @@ public:
     static constexpr double kLatestSeconds = 3.5e7;
     // What an error quotes of the text it refuses.
     static constexpr std::size_t kMostQuotedCharacters = 80;
+    // The longest jump one clock step makes (about 31 years): a wall clock moved by any number of them still reads
+    // as unix seconds.
+    static constexpr double kMostClockSeconds = 1e9;
 
     // The errors name the file and the line, and quote at most kMostQuotedCharacters of it.
     static engine::Result<InputScript> Parse(std::string_view text, const std::string& file);
@@ -50,7 +56,7 @@ public:
     const std::vector<Step>& steps() const { return steps_; }
 
     // Queues the finger events on `input` for the frames they fall in (frame 0 is the first frame run), on a screen
-    // of `screen` pixels. Focus and quit steps are the runner's: see FrameOf.
+    // of `screen` pixels. Focus, clock and quit steps are the runner's: see FrameOf.
     void QueueFingers(engine::ScriptedInput& input, engine::Vector2 screen, double frameSeconds) const;
     static long FrameOf(double time, double frameSeconds);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Saturating.h"
+
 namespace engine {
 
 double RealClock::Now() const {
@@ -25,11 +27,12 @@ RunWallClock::RunWallClock(std::shared_ptr<const IClock> clock, double startUnix
     : clock_(std::move(clock)), startUnix_(startUnixSeconds), clockStart_(clock_->Now()) {}
 
 std::int64_t RunWallClock::UnixSeconds() const {
-    return static_cast<std::int64_t>(std::floor(UnixSecondsPrecise()));
+    // However far it was moved, the clock still reads as some second.
+    return Saturating::Narrow<std::int64_t>(std::floor(UnixSecondsPrecise()));
 }
 
 double RunWallClock::UnixSecondsPrecise() const {
-    return startUnix_ + (clock_->Now() - clockStart_);
+    return startUnix_ + (clock_->Now() - clockStart_) + jumped_;
 }
 
 }  // namespace engine

@@ -50,11 +50,14 @@ public:
     RunWallClock(std::shared_ptr<const IClock> clock, double startUnixSeconds);
     std::int64_t UnixSeconds() const override;
     double UnixSecondsPrecise() const override;
+    // Moves the clock on (or back, for a negative count) as a device clock that is set, while the frames go on.
+    void Jump(double seconds) { jumped_ += seconds; }
 
 private:
     std::shared_ptr<const IClock> clock_;
     double startUnix_;
     double clockStart_;
+    double jumped_ = 0.0;
 };
 
 class FakeWallClock : public IWallClock {

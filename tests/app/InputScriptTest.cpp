@@ -77,6 +77,41 @@ TEST(InputScriptTest, RefusesWhatItCannotPlayNamingTheLine) {
     }
 }
 
+// The clock steps move the wall clock on or back by whole or part seconds; the sign says which way.
+TEST(InputScriptTest, ReadsClockStepsEitherWay) {
+    auto script = InputScript::Parse("1 clock +3600\n2 clock -86400\n3 clock +0.5\n4 clock +1e9\n", "convert.txt");
+    ASSERT_TRUE(script) << script.error().message;
+    const std::vector<double> jumps = {3600.0, -86400.0, 0.5, 1e9};
+    ASSERT_EQ(script->steps().size(), jumps.size());
+    for (size_t i = 0; i < jumps.size(); ++i) {
+        EXPECT_EQ(script->steps()[i].kind, InputScript::Kind::Clock) << i;
+        EXPECT_DOUBLE_EQ(script->steps()[i].clockSeconds, jumps[i]) << i;
+    }
+}
+
+TEST(InputScriptTest, RefusesAClockStepItCannotPlay) {
+    const char* cases[] = {
+        "1 clock",          // no amount
+        "1 clock 3600",     // no sign: a step moves the clock, it never sets it
+        "1 clock +",        // a sign alone
+        "1 clock +-5",      // two signs
+        "1 clock ++5",      //
+        "1 clock +1e10",    // past the longest jump
+        "1 clock -inf",     //
+        "1 clock +nan",     //
+        "1 clock +5s",      // a unit
+        "1 clock +5 +5",    // two amounts
+        "1 clock forward",  //
+    };
+    for (const char* text : cases) {
+        auto script = InputScript::Parse(text, "convert.txt");
+        ASSERT_FALSE(script) << text;
+        EXPECT_NE(script.error().message.find("convert.txt:1: clock takes +SECONDS or -SECONDS, at most 1e9"),
+                  std::string::npos)
+            << script.error().message;
+    }
+}
+
 // A bad line can be any length; the message quotes its start only, and never cuts a character in two.
 TEST(InputScriptTest, AnErrorQuotesAtMostTheFirst80CharactersOfTheLine) {
     auto repeat = [](std::string_view part, int times) {

@@ -1,6 +1,6 @@
-// A scripted input timeline read from arbitrary text: what reads is in time order, within the latest time, and plays
-// at its own frame (a frame number squeezed into the queue's would fire a late step early); what does not read quotes
-// little of it.
+// A scripted input timeline read from arbitrary text: what reads is in time order, within the latest time, moves the
+// clock by no more than a clock step may, and plays at its own frame (a frame number squeezed into the queue's would
+// fire a late step early); what does not read quotes little of it.
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const long frame = vexa::InputScript::FrameOf(step.time, kFrame);
         if (frame < previous || frame > INT_MAX - 8) std::abort();
         previous = frame;
+        // A clock step moves the wall clock by a finite amount within its limit; no other step moves it.
+        const double jump = step.clockSeconds;
+        if (step.kind == Kind::Clock
+                ? !(jump >= -vexa::InputScript::kMostClockSeconds && jump <= vexa::InputScript::kMostClockSeconds)
+                : jump != 0.0)
+            std::abort();
         if (step.kind == Kind::Stick || step.kind == Kind::Tap || step.kind == Kind::PinchIn ||
             step.kind == Kind::PinchOut)
             lastFinger = frame;

@@ -91,6 +91,25 @@ TEST(RunWallClockTest, StartsAtTheGivenTimeAndMovesWithTheFrameClockAlone) {
     EXPECT_EQ(late.UnixSeconds(), 4'102'444'801);
 }
 
+// A scripted clock step sets the device clock on or back; the frames keep moving it from there, and however far it is
+// moved it still reads as a second.
+TEST(RunWallClockTest, AJumpMovesItOnOrBackAndTheFramesGoOnFromThere) {
+    auto clock = std::make_shared<engine::VirtualClock>();
+    engine::RunWallClock wall(clock, 1'900'000'000.0);
+    wall.Jump(7200.0);
+    EXPECT_EQ(wall.UnixSeconds(), 1'900'007'200);
+    clock->Advance(1.5);
+    EXPECT_EQ(wall.UnixSeconds(), 1'900'007'201);
+    wall.Jump(-86400.0);
+    EXPECT_EQ(wall.UnixSeconds(), 1'899'920'801);
+    for (int i = 0; i < 20; ++i)
+        wall.Jump(1e18);
+    EXPECT_EQ(wall.UnixSeconds(), INT64_MAX);
+    for (int i = 0; i < 40; ++i)
+        wall.Jump(-1e18);
+    EXPECT_EQ(wall.UnixSeconds(), INT64_MIN);
+}
+
 TEST_F(FrameTest, TheTimeScaleIsNeverNegativeAndTheStepNeverZero) {
     Time::SetTimeScale(-3.0f);
     EXPECT_EQ(Time::timeScale(), 0.0f);

@@ -26,9 +26,9 @@
 #include "game/core/save/SettingsSave.h"
 #include "game/core/services/The.h"
 #include "game/flow/game/OnlineServices.h"
-#include "game/flow/game/PowerUpManager.h"
 #include "game/progression/buildings/BuildingLevelCondition.h"
 #include "game/progression/conditions/ConditionSubscriber.h"
+#include "game/progression/powerups/PowerUpManager.h"
 #include "tests/game/flow/level/LevelFixture.h"
 #include "tests/support/PollUntil.h"
 
