@@ -135,12 +135,7 @@ void Camp::OnUnitDied(Target& unit) {
 }
 
 void Camp::RecalculateGraphs() const {
-    engine::Pathfinder* pathfinder = engine::Pathfinder::Instance();
-    const engine::Collider* collider = Collider();
-    if (pathfinder == nullptr || collider == nullptr) return;
-    engine::Bounds bounds = collider->bounds();
-    bounds.extents += engine::Vector3(0.5f);
-    pathfinder->UpdateGraphs(bounds, kGraphUpdateDelay);
+    RecalculateGraphsOverCollider(kGraphUpdateDelay);
 }
 
 void Camp::OnDeath(const IAttackInfoProvider&) {

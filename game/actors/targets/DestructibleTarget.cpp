@@ -3,8 +3,6 @@
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/nav/Pathfinder.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/FractureBody.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
@@ -77,12 +75,7 @@ void DestructibleTarget::Demolish(const IAttackInfoProvider& attack) {
 }
 
 void DestructibleTarget::UpdateNavigationGraph() {
-    engine::Pathfinder* pathfinder = engine::Pathfinder::Instance();
-    const engine::Collider* collider = Collider();
-    if (pathfinder == nullptr || collider == nullptr) return;
-    engine::Bounds bounds = collider->bounds();
-    bounds.extents += engine::Vector3(0.5f);
-    pathfinder->UpdateGraphs(bounds, kGraphUpdateDelay);
+    RecalculateGraphsOverCollider(kGraphUpdateDelay);
 }
 
 void DestructibleTarget::OnDisable() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Saturating.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/Pathfinder.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/WorldText.h"
@@ -118,6 +119,15 @@ engine::Vector3 Target::ClosestPoint(engine::Vector3 from) const {
 float Target::GetSqrDistance(engine::Vector3 from) const {
     const engine::Vector3 d = from - ClosestPoint(from);
     return glm::dot(d, d);
+}
+
+void Target::RecalculateGraphsOverCollider(float delay) const {
+    engine::Pathfinder* pathfinder = engine::Pathfinder::Instance();
+    const engine::Collider* collider = _collider.Get();
+    if (pathfinder == nullptr || collider == nullptr) return;
+    engine::Bounds bounds = collider->bounds();
+    bounds.extents += engine::Vector3(0.5f);
+    pathfinder->UpdateGraphs(bounds, delay);
 }
 
 void Target::CollectComponents() {

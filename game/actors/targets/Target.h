@@ -81,6 +81,9 @@ public:
 
 protected:
     virtual void OnDeath(const IAttackInfoProvider&) {}
+    // Asks the navigation to re-read the collider's bounds, grown by 1 in every dimension, after `delay` seconds;
+    // nothing without a path-finding instance or a collider.
+    void RecalculateGraphsOverCollider(float delay) const;
     vexa::Target* TargetableTarget() const override { return const_cast<vexa::Target*>(this); }
 
     vexa::TargetPriority _priority = vexa::TargetPriority::Medium;

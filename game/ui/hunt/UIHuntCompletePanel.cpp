@@ -6,6 +6,7 @@
 #include "framework/core/CoreServices.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/config/ConfigLookup.h"
+#include "game/core/currencies/CurrenciesSettings.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/services/The.h"
 #include "game/progression/hunt/HuntManager.h"
@@ -35,6 +36,10 @@ void UIHuntCompletePanel::Setup(const std::map<CurrencyType, int>& collectedLoot
     if (engine::SceneObject* stay = _stayButton.Get()) stay->SetActive(canStayInHunt);
     if (UIManager* ui = CoreServices::TryUIManager()) ui->HideAllPopups();
     if (engine::Text* loot = _lootLabel.Get()) loot->SetText(LootText(collectedLoot));
+}
+
+std::shared_ptr<const ICurrenciesSettings> UIHuntCompletePanel::GetCurrenciesSettings() const {
+    return CurrenciesSettings::defaultSetting().OverrideSorting(0);
 }
 
 void UIHuntCompletePanel::OnLeave() {

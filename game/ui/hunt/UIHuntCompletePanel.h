@@ -30,6 +30,8 @@ public:
 
     bool completed() const { return _completed; }
     bool canStay() const { return _canStay; }
+    // The currency bar over the panel: the default bar, drawn in the panel's order.
+    std::shared_ptr<const ICurrenciesSettings> GetCurrenciesSettings() const override;
 
     static void Reflect(engine::TypeBuilder<UIHuntCompletePanel>& t);
 

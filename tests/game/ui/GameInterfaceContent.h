@@ -19,7 +19,10 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         "templates/ui/UIHuntEntrancePopover.json",
         // The cloud save's pop-ups.
         "templates/ui/UICloudSaveDataConflictPopUp.json", "templates/ui/UICloudSaveConfirmSelectionPopUp.json",
-        "templates/ui/UICloudSignInConflict.json", "templates/ui/UICloudSyncingPopUp.json"};
+        "templates/ui/UICloudSignInConflict.json", "templates/ui/UICloudSyncingPopUp.json",
+        // The hunt's screens.
+        "templates/ui/UIHuntEntrancePopover.json", "templates/ui/UIHuntCompletePanel.json",
+        "templates/ui/UIHuntDeathPopup.json"};
     return paths;
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "framework/save/Save.h"
+#include "game/actors/agents/AIAgent.h"
+#include "game/actors/agents/AgentPointerToggler.h"
 #include "game/actors/camps/Camp.h"
 #include "game/actors/player/PlayerDeathHandoff.h"
 #include "game/core/currencies/Currencies.h"
@@ -122,11 +124,18 @@ TEST_P(HuntCompletionTest, BothObjectivesCompleteTheHuntOnce) {
         for (Target* t : targets)
             Kill(*t);
     };
+    // Pointer requests per agent: +1 shown, -1 withdrawn.
+    std::map<AIAgent*, int> pointers;
+    AgentPointerToggler::agentPointerRequested.Add(this,
+                                                   [&](AIAgent* agent, bool on) { pointers[agent] += on ? 1 : -1; });
     if (GetParam().campsFirst) {
         killAll(camps);
         Frames(2);
         EXPECT_EQ(tracker->Objectives().size(), 1u) << "the units outlive their camps and still count";
         EXPECT_TRUE(completed.empty());
+        EXPECT_EQ(pointers.size(), units.size()) << "every surviving unit is pointed at, once";
+        for (const auto& [agent, count] : pointers)
+            EXPECT_EQ(count, 1);
         killAll(units);
     } else {
         killAll(units);
@@ -136,6 +145,11 @@ TEST_P(HuntCompletionTest, BothObjectivesCompleteTheHuntOnce) {
     }
     EXPECT_EQ(completed, (std::vector<HuntType>{HuntType::Meat}));
     EXPECT_TRUE(hunts->HuntCompleted());
+    // Nothing withdrawn that was never asked for: a unit's count never drops below zero.
+    for (const auto& [agent, count] : pointers)
+        EXPECT_GE(count, 0);
+    if (!GetParam().campsFirst) EXPECT_TRUE(pointers.empty()) << "no pointers when the units fall first";
+    AgentPointerToggler::agentPointerRequested.Remove(this);
     EXPECT_EQ(screens.Count("progress:stay"), 1);
     // The progress rows read done, and nothing completes twice.
     for (const auto& objective : tracker->AllObjectives())
@@ -215,6 +229,24 @@ INSTANTIATE_TEST_SUITE_P(Switch, HuntDeathTest,
                                            DeathCase{
                                                "OnePopupReviveThenTheFinalPanel", false, {"death", "leave:final"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HuntManagerTest, AWonHuntThatEndsInDeathShowsVictoryWithoutTheStayButton) {
+    Remote::Config().autoReviveInHunt = 0;
+    EnterAndLoad(HuntType::Meat);
+    for (Target* unit : Units())
+        Kill(*unit);
+    for (Target* camp : Camps())
+        Kill(*camp);
+    ASSERT_TRUE(hunts->HuntCompleted());
+    // He stays; two deaths later, the revive used up, the panel still reads victory and offers no stay.
+    PlayerDeathHandoff::PlayerDiedInHunt.Raise();
+    hunts->OnRevive();
+    screens.calls.clear();
+    PlayerDeathHandoff::PlayerDiedInHunt.Raise();
+    EXPECT_EQ(screens.calls, std::vector<std::string>{"leave:final"});
+    EXPECT_TRUE(screens.lastCompleted);
+    Remote::Config().autoReviveInHunt = 1;
+}
 
 TEST_F(HuntManagerTest, LeavingBringsThePlayerHomeAndTakesTheLevelAway) {
     EnterAndLoad(HuntType::Meat);
