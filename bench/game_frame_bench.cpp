@@ -13,6 +13,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "bench/support/Files.h"
+#include "bench/support/HeadlessRun.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -29,12 +30,7 @@ double RunSeconds(const fs::path& data, const fs::path& script, long frames) {
     options.dataDir = data;
     options.frames = frames;
     options.input = script;
-    std::ostringstream out;
-    std::ostringstream err;
-    vexa::HeadlessRunner runner(options, out, err);
-    const auto begin = std::chrono::steady_clock::now();
-    runner.Run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    return vexa::bench::HeadlessRunSeconds(options);
 }
 
 // Arg 0: the player idle; arg 1: the stick held up from the first frame of play to the end.

@@ -15,6 +15,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "bench/support/Files.h"
+#include "bench/support/HeadlessRun.h"
 #include "bench/support/Services.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRoot.h"
@@ -96,12 +97,7 @@ double RunSeconds(const fs::path& folder, const fs::path& content, const fs::pat
     options.contentDir = content;
     options.frames = frames;
     options.input = script;
-    std::ostringstream out;
-    std::ostringstream err;
-    vexa::HeadlessRunner runner(options, out, err);
-    const auto begin = std::chrono::steady_clock::now();
-    runner.Run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    return vexa::bench::HeadlessRunSeconds(options);
 }
 
 // Arg 0: the base, the player standing at its spawn point; 1: the shipped meat hunt; 2: the hunt crowded to 100.

@@ -11,6 +11,7 @@
 
 #include <sndfile.h>
 
+#include "engine/core/OutputFile.h"
 #include "engine/core/ProcessState.h"
 
 namespace engine {
@@ -38,15 +39,6 @@ std::string Because(const char* step, SNDFILE* file) {
     return std::string(step) + ": " + sf_strerror(file);
 }
 
-// What stands in the way of renaming the finished file to `path`; empty when nothing does (no file, or a regular one).
-std::string Obstacle(const std::filesystem::path& path) {
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
-    if (ec || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return "";
-    if (std::filesystem::is_directory(status)) return "it is a folder";
-    return "it is there and is not a regular file";
-}
-
 }  // namespace
 
 Result<std::unique_ptr<WavFileWriter>> WavFileWriter::Create(const std::filesystem::path& path, int sampleRate,
@@ -57,7 +49,7 @@ Result<std::unique_ptr<WavFileWriter>> WavFileWriter::Create(const std::filesyst
                     std::to_string(sampleRate) + " Hz");
     }
     if (path.empty() || !path.has_filename()) return Fail("no file name given for the sound");
-    if (std::string obstacle = Obstacle(path); !obstacle.empty())
+    if (std::string obstacle = OutputFileObstacle(path); !obstacle.empty())
         return Fail("Could not write " + path.string() + ": " + obstacle);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const std::string pattern = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
@@ -155,7 +147,7 @@ Result<void> WavFileWriter::Finish() {
     fd_ = -1;
     if (closed != 0) return failed(Because("closing", errno));
     // The name may have been taken since the run started.
-    if (std::string obstacle = Obstacle(path_); !obstacle.empty()) return failed(obstacle);
+    if (std::string obstacle = OutputFileObstacle(path_); !obstacle.empty()) return failed(obstacle);
     if (::rename(temp_.c_str(), path_.c_str()) != 0) return failed(Because("renaming it into place", errno));
     temp_.clear();
     // Without this the rename itself may not survive a power cut.

@@ -12,6 +12,7 @@
 
 #include <png.h>
 
+#include "engine/core/OutputFile.h"
 #include "engine/core/ProcessState.h"
 
 namespace engine {
@@ -23,14 +24,6 @@ bool& FailNext() {
 }
 
 const ProcessReset reset{[] { FailNext() = false; }};
-
-std::string Obstacle(const std::filesystem::path& path) {
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
-    if (ec || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return "";
-    if (std::filesystem::is_directory(status)) return "it is a folder";
-    return "it is there and is not a regular file";
-}
 
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -85,7 +78,7 @@ void PngFile::FailNextWriteForTests() {
 
 Result<void> PngFile::CheckWritable(const std::filesystem::path& path) {
     if (path.empty() || !path.has_filename()) return Fail("no file name given for the picture");
-    if (std::string obstacle = Obstacle(path); !obstacle.empty())
+    if (std::string obstacle = OutputFileObstacle(path); !obstacle.empty())
         return Fail("Could not write " + path.string() + ": " + obstacle);
     std::error_code ec;
     if (!std::filesystem::is_directory(FolderOf(path), ec))
