@@ -19,6 +19,13 @@ void AppendNumberText(std::string& out, const char* begin, const char* end) {
     if (integral) out.append(".0");
 }
 
+template <class Integer>
+void AppendInteger(std::string& text, Integer value) {
+    char buffer[24];  // the longest 64-bit integer with its sign is 20 characters
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    text.append(buffer, end);
+}
+
 }  // namespace
 
 void JsonWriter::BeginObject() {
@@ -72,17 +79,13 @@ void JsonWriter::Bool(bool value) {
 
 void JsonWriter::Int(std::int64_t value) {
     Separate();
-    char buffer[24];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text_.append(buffer, end);
+    AppendInteger(text_, value);
     needComma_ = true;
 }
 
 void JsonWriter::UInt(std::uint64_t value) {
     Separate();
-    char buffer[24];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text_.append(buffer, end);
+    AppendInteger(text_, value);
     needComma_ = true;
 }
 

@@ -14,17 +14,6 @@
 
 namespace vexa {
 
-namespace {
-
-engine::Tween AnchoredPosition(engine::RectTransform& rect, const engine::Vector2& to, float duration) {
-    engine::RectTransform* r = &rect;
-    return engine::Tweens::To([r] { return r->anchoredPosition(); },
-                              [r](const engine::Vector2& v) { r->SetAnchoredPosition(v); }, to, duration)
-        .SetTarget(&rect);
-}
-
-}  // namespace
-
 void UICompleteNotification::Init() {
     if (engine::SceneObject* content = _content.Get()) content->SetActive(false);
     SetTappable(false);
@@ -107,8 +96,7 @@ void UICompleteNotification::AnimateShow() {
     _showSequence.AppendInterval(kShowDelay);
     const float slideIn = kShowDelay;
     if (rect != nullptr)
-        _showSequence.Append(
-            AnchoredPosition(*rect, _originalAnchorPos, kSlideDuration).SetEase(engine::Ease::OutBack));
+        _showSequence.Append(UITweens::Move(*rect, _originalAnchorPos, kSlideDuration).SetEase(engine::Ease::OutBack));
     else
         _showSequence.AppendInterval(kSlideDuration);
     if (group != nullptr) _showSequence.Insert(slideIn + kFadeInDelay, UITweens::Fade(*group, 1.0f, kFadeInDuration));
@@ -118,7 +106,7 @@ void UICompleteNotification::AnimateShow() {
     const float slideOut = kShowDelay + kSlideDuration + kTappableDuration;
     if (rect != nullptr)
         _showSequence.Append(
-            AnchoredPosition(*rect, engine::Vector2(0.0f), kSlideDuration).SetEase(engine::Ease::InBack));
+            UITweens::Move(*rect, engine::Vector2(0.0f), kSlideDuration).SetEase(engine::Ease::InBack));
     else
         _showSequence.AppendInterval(kSlideDuration);
     if (group != nullptr)
