@@ -150,6 +150,20 @@ TEST_F(MinionRubberbandModuleTest, FarBehindItRunsAtTheCatchUpSpeedAndCloseAtIts
     EXPECT_FLOAT_EQ(follower->maxSpeed(), 2.0f);
 }
 
+TEST_F(MinionRubberbandModuleTest, WithTheStaticSpeedOnFarBehindItRunsAtThatSpeed) {
+    auto* fast = dynamic_cast<Minion*>(MakeFrom(
+        "FastMinion", Replaced(kMinion, R"("_staticSpeed": 5,)", R"("_staticSpeed": 5, "_useStaticSpeed": true,)"),
+        {6.5f, 0, 2.5f}));
+    ASSERT_NE(fast, nullptr);
+    auto* fastFollower = fast->sceneObject().GetComponent<AgentPathFollower>();
+    fastFollower->GoTo(player->transform().position(), 0.1f);
+    Frames(2);
+    ASSERT_GT(fastFollower->GetCurrentPathLength(), 3.0f);
+    MinionEvents::AddFollowPlayerRequest();
+    fast->sceneObject().GetComponent<MinionRubberbandModule>()->UpdateCurrentSpeed();
+    EXPECT_FLOAT_EQ(fastFollower->maxSpeed(), 5.0f);
+}
+
 TEST_F(MinionRubberbandModuleTest, ThePhysicsStepCatchesUpOnlyWhileTheSquadFollowsAndNoHuntIsBeingEntered) {
     SendToPlayer();
     // Staying home: no jump.
