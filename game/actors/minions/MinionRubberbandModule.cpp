@@ -58,8 +58,9 @@ void MinionRubberbandModule::TeleportMinion() {
     if (follower == nullptr || minion == nullptr) return;
     bool stale = true;
     follower->GetRemainingPath(_path, stale);
+    // A path found before the grid last changed (a building placed since) may cross what is now blocked; its
+    // points are walkable cells only while it is fresh, so a jump never lands in a collider or off the grid.
     if (stale || _path.size() < 2) return;
-    // The path's points lie on walkable cells of the grid, so a jump to one never lands in a collider or off it.
     std::size_t first = _path.size();
     for (std::size_t i = 0; i + 1 < _path.size(); ++i) {
         if (IsVisible(_path[i], kPathPointMargin)) {

@@ -14,6 +14,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/Pathfinder.h"
 #include "framework/save/Save.h"
 #include "framework/utils/Utils.h"
 #include "game/actors/agents/AgentPathFollower.h"
@@ -131,6 +132,16 @@ TEST_F(MinionRubberbandModuleTest, NoJumpWhenItsOwnPositionIsAlreadyInViewOrItHa
     const engine::Vector3 before = minion->transform().position();
     module->TeleportMinion();
     EXPECT_EQ(minion->transform().position(), before);
+}
+
+TEST_F(MinionRubberbandModuleTest, NoJumpOntoGroundBuiltOverSinceThePathWasFound) {
+    SendToPlayer();
+    // A building now covers the row just outside the view: the path found before it no longer counts.
+    engine::Pathfinder::Instance()->SetUnwalkable(engine::Bounds{{3, 0.5f, 3.5f}, {0.6f, 2, 8}});
+    module->TeleportMinion();
+    const engine::Vector3 at = minion->transform().position();
+    EXPECT_GT(at.x, 3.5f) << at.x << "," << at.z;
+    EXPECT_TRUE(engine::Pathfinder::Instance()->GetNearestWalkable(at).found());
 }
 
 TEST_F(MinionRubberbandModuleTest, FarBehindItRunsAtTheCatchUpSpeedAndCloseAtItsOwn) {
