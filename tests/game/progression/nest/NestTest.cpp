@@ -15,7 +15,9 @@
 #include "game/progression/buildings/Building.h"
 #include "game/progression/buildings/BuildingConstructionAction.h"
 #include "game/progression/buildings/BuildingManager.h"
+#include "game/progression/buildings/UpgradeMinionAction.h"
 #include "game/progression/buildings/UpgradeNestAction.h"
+#include "game/progression/nest/MinionManager.h"
 #include "game/progression/nest/Nest.h"
 #include "game/progression/nest/NewFennikUpgrade.h"
 #include "game/progression/nest/StatIncreaseUpgrade.h"
@@ -177,6 +179,56 @@ TEST_F(NestTest, TheRewardKindsShowTheirLabelsAndColours) {
     StatIncreaseUpgrade(AgentStatsType::Health).Claim();
     EXPECT_EQ(Base().NestLevel(), before);
     EXPECT_TRUE(Base().UnlockedMinions().empty());
+}
+
+constexpr const char* kStationScene = R"({"objects": [
+    {"id": 1, "name": "Station", "components": [{"type": "Building", "fields": {"_type": "CompyStation", "_actions": [
+        {"object": 2, "component": "UpgradeMinionAction"}]}}, {"type": "MinionManager"}]},
+    {"id": 2, "name": "Upgrade", "components": [{"type": "UpgradeMinionAction", "fields": {"_uid": "ranged",
+        "_agentType": "VexaRanged", "actionRequirementData": {"asset": "assets/three.json"}}}]}]})";
+
+TEST_F(NestTest, AClaimedMinionUpgradeRaisesTheLevelOnceAndAKillNeverLosesIt) {
+    Write("assets/three.json", R"({"type": "BuildingActionRequirementData", "fields": {"_requirements": [
+        {"loot": [{"type": "Stone", "amount": 1}], "duration": 10}, {"loot": [{"type": "Stone", "amount": 1}],
+        "duration": 10}, {"loot": [{"type": "Stone", "amount": 1}], "duration": 10}]}})");
+    Base().GetBuildingSave(BuildingType::CompyStation).IncrementLevel();
+    Base().UnlockMinion(AgentType::VexaRanged);
+    std::vector<AgentType> levelled;
+    MinionEvents::MinionLevelledUp.Add(this, [&](AgentType type) { levelled.push_back(type); });
+    StartRun(kStationScene);
+    SetWallet(CurrencyType::Stone, 5);
+    ASSERT_TRUE(engine::Preferences::Flush());
+    auto* upgrade =
+        BuildingManager::GetBuilding(BuildingType::CompyStation)->TryGetBuildingAction<UpgradeMinionAction>();
+    upgrade->StartAction();
+    ASSERT_TRUE(engine::Preferences::Flush());
+    services->now += 10;
+    Seconds(1);
+    upgrade->Complete();
+    EXPECT_EQ(MinionManager::GetMinionLevel(AgentType::VexaRanged), 2);
+    EXPECT_EQ(levelled, std::vector<AgentType>{AgentType::VexaRanged});
+
+    CrashAndRestart();
+    upgrade = BuildingManager::GetBuilding(BuildingType::CompyStation)->TryGetBuildingAction<UpgradeMinionAction>();
+    EXPECT_EQ(MinionManager::GetMinionLevel(AgentType::VexaRanged), 1);
+    ASSERT_EQ(upgrade->CurrentState(), State::Claim);
+    upgrade->Complete();
+    ASSERT_TRUE(engine::Preferences::Flush());
+    CrashAndRestart();
+    upgrade = BuildingManager::GetBuilding(BuildingType::CompyStation)->TryGetBuildingAction<UpgradeMinionAction>();
+    EXPECT_EQ(MinionManager::GetMinionLevel(AgentType::VexaRanged), 2);
+    EXPECT_EQ(upgrade->CurrentState(), State::Default);
+    EXPECT_EQ(Wallet(CurrencyType::Stone), 4);
+    MinionEvents::MinionLevelledUp.Remove(this);
+}
+
+TEST_F(NestTest, AnUpgradeOfALockedOrForeignTypeRaisesNoLevel) {
+    for (AgentType type : {AgentType::VexaMelee, AgentType::HumanAxe}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        MinionManager::LevelUpMinion(type);
+        EXPECT_EQ(MinionManager::GetMinionLevel(type), 0);
+        EXPECT_TRUE(Base().UnlockedMinions().empty());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+// `MinionManager`: the base scene's keeper of the squad's unlocks and levels. It follows the claimed minion upgrades.
+#pragma once
+
+#include "engine/core/SceneObject.h"
+#include "game/core/types/AgentType.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace vexa {
+
+class MinionManager : public engine::Component {
+public:
+    // A nest reward: see MinionEvents::UnlockMinion.
+    static void UnlockMinion(AgentType type);
+    // A claimed minion upgrade of an unlocked friendly type: its saved level + 1, stored at once, then the news.
+    static void LevelUpMinion(AgentType type);
+    static int GetMinionLevel(AgentType type);
+    static int GetTotalMinionUpgrades();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Reflect(engine::TypeBuilder<MinionManager>& t);
+
+private:
+    void OnLevelUpRequested(AgentType type) { LevelUpMinion(type); }
+};
+
+}  // namespace vexa
