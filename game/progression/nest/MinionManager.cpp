@@ -41,6 +41,19 @@ int MinionManager::GetTotalMinionUpgrades() {
     return MinionEvents::GetTotalMinionUpgrades();
 }
 
+std::vector<engine::Vector3> MinionManager::FanOffsets(int count, float angleSize, float distance,
+                                                       engine::Vector3 playerHeading) {
+    std::vector<engine::Vector3> offsets;
+    if (count <= 0) return offsets;
+    const float step = count > 1 ? angleSize / static_cast<float>(count - 1) : 0.0f;
+    const float half = angleSize / 2.0f;
+    const engine::Vector3 behind = -playerHeading * distance;
+    offsets.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        offsets.push_back(engine::math::Euler({0.0f, step * static_cast<float>(i) - half, 0.0f}) * behind);
+    return offsets;
+}
+
 void MinionManager::OnEnable() {
     MinionEvents::LevelUpMinionRequested.Remove(this, &MinionManager::OnLevelUpRequested);
     MinionEvents::LevelUpMinionRequested.Add(this, &MinionManager::OnLevelUpRequested);

@@ -1,6 +1,9 @@
 // `MinionManager`: the base scene's keeper of the squad's unlocks and levels. It follows the claimed minion upgrades.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/types/AgentType.h"
 
@@ -19,6 +22,11 @@ public:
     static void LevelUpMinion(AgentType type);
     static int GetMinionLevel(AgentType type);
     static int GetTotalMinionUpgrades();
+    // Where each of `count` minions lands relative to the player when the squad is teleported behind them: a fan of
+    // `angleSize` degrees around the point `distance` behind the heading, first minion at -angleSize / 2 (also when
+    // alone). Each offset is also that minion's heading.
+    static std::vector<engine::Vector3> FanOffsets(int count, float angleSize, float distance,
+                                                   engine::Vector3 playerHeading);
 
     void OnEnable() override;
     void OnDisable() override;

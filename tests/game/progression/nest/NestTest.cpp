@@ -231,5 +231,32 @@ TEST_F(NestTest, AnUpgradeOfALockedOrForeignTypeRaisesNoLevel) {
     }
 }
 
+TEST(MinionFanTest, TheSquadLandsInAFanBehindThePlayer) {
+    constexpr float d = 2.1213203f;  // 3 * sin 45
+    struct Case {
+        int count;
+        float angle;
+        engine::Vector3 heading;
+        std::vector<engine::Vector3> expected;
+    };
+    const std::vector<Case> cases = {
+        {3, 90.0f, {0, 0, 1}, {{d, 0, -d}, {0, 0, -3}, {-d, 0, -d}}},
+        // Alone, it still takes the fan's first angle, not the middle.
+        {1, 90.0f, {0, 0, 1}, {{d, 0, -d}}},
+        {2, 0.0f, {1, 0, 0}, {{-3, 0, 0}, {-3, 0, 0}}},
+        {0, 90.0f, {0, 0, 1}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        const std::vector<engine::Vector3> offsets = MinionManager::FanOffsets(c.count, c.angle, 3.0f, c.heading);
+        ASSERT_EQ(offsets.size(), c.expected.size());
+        for (size_t i = 0; i < offsets.size(); ++i) {
+            EXPECT_NEAR(offsets[i].x, c.expected[i].x, 1e-4f) << i;
+            EXPECT_NEAR(offsets[i].y, c.expected[i].y, 1e-4f) << i;
+            EXPECT_NEAR(offsets[i].z, c.expected[i].z, 1e-4f) << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vexa::test
