@@ -16,6 +16,7 @@ const engine::ProcessReset reset{[] { MinionEvents::ResetForTests(); }};
 
 engine::Event<AgentType> MinionEvents::LevelUpMinionRequested;
 engine::Event<AgentType> MinionEvents::MinionLevelledUp;
+engine::Event<AgentType> MinionEvents::MinionUnlocked;
 int MinionEvents::_followPlayerRequests = 0;
 
 int MinionEvents::GetMinionLevel(AgentType type) {
@@ -24,6 +25,14 @@ int MinionEvents::GetMinionLevel(AgentType type) {
     const auto& minions = progress->GetBaseSave().MinionSaves();
     auto it = minions.find(type);
     return it != minions.end() ? it->second.Level() : 0;
+}
+
+void MinionEvents::UnlockMinion(AgentType type) {
+    if (!GameUtils::IsFriendly(type)) return;
+    GameProgressSave* progress = Save::Instance().GetData<GameProgressSave>();
+    if (progress == nullptr || progress->GetBaseSave().IsMinionUnlocked(type)) return;
+    progress->GetBaseSave().UnlockMinion(type);
+    MinionUnlocked.Raise(type);
 }
 
 int MinionEvents::GetTotalMinionUpgrades() {
@@ -56,6 +65,7 @@ bool MinionEvents::IsFollowingPlayer() {
 void MinionEvents::ResetForTests() {
     LevelUpMinionRequested.Clear();
     MinionLevelledUp.Clear();
+    MinionUnlocked.Clear();
     _followPlayerRequests = 0;
 }
 
