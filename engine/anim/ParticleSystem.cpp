@@ -1,6 +1,7 @@
 #include "engine/anim/ParticleSystem.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/IParticleSystemStopped.h"
 #include "engine/core/SafeCall.h"
@@ -40,7 +41,16 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::PlayOne() {
     if (playing_ && emitting_) return;
-    if (!playing_) time_ = 0.0f;
+    if (!playing_) {
+        time_ = 0.0f;
+        age_ = 0.0f;
+        clearedAge_ = 0.0f;
+    } else {
+        // Emitting again after a stop starts a fresh stream; the fading ones are dropped, which is cheaper than
+        // keeping the empty stretch between the two streams.
+        clearedAge_ = age_;
+    }
+    emissionEndAge_ = std::numeric_limits<float>::infinity();
     playing_ = true;
     emitting_ = true;
     particlesLeft_ = 0.0f;
@@ -51,12 +61,14 @@ void ParticleSystem::StopOne(StopBehavior behavior) {
     if (emitting_) {
         emitting_ = false;
         particlesLeft_ = main.startLifetime;
+        emissionEndAge_ = age_;
     }
     if (behavior == StopBehavior::StopEmittingAndClear) ClearOne();
 }
 
 void ParticleSystem::ClearOne() {
     particlesLeft_ = 0.0f;
+    clearedAge_ = age_;
     if (playing_ && !emitting_) Finish();
 }
 
@@ -96,12 +108,14 @@ void ParticleSystem::OnDisable() {
     emitting_ = false;
     particlesLeft_ = 0.0f;
     time_ = 0.0f;
+    age_ = 0.0f;
 }
 
 void ParticleSystem::Update() {
     if (!playing_) return;
     const float dt = main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     time_ += dt;
+    age_ += dt;
     if (emitting_) {
         // A looping system's time runs within its cycle, starting again at each wrap.
         if (main.loop) {
@@ -112,6 +126,7 @@ void ParticleSystem::Update() {
         emitting_ = false;
         // The last particles were born at the end of the duration.
         particlesLeft_ = main.startLifetime - (time_ - main.duration);
+        emissionEndAge_ = age_ - (time_ - main.duration);
     } else {
         particlesLeft_ -= dt;
     }

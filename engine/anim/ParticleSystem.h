@@ -1,5 +1,6 @@
-// A headless particle system: no particles are drawn or counted one by one; it keeps whether it plays and emits, its
-// time, and how long its last particles live, and runs its stop action when the last of them is gone.
+// A headless particle system: no particles are simulated one by one; it keeps whether it plays and emits, its
+// time, and how long its last particles live, and runs its stop action when the last of them is gone. The renderer
+// works out where the live particles are from its age (ParticleSprites).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -54,6 +55,12 @@ public:
     bool isEmitting() const { return emitting_; }
     bool isStopped() const { return !playing_; }
     float time() const { return time_; }
+    // Seconds since it started playing, never wrapped by a loop.
+    float age() const { return age_; }
+    // The age at which emission ended (infinite while it emits), and the age of the last clear: particles born
+    // before it are gone.
+    float emissionEndAge() const { return emissionEndAge_; }
+    float clearedAge() const { return clearedAge_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -69,6 +76,9 @@ private:
 
     float time_ = 0.0f;
     float particlesLeft_ = 0.0f;  // seconds until the last live particle dies, once emission ended
+    float age_ = 0.0f;
+    float emissionEndAge_ = 0.0f;
+    float clearedAge_ = 0.0f;
     bool playing_ = false;
     bool emitting_ = false;
 };

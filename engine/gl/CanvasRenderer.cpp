@@ -3,12 +3,14 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -77,6 +79,9 @@ CanvasRenderer::~CanvasRenderer() {
 
 int CanvasRenderer::Render(int width, int height) {
     drawCalls_ = 0;
+    width_ = width;
+    height_ = height;
+    const Clip screen{0, 0, width, height};
     std::vector<Canvas*> roots;
     for (Canvas* canvas : Canvas::ActiveCanvases())
         if (canvas->isRootCanvas()) roots.push_back(canvas);
@@ -101,17 +106,30 @@ int CanvasRenderer::Render(int width, int height) {
             if (camera == nullptr) continue;
             matrix = camera->projectionMatrix() * camera->worldToCameraMatrix();
         }
-        DrawTree(canvas->transform(), matrix);
+        Apply(screen);
+        DrawTree(canvas->transform(), matrix, screen);
     }
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     return drawCalls_;
 }
 
-void CanvasRenderer::DrawTree(const Transform& node, const Matrix4x4& canvasMatrix) {
+void CanvasRenderer::DrawTree(const Transform& node, const Matrix4x4& canvasMatrix, const Clip& outer) {
     const SceneObject& object = node.sceneObject();
     if (!object.activeInHierarchy()) return;
     const Matrix4x4 matrix = canvasMatrix * node.localToWorldMatrix();
+    Clip clip = outer;
+    const auto* mask = object.GetComponent<RectMask2D>();
+    const auto* rect = dynamic_cast<const RectTransform*>(&node);
+    const bool masked = mask != nullptr && mask->enabled() && rect != nullptr;
+    if (masked) {
+        const Clip own = OnScreen(rect->rect(), matrix);
+        clip = {std::max(outer.x0, own.x0), std::max(outer.y0, own.y0), std::min(outer.x1, own.x1),
+                std::min(outer.y1, own.y1)};
+        if (clip.Empty()) return;
+        Apply(clip);
+    }
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
         if (const auto* image = dynamic_cast<const Image*>(component.get())) {
@@ -125,7 +143,27 @@ void CanvasRenderer::DrawTree(const Transform& node, const Matrix4x4& canvasMatr
         }
     }
     for (const Transform* child : node.children())
-        DrawTree(*child, canvasMatrix);
+        DrawTree(*child, canvasMatrix, clip);
+    if (masked) Apply(outer);
+}
+
+CanvasRenderer::Clip CanvasRenderer::OnScreen(const Rect& r, const Matrix4x4& matrix) const {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vector2 corner : {Vector2(r.x, r.y), Vector2(r.x + r.width, r.y), Vector2(r.x, r.y + r.height),
+                                 Vector2(r.x + r.width, r.y + r.height)}) {
+        const glm::vec4 clipSpace = matrix * glm::vec4(corner.x, corner.y, 0.0f, 1.0f);
+        if (clipSpace.w <= 1e-6f) return {0, 0, width_, height_};  // behind the camera: leave it unclipped
+        const float sx = (clipSpace.x / clipSpace.w * 0.5f + 0.5f) * static_cast<float>(width_);
+        const float sy = (clipSpace.y / clipSpace.w * 0.5f + 0.5f) * static_cast<float>(height_);
+        x0 = std::min(x0, sx), y0 = std::min(y0, sy), x1 = std::max(x1, sx), y1 = std::max(y1, sy);
+    }
+    return {static_cast<int>(std::floor(x0 + 0.5f)), static_cast<int>(std::floor(y0 + 0.5f)),
+            static_cast<int>(std::floor(x1 + 0.5f)), static_cast<int>(std::floor(y1 + 0.5f))};
+}
+
+void CanvasRenderer::Apply(const Clip& clip) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(clip.x0, clip.y0, std::max(0, clip.x1 - clip.x0), std::max(0, clip.y1 - clip.y0));
 }
 
 void CanvasRenderer::DrawImage(const Image& image, const Matrix4x4& matrix) {

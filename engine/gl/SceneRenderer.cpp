@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "engine/anim/ParticleSprites.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/app/Shader.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
@@ -63,6 +65,31 @@ void main() {
 }
 )";
 
+// Particles carry their own colour; they are not lit.
+const char* kSpriteVertex = R"(#version 430 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kSpriteFragment = R"(#version 430 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+struct SpriteVertex {
+    float x, y, z;
+    float r, g, b, a;
+};
+
 enum Instancing { kNone = 0, kMatrices = 1, kPositions = 2, kRow = 3 };
 
 // What an object without a renderer looks like: by its physics layer.
@@ -108,11 +135,25 @@ Result<std::unique_ptr<SceneRenderer>> SceneRenderer::Create() {
     if (!canvases) return tl::unexpected(canvases.error());
     renderer->canvases_ = std::move(*canvases);
     glGenBuffers(1, &renderer->indirect_);
+    auto sprites = GlProgram::Build(kSpriteVertex, kSpriteFragment);
+    if (!sprites) return Fail("the particles' shaders: " + sprites.error().message);
+    renderer->sprites_ = std::move(*sprites);
+    glGenVertexArrays(1, &renderer->spriteArray_);
+    glBindVertexArray(renderer->spriteArray_);
+    glGenBuffers(1, &renderer->spriteBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, renderer->spriteBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
     return renderer;
 }
 
 SceneRenderer::~SceneRenderer() {
     if (indirect_ != 0) glDeleteBuffers(1, &indirect_);
+    if (spriteBuffer_ != 0) glDeleteBuffers(1, &spriteBuffer_);
+    if (spriteArray_ != 0) glDeleteVertexArrays(1, &spriteArray_);
 }
 
 void SceneRenderer::Render(const FrameTarget& target, const Options& options) {
@@ -129,7 +170,10 @@ void SceneRenderer::Render(const FrameTarget& target, const Options& options) {
         // The camera's space is mirrored against OpenGL's, which turns windings round: both faces are drawn.
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
-        DrawWorld(camera->projectionMatrix() * camera->worldToCameraMatrix(), camera->cullingMask.value);
+        const Matrix4x4 view = camera->worldToCameraMatrix();
+        const Matrix4x4 viewProjection = camera->projectionMatrix() * view;
+        DrawWorld(viewProjection, camera->cullingMask.value);
+        DrawParticles(viewProjection, view, camera->cullingMask.value);
     }
     if (options.canvases) stats_.drawCalls += canvases_->Render(target.width(), target.height());
     const auto submitted = std::chrono::steady_clock::now();
@@ -223,6 +267,45 @@ void SceneRenderer::DrawQueued(const QueuedDraw& draw) {
     ++stats_.drawCalls;
     stats_.instances += draw.drawnInstances();
     lit_.Set("uInstancing", static_cast<int>(kNone));
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void SceneRenderer::DrawParticles(const Matrix4x4& viewProjection, const Matrix4x4& view, int cullingMask) {
+    // The camera's right and up in the world: the first two rows of its view.
+    const Vector3 right = glm::normalize(Vector3(view[0][0], view[1][0], view[2][0]));
+    const Vector3 up = glm::normalize(Vector3(view[0][1], view[1][1], view[2][1]));
+    std::vector<SpriteVertex> vertices;
+    for (ParticleSystem* system : FindObjectsOfType<ParticleSystem>()) {
+        const SceneObject& object = system->sceneObject();
+        if (!system->enabled() || (cullingMask & (1 << (object.layer() & 31))) == 0) continue;
+        for (const ParticleSprite& p : ParticleSprites::Live(*system)) {
+            const Vector3 h = right * (p.size * 0.5f), v = up * (p.size * 0.5f);
+            const Vector3 corners[4] = {p.position - h - v, p.position + h - v, p.position + h + v, p.position - h + v};
+            for (int i : {0, 1, 2, 0, 2, 3})
+                vertices.push_back(
+                    {corners[i].x, corners[i].y, corners[i].z, p.color.r, p.color.g, p.color.b, p.color.a});
+            ++stats_.particles;
+        }
+    }
+    if (vertices.empty()) return;
+    // Nearer solids hide them; they never hide each other, so their fading edges blend.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    sprites_.Use();
+    sprites_.Set("uViewProjection", viewProjection);
+    glBindVertexArray(spriteArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    ++stats_.drawCalls;
 }
 
 }  // namespace engine

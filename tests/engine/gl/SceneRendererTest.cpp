@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/app/Shader.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/gl/RenderFixture.h"
@@ -275,6 +277,50 @@ TEST_F(SceneRendererTest, WithoutAMainCameraOnlyTheInterfaceIsDrawn) {
     camera_->sceneObject().SetTag("Untagged");
     const engine::PngImage picture = Draw();
     EXPECT_TRUE(IsSky(At(picture, Projected(Vector3(0.0f)))));
+}
+
+TEST_F(SceneRendererTest, ARectMaskClipsWhatLiesBelowItToItsRectangle) {
+    engine::RectTransform* canvas = Overlay();
+    engine::RectTransform* viewport = Node(canvas, Vector2(40.0f, 60.0f), Vector2(100.0f, 50.0f));
+    viewport->sceneObject().AddComponent<engine::RectMask2D>();
+    // A list item far larger than its viewport, as in a scrolled list.
+    engine::RectTransform* item = Node(viewport, Vector2(-40.0f, -60.0f), Vector2(240.0f, 320.0f));
+    item->sceneObject().AddComponent<engine::Image>()->SetColor(engine::Color{0.0f, 0.0f, 1.0f, 1.0f});
+    // A sibling after the mask is not clipped by it.
+    Node(canvas, Vector2(200.0f, 280.0f), Vector2(20.0f, 20.0f))
+        ->sceneObject()
+        .AddComponent<engine::Image>()
+        ->SetColor(engine::Color{0.0f, 1.0f, 0.0f, 1.0f});
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::PngImage picture = Draw();
+    struct Case {
+        int x, y;
+        bool blue;
+    };
+    const Case cases[] = {{40, 60, true},   {139, 109, true}, {90, 85, true},   {39, 85, false},
+                          {140, 85, false}, {90, 59, false},  {90, 110, false}, {5, 5, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Shows(At(picture, c.x, c.y), Hue::Blue), c.blue) << c.x << "," << c.y;
+    EXPECT_TRUE(Shows(At(picture, 210, 290), Hue::Green));
+}
+
+TEST_F(SceneRendererTest, LiveParticlesShowAsSquaresOfTheirColourAndAClearedSystemShowsNone) {
+    engine::SceneObject* smoke = engine::SceneObject::Create("Smoke");
+    smoke->transform().SetLocalScale(Vector3(8.0f));  // squares two units across
+    auto* particles = smoke->AddComponent<engine::ParticleSystem>();
+    particles->main.startColor = engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
+    particles->main.startLifetime = 1.0f;
+    particles->emission.rateOverTimeMultiplier = 10.0f;
+    particles->shape.radius = 0.0f;
+    Frames(5, 0.1);
+    const engine::PngImage picture = Draw();
+    EXPECT_TRUE(Shows(At(picture, Projected(Vector3(0.0f, 0.2f, 0.0f))), Hue::Red));
+    EXPECT_TRUE(IsSky(At(picture, Projected(Vector3(3.0f, 0.2f, 0.0f)))));
+    EXPECT_GE(renderer_->lastFrame().particles, 4);
+    particles->Stop(true, engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
+    const engine::PngImage cleared = Draw();
+    EXPECT_TRUE(IsSky(At(cleared, Projected(Vector3(0.0f, 0.2f, 0.0f)))));
+    EXPECT_EQ(renderer_->lastFrame().particles, 0);
 }
 
 }  // namespace
