@@ -7,6 +7,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -48,6 +49,11 @@ void DebugUI::SetTemplates(const Templates& templates) {
     _buttonTemplate = templates.button;
     _countPanelTemplate = templates.countPanel;
     _leftRightButtonTemplate = templates.leftRightButton;
+    _inlinePanelTemplate = templates.inlinePanel;
+    _leftRightConfirmButtonTemplate = templates.leftRightConfirmButton;
+    _gridTemplate = templates.grid;
+    _gridToggleTemplate = templates.gridToggle;
+    _textInputTemplate = templates.textInput;
 }
 
 void DebugUI::SetParents(engine::Transform* tabButtons, engine::Transform* tabPages, engine::ToggleGroup* group) {
@@ -97,8 +103,8 @@ engine::SceneObject* DebugUI::CreateElement(const engine::Ref<engine::Template>&
     return engine::Instantiate(*original, content);
 }
 
-engine::SceneObject* DebugUI::CreateToggle(const std::string& text, bool isOn, std::function<void(bool)> onChanged) {
-    engine::SceneObject* element = CreateElement(_toggleTemplate);
+engine::SceneObject* DebugUI::WireToggle(engine::SceneObject* element, const std::string& text, bool isOn,
+                                         std::function<void(bool)> onChanged, bool white) {
     if (element == nullptr) return nullptr;
     if (auto* toggle = element->GetComponent<engine::Toggle>()) {
         toggle->SetIsOnWithoutNotify(isOn);
@@ -108,9 +114,40 @@ engine::SceneObject* DebugUI::CreateToggle(const std::string& text, bool isOn, s
     }
     if (auto* label = Part<engine::Text>(*element, "Label")) {
         label->SetText(text);
-        label->SetColor(engine::Color::White());
+        if (white) label->SetColor(engine::Color::White());
     }
     return element;
+}
+
+engine::SceneObject* DebugUI::CreateToggle(const std::string& text, bool isOn, std::function<void(bool)> onChanged) {
+    return WireToggle(CreateElement(_toggleTemplate), text, isOn, std::move(onChanged), true);
+}
+
+engine::SceneObject* DebugUI::CreateGridToggle(const std::string& text, bool isOn,
+                                               std::function<void(bool)> onChanged) {
+    return WireToggle(CreateElement(_gridToggleTemplate), text, isOn, std::move(onChanged), true);
+}
+
+engine::SceneObject* DebugUI::CreateInlineToggle(engine::Transform* parent, const std::string& text, bool isOn,
+                                                 std::function<void(bool)> onChanged) {
+    if (_toggleTemplate.IsNull()) return nullptr;
+    return WireToggle(engine::Instantiate(*_toggleTemplate, parent), text, isOn, std::move(onChanged), false);
+}
+
+engine::SceneObject* DebugUI::CreateGrid() {
+    if (_tabs.empty() || _gridTemplate.IsNull()) return nullptr;
+    engine::ScrollRect* page = _tabs.back().scrollRect.Get();
+    engine::Transform* at = page != nullptr ? page->content() : nullptr;
+    // Content, viewport, scroll view: the grid goes where the pages are.
+    for (int i = 0; i < 3 && at != nullptr; ++i)
+        at = at->parent();
+    engine::SceneObject* grid = engine::Instantiate(*_gridTemplate, at);
+    if (grid != nullptr) grid->SetActive(false);
+    return grid;
+}
+
+engine::SceneObject* DebugUI::CreateInlinePanel() {
+    return CreateElement(_inlinePanelTemplate);
 }
 
 engine::SceneObject* DebugUI::MakeSlider(const std::string& text, float startValue, float min, float max, bool whole,
@@ -148,6 +185,37 @@ engine::SceneObject* DebugUI::CreateSlider(const std::string& text, int startVal
                       });
 }
 
+engine::SceneObject* DebugUI::CreateSliderFunc(std::function<std::string()> titleFunc, int startValue,
+                                               std::function<void(int)> onChanged, int min, int max) {
+    engine::SceneObject* element = CreateSlider(titleFunc ? titleFunc() : std::string(), startValue, min, max,
+                                                std::function<void(int)>(std::move(onChanged)));
+    if (element == nullptr) return nullptr;
+    // Added after the slider's own listener, so the title is written once the change has been handed on.
+    if (auto* slider = element->GetComponent<engine::Slider>()) {
+        engine::Ref<engine::SceneObject> self(element);
+        slider->onValueChanged.Add(slider, [self, titleFunc = std::move(titleFunc)](float v) {
+            engine::SceneObject* e = self.Get();
+            if (e == nullptr) return;
+            if (titleFunc) SetLabel(*e, "Label", titleFunc());
+            SetLabel(*e, "Value", std::to_string(static_cast<int>(std::nearbyint(v))));
+        });
+    }
+    return element;
+}
+
+engine::SceneObject* DebugUI::CreateTextInput(const std::string& placeholderText,
+                                              std::function<void(const std::string&)> onEndEdit) {
+    engine::SceneObject* element = CreateElement(_textInputTemplate);
+    if (element == nullptr) return nullptr;
+    if (engine::Transform* placeholder = Extensions::FindDeepChild(element->transform(), "Placeholder"))
+        if (auto* text = placeholder->sceneObject().GetComponent<engine::Text>()) text->SetText(placeholderText);
+    if (auto* input = element->GetComponent<engine::InputField>())
+        input->onEndEdit.Add(input, [onEndEdit = std::move(onEndEdit)](const std::string& text) {
+            if (onEndEdit) onEndEdit(text);
+        });
+    return element;
+}
+
 engine::SceneObject* DebugUI::CreateSliderButtons(const std::string& text, int startValue, int min, int max,
                                                   std::function<void(int)> onChanged, std::function<void(int)>,
                                                   int smallStep) {
@@ -173,11 +241,10 @@ engine::SceneObject* DebugUI::CreateSliderButtons(const std::string& text, int s
     return element;
 }
 
-engine::SceneObject* DebugUI::CreateLeftRightButton(const std::string& text, const engine::Color& colour,
-                                                    std::function<void()> onClickLeft,
-                                                    std::function<void()> onClickRight,
-                                                    std::function<void(engine::SceneObject*)> onBothButtons) {
-    engine::SceneObject* element = CreateElement(_leftRightButtonTemplate);
+engine::SceneObject* DebugUI::WireLeftRight(engine::SceneObject* element, const std::string& text,
+                                            const engine::Color& colour, std::function<void()> onClickLeft,
+                                            std::function<void()> onClickRight,
+                                            std::function<void(engine::SceneObject*)> onBothButtons) {
     if (element == nullptr) return nullptr;
     SetLabel(*element, "Label", text);
     engine::Ref<engine::SceneObject> self(element);
@@ -192,6 +259,35 @@ engine::SceneObject* DebugUI::CreateLeftRightButton(const std::string& text, con
     };
     wire("Left", std::move(onClickLeft));
     wire("Right", std::move(onClickRight));
+    return element;
+}
+
+engine::SceneObject* DebugUI::CreateLeftRightButton(const std::string& text, const engine::Color& colour,
+                                                    std::function<void()> onClickLeft,
+                                                    std::function<void()> onClickRight,
+                                                    std::function<void(engine::SceneObject*)> onBothButtons) {
+    return WireLeftRight(CreateElement(_leftRightButtonTemplate), text, colour, std::move(onClickLeft),
+                         std::move(onClickRight), std::move(onBothButtons));
+}
+
+engine::SceneObject* DebugUI::CreateLeftRightConfirmButton(const std::string& text, const engine::Color& colour,
+                                                           std::function<void()> onClickLeft,
+                                                           std::function<void()> onClickRight,
+                                                           std::function<void(engine::SceneObject*)> onBothButtons,
+                                                           const std::string& confirmText,
+                                                           std::function<void()> onConfirm) {
+    engine::SceneObject* element =
+        WireLeftRight(CreateElement(_leftRightConfirmButtonTemplate), text, colour, std::move(onClickLeft),
+                      std::move(onClickRight), std::move(onBothButtons));
+    if (element == nullptr) return nullptr;
+    engine::Button* confirm = ButtonNamed(*element, "Confirm");
+    Colour(confirm, colour);
+    if (engine::Transform* label = Extensions::FindDeepChild(element->transform(), "ConfirmText"))
+        if (auto* t = label->sceneObject().GetComponent<engine::Text>()) t->SetText(confirmText);
+    if (confirm != nullptr)
+        confirm->onClick.Add(confirm, [onConfirm = std::move(onConfirm)] {
+            if (onConfirm) onConfirm();
+        });
     return element;
 }
 
@@ -253,6 +349,11 @@ void DebugUI::Reflect(engine::TypeBuilder<DebugUI>& t) {
         .Field("_buttonTemplate", &DebugUI::_buttonTemplate)
         .Field("_countPanelTemplate", &DebugUI::_countPanelTemplate)
         .Field("_leftRightButtonTemplate", &DebugUI::_leftRightButtonTemplate)
+        .Field("_inlinePanelTemplate", &DebugUI::_inlinePanelTemplate)
+        .Field("_leftRightConfirmButtonTemplate", &DebugUI::_leftRightConfirmButtonTemplate)
+        .Field("_gridTemplate", &DebugUI::_gridTemplate)
+        .Field("_gridToggleTemplate", &DebugUI::_gridToggleTemplate)
+        .Field("_textInputTemplate", &DebugUI::_textInputTemplate)
         .Field("_pauseWhileOpen", &DebugUI::_pauseWhileOpen);
 }
 

@@ -1,5 +1,6 @@
-// The developer menu: tabs of toggles, sliders and buttons made from templates, found by child names ("Label",
-// "Value", "Background"). Opened only through the debugger; pauses the game while open.
+// The developer menu: tabs of toggles, sliders, buttons, counters, text inputs and pickers made from templates,
+// their parts found by child names ("Label", "Value", "Background", ...). Opened only through the debugger; pauses the
+// game while open.
 #pragma once
 
 #include <algorithm>
@@ -43,11 +44,25 @@ public:
     void Open();
 
     engine::SceneObject* CreateToggle(const std::string& text, bool isOn, std::function<void(bool)> onChanged);
+    // The same from the grid-toggle template.
+    engine::SceneObject* CreateGridToggle(const std::string& text, bool isOn, std::function<void(bool)> onChanged);
+    // The toggle template under `parent`; its label keeps its authored colour.
+    engine::SceneObject* CreateInlineToggle(engine::Transform* parent, const std::string& text, bool isOn,
+                                            std::function<void(bool)> onChanged);
+    // Inactive, beside the tab pages rather than inside the last one.
+    engine::SceneObject* CreateGrid();
+    engine::SceneObject* CreateInlinePanel();
     engine::SceneObject* CreateSlider(const std::string& text, float startValue, float min, float max,
                                       std::function<void(float)> onChanged);
     // A whole-number slider: the value handed on is rounded half to even.
     engine::SceneObject* CreateSlider(const std::string& text, int startValue, int min, int max,
                                       std::function<void(int)> onChanged);
+    // A whole-number slider whose label `titleFunc` writes at creation and after every change.
+    engine::SceneObject* CreateSliderFunc(std::function<std::string()> titleFunc, int startValue,
+                                          std::function<void(int)> onChanged, int min, int max);
+    // The entered text goes to `onEndEdit` when editing ends.
+    engine::SceneObject* CreateTextInput(const std::string& placeholderText,
+                                         std::function<void(const std::string&)> onEndEdit);
     engine::SceneObject* CreateButton(const std::string& text, const engine::Color& colour,
                                       std::function<void()> onClick, bool ignoreGroup = false);
     // A whole-number slider with step buttons under "Buttons": up and down by `smallStep`, and a reset to `min`
@@ -59,6 +74,13 @@ public:
     engine::SceneObject* CreateLeftRightButton(const std::string& text, const engine::Color& colour,
                                                std::function<void()> onClickLeft, std::function<void()> onClickRight,
                                                std::function<void(engine::SceneObject*)> onBothButtons = nullptr);
+    // As the left-right button, with a "Confirm" button showing `confirmText` that calls `onConfirm`.
+    engine::SceneObject* CreateLeftRightConfirmButton(const std::string& text, const engine::Color& colour,
+                                                      std::function<void()> onClickLeft,
+                                                      std::function<void()> onClickRight,
+                                                      std::function<void(engine::SceneObject*)> onBothButtons,
+                                                      const std::string& confirmText = "CONFIRM",
+                                                      std::function<void()> onConfirm = nullptr);
     // "Plus" and "Minus" call their own listener, then `onAnyButton` with the count's label.
     engine::SceneObject* CreateCountPanel(const std::string& text, int initialCount, std::function<void()> onPlus,
                                           std::function<void()> onMinus,
@@ -93,6 +115,7 @@ public:
     // What the editor sets: where tabs go and the element templates.
     struct Templates {
         engine::Ref<engine::Template> tabButton, tabPage, toggle, slider, button, countPanel, leftRightButton;
+        engine::Ref<engine::Template> inlinePanel, leftRightConfirmButton, grid, gridToggle, textInput;
     };
     void SetTemplates(const Templates& templates);
     void SetParents(engine::Transform* tabButtons, engine::Transform* tabPages, engine::ToggleGroup* group);
@@ -108,6 +131,12 @@ private:
                                     std::function<void(float)> onChanged);
     // The template under the last tab's content area; null without a tab or a template.
     engine::SceneObject* CreateElement(const engine::Ref<engine::Template>& original);
+    engine::SceneObject* WireToggle(engine::SceneObject* element, const std::string& text, bool isOn,
+                                    std::function<void(bool)> onChanged, bool white);
+    engine::SceneObject* WireLeftRight(engine::SceneObject* element, const std::string& text,
+                                       const engine::Color& colour, std::function<void()> onClickLeft,
+                                       std::function<void()> onClickRight,
+                                       std::function<void(engine::SceneObject*)> onBothButtons);
     engine::Ref<engine::Transform> _tabButtonsParent;
     engine::Ref<engine::Transform> _tabPagesParent;
     engine::Ref<engine::ToggleGroup> _tabGroup;
@@ -119,6 +148,11 @@ private:
     engine::Ref<engine::Template> _buttonTemplate;
     engine::Ref<engine::Template> _countPanelTemplate;
     engine::Ref<engine::Template> _leftRightButtonTemplate;
+    engine::Ref<engine::Template> _inlinePanelTemplate;
+    engine::Ref<engine::Template> _leftRightConfirmButtonTemplate;
+    engine::Ref<engine::Template> _gridTemplate;
+    engine::Ref<engine::Template> _gridToggleTemplate;
+    engine::Ref<engine::Template> _textInputTemplate;
     bool _pauseWhileOpen = true;
     bool _initialized = false;
     std::vector<Tab> _tabs;

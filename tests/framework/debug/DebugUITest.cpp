@@ -10,6 +10,7 @@
 #include "engine/reflect/EnumRegistrar.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,12 @@ protected:
         t.slider = Wrap(Slider());
         t.leftRightButton = Wrap(WithButtons("LeftRight", {"Left", "Right"}));
         t.countPanel = Wrap(WithButtons("Count", {"Plus", "Minus"}, "CountLabel"));
+        t.leftRightConfirmButton = Wrap(ConfirmButton());
+        t.toggle = Wrap(Toggle("Toggle"));
+        t.gridToggle = Wrap(Toggle("GridToggle"));
+        t.grid = Wrap(Node("Grid", nullptr));
+        t.inlinePanel = Wrap(Node("InlinePanel", nullptr));
+        t.textInput = Wrap(TextInput());
         menu_->SetTemplates(t);
         menu_->SetParents(engine::RectTransform::Create("Tabs", &object->transform()),
                           engine::RectTransform::Create("Pages", &object->transform()), nullptr);
@@ -64,7 +71,9 @@ protected:
     engine::SceneObject* TabPage() {
         engine::SceneObject* root = Node("TabPage", nullptr);
         auto* scroll = root->AddComponent<engine::ScrollRect>();
-        scroll->SetContent(engine::RectTransform::Of(Node("Content", &root->transform())->transform()));
+        // The usual scroll view: page, viewport, content.
+        engine::SceneObject* viewport = Node("Viewport", &root->transform());
+        scroll->SetContent(engine::RectTransform::Of(Node("Content", &viewport->transform())->transform()));
         return root;
     }
     engine::SceneObject* Slider() {
@@ -89,6 +98,35 @@ protected:
         }
         return root;
     }
+    engine::SceneObject* ConfirmButton() {
+        engine::SceneObject* root = WithButtons("LeftRightConfirm", {"Left", "Right"});
+        engine::SceneObject* row = Node("Row", &root->transform());
+        engine::SceneObject* confirm = Node("Confirm", &row->transform());
+        confirm->AddComponent<engine::Image>();
+        confirm->AddComponent<engine::Button>();
+        Label("ConfirmText", *confirm);
+        return root;
+    }
+    engine::SceneObject* Toggle(const char* name) {
+        engine::SceneObject* root = Node(name, nullptr);
+        root->AddComponent<engine::Toggle>();
+        Label("Label", *root);
+        root->transform().Find("Label")->sceneObject().GetComponent<engine::Text>()->SetColor(kAuthored);
+        return root;
+    }
+    // The placeholder sits deeper than the element's children, as authored entries often have it.
+    engine::SceneObject* TextInput() {
+        engine::SceneObject* root = Node("TextInput", nullptr);
+        auto* input = root->AddComponent<engine::InputField>();
+        engine::SceneObject* area = Node("TextArea", &root->transform());
+        Label("Placeholder", *area);
+        Label("Text", *area);
+        input->SetTextComponent(area->transform().Find("Text")->sceneObject().GetComponent<engine::Text>());
+        input->SetPlaceholder(area->transform().Find("Placeholder")->sceneObject().GetComponent<engine::Text>());
+        return root;
+    }
+    static constexpr engine::Color kAuthored{0.2f, 0.3f, 0.4f, 1.0f};
+
     static engine::Button* ButtonOf(engine::SceneObject& element, const std::string& path) {
         engine::Transform* at = &element.transform();
         std::size_t from = 0;
@@ -191,6 +229,108 @@ TEST_F(DebugUITest, TheCountPanelsButtonsCallTheirListenerThenHandOnTheCountLabe
     ButtonOf(*element, "Minus")->Click();
     EXPECT_EQ(calls, std::vector<std::string>({"plus", "any", "plus", "any", "minus", "any"}));
     EXPECT_EQ(TextOf(*element, "CountLabel"), "4");
+}
+
+TEST_F(DebugUITest, TheConfirmButtonShowsItsTextAndCallsOnlyItsListenerBesideLeftAndRight) {
+    std::vector<std::string> calls;
+    engine::SceneObject* element = menu_->CreateLeftRightConfirmButton(
+        "Level", engine::Color{1.0f, 0.0f, 0.0f, 1.0f}, [&] { calls.push_back("left"); },
+        [&] { calls.push_back("right"); }, [&](engine::SceneObject*) { calls.push_back("both"); }, "JUMP",
+        [&] { calls.push_back("confirm"); });
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(TextOf(*element, "Label"), "Level");
+    engine::Transform* confirm = element->transform().Find("Row")->Find("Confirm");
+    EXPECT_EQ(confirm->Find("ConfirmText")->sceneObject().GetComponent<engine::Text>()->text(), "JUMP");
+    EXPECT_EQ(confirm->sceneObject().GetComponent<engine::Image>()->color().r, 1.0f);
+    ButtonOf(*element, "Left")->Click();
+    ButtonOf(*element, "Row/Confirm")->Click();
+    ButtonOf(*element, "Right")->Click();
+    EXPECT_EQ(calls, std::vector<std::string>({"left", "both", "confirm", "right", "both"}));
+
+    engine::SceneObject* plain =
+        menu_->CreateLeftRightConfirmButton("Skip", engine::Color::White(), nullptr, nullptr, nullptr);
+    EXPECT_EQ(plain->transform()
+                  .Find("Row")
+                  ->Find("Confirm")
+                  ->Find("ConfirmText")
+                  ->sceneObject()
+                  .GetComponent<engine::Text>()
+                  ->text(),
+              "CONFIRM");
+    ButtonOf(*plain, "Row/Confirm")->Click();  // no listener: nothing to call, nothing breaks
+}
+
+TEST_F(DebugUITest, TheTitledSliderRewritesItsLabelAfterEachChangeAndShowsThePlainValue) {
+    int seconds = 30;
+    std::vector<int> passed;
+    engine::SceneObject* element =
+        menu_->CreateSliderFunc([&] { return "Offset " + std::to_string(seconds) + " s"; }, 30,
+                                [&](int v) {
+                                    passed.push_back(v);
+                                    seconds = v;
+                                },
+                                0, 120);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(TextOf(*element, "Label"), "Offset 30 s");
+    EXPECT_EQ(TextOf(*element, "Value"), "30.00");
+    element->GetComponent<engine::Slider>()->SetValue(44.5f);
+    EXPECT_EQ(passed, std::vector<int>({44}));
+    EXPECT_EQ(TextOf(*element, "Label"), "Offset 44 s");
+    EXPECT_EQ(TextOf(*element, "Value"), "44");
+}
+
+TEST_F(DebugUITest, ATextInputShowsItsPlaceholderAndHandsOnTheTextWhenEditingEnds) {
+    std::vector<std::string> entered;
+    engine::SceneObject* element =
+        menu_->CreateTextInput("Player id", [&](const std::string& t) { entered.push_back(t); });
+    ASSERT_NE(element, nullptr);
+    engine::Transform* area = element->transform().Find("TextArea");
+    EXPECT_EQ(area->Find("Placeholder")->sceneObject().GetComponent<engine::Text>()->text(), "Player id");
+    auto* input = element->GetComponent<engine::InputField>();
+    input->Type("ignored");  // not editing yet
+    EXPECT_EQ(input->text(), "");
+    input->ActivateInputField();
+    input->Type(
+        "ab\x01"
+        "c");
+    input->Backspace();
+    input->Type("d\u00e9");
+    EXPECT_TRUE(entered.empty());
+    EXPECT_FALSE(area->Find("Placeholder")->sceneObject().activeSelf());
+    EXPECT_EQ(area->Find("Text")->sceneObject().GetComponent<engine::Text>()->text(), "abd\u00e9");
+    input->Backspace();  // the whole accented letter goes
+    input->Type("e\n");
+    EXPECT_EQ(entered, std::vector<std::string>({"abde"}));
+    input->DeactivateInputField();  // already ended: not handed on twice
+    EXPECT_EQ(entered.size(), 1u);
+}
+
+TEST_F(DebugUITest, GridsStandBesideThePagesInactiveAndInlineTogglesKeepTheirColour) {
+    engine::SceneObject* grid = menu_->CreateGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(grid->activeSelf());
+    EXPECT_EQ(grid->transform().parent()->sceneObject().name(), "Pages");
+    engine::SceneObject* panel = menu_->CreateInlinePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform().parent()->sceneObject().name(), "Content");
+
+    bool inlineOn = false, gridOn = false;
+    engine::SceneObject* inlined =
+        menu_->CreateInlineToggle(&panel->transform(), "Sound", false, [&](bool on) { inlineOn = on; });
+    engine::SceneObject* gridded = menu_->CreateGridToggle("Fog", true, [&](bool on) { gridOn = on; });
+    ASSERT_NE(inlined, nullptr);
+    ASSERT_NE(gridded, nullptr);
+    EXPECT_EQ(inlined->transform().parent(), &panel->transform());
+    auto colour = [](engine::SceneObject& e) {
+        return e.transform().Find("Label")->sceneObject().GetComponent<engine::Text>()->color();
+    };
+    EXPECT_EQ(colour(*inlined).b, kAuthored.b);
+    EXPECT_EQ(colour(*gridded).b, 1.0f);  // white, as the menu's own toggles
+    EXPECT_TRUE(gridded->GetComponent<engine::Toggle>()->isOn());
+    inlined->GetComponent<engine::Toggle>()->SetIsOn(true);
+    gridded->GetComponent<engine::Toggle>()->SetIsOn(false);
+    EXPECT_TRUE(inlineOn);
+    EXPECT_FALSE(gridOn);
 }
 
 }  // namespace
