@@ -17,4 +17,9 @@ Matrix4x4 MaterialPropertyBlock::GetMatrix(int id) const {
     return it != matrices_.end() ? it->second : Matrix4x4(1.0f);
 }
 
+Texture* MaterialPropertyBlock::GetTexture(int id) const {
+    auto it = textures_.find(id);
+    return it != textures_.end() ? it->second.Get() : nullptr;
+}
+
 }  // namespace engine

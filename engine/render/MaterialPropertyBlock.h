@@ -1,10 +1,12 @@
-// Per-renderer overrides of material properties (floats, colours and matrices by property id), so that one renderer can
-// look different without a material of its own.
+// Per-renderer overrides of material properties (floats, colours, matrices and textures by property id), so that one
+// renderer can look different without a material of its own.
 #pragma once
 
 #include <map>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -22,11 +24,16 @@ public:
     // The identity when not set.
     Matrix4x4 GetMatrix(int id) const;
     bool HasMatrix(int id) const { return matrices_.contains(id); }
-    bool isEmpty() const { return floats_.empty() && colors_.empty() && matrices_.empty(); }
+    void SetTexture(int id, Texture* value) { textures_[id] = Ref<Texture>(value); }
+    // Null when not set, or when the texture was destroyed since.
+    Texture* GetTexture(int id) const;
+    bool HasTexture(int id) const { return textures_.contains(id); }
+    bool isEmpty() const { return floats_.empty() && colors_.empty() && matrices_.empty() && textures_.empty(); }
     void Clear() {
         floats_.clear();
         colors_.clear();
         matrices_.clear();
+        textures_.clear();
     }
     bool operator==(const MaterialPropertyBlock&) const = default;
 
@@ -34,6 +41,7 @@ private:
     std::map<int, float> floats_;
     std::map<int, Color> colors_;
     std::map<int, Matrix4x4> matrices_;
+    std::map<int, Ref<Texture>> textures_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/app/Shader.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Texture.h"
 
 namespace vexa::MaterialProperties {
 
@@ -38,11 +39,20 @@ void Color::Reflect(engine::TypeBuilder<Color>& t) {
     t.Base<MaterialProperty>().Field("_color", &Color::_color);
 }
 
+void Texture::SetPropertyValue(engine::MaterialPropertyBlock& block) const {
+    if (!propertyId.empty() && _texture.Get() != nullptr) block.SetTexture(PropertyKey(), _texture.Get());
+}
+
+void Texture::Reflect(engine::TypeBuilder<Texture>& t) {
+    t.Base<MaterialProperty>().Field("_texture", &Texture::_texture);
+}
+
 namespace {
 const engine::TypeRegistrar<MaterialProperty> base("MaterialProperties.MaterialProperty");
 const engine::TypeRegistrar<Float> floats("MaterialProperties.Float");
 const engine::TypeRegistrar<Int> ints("MaterialProperties.Int");
 const engine::TypeRegistrar<Color> colors("MaterialProperties.Color");
+const engine::TypeRegistrar<Texture> textures("MaterialProperties.Texture");
 }  // namespace
 
 }  // namespace vexa::MaterialProperties

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 
 namespace engine {
 class MaterialPropertyBlock;
-}
+class Texture;
+}  // namespace engine
 
 namespace vexa::MaterialProperties {
 
@@ -47,6 +49,14 @@ public:
     void SetPropertyValue(engine::MaterialPropertyBlock& block) const override;
     static void Reflect(engine::TypeBuilder<Color>& t);
     engine::Color _color{0.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// Written only when a texture is set.
+class Texture : public MaterialProperty {
+public:
+    void SetPropertyValue(engine::MaterialPropertyBlock& block) const override;
+    static void Reflect(engine::TypeBuilder<Texture>& t);
+    engine::Ref<engine::Texture> _texture;
 };
 
 }  // namespace vexa::MaterialProperties

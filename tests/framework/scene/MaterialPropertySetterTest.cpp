@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Shader.h"
+#include "engine/content/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "tests/support/ContentFixture.h"
 
 namespace vexa::test {
@@ -66,6 +68,21 @@ TEST_F(MaterialPropertySetterTest, AnEmptyListLeavesTheRendererAloneAndResetTake
     EXPECT_FALSE(rock->GetComponent<engine::MeshRenderer>()->HasPropertyBlock());
     EXPECT_TRUE(setter->_properties.empty());
     EXPECT_TRUE(setter->PropertyBlock().isEmpty());
+}
+
+TEST_F(MaterialPropertySetterTest, ATexturePropertyWritesItsTextureAndOneWithoutATextureWritesNothing) {
+    auto* dashes = static_cast<engine::Texture2D*>(engine::Assets::Add(
+        "assets/textures/dashes.json", std::make_unique<engine::Texture2D>(8, 1, engine::TextureFormat::R8)));
+    engine::SceneObject* rock = Load(R"([
+        {"$type": "MaterialProperties.Texture", "propertyId": "_MainTex", "_texture": {"asset": "assets/textures/dashes.json"}},
+        {"$type": "MaterialProperties.Texture", "propertyId": "_Detail"},
+        {"$type": "MaterialProperties.Texture", "propertyId": "", "_texture": {"asset": "assets/textures/dashes.json"}}])");
+    ASSERT_NE(rock, nullptr);
+    engine::MaterialPropertyBlock block;
+    rock->GetComponent<engine::MeshRenderer>()->GetPropertyBlock(block);
+    EXPECT_EQ(block.GetTexture(Id("_MainTex")), dashes);
+    EXPECT_FALSE(block.HasTexture(Id("_Detail")));
+    EXPECT_FALSE(block.HasTexture(Id("")));
 }
 
 }  // namespace
