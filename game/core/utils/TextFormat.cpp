@@ -1,5 +1,6 @@
 #include "game/core/utils/TextFormat.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace vexa {
@@ -21,6 +22,12 @@ std::string TextFormat::Fill(std::string_view format, std::initializer_list<std:
         out += format[i];
     }
     return out;
+}
+
+std::string TextFormat::ToUpperInvariant(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return text;
 }
 
 }  // namespace vexa

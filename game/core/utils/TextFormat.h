@@ -12,6 +12,8 @@ class TextFormat {
 public:
     static std::string Fill(std::string_view format, std::initializer_list<std::string> values);
     static std::string Fill(std::string_view format, int value) { return Fill(format, {std::to_string(value)}); }
+    // ASCII letters only, so the result does not depend on the device's locale.
+    static std::string ToUpperInvariant(std::string text);
 };
 
 }  // namespace vexa

@@ -401,6 +401,10 @@ void UIBuildingAction::FlyAdReward(const Loot& reward) {
     if (Sounds* sounds = GameSounds()) SoundEffect::Play2D(sounds->ResourceSpawn.Get(), this);
 }
 
+void UIBuildingAction::SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (engine::Text* shown = label.Get()) shown->SetText(text);
+}
+
 void UIBuildingAction::Update() {
     const BuildingAction* owner = action.Get();
     if (_state != State::Progress || owner == nullptr) return;

@@ -81,6 +81,9 @@ public:
     static void Reflect(engine::TypeBuilder<UIBuildingAction>& t);
 
 protected:
+    // A label the template may leave out.
+    static void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text);
+
     engine::Ref<engine::Template> _requirementCellTemplate;
     engine::Ref<engine::SceneObject> _cellHolder;
     engine::Ref<engine::CanvasGroup> _canvasGroup;

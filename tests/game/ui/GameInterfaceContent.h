@@ -22,7 +22,11 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         "templates/ui/UICloudSignInConflict.json", "templates/ui/UICloudSyncingPopUp.json",
         // The hunt's screens.
         "templates/ui/UIHuntEntrancePopover.json", "templates/ui/UIHuntCompletePanel.json",
-        "templates/ui/UIHuntDeathPopup.json"};
+        "templates/ui/UIHuntDeathPopup.json",
+        // The info panel's squad page and the minion facts it opens.
+        "templates/ui/UIInfoPanel.json", "templates/ui/UIInfoSquadMinionSelectionItem.json",
+        "templates/ui/UIMinionInfoPopup.json", "assets/config/MinionFactsDatabase.json",
+        "templates/minions/VexaMeleeVisual.json", "templates/eggs/VexaMeleeEgg.json"};
     return paths;
 }
 
