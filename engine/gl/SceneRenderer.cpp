@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/anim/ParticleSprites.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 namespace {
@@ -65,7 +67,7 @@ void main() {
 }
 )";
 
-// Particles carry their own colour; they are not lit.
+// Sprites and particles carry their own colour; they are not lit.
 const char* kSpriteVertex = R"(#version 430 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
@@ -173,7 +175,7 @@ void SceneRenderer::Render(const FrameTarget& target, const Options& options) {
         const Matrix4x4 view = camera->worldToCameraMatrix();
         const Matrix4x4 viewProjection = camera->projectionMatrix() * view;
         DrawWorld(viewProjection, camera->cullingMask.value);
-        DrawParticles(viewProjection, view, camera->cullingMask.value);
+        DrawSpritesAndParticles(viewProjection, view, camera->cullingMask.value);
     }
     if (options.canvases) stats_.drawCalls += canvases_->Render(target.width(), target.height());
     const auto submitted = std::chrono::steady_clock::now();
@@ -273,20 +275,38 @@ void SceneRenderer::DrawQueued(const QueuedDraw& draw) {
 
 namespace engine {
 
-void SceneRenderer::DrawParticles(const Matrix4x4& viewProjection, const Matrix4x4& view, int cullingMask) {
-    // The camera's right and up in the world: the first two rows of its view.
+void SceneRenderer::DrawSpritesAndParticles(const Matrix4x4& viewProjection, const Matrix4x4& view, int cullingMask) {
+    auto seen = [cullingMask](const SceneObject& o) { return (cullingMask & (1 << (o.layer() & 31))) != 0; };
+    std::vector<SpriteVertex> vertices;
+    auto quad = [&vertices](const Vector3(&corners)[4], const Color& c) {
+        for (int i : {0, 1, 2, 0, 2, 3})
+            vertices.push_back({corners[i].x, corners[i].y, corners[i].z, c.r, c.g, c.b, c.a});
+    };
+    // Sprites lie in their own plane (blob shadows flat on the ground), lowest sorting order first.
+    std::vector<const SpriteRenderer*> sprites;
+    for (SpriteRenderer* sprite : FindObjectsOfType<SpriteRenderer>())
+        if (sprite->enabled() && seen(sprite->sceneObject()) && sprite->color().a > 0.0f) sprites.push_back(sprite);
+    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    for (const SpriteRenderer* sprite : sprites) {
+        const Vector2 half = sprite->LocalSize() * 0.5f;
+        const Transform& at = sprite->transform();
+        const Vector3 corners[4] = {
+            at.TransformPoint(Vector3(-half.x, -half.y, 0.0f)), at.TransformPoint(Vector3(half.x, -half.y, 0.0f)),
+            at.TransformPoint(Vector3(half.x, half.y, 0.0f)), at.TransformPoint(Vector3(-half.x, half.y, 0.0f))};
+        quad(corners, sprite->color());
+        ++stats_.sprites;
+    }
+    // Particles face the camera: its right and up in the world are the first two rows of its view.
     const Vector3 right = glm::normalize(Vector3(view[0][0], view[1][0], view[2][0]));
     const Vector3 up = glm::normalize(Vector3(view[0][1], view[1][1], view[2][1]));
-    std::vector<SpriteVertex> vertices;
     for (ParticleSystem* system : FindObjectsOfType<ParticleSystem>()) {
-        const SceneObject& object = system->sceneObject();
-        if (!system->enabled() || (cullingMask & (1 << (object.layer() & 31))) == 0) continue;
+        if (!system->enabled() || !seen(system->sceneObject())) continue;
         for (const ParticleSprite& p : ParticleSprites::Live(*system)) {
             const Vector3 h = right * (p.size * 0.5f), v = up * (p.size * 0.5f);
             const Vector3 corners[4] = {p.position - h - v, p.position + h - v, p.position + h + v, p.position - h + v};
-            for (int i : {0, 1, 2, 0, 2, 3})
-                vertices.push_back(
-                    {corners[i].x, corners[i].y, corners[i].z, p.color.r, p.color.g, p.color.b, p.color.a});
+            quad(corners, p.color);
             ++stats_.particles;
         }
     }

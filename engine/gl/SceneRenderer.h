@@ -1,7 +1,7 @@
 // Draws a frame of the loaded scenes into a target: the world as the main camera sees it (every mesh renderer with
 // its material's colour, lit simply; an object without one shows its colliders as plain shapes), the instanced and
-// indirect draws queued this frame, the live particles as fading squares facing the camera, then the interface
-// canvases on top. Needs a current context.
+// indirect draws queued this frame, sprites flat in their plane and the live particles as fading squares facing the
+// camera, then the interface canvases on top. Needs a current context.
 #pragma once
 
 #include <memory>
@@ -27,6 +27,7 @@ public:
         int drawCalls = 0;
         int instances = 0;  // world objects and instanced copies drawn
         int particles = 0;
+        int sprites = 0;
         double submitSeconds = 0.0;  // walking the scenes and handing the draws over
         double rasterSeconds = 0.0;  // then waiting for the rasteriser to finish them
     };
@@ -53,7 +54,7 @@ private:
     void DrawWorld(const Matrix4x4& viewProjection, int cullingMask);
     void DrawMesh(const Mesh& mesh, const Matrix4x4& model, const Color& color);
     void DrawQueued(const QueuedDraw& draw);
-    void DrawParticles(const Matrix4x4& viewProjection, const Matrix4x4& view, int cullingMask);
+    void DrawSpritesAndParticles(const Matrix4x4& viewProjection, const Matrix4x4& view, int cullingMask);
 
     GlProgram lit_;
     GlMeshCache cache_;

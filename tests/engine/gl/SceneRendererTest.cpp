@@ -8,12 +8,14 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/app/Shader.h"
 #include "engine/camera/Camera.h"
+#include "engine/content/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsBuffer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -321,6 +323,24 @@ TEST_F(SceneRendererTest, LiveParticlesShowAsSquaresOfTheirColourAndAClearedSyst
     const engine::PngImage cleared = Draw();
     EXPECT_TRUE(IsSky(At(cleared, Projected(Vector3(0.0f, 0.2f, 0.0f)))));
     EXPECT_EQ(renderer_->lastFrame().particles, 0);
+}
+
+TEST_F(SceneRendererTest, ASpriteShowsAsAFlatRectangleOfItsColourAndSize) {
+    engine::SceneObject* sign = engine::SceneObject::Create("Sign");
+    sign->transform().SetPosition(Vector3(-1.0f, 0.0f, 0.0f));
+    auto* sprite = sign->AddComponent<engine::SpriteRenderer>();
+    sprite->SetColor(engine::Color{0.0f, 0.0f, 1.0f, 1.0f});
+    // A picture 200 pixels wide and 100 high: two units by one.
+    auto* picture = static_cast<engine::Sprite*>(
+        engine::Assets::Add("assets/sprites/sign.json", std::make_unique<engine::Sprite>()));
+    picture->size = Vector2(200.0f, 100.0f);
+    sprite->SetSprite(picture);
+    const engine::PngImage frame = Draw();
+    EXPECT_TRUE(Shows(At(frame, Projected(Vector3(-1.9f, 0.0f, 0.0f))), Hue::Blue));
+    EXPECT_TRUE(Shows(At(frame, Projected(Vector3(-0.1f, 0.4f, 0.0f))), Hue::Blue));
+    EXPECT_TRUE(IsSky(At(frame, Projected(Vector3(-1.0f, 0.7f, 0.0f)))));
+    EXPECT_TRUE(IsSky(At(frame, Projected(Vector3(0.2f, 0.0f, 0.0f)))));
+    EXPECT_EQ(renderer_->lastFrame().sprites, 1);
 }
 
 }  // namespace
