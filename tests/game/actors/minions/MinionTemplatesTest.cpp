@@ -25,6 +25,7 @@
 #include "game/actors/minions/MinionLocationFinderModule.h"
 #include "game/actors/minions/MinionReviverComponent.h"
 #include "game/actors/player/Player.h"
+#include "game/actors/projectiles/Projectile.h"
 #include "game/actors/targets/AttackInfo.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/level/HuntState.h"
@@ -366,6 +367,19 @@ TEST_F(MinionCatchUpTest, OutOfViewItJumpsAlongItsPathToJustOutsideTheViewAndWal
         },
         Poll::Frames(300, [&](int) { Tick(0.02); })));
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(MinionCatchUpTest, ItStopsAtTheFollowDistanceTheSquadGivesIt) {
+    // Seen all the way, so nothing but its walk moves it.
+    camera->transform().SetPosition({5, 8, 1});
+    camera->transform().SetEulerAngles({90, 0, 0});
+    Minion* minion = MakeMinion(Kinds().front(), 1, {9, 0, 1});
+    ASSERT_NE(minion, nullptr);
+    minion->SetFollowDistance(2.0f);
+    Frames(150, 0.02);
+    const Vector3 at = minion->transform().position();
+    EXPECT_NEAR(std::hypot(at.x - 1.0f, at.z - 1.0f), 2.0f, 0.25f);
+    EXPECT_FALSE(minion->sceneObject().GetComponent<AgentPathFollower>()->IsMoving());
 }
 
 TEST_F(MinionCatchUpTest, ADeadMinionOutOfViewStaysWhereItFell) {
