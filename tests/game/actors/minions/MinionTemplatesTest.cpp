@@ -284,6 +284,32 @@ TEST_P(MinionTemplateTest, ItAndItsInterfaceModelShowTheLookAndAttachmentsOfTheL
 INSTANTIATE_TEST_SUITE_P(Kinds, MinionTemplateTest, ::testing::ValuesIn(Kinds()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MinionTemplatesTest, KilledInAFightItIsLeftAloneWhileDeadAndFoughtAgainOnceBack) {
+    ScanWalledGround();
+    Minion* minion = MakeMinion(Kinds()[1], 1, {1, 0, 1});
+    ASSERT_NE(minion, nullptr);
+    AIAgent* first = MakeGrunt({3, 0, 1});
+    AIAgent* second = MakeGrunt({1, 0, 3});
+    ASSERT_TRUE(PollUntil(
+        "the grunts kill the spitter", [&] { return !minion->IsAlive(); },
+        Poll::Frames(1500, [&](int) { Tick(0.02); })));
+    const Vector3 fell = minion->transform().position();
+    Frames(50, 0.02);
+    // Its health of 0 keeps it out of their searches: they let it go.
+    EXPECT_EQ(first->CurrentTarget(), nullptr);
+    EXPECT_EQ(second->CurrentTarget(), nullptr);
+    Frames(420, 0.02);
+    EXPECT_FALSE(minion->IsAlive()) << "0.6 s before its respawn time";
+    EXPECT_EQ(minion->transform().position(), fell);
+    ASSERT_TRUE(PollUntil(
+        "it is back", [&] { return minion->IsAlive(); }, Poll::Frames(40, [&](int) { Tick(0.02); })));
+    EXPECT_EQ(minion->CurrentHealth(), 25);
+    EXPECT_TRUE(PollUntil(
+        "a grunt takes it up again", [&] { return minion->CurrentHealth() < 25; },
+        Poll::Frames(300, [&](int) { Tick(0.02); })));
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
 TEST_F(MinionTemplatesTest, ARevivalFromElsewhereEndsTheCountdownSoItNeverHealsTwice) {
     Minion* minion = MakeMinion(Kinds().front(), 1, {1, 0, 1});
     ASSERT_NE(minion, nullptr);
