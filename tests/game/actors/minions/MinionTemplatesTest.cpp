@@ -17,6 +17,9 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/Pathfinder.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/core/PoolSystem.h"
 #include "framework/save/Save.h"
 #include "game/actors/agents/AgentPathFollower.h"
@@ -230,6 +233,11 @@ TEST_P(MinionTemplateTest, ItDiesAndComesBackAfterTheRespawnTimeWithTheHealthOfI
     EXPECT_TRUE(died.empty()) << kind.name;
     Frames(30, 0.02);
     EXPECT_EQ(died, std::vector<Minion*>{minion}) << kind.name;
+    // Its bar above it has come in, a little filled, with the seconds left.
+    engine::Transform& bar = *minion->transform().Find("ReviveBar");
+    EXPECT_FLOAT_EQ(bar.sceneObject().GetComponent<engine::CanvasGroup>()->alpha(), 1.0f) << kind.name;
+    EXPECT_NEAR(bar.Find("Fill")->sceneObject().GetComponent<engine::Image>()->fillAmount(), 0.12f, 0.01f) << kind.name;
+    EXPECT_EQ(bar.Find("Timer")->sceneObject().GetComponent<engine::Text>()->text(), "9s") << kind.name;
     // Upgraded while dead: it comes back with the new level's health.
     SetMinionLevel(kind.type, 3);
     MinionEvents::MinionLevelledUp.Raise(kind.type);
@@ -242,6 +250,8 @@ TEST_P(MinionTemplateTest, ItDiesAndComesBackAfterTheRespawnTimeWithTheHealthOfI
     EXPECT_FALSE(loop.activeSelf()) << kind.name;
     EXPECT_TRUE(burst.activeSelf()) << kind.name;
     EXPECT_EQ(died.size(), 1u) << kind.name;
+    Frames(10, 0.02);
+    EXPECT_FLOAT_EQ(bar.sceneObject().GetComponent<engine::CanvasGroup>()->alpha(), 0.0f) << kind.name;
     EXPECT_TRUE(Errors().empty()) << kind.name << ::testing::PrintToString(Errors());
 }
 
