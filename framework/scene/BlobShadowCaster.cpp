@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/TypeRegistrar.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "framework/scene/FixedRotation.h"
 
 namespace vexa {

@@ -9,7 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "framework/scene/FixedRotation.h"
 #include "tests/support/EngineFixture.h"
 
