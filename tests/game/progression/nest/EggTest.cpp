@@ -17,6 +17,7 @@
 #include "game/actors/targets/AttackInfo.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/level/MinionEvents.h"
+#include "game/core/remote/Remote.h"
 #include "game/core/save/GameProgressSave.h"
 #include "game/progression/buildings/Building.h"
 #include "game/progression/buildings/BuildingConstructionAction.h"
@@ -283,6 +284,24 @@ TEST_F(EggTest, AStoredEggKeepsItsClockAcrossAGameThatEnded) {
         EXPECT_EQ(MinionsOf(AgentType::VexaMelee).size(), 1u);
         EXPECT_TRUE(StoredEggs().empty());
     }
+}
+
+TEST_F(EggTest, AnEggKeepsTheDurationItWasPlantedWithWhenTheRemoteOneChanges) {
+    Remote::Config().minionSpawnDuration = 5;
+    StartRun(kNestScene);
+    NewFennikUpgrade(AgentType::VexaMelee).Claim();
+    Eighths(24);
+    ASSERT_NE(Spawner().CurrentEgg(), nullptr);
+    EXPECT_EQ(Label(*Spawner().CurrentEgg()), "5s");
+    services->now += 1;
+    ASSERT_TRUE(engine::Preferences::Flush());
+    Remote::Config().minionSpawnDuration = 1;
+    std::vector<float> plantedWith;
+    Egg::EggCreated.Add(this, [&](Egg& egg) { plantedWith.push_back(egg.TimeLeft()); });
+    CrashAndRestart();
+    Egg::EggCreated.Remove(this);
+    EXPECT_EQ(plantedWith, std::vector<float>{4.0f});
+    Remote::ResetForTests();
 }
 
 // The claim that pays for the minions, the call, the planting and the hatch, flushed by whoever flushes at each
