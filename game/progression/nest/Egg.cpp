@@ -83,9 +83,8 @@ void Egg::Hatch() {
     _counting = false;
     _hatched = true;
     if (WorldObjectRegistry* registry = WorldObjectRegistry::Instance()) registry->Unregister<Egg>(this);
-    // The paid egg leaves the record before its minion exists: whatever flush the minion's making sets off, a
-    // restart never finds the egg still to hatch beside a minion it already gave (the unlocked minion is placed at
-    // the nest then).
+    // The paid egg leaves the record before its minion exists, so any flush from here on holds the hatch as done;
+    // the next game places the unlocked minion at the nest instead.
     if (VexaBaseSave* base = BaseRecord(); base != nullptr && base->RemoveEgg(_agentType))
         Save::Instance().SaveData<GameProgressSave>();
     AIAgent* agent = AIAgent::Create(_agentType, transform().position(), engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
