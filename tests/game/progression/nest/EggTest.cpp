@@ -354,6 +354,15 @@ TEST_F(EggTest, AKillAtAnyMomentNeverLosesAPaidHatchOrHatchesItTwice) {
     }
 }
 
+TEST_F(EggTest, ANestBuiltBeforeTheGameEndedGetsItsFreeLevelAndFirstEggAtLoad) {
+    // A kill between the building's level and the nest level it grants.
+    Base().GetBuildingSave(BuildingType::Nest).IncrementLevel();
+    StartRun(kNestScene);
+    EXPECT_EQ(Base().NestLevel(), 1);
+    EXPECT_EQ(news, std::vector<std::string>{"called"});
+    EXPECT_EQ(StoredEggs(), (std::vector<AgentType>{AgentType::VexaMelee, AgentType::VexaRanged}));
+}
+
 TEST_F(EggTest, AnEggKilledBeforeItHatchesBreaksAndItsMinionIsCalledAgain) {
     StartRun(kNestScene);
     NewFennikUpgrade(AgentType::VexaRanged).Claim();
