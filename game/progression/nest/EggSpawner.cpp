@@ -12,12 +12,12 @@
 #include "framework/save/Save.h"
 #include "game/actors/agents/AIAgent.h"
 #include "game/actors/bars/ProgressBar.h"
+#include "game/actors/minions/Egg.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/config/UnitsDatabase.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/GameProgressSave.h"
 #include "game/core/services/The.h"
-#include "game/progression/nest/Egg.h"
 
 namespace vexa {
 

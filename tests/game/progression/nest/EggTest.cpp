@@ -14,6 +14,8 @@
 #include "engine/ui/WorldText.h"
 #include "framework/save/Save.h"
 #include "game/actors/agents/Minion.h"
+#include "game/actors/minions/Egg.h"
+#include "game/actors/minions/NewFennikUpgrade.h"
 #include "game/actors/targets/AttackInfo.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/level/MinionEvents.h"
@@ -22,10 +24,8 @@
 #include "game/progression/buildings/Building.h"
 #include "game/progression/buildings/BuildingConstructionAction.h"
 #include "game/progression/buildings/BuildingManager.h"
-#include "game/progression/nest/Egg.h"
 #include "game/progression/nest/EggSpawner.h"
 #include "game/progression/nest/Nest.h"
-#include "game/progression/nest/NewFennikUpgrade.h"
 #include "tests/game/progression/buildings/BuildingFixture.h"
 
 namespace vexa::test {

@@ -8,6 +8,8 @@
 #include "engine/content/Assets.h"
 #include "engine/prefs/Preferences.h"
 #include "game/actors/agents/AgentStats.h"
+#include "game/actors/minions/NewFennikUpgrade.h"
+#include "game/actors/minions/StatIncreaseUpgrade.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/level/MinionEvents.h"
 #include "game/core/level/NestEvents.h"
@@ -19,8 +21,6 @@
 #include "game/progression/buildings/UpgradeNestAction.h"
 #include "game/progression/nest/MinionManager.h"
 #include "game/progression/nest/Nest.h"
-#include "game/progression/nest/NewFennikUpgrade.h"
-#include "game/progression/nest/StatIncreaseUpgrade.h"
 #include "tests/game/progression/buildings/BuildingFixture.h"
 
 namespace vexa::test {

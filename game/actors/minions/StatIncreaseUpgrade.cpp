@@ -1,4 +1,4 @@
-#include "game/progression/nest/StatIncreaseUpgrade.h"
+#include "game/actors/minions/StatIncreaseUpgrade.h"
 
 #include "engine/reflect/Reflect.h"
 #include "game/actors/agents/AgentStats.h"

@@ -1,4 +1,4 @@
-#include "game/progression/nest/Egg.h"
+#include "game/actors/minions/Egg.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/progression/nest/NewFennikUpgrade.h"
+#include "game/actors/minions/NewFennikUpgrade.h"
 
 #include "engine/reflect/Reflect.h"
 #include "game/core/config/GameResources.h"
