@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/WorldText.h"
 #include "framework/save/Save.h"
 #include "game/actors/targets/AttackInfo.h"
 #include "game/core/level/EncounterEvents.h"
@@ -14,6 +15,7 @@
 #include "game/core/save/GameProgressSave.h"
 #include "game/core/save/PlayerSave.h"
 #include "game/core/save/RaidSave.h"
+#include "game/progression/raids/AiPowerUnlockedRequirement.h"
 #include "game/progression/raids/DestroyTargetsObjective.h"
 #include "game/progression/raids/EncounterStage.h"
 #include "game/progression/raids/PlayerStatRequirement.h"
@@ -180,6 +182,27 @@ TEST_F(RaidEncounterTest, TheRequirementTextsNameTheStatAndItsLevel) {
         const PlayerStatRequirement requirement(c.stat, 4);
         EXPECT_EQ(requirement.GetRequirementLabel(), c.label);
         EXPECT_EQ(requirement.GetRequirementLevel(), "LVL 4");
+    }
+}
+
+TEST_F(RaidEncounterTest, AnAiPowerRequirementHoldsOnceThePowerIsOwned) {
+    PlayerSave* save = Player::PlayerSave();
+    ASSERT_NE(save, nullptr);
+    struct Case {
+        AiPowerType type;
+        const char* label;
+    };
+    const Case cases[] = {{AiPowerType::Green, "Mask"}, {AiPowerType::Red, "Flamethrower"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const AiPowerUnlockedRequirement requirement(c.type);
+        EXPECT_EQ(requirement.GetRequirementLabel(), c.label);
+        save->SetAiPower(c.type, 0);
+        EXPECT_FALSE(requirement.IsRequirementMet());
+        EXPECT_EQ(requirement.GetRequirementLevel(), "<color=red>Missing</color>");
+        save->SetAiPower(c.type, 1);
+        EXPECT_TRUE(requirement.IsRequirementMet());
+        EXPECT_EQ(requirement.GetRequirementLevel(), "<color=green>Equipped</color>");
     }
 }
 

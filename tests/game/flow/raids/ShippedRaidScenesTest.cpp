@@ -7,6 +7,7 @@
 
 #include "audio/MusicSystem/DynamicMusicSystem.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/WorldText.h"
 #include "framework/save/Save.h"
 #include "game/actors/agents/AIAgent.h"
 #include "game/actors/player/PlayerLocator.h"
@@ -35,6 +36,10 @@ TEST_P(ShippedRaidScenesTest, EveryEncounterHasStagesToDestroyARequirementAndARe
         EXPECT_GE(encounter->GetStageCount(), 2);
         EXPECT_FALSE(encounter->Requirements().empty());
         EXPECT_NE(dynamic_cast<const CurrencyReward*>(encounter->Reward()), nullptr);
+        // Its name hangs over it.
+        auto* hint = encounter->sceneObject().GetComponentInChildren<engine::WorldText>(true);
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->text(), encounter->GetRaidName());
         for (EncounterStage* stage : encounter->sceneObject().GetComponentsInChildren<EncounterStage>(true)) {
             ASSERT_FALSE(stage->GetStageObjectives().empty());
             for (EncounterObjective* objective : stage->GetStageObjectives()) {
