@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/WorldText.h"
+#include "game/actors/camera/CameraManager.h"
 #include "framework/save/Save.h"
 #include "game/actors/targets/AttackInfo.h"
 #include "game/core/level/EncounterEvents.h"
@@ -275,6 +277,33 @@ TEST_F(RaidEncounterTest, StartingHealsThePlayer) {
     ASSERT_LT(player->CurrentHealth(), player->MaxHealth());
     ASSERT_TRUE(encounter->StartEncounter());
     EXPECT_EQ(player->CurrentHealth(), player->MaxHealth());
+}
+
+TEST_F(RaidEncounterTest, TheCameraWidensWhileTheEncounterRunsAndNoLongerOnceItEndsOrFails) {
+    auto* cameras = engine::SceneObject::Create("Cameras")->AddComponent<CameraManager>();
+    Level().cameras = engine::Ref<CameraManager>(cameras);
+    const float wide = static_cast<float>(Remote::RaidEncounterFov());
+    for (const bool dies : {true, false}) {
+        SCOPED_TRACE(dies ? "failed" : "completed");
+        RaidScene::ResetForTests();
+        LoadRaid({EncounterSpec{.failOnPlayerDeath = true}});
+        Encounter* encounter = EncounterOf(EncounterType::SwampGang);
+        ASSERT_NE(encounter, nullptr);
+        EXPECT_FLOAT_EQ(cameras->CameraSettings().fovOffset, 0.0f);
+        ASSERT_TRUE(encounter->StartEncounter());
+        EXPECT_FLOAT_EQ(cameras->CameraSettings().fovOffset, wide);
+        if (dies) {
+            player->Revive();
+        } else {
+            for (int stage = 0; stage < 2; ++stage)
+                for (Target* hut : StageTargets(*encounter, stage))
+                    Kill(*hut);
+        }
+        EXPECT_FALSE(encounter->IsRunning());
+        EXPECT_FLOAT_EQ(cameras->CameraSettings().fovOffset, 0.0f);
+        auto unload = engine::SceneManager::UnloadSceneAsync("__Raid_01");
+        Frames(2);
+    }
 }
 
 TEST_F(RaidEncounterTest, TheRewardIsPaidOnceAndReachesTheDiskInTheSameFlushAsTheCompletion) {

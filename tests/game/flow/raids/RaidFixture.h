@@ -51,6 +51,8 @@ protected:
     // The record texts the last flush left in the store.
     std::string Flushed(const std::string& key) const;
 
+    TestLevel& Level() const { return *_level; }
+
     engine::MemoryPreferenceStore* store = nullptr;
     RaidScene* raid = nullptr;
     Player* player = nullptr;
