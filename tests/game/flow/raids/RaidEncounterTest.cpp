@@ -9,8 +9,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/WorldText.h"
-#include "game/actors/camera/CameraManager.h"
 #include "framework/save/Save.h"
+#include "game/actors/camera/CameraManager.h"
 #include "game/actors/targets/AttackInfo.h"
 #include "game/core/level/EncounterEvents.h"
 #include "game/core/remote/Remote.h"
@@ -269,13 +269,19 @@ TEST_F(RaidEncounterTest, WithoutTheFlagARespawnLeavesTheEncounterRunning) {
     EXPECT_EQ(ObjectiveOf(encounter->CurrentStage())->GetProgressString(), "1/2");
 }
 
-TEST_F(RaidEncounterTest, StartingHealsThePlayer) {
-    LoadRaid({EncounterSpec{}});
+TEST_F(RaidEncounterTest, StartingAndEndingHealThePlayer) {
+    LoadRaid({EncounterSpec{.stages = {1, 1}}});
     Encounter* encounter = EncounterOf(EncounterType::SwampGang);
     ASSERT_NE(encounter, nullptr);
     player->ModifyHealth(-(player->MaxHealth() / 2));
     ASSERT_LT(player->CurrentHealth(), player->MaxHealth());
     ASSERT_TRUE(encounter->StartEncounter());
+    EXPECT_EQ(player->CurrentHealth(), player->MaxHealth());
+
+    Kill(*StageTargets(*encounter, 0).at(0));
+    player->ModifyHealth(-10);
+    Kill(*StageTargets(*encounter, 1).at(0));
+    EXPECT_FALSE(encounter->IsRunning());
     EXPECT_EQ(player->CurrentHealth(), player->MaxHealth());
 }
 
