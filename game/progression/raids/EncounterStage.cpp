@@ -36,7 +36,9 @@ void EncounterStage::StartStage(std::function<void()> onComplete) {
     _stageStartEvents.Invoke();
     for (EncounterObjective* objective : _objectives)
         objective->StartObjective([this] { CheckStageCompleted(); });
-    if (!_isCompleted) Started.Raise(*this);
+    if (_isCompleted) return;
+    _startAnnounced = true;
+    Started.Raise(*this);
 }
 
 void EncounterStage::CheckStageCompleted() {

@@ -29,6 +29,9 @@ public:
     const std::vector<EncounterObjective*>& GetStageObjectives() const { return _objectives; }
     bool BringMinions() const { return _bringMinions; }
     bool IsCompleted() const { return _isCompleted; }
+    // Whether `Started` was raised for this stage: one done inside its start completes and fails unannounced, so a
+    // listener that opens something on `Started` closes it only when this says so.
+    bool StartAnnounced() const { return _startAnnounced; }
 
     static void ResetForTests();
     static void Reflect(engine::TypeBuilder<EncounterStage>& t);
@@ -43,6 +46,7 @@ private:
     bool _bringMinions = false;
     std::vector<EncounterObjective*> _objectives;
     bool _isCompleted = false;
+    bool _startAnnounced = false;
 };
 
 }  // namespace vexa

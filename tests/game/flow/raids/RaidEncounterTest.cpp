@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/WorldText.h"
 #include "framework/save/Save.h"
 #include "game/actors/camera/CameraManager.h"
@@ -129,6 +130,37 @@ TEST_F(RaidEncounterTest, AStageWithNothingToDestroyIsDoneInsideItsStartWithAFul
     EXPECT_EQ(encounter->GetStageIndex(*encounter->CurrentStage()), 1);
     const std::vector<std::string> expected = {"encounter started", "stage 1 started", "stage 0 completed"};
     EXPECT_EQ(log.words, expected);
+    // What opened nothing on its start has nothing to close.
+    EXPECT_FALSE(stages[0]->StartAnnounced());
+    EXPECT_TRUE(stages[1]->StartAnnounced());
+}
+
+TEST_F(RaidEncounterTest, ThePlayerWalkingInAsksForTheOfferAndTheStartPutsItAway) {
+    struct RecordingScreens : IEncounterScreens {
+        std::vector<std::string> calls;
+        void ShowEncounterPopover(Encounter& e) override { calls.push_back("show " + e.NameSuffix()); }
+        void HideEncounterPopover(Encounter& e) override { calls.push_back("hide " + e.NameSuffix()); }
+    } screens;
+    Encounter::SetScreens(&screens);
+    LoadRaid({EncounterSpec{}});
+    Encounter* encounter = EncounterOf(EncounterType::SwampGang);
+    ASSERT_NE(encounter, nullptr);
+    engine::Collider* body = player->sceneObject().GetComponent<engine::Collider>();
+    ASSERT_NE(body, nullptr);
+    engine::Collider* other = StageTargets(*encounter, 0).at(0)->Collider();
+    ASSERT_NE(other, nullptr);
+
+    encounter->OnTriggerEnter(*other);
+    EXPECT_TRUE(screens.calls.empty());
+    encounter->OnTriggerEnter(*body);
+    encounter->OnTriggerExit(*body);
+    encounter->OnTriggerEnter(*body);
+    ASSERT_TRUE(encounter->StartEncounter());
+    // Walking out of a running encounter's ring has no offer left to close.
+    encounter->OnTriggerExit(*body);
+    const std::vector<std::string> expected = {"show GANG", "hide GANG", "show GANG", "hide GANG"};
+    EXPECT_EQ(screens.calls, expected);
+    Encounter::SetScreens(nullptr);
 }
 
 TEST_F(RaidEncounterTest, AStartIsRefusedUntilTheRequirementsHoldAndWhileAnotherRaidRuns) {
