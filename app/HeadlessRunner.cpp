@@ -41,11 +41,15 @@
 #include "game/actors/player/PlayerMovementController.h"
 #include "game/core/config/ConfigLookup.h"
 #include "game/core/level/ILevelServices.h"
+#include "game/core/level/RaidScene.h"
 #include "game/core/loot/LootObject.h"
 #include "game/core/services/The.h"
 #include "game/progression/hunt/HuntLevel.h"
 #include "game/progression/hunt/HuntManager.h"
 #include "game/progression/hunt/HuntObjectiveTracker.h"
+#include "game/progression/raids/Encounter.h"
+#include "game/progression/raids/EncounterObjective.h"
+#include "game/progression/raids/EncounterStage.h"
 
 namespace vexa {
 namespace {
@@ -86,6 +90,21 @@ void WriteHunt(std::ostream& out, ILevelServices& level) {
         out << " " << ConfigLookup::EnumName(type) << " " << amount;
 }
 
+// While an encounter runs, ", in SCENE, encounter TYPE, stage K/N, targets D/T" (the raid scene's name, the
+// encounter's type, the stage being played counted from 1, and each of its objectives' progress); nothing otherwise.
+void WriteRaid(std::ostream& out) {
+    const auto* encounter = dynamic_cast<const Encounter*>(RaidScene::ActiveRaid());
+    if (encounter == nullptr) return;
+    const engine::Scene* scene = encounter->sceneObject().scene();
+    out << ", in " << (scene != nullptr ? scene->name() : "(none)") << ", encounter "
+        << ConfigLookup::EnumName(encounter->Type());
+    const EncounterStage* stage = encounter->CurrentStage();
+    if (stage == nullptr) return;
+    out << ", stage " << encounter->GetStageIndex(*stage) + 1 << "/" << encounter->GetStageCount();
+    for (const EncounterObjective* objective : stage->GetStageObjectives())
+        out << ", targets " << objective->GetProgressString();
+}
+
 // ", player at (x, y, z), ACTION, N pickups, N enemies alive, health H" once the game scene has made the player (the
 // action's type, or "moving", or "no action"; the pickups not yet collected; the enemy agents still alive; the
 // player's health); nothing before.
@@ -116,6 +135,7 @@ void WritePlayer(std::ostream& out) {
             ++enemies;
     out << ", " << enemies << " enemies alive, health " << player->CurrentHealth();
     WriteHunt(out, *level);
+    WriteRaid(out);
 }
 
 }  // namespace

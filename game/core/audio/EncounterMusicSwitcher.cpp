@@ -2,6 +2,8 @@
 
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/Players/IMusicPlayer.h"
+#include "audio/MusicSystem/DynamicMusicSystem.h"
+#include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistrar.h"
 
 namespace vexa {
@@ -27,10 +29,28 @@ void EncounterMusicSwitcher::ToFarmMusic() {
     Switch("Farm");
 }
 
+void EncounterMusicSwitcher::ToFightSection() {
+    QueueSection("Fight");
+}
+
+void EncounterMusicSwitcher::ToExploreSection() {
+    QueueSection("Explore");
+}
+
+void EncounterMusicSwitcher::QueueSection(const char* section) {
+    music::DynamicMusicSystem* music = _sectionedMusic.Get();
+    if (music == nullptr) return;
+    if (!music->sceneObject().activeInHierarchy()) music->sceneObject().SetActive(true);
+    music->QueueSectionAllTracks(section);
+}
+
 void EncounterMusicSwitcher::Reflect(engine::TypeBuilder<EncounterMusicSwitcher>& t) {
-    t.Method("ToRaid01BossMusic", &EncounterMusicSwitcher::ToRaid01BossMusic)
+    t.Field("_sectionedMusic", &EncounterMusicSwitcher::_sectionedMusic)
+        .Method("ToRaid01BossMusic", &EncounterMusicSwitcher::ToRaid01BossMusic)
         .Method("ToRaid02BossMusic", &EncounterMusicSwitcher::ToRaid02BossMusic)
-        .Method("ToFarmMusic", &EncounterMusicSwitcher::ToFarmMusic);
+        .Method("ToFarmMusic", &EncounterMusicSwitcher::ToFarmMusic)
+        .Method("ToFightSection", &EncounterMusicSwitcher::ToFightSection)
+        .Method("ToExploreSection", &EncounterMusicSwitcher::ToExploreSection);
 }
 
 namespace {

@@ -8,10 +8,14 @@ namespace {
 const engine::ProcessReset reset{[] { EncounterEvents::ResetForTests(); }};
 }
 
+engine::Event<IRaidEncounter&> EncounterEvents::Started;
 engine::Event<EncounterType> EncounterEvents::Completed;
+engine::Event<IRaidEncounter&> EncounterEvents::Failed;
 
 void EncounterEvents::ResetForTests() {
+    Started.Clear();
     Completed.Clear();
+    Failed.Clear();
 }
 
 }  // namespace vexa

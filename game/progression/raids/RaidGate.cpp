@@ -1,0 +1,46 @@
+#include "game/progression/raids/RaidGate.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/reflect/Reflect.h"
+#include "game/actors/player/Player.h"
+#include "game/core/level/ILevelServices.h"
+#include "game/core/level/RaidScene.h"
+#include "game/core/level/VexaBaseScene.h"
+#include "game/core/services/The.h"
+
+namespace vexa {
+
+bool RaidGate::TryTravel() {
+    ILevelServices* level = The::TryLevelServices();
+    if (level == nullptr) return false;
+    vexa::Player* player = level->Player();
+    if (player == nullptr || !player->IsAlive()) return false;
+    // Leaving would throw the attempt away without the death that fails it.
+    if (const IRaidEncounter* active = RaidScene::ActiveRaid(); active != nullptr && active->FailOnPlayerDeath())
+        return false;
+    const VexaScene* scene = nullptr;
+    if (_destination == LocationType::Raid) {
+        scene = level->RaidScene();
+    } else {
+        scene = level->VexaBaseScene();
+    }
+    if (scene == nullptr) return false;
+    const engine::Vector3 spawn = scene->GetSpawnPoint();
+    player->Teleport(spawn, scene->GetSpawnPointForward(), true);
+    return true;
+}
+
+void RaidGate::OnTriggerEnter(engine::Collider& other) {
+    if (other.GetComponent<vexa::Player>() == nullptr) return;
+    TryTravel();
+}
+
+void RaidGate::Reflect(engine::TypeBuilder<RaidGate>& t) {
+    t.Field("_destination", &RaidGate::_destination);
+}
+
+namespace {
+const engine::TypeRegistrar<RaidGate> registrar("RaidGate");
+}
+
+}  // namespace vexa

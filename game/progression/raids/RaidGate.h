@@ -1,0 +1,31 @@
+// A gate between the base and the loaded raid: the player walking into it is taken to the other side's spawn point,
+// as he is (health, wallet and squad go with him). It stays shut while no raid is loaded, and while an encounter runs
+// that the player may not walk away from.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/reflect/TypeBuilderFwd.h"
+#include "game/core/level/LocationType.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace vexa {
+
+class RaidGate : public engine::Component {
+public:
+    // Whether the player may go now, and takes him; false when he stays.
+    bool TryTravel();
+    LocationType Destination() const { return _destination; }
+    void SetDestination(LocationType destination) { _destination = destination; }
+
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    static void Reflect(engine::TypeBuilder<RaidGate>& t);
+
+private:
+    LocationType _destination = LocationType::Raid;
+};
+
+}  // namespace vexa
