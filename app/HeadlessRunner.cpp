@@ -46,6 +46,9 @@
 #include "game/progression/hunt/HuntLevel.h"
 #include "game/progression/hunt/HuntManager.h"
 #include "game/progression/hunt/HuntObjectiveTracker.h"
+#include "game/progression/quests/QuestManager.h"
+#include "game/progression/quests/guidance/QuestArrowHelper.h"
+#include "game/progression/quests/guidance/QuestPointerHelper.h"
 
 namespace vexa {
 namespace {
@@ -86,6 +89,23 @@ void WriteHunt(std::ostream& out, ILevelServices& level) {
         out << " " << ConfigLookup::EnumName(type) << " " << amount;
 }
 
+// ", guiding to NAME": the object the current quest's shown guide marks (the pointer's first, else the arrow's);
+// nothing while no guide is shown.
+void WriteGuidance(std::ostream& out, const ILevelServices& level) {
+    const QuestManager* quests = level.QuestManager();
+    if (quests == nullptr) return;
+    for (const QuestHelper* guide : {static_cast<const QuestHelper*>(quests->PointerHelper()),
+                                     static_cast<const QuestHelper*>(quests->ArrowHelper())}) {
+        if (guide == nullptr) continue;
+        for (const engine::Transform* marker : guide->HelperObjects()) {
+            const engine::Transform* target = marker->parent();
+            if (target == nullptr || !marker->sceneObject().activeInHierarchy()) continue;
+            out << ", guiding to " << target->sceneObject().name();
+            return;
+        }
+    }
+}
+
 // ", player at (x, y, z), ACTION, N pickups, N enemies alive, health H" once the game scene has made the player (the
 // action's type, or "moving", or "no action"; the pickups not yet collected; the enemy agents still alive; the
 // player's health); nothing before.
@@ -116,6 +136,7 @@ void WritePlayer(std::ostream& out) {
             ++enemies;
     out << ", " << enemies << " enemies alive, health " << player->CurrentHealth();
     WriteHunt(out, *level);
+    WriteGuidance(out, *level);
 }
 
 }  // namespace
