@@ -6,6 +6,7 @@
 #include <cmath>
 #include <csignal>
 #include <iomanip>
+#include <string>
 #include <thread>
 
 #include "engine/app/Application.h"
@@ -89,21 +90,21 @@ void WriteHunt(std::ostream& out, ILevelServices& level) {
         out << " " << ConfigLookup::EnumName(type) << " " << amount;
 }
 
-// ", guiding to NAME": the object the current quest's shown guide marks (the pointer's first, else the arrow's);
-// nothing while no guide is shown.
-void WriteGuidance(std::ostream& out, const ILevelServices& level) {
-    const QuestManager* quests = level.QuestManager();
-    if (quests == nullptr) return;
+// The name of the object the current quest's shown guide marks (the pointer's first, else the arrow's); empty while
+// no guide is shown.
+std::string GuidedTarget() {
+    const ILevelServices* level = The::TryLevelServices();
+    const QuestManager* quests = level != nullptr ? level->QuestManager() : nullptr;
+    if (quests == nullptr) return {};
     for (const QuestHelper* guide : {static_cast<const QuestHelper*>(quests->PointerHelper()),
                                      static_cast<const QuestHelper*>(quests->ArrowHelper())}) {
         if (guide == nullptr) continue;
         for (const engine::Transform* marker : guide->HelperObjects()) {
             const engine::Transform* target = marker->parent();
-            if (target == nullptr || !marker->sceneObject().activeInHierarchy()) continue;
-            out << ", guiding to " << target->sceneObject().name();
-            return;
+            if (target != nullptr && marker->sceneObject().activeInHierarchy()) return target->sceneObject().name();
         }
     }
+    return {};
 }
 
 // ", player at (x, y, z), ACTION, N pickups, N enemies alive, health H" once the game scene has made the player (the
@@ -136,7 +137,6 @@ void WritePlayer(std::ostream& out) {
             ++enemies;
     out << ", " << enemies << " enemies alive, health " << player->CurrentHealth();
     WriteHunt(out, *level);
-    WriteGuidance(out, *level);
 }
 
 }  // namespace
@@ -311,8 +311,15 @@ void HeadlessRunner::Loop() {
                  << engine::Time::frameCount() << ", scene " << SceneName(active) << ", " << engine.objectCount()
                  << " objects";
             WritePlayer(out_);
+            out_ << "\n";
+            // On a line of its own, as the guide moves on: the status line's fields keep their places.
+            if (std::string guided = GuidedTarget(); guided != guided_) {
+                guided_ = std::move(guided);
+                out_ << "vexa: " << engine::Time::unscaledTime() << " s, frame " << engine::Time::frameCount()
+                     << ", guiding to " << (guided_.empty() ? std::string("nothing") : guided_) << "\n";
+            }
             // Each line as it happens, also into a pipe: whoever reads it may be waiting on it.
-            out_ << "\n" << std::flush;
+            out_ << std::flush;
         }
         // A script's steps play as fast as the frames run; after them an unbounded run keeps real time so it does
         // not spin.
