@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/reflect/TypeRegistrar.h"
 #include "framework/save/Save.h"
+#include "game/actors/camera/QuestObjectCameraReveal.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/level/CurrencySources.h"
 #include "game/core/level/HuntState.h"
@@ -236,15 +240,26 @@ TEST_F(QuestGuidanceTest, AnotherShowAddsToTheMarkersAlreadyShown) {
     EXPECT_TRUE(pointer->HelperObjects().empty());
 }
 
+// Counts the reveal events that reach it.
+class RevealRecorder : public engine::Component {
+public:
+    void Revealed() { ++calls; }
+    static void Reflect(engine::TypeBuilder<RevealRecorder>& t) { t.Method("Revealed", &RevealRecorder::Revealed); }
+    int calls = 0;
+};
+const engine::TypeRegistrar<RevealRecorder> recorderRegistrar("QuestRevealTestRecorder");
+
 class QuestRevealObjectTest : public QuestFixture {};
 
 TEST_F(QuestRevealObjectTest, RegistersWhileItLivesAndRevealsAfterItsDelay) {
     auto op = LoadScene("Reveal", R"({"objects": [
         {"id": 1, "name": "Registry", "components": [{"type": "WorldObjectRegistry"}]},
         {"id": 2, "name": "LavaPit", "components": [{"type": "QuestRevealObject", "fields": {
-            "_onRevealDelay": 1.5, "_revealTarget": {"object": 3}, "_id": "LavaPit"}}]},
+            "_onRevealDelay": 1.5, "_revealTarget": {"object": 3}, "_id": "LavaPit",
+            "_onRevealEvent": [{"object": 5, "component": "QuestRevealTestRecorder", "method": "Revealed"}]}}]},
         {"id": 3, "name": "PitEdge", "parent": 2},
-        {"id": 4, "name": "Plain", "components": [{"type": "QuestRevealObject"}]}]})");
+        {"id": 4, "name": "Plain", "components": [{"type": "QuestRevealObject"}]},
+        {"id": 5, "name": "Recorder", "components": [{"type": "QuestRevealTestRecorder"}]}]})");
     ASSERT_FALSE(op->failed()) << op->error();
     WorldObjectRegistry* registry = WorldObjectRegistry::Instance();
     ASSERT_NE(registry, nullptr);
@@ -255,16 +270,23 @@ TEST_F(QuestRevealObjectTest, RegistersWhileItLivesAndRevealsAfterItsDelay) {
     EXPECT_EQ(pit->RevealTarget()->sceneObject().name(), "PitEdge");
     EXPECT_EQ(registered[1]->RevealTarget(), &registered[1]->transform());
 
-    bool done = false;
-    auto reveal = [](QuestRevealObject* object, bool* flag) -> engine::Routine {
-        co_await object->Reveal();
-        *flag = true;
-    };
-    pit->StartRoutine(reveal(pit, &done));
-    Frames(60);  // one second of game time
-    EXPECT_FALSE(done);
+    const RevealRecorder* recorder = op->scene()->GetRootObjects().back()->GetComponent<RevealRecorder>();
+    ASSERT_NE(recorder, nullptr);
+
+    // The quest camera's reveal of it: the camera looks at its target; its events run at once, the callback once
+    // the delay has passed in game time.
+    int called = 0;
+    QuestObjectCameraReveal reveal(*pit, [&called] { ++called; });
+    EXPECT_EQ(reveal.CameraTarget(), pit->RevealTarget());
+    auto* camera = engine::SceneObject::Create("PoiCamera")->AddComponent<engine::VirtualCamera>();
+    reveal.StartReveal();
+    pit->StartRoutine(reveal.RevealObject(*camera));
+    EXPECT_EQ(recorder->calls, 1);
+    Frames(60);  // one second
+    EXPECT_EQ(called, 0);
     Frames(40);
-    EXPECT_TRUE(done);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(recorder->calls, 1);
 
     engine::Object::Destroy(&pit->sceneObject());
     Tick();

@@ -20,6 +20,7 @@
 #include "game/core/config/GameResources.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/level/CurrencySources.h"
+#include "game/core/level/HuntState.h"
 #include "game/core/save/CurrenciesSave.h"
 #include "game/core/save/QuestSave.h"
 #include "game/core/services/The.h"
@@ -162,6 +163,12 @@ TEST_F(QuestPointerContentTest, TheScreenMarkerFollowsThePointerToTheNextQuestsT
     quests->CurrentQuest()->Claim();
     UntilSetUp();
     ASSERT_EQ(Current(), "Collect metal");
+    EXPECT_LT(glm::distance(Pointed(), At("MetalSource")), 1e-4f);
+
+    // In a hunt the pointer is hidden and its screen marker with it; back home both return.
+    HuntState::HuntEntered.Raise();
+    EXPECT_TRUE(pointers->Pointers().empty());
+    HuntState::HuntExited.Raise();
     EXPECT_LT(glm::distance(Pointed(), At("MetalSource")), 1e-4f);
 
     // The metal's source is destroyed: its pointer and screen marker go with it.
