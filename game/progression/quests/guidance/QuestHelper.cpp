@@ -24,6 +24,7 @@ void QuestHelper::Show(QuestProcessor& processor) {
         marker->SetPosition(target->position());
         marker->SetParent(target, true);
         helperObjects.emplace_back(marker);
+        OnMarkerShown(*marker);
     }
 }
 

@@ -33,6 +33,8 @@ public:
     engine::Ref<engine::Template> helperObjectTemplate;
 
 protected:
+    // Each new marker once it sits on its target.
+    virtual void OnMarkerShown(engine::Transform&) {}
     // Live markers only.
     template <class F>
     void ForEachMarker(F&& f) const {

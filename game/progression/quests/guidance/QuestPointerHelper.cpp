@@ -29,6 +29,10 @@ void QuestPointerHelper::OnHuntExited() {
     SetMarkersActive(true);
 }
 
+void QuestPointerHelper::OnMarkerShown(engine::Transform& marker) {
+    if (HuntState::huntActive && isActiveAndEnabled()) marker.sceneObject().SetActive(false);
+}
+
 void QuestPointerHelper::SetMarkersActive(bool value) {
     ForEachMarker([value](engine::Transform& marker) { marker.sceneObject().SetActive(value); });
 }

@@ -12,6 +12,11 @@ public:
 
     static void Reflect(engine::TypeBuilder<QuestPointerHelper>& t);
 
+protected:
+    // A quest can start while a hunt is played (its claim reached the banner in the hunt's view): its pointers wait
+    // hidden for the way home like the others.
+    void OnMarkerShown(engine::Transform& marker) override;
+
 private:
     void OnHuntEntered();
     void OnHuntExited();

@@ -77,6 +77,7 @@ protected:
     }
     void TearDown() override {
         CurrencySources::ResetForTests();
+        HuntState::ResetForTests();
         QuestFixture::TearDown();
     }
 
@@ -213,6 +214,22 @@ TEST_F(QuestGuidanceTest, AHuntHidesThePointersButNotTheArrows) {
     pointer->SetEnabled(false);
     HuntState::HuntEntered.Raise();
     EXPECT_TRUE(shownPointer->sceneObject().activeSelf());
+}
+
+// A pointer shown while a hunt is played would point from the hunt's field back at the base.
+TEST_F(QuestGuidanceTest, PointersShownDuringAHuntWaitHiddenUntilItEnds) {
+    QuestSave save;
+    auto wood = Make("q1", save);
+    HuntState::huntActive = true;
+    HuntState::HuntEntered.Raise();
+    pointer->Show(*wood);
+    arrow->Show(*wood);
+    ASSERT_EQ(pointer->HelperObjects().size(), 1u);
+    EXPECT_FALSE(pointer->HelperObjects()[0]->sceneObject().activeSelf());
+    EXPECT_TRUE(arrow->HelperObjects().at(0)->sceneObject().activeSelf());
+    HuntState::huntActive = false;
+    HuntState::HuntExited.Raise();
+    EXPECT_TRUE(pointer->HelperObjects()[0]->sceneObject().activeSelf());
 }
 
 TEST_F(QuestGuidanceTest, ShowMarksNothingForACompleteQuestOrOneWithoutTargets) {
