@@ -6,6 +6,7 @@
 #include <cmath>
 #include <csignal>
 #include <iomanip>
+#include <string>
 #include <thread>
 
 #include "engine/app/Application.h"
@@ -50,6 +51,9 @@
 #include "game/progression/raids/Encounter.h"
 #include "game/progression/raids/EncounterObjective.h"
 #include "game/progression/raids/EncounterStage.h"
+#include "game/progression/quests/QuestManager.h"
+#include "game/progression/quests/guidance/QuestArrowHelper.h"
+#include "game/progression/quests/guidance/QuestPointerHelper.h"
 
 namespace vexa {
 namespace {
@@ -103,6 +107,23 @@ void WriteRaid(std::ostream& out) {
     out << ", stage " << encounter->GetStageIndex(*stage) + 1 << "/" << encounter->GetStageCount();
     for (const EncounterObjective* objective : stage->GetStageObjectives())
         out << ", targets " << objective->GetProgressString();
+}
+
+// The name of the object the current quest's shown guide marks (the pointer's first, else the arrow's); empty while
+// no guide is shown.
+std::string GuidedTarget() {
+    const ILevelServices* level = The::TryLevelServices();
+    const QuestManager* quests = level != nullptr ? level->QuestManager() : nullptr;
+    if (quests == nullptr) return {};
+    for (const QuestHelper* guide : {static_cast<const QuestHelper*>(quests->PointerHelper()),
+                                     static_cast<const QuestHelper*>(quests->ArrowHelper())}) {
+        if (guide == nullptr) continue;
+        for (const engine::Transform* marker : guide->HelperObjects()) {
+            const engine::Transform* target = marker->parent();
+            if (target != nullptr && marker->sceneObject().activeInHierarchy()) return target->sceneObject().name();
+        }
+    }
+    return {};
 }
 
 // ", player at (x, y, z), ACTION, N pickups, N enemies alive, health H" once the game scene has made the player (the
@@ -310,8 +331,15 @@ void HeadlessRunner::Loop() {
                  << engine::Time::frameCount() << ", scene " << SceneName(active) << ", " << engine.objectCount()
                  << " objects";
             WritePlayer(out_);
+            out_ << "\n";
+            // On a line of its own, as the guide moves on: the status line's fields keep their places.
+            if (std::string guided = GuidedTarget(); guided != guided_) {
+                guided_ = std::move(guided);
+                out_ << "vexa: " << engine::Time::unscaledTime() << " s, frame " << engine::Time::frameCount()
+                     << ", guiding to " << (guided_.empty() ? std::string("nothing") : guided_) << "\n";
+            }
             // Each line as it happens, also into a pipe: whoever reads it may be waiting on it.
-            out_ << "\n" << std::flush;
+            out_ << std::flush;
         }
         // A script's steps play as fast as the frames run; after them an unbounded run keeps real time so it does
         // not spin.

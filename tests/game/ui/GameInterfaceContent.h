@@ -26,7 +26,9 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         // The info panel's squad page and the minion facts it opens.
         "templates/ui/UIInfoPanel.json", "templates/ui/UIInfoSquadMinionSelectionItem.json",
         "templates/ui/UIMinionInfoPopup.json", "assets/config/MinionFactsDatabase.json",
-        "templates/minions/VexaMeleeVisual.json", "templates/eggs/VexaMeleeEgg.json"};
+        "templates/minions/VexaMeleeVisual.json", "templates/eggs/VexaMeleeEgg.json",
+        // The off-screen pointers' marker.
+        "templates/ui/UIOffscreenPointer.json"};
     return paths;
 }
 
