@@ -263,6 +263,20 @@ TEST_F(WorldObjectQuestsTest, AClearQuestCountsEachMemberOnceAlsoThoseBrokenBefo
     EXPECT_EQ(Record().QuestProgress()->Progress(), 3);
 }
 
+// A breakable leaves the base only by being broken: one whose object is gone must not hold the quest back.
+TEST_F(WorldObjectQuestsTest, AMemberWhoseObjectIsGoneCountsAsBroken) {
+    auto quest = Make("clear");
+    Hit(*crates[1], 10);
+    Hit(*crates[2], 10);
+    engine::Object::Destroy(&crates[3]->sceneObject());
+    Frames(1);
+    EXPECT_EQ(Rubble()->GetBrokenObjectsCount(), 3);
+    EXPECT_EQ(Rubble()->GetTargetTransforms().size(), 2u);
+    // The next count the quest takes sees it.
+    quest.reset();
+    EXPECT_TRUE(Make("clear")->IsCompleted());
+}
+
 TEST_F(WorldObjectQuestsTest, AClearQuestShowsTheMidpointOfItsCollection) {
     auto quest = Make("clear");
     quest->OnQuestSelection();
