@@ -1,5 +1,6 @@
 #include "game/ui/quests/QuestProcessorView.h"
 
+#include "game/actors/breakables/BreakableObject.h"
 #include "game/core/config/quests/ConstructBuildingQuest.h"
 #include "game/core/config/quests/DestroyBreakableQuest.h"
 #include "game/core/config/quests/HaveResourcesQuest.h"
@@ -9,6 +10,7 @@
 #include "game/core/config/quests/ReachGearPowerQuest.h"
 #include "game/core/config/quests/ReachSquadPowerQuest.h"
 #include "game/progression/quests/QuestProcessor.h"
+#include "game/progression/quests/processors/DestroyBreakableQuestProcessor.h"
 
 namespace vexa {
 
@@ -62,6 +64,12 @@ IResourceRequirementProvider* QuestProcessorView::QuestRequirement() {
     // The quest's requirement is its authored amount; reading it changes nothing in the chain's database.
     const auto* resources = dynamic_cast<const HaveResourcesQuest*>(&_processor.Quest());
     return resources != nullptr ? const_cast<HaveResourcesQuest*>(resources) : nullptr;
+}
+
+int QuestProcessorView::RequiredBreakPower() const {
+    auto* destroy = dynamic_cast<DestroyBreakableQuestProcessor*>(&_processor);
+    const BreakableObject* breakable = destroy != nullptr ? destroy->GetObject() : nullptr;
+    return breakable != nullptr ? breakable->RequiredBreakPower() : 0;
 }
 
 }  // namespace vexa

@@ -22,6 +22,8 @@ public:
     void OnQuestSelection() override;
     BuildingType QuestBuilding() const override;
     IResourceRequirementProvider* QuestRequirement() override;
+    // The break power its breakable needs; 0 without one.
+    int RequiredBreakPower() const override;
 
 private:
     QuestProcessor& _processor;
