@@ -48,12 +48,12 @@
 #include "game/progression/hunt/HuntLevel.h"
 #include "game/progression/hunt/HuntManager.h"
 #include "game/progression/hunt/HuntObjectiveTracker.h"
-#include "game/progression/raids/Encounter.h"
-#include "game/progression/raids/EncounterObjective.h"
-#include "game/progression/raids/EncounterStage.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/progression/quests/guidance/QuestArrowHelper.h"
 #include "game/progression/quests/guidance/QuestPointerHelper.h"
+#include "game/progression/raids/Encounter.h"
+#include "game/progression/raids/EncounterObjective.h"
+#include "game/progression/raids/EncounterStage.h"
 
 namespace vexa {
 namespace {
