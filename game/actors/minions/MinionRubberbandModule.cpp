@@ -48,6 +48,8 @@ void MinionRubberbandModule::OnDisable() {
 
 void MinionRubberbandModule::FixedUpdate() {
     if (!_canBeActive || !MinionEvents::IsFollowingPlayer()) return;
+    // A dead minion stays where it fell until it is revived; its last path would carry the body along.
+    if (const Minion* minion = _minion.Get(); minion != nullptr && !minion->IsAlive()) return;
     if (_useTeleport && !IsSeenByCamera()) TeleportMinion();
     // Asked again: the teleport may have brought it into view.
     if (_useRubberbanding && !IsSeenByCamera()) UpdateCurrentSpeed();
@@ -84,6 +86,9 @@ void MinionRubberbandModule::UpdateCurrentSpeed() {
     AgentPathFollower* follower = _pathfinder.Get();
     Minion* minion = _minion.Get();
     if (follower == nullptr || minion == nullptr) return;
+    // A following minion asks for a new path to the moving player every few steps; while that search is out its
+    // path reads as empty, and taking that for "close by" would drop the catch-up speed every other step.
+    if (follower->pathPending()) return;
     const float length = follower->GetCurrentPathLength();
     if (length > _rubberBandThreshold) {
         if (!MinionEvents::IsFollowingPlayer()) return;

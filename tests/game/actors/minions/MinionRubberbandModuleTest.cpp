@@ -27,6 +27,7 @@
 #include "game/core/level/MinionEvents.h"
 #include "game/core/save/GameProgressSave.h"
 #include "tests/game/actors/agents/AgentFixture.h"
+#include "tests/game/actors/minions/MinionCameraRig.h"
 
 namespace vexa::test {
 namespace {
@@ -51,11 +52,6 @@ constexpr const char* kMinion = R"({"objects": [{"id": 1, "name": "Minion", "com
         "_rvoController": {"object": 1, "component": "LocalAvoidance"},
         "_locationModule": {"object": 1, "component": "MinionLocationFinderModule"}}}]}]})";
 
-constexpr const char* kCameras = R"({"objects": [{"id": 1, "name": "Main", "components": [
-    {"type": "Camera", "fields": {"fieldOfView": 90}}]},
-    {"id": 2, "name": "Cameras", "parent": 1, "components": [{"type": "CameraManager", "fields": {
-        "_mainCam": {"object": 1, "component": "Camera"}}}]}]})";
-
 class MinionRubberbandModuleTest : public AgentFixture {
 protected:
     void SetUp() override {
@@ -65,18 +61,13 @@ protected:
         ScanWalledGround();
         Write("assets/MinionStats.json",
               R"({"type": "AgentStats", "fields": {"_statsMap": {"Health": 40, "Speed": 2}}})");
-        Write("templates/Cameras.json", kCameras);
-        auto cameras = engine::Assets::LoadTemplate("templates/Cameras.json");
-        ASSERT_TRUE(cameras) << cameras.error().message;
-        engine::SceneObject* root = engine::Instantiate(**cameras);
-        engine::Screen::SetResolution(1000, 1000);
+        Write("templates/Cameras.json", kMinionCameras);
+        camera = MakeMainCamera(*level);
+        ASSERT_NE(camera, nullptr);
         // Looking straight down from 1 unit up: it sees x -1..3 with the minion's margin and -0.4..2.4 with the
         // path's, across z 1.5..5.5.
-        camera = root->GetComponent<engine::Camera>();
         camera->transform().SetPosition({1, 1, 3.5f});
         camera->transform().SetEulerAngles({90, 0, 0});
-        level->cameras =
-            engine::Ref<CameraManager>(root->transform().Find("Cameras")->sceneObject().GetComponent<CameraManager>());
         player = engine::SceneObject::Create("Player")->AddComponent<Player>();
         player->transform().SetPosition({0.5f, 0, 3.5f});
         level->player = engine::Ref<Player>(player);
@@ -173,6 +164,23 @@ TEST_F(MinionRubberbandModuleTest, FarBehindItRunsAtTheCatchUpSpeedAndCloseAtIts
     minion->Teleport({1.5f, 0, 3.5f}, {-1, 0, 0});
     SendToPlayer();
     ASSERT_LE(follower->GetCurrentPathLength(), 3.0f);
+    module->UpdateCurrentSpeed();
+    EXPECT_FLOAT_EQ(follower->maxSpeed(), 2.0f);
+}
+
+TEST_F(MinionRubberbandModuleTest, ANewPathStillBeingSearchedKeepsTheCatchUpSpeed) {
+    SendToPlayer();
+    MinionEvents::AddFollowPlayerRequest();
+    module->UpdateCurrentSpeed();
+    ASSERT_FLOAT_EQ(follower->maxSpeed(), 1.0f);
+    // The player moved on: the minion asks for a new path, answered next frame.
+    follower->GoTo(player->transform().position() + engine::Vector3(0, 0, 0.5f), 0.1f);
+    ASSERT_TRUE(follower->pathPending());
+    module->UpdateCurrentSpeed();
+    EXPECT_FLOAT_EQ(follower->maxSpeed(), 1.0f) << "still far behind, not close by";
+    // A fresh short path brings its own speed back.
+    minion->Teleport({1.5f, 0, 3.5f}, {-1, 0, 0});
+    SendToPlayer();
     module->UpdateCurrentSpeed();
     EXPECT_FLOAT_EQ(follower->maxSpeed(), 2.0f);
 }
