@@ -32,6 +32,9 @@ void MinionEvents::UnlockMinion(AgentType type) {
     GameProgressSave* progress = Save::Instance().GetData<GameProgressSave>();
     if (progress == nullptr || progress->GetBaseSave().IsMinionUnlocked(type)) return;
     progress->GetBaseSave().UnlockMinion(type);
+    // The egg that brings the minion is paid by the same reward: it is in the record before anyone hears of the
+    // unlock, so whatever flush follows holds both or neither.
+    progress->GetBaseSave().QueueEgg(type);
     MinionUnlocked.Raise(type);
 }
 

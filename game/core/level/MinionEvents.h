@@ -18,8 +18,9 @@ public:
     // A friendly type was unlocked (the nest queues its egg).
     static engine::Event<AgentType> MinionUnlocked;
 
-    // A nest reward: a locked friendly type goes to level 1, then MinionUnlocked. An unlocked type keeps the level it
-    // was bought up to and is not announced again; any other type is ignored.
+    // A nest reward: a locked friendly type goes to level 1 and its egg is queued in the base record, then
+    // MinionUnlocked. An unlocked type keeps the level it was bought up to and is not announced again; any other
+    // type is ignored.
     static void UnlockMinion(AgentType type);
 
     // The type's saved level in the base scene record; 0 when it has none or without a save store.

@@ -4,7 +4,7 @@
 
 namespace vexa {
 
-// The egg collection display joins here, with the level camera, once it is built.
+// The egg collection display lives in a higher layer and takes the level's main camera itself when it starts.
 void VexaBaseScene::Init(SceneSave& save) {
     VexaScene::Init(save);
 }

@@ -1,5 +1,7 @@
 #include "game/core/save/VexaBaseSave.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Reflect.h"
 
 namespace vexa {
@@ -49,9 +51,38 @@ std::vector<AgentType> VexaBaseSave::UnlockedMinions() const {
     return unlocked;
 }
 
+bool VexaBaseSave::QueueEgg(AgentType type) {
+    if (!IsFriendly(type) || FindEgg(type) != nullptr) return false;
+    _eggs.emplace_back(type);
+    GameProgressMark::Set();
+    return true;
+}
+
+EggSave* VexaBaseSave::FindEgg(AgentType type) {
+    auto it = std::ranges::find(_eggs, type, &EggSave::Type);
+    return it != _eggs.end() ? &*it : nullptr;
+}
+
+const EggSave* VexaBaseSave::NextWaitingEgg() const {
+    auto it = std::ranges::find_if(_eggs, [](const EggSave& egg) { return !egg.IsPlanted(); });
+    return it != _eggs.end() ? &*it : nullptr;
+}
+
+bool VexaBaseSave::RemoveEgg(AgentType type) {
+    const auto removed = std::erase_if(_eggs, [type](const EggSave& egg) { return egg.Type() == type; });
+    if (removed > 0) GameProgressMark::Set();
+    return removed > 0;
+}
+
+void VexaBaseSave::RequeueEgg(AgentType type) {
+    if (!RemoveEgg(type)) return;
+    QueueEgg(type);
+}
+
 void VexaBaseSave::Reflect(engine::TypeBuilder<VexaBaseSave>& t) {
     t.Base<SceneSave>();
     t.Field("_nestLevel", &VexaBaseSave::_nestLevel).Field("_minionSaves", &VexaBaseSave::_minionSaves);
+    t.Field("_eggs", &VexaBaseSave::_eggs);
     // Public read-only properties: written (a false "HasAnyMinion" is a type default, so it is left out), never read.
     t.Property("HasAnyMinion", &VexaBaseSave::HasAnyMinion);
     t.Property("UnlockedMinions", &VexaBaseSave::UnlockedMinions);

@@ -1,10 +1,11 @@
 // `VexaBaseSave`: the base scene's record (an element of `GameProgressSave::_levels`): the scene part,
-// the nest level and the minions' levels by agent number ("map int"). Also written, never read: "HasAnyMinion" (only
-// when true) and "UnlockedMinions" (always, possibly empty).
+// the nest level, the minions' levels by agent number ("map int") and the paid eggs not hatched yet. Also written,
+// never read: "HasAnyMinion" (only when true) and "UnlockedMinions" (always, possibly empty).
 #pragma once
 
 #include <vector>
 
+#include "game/core/save/EggSave.h"
 #include "game/core/save/IntKey.h"
 #include "game/core/save/MinionSave.h"
 #include "game/core/save/RecordEvent.h"
@@ -41,6 +42,19 @@ public:
     std::vector<AgentType> UnlockedMinions() const;
     const IntKeyMap<AgentType, MinionSave>& MinionSaves() const { return _minionSaves; }
 
+    // The paid eggs not hatched yet, in the order they are called: at most one per type.
+    const std::vector<EggSave>& Eggs() const { return _eggs; }
+    // Friendly types only: a waiting egg at the end of the queue, unless the type has one already. True when added.
+    bool QueueEgg(AgentType type);
+    // The type's egg, or null.
+    EggSave* FindEgg(AgentType type);
+    // The first egg still waiting for a call, or null.
+    const EggSave* NextWaitingEgg() const;
+    // The hatched egg leaves the record. True when it was there.
+    bool RemoveEgg(AgentType type);
+    // A broken egg waits again, at the end of the queue.
+    void RequeueEgg(AgentType type);
+
     // Raised after a minion is unlocked or locked; not stored.
     engine::Event<>& OnMinionsUpdated() { return _onMinionsUpdated.Get(); }
 
@@ -52,6 +66,7 @@ public:
 private:
     int _nestLevel = 0;
     IntKeyMap<AgentType, MinionSave> _minionSaves;
+    std::vector<EggSave> _eggs;
     RecordEvent<> _onMinionsUpdated;
 };
 

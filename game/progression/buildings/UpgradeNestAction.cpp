@@ -22,7 +22,14 @@ void UpgradeNestAction::Init(Building* owner, ActionSave& save) {
     if (owner == nullptr) return;
     owner->LevelledUp.Add(this, &UpgradeNestAction::CheckSkipToFirstLevel);
     _listened = owner;
-    CheckSkipToFirstLevel(owner->Level());
+    // At load the nest is not listening yet (it wakes after the building that sets this action up), so a free level
+    // owed by a nest built before waits for the first frame, when everything is awake.
+    if (_started) CheckSkipToFirstLevel(owner->Level());
+}
+
+void UpgradeNestAction::Start() {
+    _started = true;
+    if (Building* owner = _listened.Get()) CheckSkipToFirstLevel(owner->Level());
 }
 
 void UpgradeNestAction::CheckSkipToFirstLevel(int level) {

@@ -20,6 +20,7 @@ public:
     bool CanInteract() const override;
     int GetMaxLevel() const override;
 
+    void Start() override;
     void OnDestroy() override;
     static void Reflect(engine::TypeBuilder<UpgradeNestAction>& t);
 
@@ -33,6 +34,7 @@ private:
     engine::Ref<engine::ParticleSystem> _onUpgradeParticle;
     engine::Ref<SoundEffect> _nestBuildSound;
     engine::Ref<Building> _listened;
+    bool _started = false;
 };
 
 }  // namespace vexa

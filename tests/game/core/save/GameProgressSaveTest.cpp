@@ -12,7 +12,7 @@ namespace vexa::test {
 namespace {
 
 constexpr const char* kNewBase =
-    R"({"UnlockedMinions":[],"_buildingSaves":{},"_minionSaves":{},"_uniqueObjectsSave":{"_objects":{}},)"
+    R"({"UnlockedMinions":[],"_buildingSaves":{},"_eggs":[],"_minionSaves":{},"_uniqueObjectsSave":{"_objects":{}},)"
     R"("_unlockedAreas":[]})";
 constexpr const char* kNewRaid =
     R"({"_buildingSaves":{},"_completedEncounters":[],"_uniqueObjectsSave":{"_objects":{}},"_unlockedAreas":[]})";
@@ -59,7 +59,7 @@ TEST(GameProgressSaveTest, PopulatedRecord) {
         R"({"HasAnyMinion":true,"UnlockedMinions":[100,102],)"
         R"("_buildingSaves":{"6":{"_actionSaves":{"a1":{"_resourcesPaid":[0,5],"_timeBoost":60,)"
         R"("_timestamp":1700000000}},"_level":2,"_resourcesPaid":[]}},)"
-        R"("_minionSaves":{"100":{"_level":1},"101":{},"102":{"_level":2}},"_nestLevel":3,)"
+        R"("_eggs":[],"_minionSaves":{"100":{"_level":1},"101":{},"102":{"_level":2}},"_nestLevel":3,)"
         R"("_uniqueObjectsSave":{"_objects":{"crate-1":{"broken":true,"hits":3}}},"_unlockedAreas":[1,2]})";
     const std::string raid =
         R"({"_buildingSaves":{"104":{"_actionSaves":{},"_resourcesPaid":[]}},"_completedEncounters":[1,11],)"
@@ -74,7 +74,7 @@ TEST(GameProgressSaveTest, FullFormReadsBack) {
     // Declaration order, the base's own members after its scene members, then the written read-only properties.
     EXPECT_EQ(Full(VexaBaseSave{}),
               R"({"_buildingSaves":{},"_unlockedAreas":[],"_uniqueObjectsSave":{"_objects":{}},"_nestLevel":0,)"
-              R"("_minionSaves":{},"HasAnyMinion":false,"UnlockedMinions":[]})");
+              R"("_minionSaves":{},"_eggs":[],"HasAnyMinion":false,"UnlockedMinions":[]})");
 }
 
 TEST(GameProgressSaveTest, GetBaseSaveClampsTheWorldIndex) {
@@ -248,7 +248,8 @@ TEST(GameProgressSaveTest, BaseWithOneMinionWritesHasAnyMinionAndUnlockedMinions
     base.GetMinionSave(AgentType::VexaRanged).SetLevel(2);
     const std::string text = Stored(base);
     EXPECT_EQ(text, R"({"HasAnyMinion":true,"UnlockedMinions":[101],"_buildingSaves":{},)"
-                    R"("_minionSaves":{"101":{"_level":2}},"_uniqueObjectsSave":{"_objects":{}},"_unlockedAreas":[]})");
+                    R"("_eggs":[],"_minionSaves":{"101":{"_level":2}},"_uniqueObjectsSave":{"_objects":{}},)"
+                    R"("_unlockedAreas":[]})");
     EXPECT_EQ(Read<VexaBaseSave>(text), base);
 }
 
