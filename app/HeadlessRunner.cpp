@@ -7,6 +7,7 @@
 #include <csignal>
 #include <iomanip>
 #include <thread>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
@@ -36,6 +37,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/AgentTypeExtensions.h"
+#include "game/actors/agents/Minion.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerAction.h"
 #include "game/actors/player/PlayerMovementController.h"
@@ -46,6 +48,7 @@
 #include "game/progression/hunt/HuntLevel.h"
 #include "game/progression/hunt/HuntManager.h"
 #include "game/progression/hunt/HuntObjectiveTracker.h"
+#include "game/progression/nest/MinionManager.h"
 
 namespace vexa {
 namespace {
@@ -86,6 +89,16 @@ void WriteHunt(std::ostream& out, ILevelServices& level) {
         out << " " << ConfigLookup::EnumName(type) << " " << amount;
 }
 
+// ", squad N, M alive" once the base's squad has a minion: how many were made and how many of them are not dead.
+void WriteSquad(std::ostream& out) {
+    const MinionManager* squad = MinionManager::Find();
+    if (squad == nullptr) return;
+    const std::vector<Minion*> minions = squad->ActiveMinions();
+    if (minions.empty()) return;
+    const auto alive = std::count_if(minions.begin(), minions.end(), [](const Minion* m) { return m->IsAlive(); });
+    out << ", squad " << minions.size() << ", " << alive << " alive";
+}
+
 // ", player at (x, y, z), ACTION, N pickups, N enemies alive, health H" once the game scene has made the player (the
 // action's type, or "moving", or "no action"; the pickups not yet collected; the enemy agents still alive; the
 // player's health); nothing before.
@@ -116,6 +129,7 @@ void WritePlayer(std::ostream& out) {
             ++enemies;
     out << ", " << enemies << " enemies alive, health " << player->CurrentHealth();
     WriteHunt(out, *level);
+    WriteSquad(out);
 }
 
 }  // namespace

@@ -180,12 +180,16 @@ bool MinionManager::HasActiveMinion(AgentType type) const {
 
 void MinionManager::PlaceMinionsAtNest() {
     if (Nest::Level() <= 0) return;
-    const Nest* nest = _nest.Get();
-    const engine::Transform& at = nest != nullptr ? nest->transform() : transform();
+    Nest* nest = _nest.Get();
     for (AgentType type : GameUtils::GetAllFriendlyTypes()) {
         if (GetMinionLevel(type) <= 0 || HasActiveMinion(type)) continue;
-        if (AIAgent::Create(type, at.position(), at.rotation()) == nullptr)
-            engine::Log::Error("MinionManager: no minion of an unlocked type could be made at the nest", this);
+        if (nest != nullptr) {
+            nest->Spawn(type, true);
+            continue;
+        }
+        // A base without a nest of its own still has its squad, at the manager.
+        if (AIAgent::Create(type, transform().position(), transform().rotation()) == nullptr)
+            engine::Log::Error("MinionManager: no minion of an unlocked type could be made", this);
     }
 }
 

@@ -372,8 +372,9 @@ TEST_F(MinionManagerTest, TheUnlockedMinionsArePlacedAtTheNestOnceWhenItHasALeve
     ASSERT_EQ(squad.size(), 2u);
     EXPECT_EQ(squad[0]->AgentType(), AgentType::VexaMelee);
     EXPECT_EQ(squad[1]->AgentType(), AgentType::Heavy);
+    // Beside the nest.
     for (Minion* minion : squad)
-        EXPECT_LE(FlatDistance(minion->transform().position(), {-5, 0, 5}), 0.01f);
+        EXPECT_LE(FlatDistance(minion->transform().position(), {-5, 0, 5}), 1.01f);
     // Asked again (the nest hatched one meanwhile): no type twice.
     manager->PlaceMinionsAtNest();
     EXPECT_EQ(manager->ActiveMinions().size(), 2u);
