@@ -39,6 +39,7 @@ const char* CommandLine::Usage() {
     return "usage: vexa [--seconds N | --frames N] [--data-dir DIR] [--content-dir DIR] [--input FILE]\n"
            "            [--audio-out FILE.wav] [--screenshot FILE.png] [--window] [--verbose]\n"
            "       vexa --dump-records [--data-dir DIR]\n"
+           "       vexa --load-records FILE [--data-dir DIR]\n"
            "  --seconds N       run N simulated seconds headless, then quit\n"
            "  --frames N        run N frames (60 a simulated second), then quit\n"
            "  --data-dir DIR    where progress is stored (default: $VEXA_DATA_DIR, $XDG_DATA_HOME/vexa,\n"
@@ -53,6 +54,8 @@ const char* CommandLine::Usage() {
            "  --verbose         print the debug lines too\n"
            "  --dump-records    print the records stored in the data folder, one \"KEY<TAB>VALUE\" a line in key\n"
            "                    order, and change nothing\n"
+           "  --load-records FILE  store the records of FILE (lines as --dump-records prints them) in a data folder\n"
+           "                    that holds no progress yet, to start from prepared progress (see content/records/)\n"
            "Without --seconds or --frames the game runs in real time until it quits or is interrupted.\n";
 }
 
@@ -89,6 +92,11 @@ engine::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& a
             if (!v) return tl::unexpected(v.error());
             if (v->empty()) return engine::Fail(a + " needs a folder");
             (a == "--data-dir" ? out.dataDir : out.contentDir) = std::filesystem::path(*v);
+        } else if (a == "--load-records") {
+            auto v = value();
+            if (!v) return tl::unexpected(v.error());
+            if (v->empty()) return engine::Fail(a + " needs a file");
+            out.loadRecords = std::filesystem::path(*v);
         } else if (a == "--input" || a == "--audio-out" || a == "--screenshot") {
             auto v = value();
             if (!v) return tl::unexpected(v.error());
@@ -104,6 +112,9 @@ engine::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& a
     if (out.dumpRecords &&
         (out.seconds || out.frames || out.contentDir || out.input || out.audioOut || out.screenshot || out.window))
         return engine::Fail("--dump-records takes only --data-dir (and --verbose)");
+    if (out.loadRecords && (out.dumpRecords || out.seconds || out.frames || out.contentDir || out.input ||
+                            out.audioOut || out.screenshot || out.window))
+        return engine::Fail("--load-records takes only --data-dir (and --verbose)");
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
@@ -37,6 +38,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/actors/agents/AIAgent.h"
 #include "game/actors/agents/AgentTypeExtensions.h"
+#include "game/actors/agents/Minion.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerAction.h"
 #include "game/actors/player/PlayerMovementController.h"
@@ -48,6 +50,7 @@
 #include "game/progression/hunt/HuntLevel.h"
 #include "game/progression/hunt/HuntManager.h"
 #include "game/progression/hunt/HuntObjectiveTracker.h"
+#include "game/progression/nest/MinionManager.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/progression/quests/guidance/QuestArrowHelper.h"
 #include "game/progression/quests/guidance/QuestPointerHelper.h"
@@ -126,6 +129,16 @@ std::string GuidedTarget() {
     return {};
 }
 
+// ", squad N, M alive" once the base's squad has a minion: how many were made and how many of them are not dead.
+void WriteSquad(std::ostream& out) {
+    const MinionManager* squad = MinionManager::Find();
+    if (squad == nullptr) return;
+    const std::vector<Minion*> minions = squad->ActiveMinions();
+    if (minions.empty()) return;
+    const auto alive = std::count_if(minions.begin(), minions.end(), [](const Minion* m) { return m->IsAlive(); });
+    out << ", squad " << minions.size() << ", " << alive << " alive";
+}
+
 // ", player at (x, y, z), ACTION, N pickups, N enemies alive, health H" once the game scene has made the player (the
 // action's type, or "moving", or "no action"; the pickups not yet collected; the enemy agents still alive; the
 // player's health); nothing before.
@@ -156,6 +169,7 @@ void WritePlayer(std::ostream& out) {
             ++enemies;
     out << ", " << enemies << " enemies alive, health " << player->CurrentHealth();
     WriteHunt(out, *level);
+    WriteSquad(out);
     WriteRaid(out);
 }
 

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/RecordDump.h"
+#include "app/RecordLoad.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->dumpRecords) return vexa::RecordDump::Run(*options, std::cout, std::cerr);
+    if (options->loadRecords) return vexa::RecordLoad::Run(*options, std::cout, std::cerr);
     return vexa::HeadlessRunner(*options, std::cout, std::cerr).Run();
 }

@@ -11,6 +11,7 @@
 #include "game/actors/agents/AgentStats.h"
 #include "game/actors/agents/Minion.h"
 #include "game/actors/camera/CameraManager.h"
+#include "game/actors/minions/MinionTeleportSpot.h"
 #include "game/core/level/HuntState.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/level/MinionEvents.h"
@@ -71,8 +72,14 @@ void MinionRubberbandModule::TeleportMinion() {
         }
     }
     if (first == _path.size() || first == 0) return;
-    const engine::Vector3 from = _path[first - 1];
-    minion->Teleport(from, engine::math::Normalized(_path[first] - from));
+    // The grid does not know what stands on it (a crate, another minion): the jump goes back along the path to the
+    // nearest point clear of colliders, still out of sight, or does not happen.
+    for (std::size_t i = first; i > 1; --i) {
+        const engine::Vector3 from = _path[i - 1];
+        if (!MinionTeleportSpot::IsClear(from, &minion->transform())) continue;
+        minion->Teleport(from, engine::math::Normalized(_path[i] - from));
+        return;
+    }
 }
 
 void MinionRubberbandModule::UpdateCurrentSpeed() {

@@ -35,6 +35,8 @@ public:
     static bool ShouldFollowPlayer() { return _followPlayerRequests > 0; }
     // While a request is open and the level has a player.
     static bool IsFollowingPlayer();
+    // The squad manager starts the count afresh with its scene: a request left open by a scene gone is gone too.
+    static void ResetFollowPlayerRequests() { _followPlayerRequests = 0; }
 
     static void ResetForTests();
 

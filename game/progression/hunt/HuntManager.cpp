@@ -8,7 +8,6 @@
 #include "engine/reflect/Reflect.h"
 #include "framework/core/CoreServices.h"
 #include "framework/save/Save.h"
-#include "framework/utils/Utils.h"
 #include "game/actors/agents/Minion.h"
 #include "game/actors/camera/CameraManager.h"
 #include "game/actors/player/Player.h"
@@ -25,6 +24,7 @@
 #include "game/progression/hunt/HuntLevel.h"
 #include "game/progression/hunt/HuntObjectiveTracker.h"
 #include "game/progression/hunt/IHuntScreens.h"
+#include "game/progression/nest/MinionManager.h"
 
 namespace vexa {
 
@@ -33,8 +33,6 @@ IHuntScreens* HuntManager::_screens = nullptr;
 namespace {
 
 constexpr float kLoadWait = 0.4f;
-constexpr float kMinionRingMin = 1.0f;
-constexpr float kMinionRingMax = 2.0f;
 
 Player* LevelPlayer() {
     ILevelServices* level = The::TryLevelServices();
@@ -200,23 +198,13 @@ void HuntManager::OnMinionDied(Minion&) {
     ++_minionsDied;
 }
 
+// A minion hatched while the squad is out with the player joins him in its place of the squad's fan.
 void HuntManager::OnMinionCreated(Minion& minion) {
-    const Player* player = LevelPlayer();
-    if (player == nullptr) return;
-    const engine::Vector3 at =
-        player->transform().position() + Utils::RandomPointInAnnulusVector3(kMinionRingMin, kMinionRingMax);
-    minion.Teleport(at, player->transform().forward());
+    if (MinionManager* squad = MinionManager::Find()) squad->MoveMinionToPlayer(minion);
 }
 
-// The squad stands around the player; a minion manager's fan replaces this ring once the squad has one.
 void HuntManager::MoveMinionsToPlayer() {
-    const Player* player = LevelPlayer();
-    if (player == nullptr) return;
-    for (Minion* minion : engine::FindObjectsOfType<Minion>()) {
-        const engine::Vector3 at =
-            player->transform().position() + Utils::RandomPointInAnnulusVector3(kMinionRingMin, kMinionRingMax);
-        minion->Teleport(at, player->transform().forward());
-    }
+    if (MinionManager* squad = MinionManager::Find()) squad->MoveMinionsToPlayer();
 }
 
 void HuntManager::Update() {

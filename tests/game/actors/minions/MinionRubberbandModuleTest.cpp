@@ -15,11 +15,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/Pathfinder.h"
+#include "engine/physics/BoxCollider.h"
 #include "framework/save/Save.h"
 #include "framework/utils/Utils.h"
 #include "game/actors/agents/AgentPathFollower.h"
 #include "game/actors/agents/Minion.h"
 #include "game/actors/camera/CameraManager.h"
+#include "game/actors/minions/MinionTeleportSpot.h"
 #include "game/actors/player/Player.h"
 #include "game/core/level/HuntState.h"
 #include "game/core/level/MinionEvents.h"
@@ -133,6 +135,20 @@ TEST_F(MinionRubberbandModuleTest, NoJumpOntoGroundBuiltOverSinceThePathWasFound
     const engine::Vector3 at = minion->transform().position();
     EXPECT_GT(at.x, 3.5f) << at.x << "," << at.z;
     EXPECT_TRUE(engine::Pathfinder::Instance()->GetNearestWalkable(at).found());
+}
+
+TEST_F(MinionRubberbandModuleTest, NoJumpIntoACrateThatStandsOnThePathJustOutsideTheView) {
+    SendToPlayer();
+    // The grid does not see it (it is no obstacle of the scan), but a body put there would stand inside it.
+    engine::SceneObject* crate = engine::SceneObject::Create("Crate");
+    crate->transform().SetPosition({3, 0.5f, 3.5f});
+    crate->AddComponent<engine::BoxCollider>()->SetSize({1.2f, 1, 1.2f});
+    module->TeleportMinion();
+    const engine::Vector3 at = minion->transform().position();
+    EXPECT_TRUE(MinionTeleportSpot::IsClear(at, &minion->transform())) << at.x << "," << at.z;
+    EXPECT_GT(at.x, 3.6f) << at.x << "," << at.z;
+    EXPECT_LT(at.x, 6.5f) << at.x << "," << at.z;
+    EXPECT_FALSE(Utils::IsPointVisibleByCamera(at, *camera, 0.2f));
 }
 
 TEST_F(MinionRubberbandModuleTest, FarBehindItRunsAtTheCatchUpSpeedAndCloseAtItsOwn) {

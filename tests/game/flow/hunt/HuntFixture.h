@@ -11,6 +11,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/actors/player/Player.h"
 #include "game/core/level/ILevelServices.h"
+#include "game/core/level/VexaBaseScene.h"
 #include "game/progression/hunt/HuntManager.h"
 #include "game/progression/hunt/IHuntScreens.h"
 #include "tests/game/core/services/TestServices.h"
@@ -44,17 +45,19 @@ public:
     int Count(const std::string& call) const;
 };
 
-// The level as the hunt sees it: the player and the hunt manager; everything else absent.
+// The level as the hunt sees it: the player, the hunt manager and, where a test loads one, the base; everything else
+// absent.
 class HuntTestLevel : public engine::Component, public ILevelServices {
 public:
     engine::Ref<vexa::Player> player;
     engine::Ref<vexa::HuntManager> hunts;
+    engine::Ref<vexa::VexaBaseScene> base;
 
     VexaLevel* Level() const override { return nullptr; }
     vexa::Player* Player() const override { return player.Get(); }
     vexa::CameraManager* CameraManager() const override { return nullptr; }
     vexa::QuestManager* QuestManager() const override { return nullptr; }
-    vexa::VexaBaseScene* VexaBaseScene() const override { return nullptr; }
+    vexa::VexaBaseScene* VexaBaseScene() const override { return base.Get(); }
     vexa::RaidScene* RaidScene() const override { return nullptr; }
     vexa::HuntManager* HuntManager() const override { return hunts.Get(); }
 };
