@@ -22,7 +22,9 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         "templates/ui/UICloudSignInConflict.json", "templates/ui/UICloudSyncingPopUp.json",
         // The hunt's screens.
         "templates/ui/UIHuntEntrancePopover.json", "templates/ui/UIHuntCompletePanel.json",
-        "templates/ui/UIHuntDeathPopup.json"};
+        "templates/ui/UIHuntDeathPopup.json",
+        // The loot box's offer.
+        "templates/ui/UILootBoxPopover.json"};
     return paths;
 }
 
