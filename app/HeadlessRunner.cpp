@@ -46,6 +46,8 @@
 #include "game/progression/hunt/HuntLevel.h"
 #include "game/progression/hunt/HuntManager.h"
 #include "game/progression/hunt/HuntObjectiveTracker.h"
+#include "game/progression/tutorial/Tutorial.h"
+#include "game/ui/lootboxes/LootBox.h"
 
 namespace vexa {
 namespace {
@@ -86,6 +88,23 @@ void WriteHunt(std::ostream& out, ILevelServices& level) {
         out << " " << ConfigLookup::EnumName(type) << " " << amount;
 }
 
+// ", loot box CURRENCY offered" (or "waiting", or "hidden") for each loot box in the world; nothing without one.
+void WriteLootBoxes(std::ostream& out) {
+    for (const LootBox* box : engine::FindObjectsOfType<LootBox>())
+        out << ", loot box " << ConfigLookup::EnumName(box->config().currencyType) << " "
+            << (box->IsPaused()    ? "waiting"
+                : box->IsOffered() ? "offered"
+                                   : "hidden");
+}
+
+// The onboarding steps showing their hints now, by name ("Movement, Attack"), or "nothing".
+std::string TutorialShown() {
+    std::string shown;
+    for (const Tutorial* step : engine::FindObjectsOfType<Tutorial>())
+        if (step->IsShown()) shown += (shown.empty() ? "" : ", ") + ConfigLookup::EnumName(step->TutorialType());
+    return shown.empty() ? "nothing" : shown;
+}
+
 // ", player at (x, y, z), ACTION, N pickups, N enemies alive, health H" once the game scene has made the player (the
 // action's type, or "moving", or "no action"; the pickups not yet collected; the enemy agents still alive; the
 // player's health); nothing before.
@@ -116,6 +135,7 @@ void WritePlayer(std::ostream& out) {
             ++enemies;
     out << ", " << enemies << " enemies alive, health " << player->CurrentHealth();
     WriteHunt(out, *level);
+    WriteLootBoxes(out);
 }
 
 }  // namespace
@@ -284,6 +304,13 @@ void HeadlessRunner::Loop() {
         if (window_) window_->Present();
         // The sound file can no longer be finished: playing on would only make a run that ends in a failure anyway.
         if (audioOut_ && audioOut_->failed()) break;
+        // Its own line, on the frame the hints change, so that the status lines stay as they were.
+        if (std::string shown = TutorialShown(); shown != tutorialShown_) {
+            out_ << "vexa: " << std::fixed << std::setprecision(2) << engine::Time::unscaledTime()
+                 << " s, tutorial shows " << shown << "\n"
+                 << std::flush;
+            tutorialShown_ = std::move(shown);
+        }
         if (frames_ % 60 == 0) {
             auto* active = engine::SceneManager::GetActiveScene();
             out_ << "vexa: " << std::fixed << std::setprecision(1) << engine::Time::unscaledTime() << " s, frame "
