@@ -36,12 +36,16 @@ void ContentFixture::Write(const std::string& contentPath, const std::string& te
     std::ofstream(file) << text;
 }
 
-void ContentFixture::CopyGameContent(const std::string& contentPath) {
+std::string ContentFixture::GameContent(const std::string& contentPath) {
     std::ifstream file(std::string(VEXA_SOURCE_DIR) + "/content/" + contentPath);
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_FALSE(text.str().empty()) << contentPath;
-    Write(contentPath, text.str());
+    return text.str();
+}
+
+void ContentFixture::CopyGameContent(const std::string& contentPath) {
+    Write(contentPath, GameContent(contentPath));
 }
 
 std::shared_ptr<engine::AsyncOperation> ContentFixture::LoadScene(const std::string& name, const std::string& text,

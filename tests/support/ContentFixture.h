@@ -19,6 +19,8 @@ protected:
     // Copies the game's own content file to the same path under the fixture's root, so a test sees what the player
     // would; a missing or empty file fails the test.
     void CopyGameContent(const std::string& contentPath);
+    // The text of the game's own content file; a missing or empty file fails the test.
+    static std::string GameContent(const std::string& contentPath);
     // Writes scenes/NAME.json, makes it the build list and loads it; returns the operation after one frame.
     std::shared_ptr<engine::AsyncOperation> LoadScene(const std::string& name, const std::string& text,
                                                       engine::LoadSceneMode mode = engine::LoadSceneMode::Additive);

@@ -35,6 +35,8 @@
 #include "game/progression/buildings/BuildingManager.h"
 #include "game/progression/quests/QuestProcessor.h"
 #include "game/progression/quests/QuestProcessorFactory.h"
+#include "game/progression/quests/processors/ClearBreakablesQuestProcessor.h"
+#include "game/progression/quests/processors/DestroyBreakableQuestProcessor.h"
 
 namespace vexa {
 
@@ -196,7 +198,11 @@ void QuestManager::RunQuestHelpers() {
 }
 
 void QuestManager::CheckRevealCurrentQuestTarget() {
-    // The breakable kinds pan to their target (with blinking) here once they exist.
+    // More break power may open the breakable the quest is about: show it again.
+    QuestProcessor* current = _currentQuest.get();
+    if (dynamic_cast<DestroyBreakableQuestProcessor*>(current) != nullptr ||
+        dynamic_cast<ClearBreakablesQuestProcessor*>(current) != nullptr)
+        current->OnQuestSelection();
 }
 
 void QuestManager::CheckCantCompleteCurrentQuest() {

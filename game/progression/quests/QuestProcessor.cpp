@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "game/actors/camera/CallbackCameraReveal.h"
+#include "game/actors/camera/CameraManager.h"
 #include "game/actors/camera/CameraShortcuts.h"
+#include "game/core/level/ILevelServices.h"
 #include "game/core/level/QuestEvents.h"
 #include "game/core/save/QuestSave.h"
+#include "game/core/services/The.h"
 
 namespace vexa {
 
@@ -62,6 +66,22 @@ void QuestProcessor::OnProgressChange() {
 
 void QuestProcessor::SimplePan(engine::Transform* target) const {
     CameraShortcuts::Reveal(target, _quest.CameraStayDuration());
+}
+
+void QuestProcessor::CallbackPan(engine::Transform* target, std::function<void()> onArrival,
+                                 std::function<void()> onReturn) const {
+    if (target == nullptr) return;
+    const ILevelServices* level = The::TryLevelServices();
+    CameraManager* cameras = level != nullptr ? level->CameraManager() : nullptr;
+    if (cameras == nullptr) return;
+    auto guarded = [alive = std::weak_ptr<bool>(_alive)](std::function<void()> call) -> std::function<void()> {
+        if (!call) return {};
+        return [alive, call = std::move(call)] {
+            if (!alive.expired()) call();
+        };
+    };
+    cameras->DisplayPointOfInterest(std::make_shared<CallbackCameraReveal>(
+        target, guarded(std::move(onArrival)), guarded(std::move(onReturn)), _quest.CameraStayDuration(), false));
 }
 
 }  // namespace vexa

@@ -2,6 +2,8 @@
 // into the quest record's counter, reports progress and completion, knows the quest's world target, and claims.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,9 @@ protected:
     float DoneOrNot() const { return IsCompleted() ? 1.0f : 0.0f; }
     // Queues a camera reveal of the target for the quest's stay; nothing without a target or a camera manager.
     void SimplePan(engine::Transform* target) const;
+    // The same with calls on the camera's arrival and on its return; either may be empty. A pan outlives the
+    // processor when the quest is claimed meanwhile: the calls are then skipped.
+    void CallbackPan(engine::Transform* target, std::function<void()> onArrival, std::function<void()> onReturn) const;
     static std::string Fraction(long long shown, int requirement);
     static float Clamp01(double value);
 
@@ -71,6 +76,7 @@ private:
     const vexa::Quest& _quest;
     RecordRef<QuestSave> _save;
     int _progress = 0;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace vexa

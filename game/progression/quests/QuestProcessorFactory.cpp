@@ -6,12 +6,17 @@
 #include "game/core/level/VexaBaseScene.h"
 #include "game/core/services/The.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/progression/quests/processors/ClearBreakablesQuestProcessor.h"
+#include "game/progression/quests/processors/CollectItemQuestProcessor.h"
 #include "game/progression/quests/processors/CompleteEncounterQuestProcessor.h"
 #include "game/progression/quests/processors/CompleteHuntQuestProcessor.h"
 #include "game/progression/quests/processors/ConstructBuildingQuestProcessor.h"
+#include "game/progression/quests/processors/DestroyBreakableQuestProcessor.h"
 #include "game/progression/quests/processors/ExploreAreaQuestProcessor.h"
 #include "game/progression/quests/processors/HaveResourcesQuestProcessor.h"
+#include "game/progression/quests/processors/KillSpecificEnemiesQuestProcessor.h"
 #include "game/progression/quests/processors/PayResourceAtConstructionQuestProcessor.h"
+#include "game/progression/quests/processors/PointOfInterestQuestProcessor.h"
 #include "game/progression/quests/processors/ReachAiPowerQuestProcessor.h"
 #include "game/progression/quests/processors/ReachBreakPowerQuestProcessor.h"
 #include "game/progression/quests/processors/ReachEvolutionQuestProcessor.h"
@@ -61,6 +66,20 @@ void AddBuiltIn(std::unordered_map<std::type_index, QuestProcessorFactory::Maker
     Plain<UpgradeMinionsQuest, UpgradeMinionsQuestProcessor>(makers);
     Plain<ReachAiPowerQuest, ReachAiPowerQuestProcessor>(makers);
     Plain<UpgradeNestLevelQuest, UpgradeNestLevelQuestProcessor>(makers);
+    Plain<DestroyBreakableQuest, DestroyBreakableQuestProcessor>(makers);
+    Plain<PointOfInterestQuest, PointOfInterestQuestProcessor>(makers);
+    Plain<CollectItemQuest, CollectItemQuestProcessor>(makers);
+    makers[typeid(ClearBreakablesQuest)] = [](const Quest& quest, QuestSave& save,
+                                              Player*) -> std::unique_ptr<QuestProcessor> {
+        const auto& clear = static_cast<const ClearBreakablesQuest&>(quest);
+        return std::make_unique<ClearBreakablesQuestProcessor>(
+            clear, save, ClearBreakablesQuestProcessor::FindCollection(clear.BreakablesCollectionId()));
+    };
+    makers[typeid(KillSpecificEnemiesQuest)] = [](const Quest& quest, QuestSave& save,
+                                                  Player* player) -> std::unique_ptr<QuestProcessor> {
+        return std::make_unique<KillSpecificEnemiesQuestProcessor>(static_cast<const KillSpecificEnemiesQuest&>(quest),
+                                                                   save, player);
+    };
     makers[typeid(ExploreAreaQuest)] = [](const Quest& quest, QuestSave& save,
                                           Player*) -> std::unique_ptr<QuestProcessor> {
         const auto& explore = static_cast<const ExploreAreaQuest&>(quest);

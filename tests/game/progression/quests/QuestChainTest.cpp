@@ -192,24 +192,28 @@ TEST_F(QuestChainTest, TheQuestChosenFromTheRecord) {
     }
 }
 
-// A plain quest (no kind) and a kind whose processor is not built here stall nothing: the chain warns, leaves them
-// open for a later set-up and plays the next quest.
+// A plain quest (no kind) stalls nothing: the chain warns, leaves it open for a later set-up and plays the next quest.
+// A clear-breakables quest whose collection is not in the scene is set up and done at once, so it cannot stall the
+// chain either.
 TEST_F(QuestChainTest, AQuestThatCannotBeSetUpIsPassedOverWithAWarning) {
     LoadChain(R"({"$type": "Quest", "_id": "plain"},
                  {"$type": "ClearBreakablesQuest", "_id": "rocks", "_breakablesCollectionId": "none here"},
                  {"$type": "RecruitMinionsQuest", "_id": "recruit"})");
     Start();
-    EXPECT_EQ(CurrentId(), "recruit");
+    EXPECT_EQ(CurrentId(), "rocks");
+    EXPECT_TRUE(manager->CurrentQuest()->IsCompleted());
     const std::vector<std::string> warnings = Logged(engine::LogType::Warning);
-    ASSERT_EQ(warnings.size(), 2u);
+    ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("\"plain\""), std::string::npos) << warnings[0];
-    EXPECT_NE(warnings[1].find("\"rocks\""), std::string::npos) << warnings[1];
     EXPECT_FALSE(manager->IsQuestClaimed("plain"));
 
     manager->CurrentQuest()->Claim();
     Frames(3);
+    EXPECT_EQ(CurrentId(), "recruit");
+    manager->CurrentQuest()->Claim();
+    Frames(3);
     EXPECT_EQ(CurrentId(), "none");
-    EXPECT_EQ(Record().ClaimedQuests(), std::vector<std::string>{"recruit"});
+    EXPECT_EQ(Record().ClaimedQuests(), (std::vector<std::string>{"rocks", "recruit"}));
 }
 
 TEST_F(QuestChainTest, TheDestroyedManagerLeavesNoListenerBehind) {
