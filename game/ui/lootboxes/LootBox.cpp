@@ -16,6 +16,8 @@ namespace vexa {
 
 void LootBox::Awake() {
     if (_lootBoxAnimation == nullptr) _lootBoxAnimation = std::make_shared<SimpleLootBoxToggle>();
+    // Closed until its animation has shown it: a balloon still in the sky offers nothing.
+    ToggleOffer(false);
 }
 
 void LootBox::Init(const LootBoxConfig& config) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/app/Application.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Instantiate.h"
@@ -68,6 +69,17 @@ constexpr const char* kMeatBox = R"({"objects": [
     {"id": 3, "name": "Meat", "parent": 1},
     {"id": 4, "name": "Countdown", "parent": 1, "active": false, "components": [{"type": "WorldText"}]}]})";
 
+// A nails box hanging from a balloon (2) that lands in one second, with landing dust (3).
+constexpr const char* kBalloonBox = R"({"objects": [
+    {"id": 1, "name": "BalloonBox", "components": [
+        {"type": "BoxCollider", "fields": {"isTrigger": true, "size": {"x": 3, "y": 2, "z": 3}}},
+        {"type": "LootBox", "fields": {"_trigger": {"object": 1, "component": "BoxCollider"},
+            "_lootBoxAnimation": {"$type": "BalloonLootAnimation", "_balloonTransform": {"object": 2},
+                "_landingParticles": {"object": 3, "component": "ParticleSystem"}, "_landingOffset": 0.5,
+                "_animationDuration": 1, "_balloonStartHeight": 10}}}]},
+    {"id": 2, "name": "Balloon", "parent": 1},
+    {"id": 3, "name": "Dust", "parent": 1, "components": [{"type": "ParticleSystem", "fields": {"main": {"playOnAwake": false}}}]}]})";
+
 // The manager first, then locations 3 (meat, the default table) and 9 (no config), facing east.
 constexpr const char* kBase = R"({"objects": [
     {"id": 1, "name": "LootBoxes", "components": [{"type": "LootBoxManager", "fields": {
@@ -109,6 +121,7 @@ protected:
             "_baseFlyingObjectTemplate": {"template": "templates/icon.json"},
             "_flySettings": {"default_ui": {"spawnRadius": 0.1, "delay": 0.01, "timeBased": true, "duration": 0.3}}}})");
         Write("templates/MeatBox.json", kMeatBox);
+        Write("templates/BalloonBox.json", kBalloonBox);
         auto* resources = LoadAsset<GameResources>("assets/resources.json", R"({"type": "GameResources", "fields": {
             "_lootDatabase": {"asset": "assets/loot.json"}, "_flyingObjectDatabase": {"asset": "assets/flying.json"}}})");
         ASSERT_NE(resources, nullptr);
@@ -493,6 +506,48 @@ TEST_F(LootBoxTest, AManagerAfterItsLocationsInTheSceneStillMakesOneBoxPerLocati
     manager->sceneObject().SetActive(true);
     EXPECT_EQ(manager->ActiveLootBoxes().size(), 1u);
     EXPECT_EQ(engine::FindObjectsOfType<LootBox>().size(), 1u);
+}
+
+TEST_F(LootBoxTest, ABalloonBoxOffersOnlyOnceItHasLandedAndTakesOffAfterAReward) {
+    Remote::Config().lootBoxRewardsConfig = "[[1,8,0,9999]]";
+    SetClaimedQuests(1);
+    auto op = LoadScene("__VexaBase", R"({"objects": [
+        {"id": 1, "name": "LootBoxes", "components": [{"type": "LootBoxManager", "fields": {
+            "_lootBoxVisuals": {"Nails": {"template": "templates/BalloonBox.json"}}}}]},
+        {"id": 2, "name": "Location1", "components": [{"type": "LootBoxLocation", "fields": {"_locationID": 1}}]}]})");
+    ASSERT_FALSE(op->failed()) << op->error();
+    Frames(1);
+    auto* manager = engine::FindObjectOfType<LootBoxManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->ActiveLootBoxes().size(), 1u);
+    LootBox& box = *manager->ActiveLootBoxes()[0];
+    const engine::Transform& balloon = *box.transform().GetChild(0);
+    const auto* dust = box.transform().GetChild(1)->GetComponent<engine::ParticleSystem>();
+    EXPECT_GT(balloon.position().y, 5.0f);
+    EXPECT_FALSE(box.IsOffered());
+    Frames(30);
+    EXPECT_FALSE(box.IsOffered());
+    EXPECT_FALSE(dust->isPlaying());
+    Frames(40);
+    EXPECT_NEAR(balloon.position().y, 0.5f, 1e-3f);
+    EXPECT_TRUE(box.IsOffered());
+    EXPECT_TRUE(dust->isPlaying());
+    // A claim asks it to show again: landed already, it stays put.
+    Claim();
+    EXPECT_NEAR(balloon.position().y, 0.5f, 1e-3f);
+    EXPECT_TRUE(box.IsOffered());
+
+    WatchAt(box);
+    Play(Ending::Watched);
+    EXPECT_TRUE(box.IsPaused());
+    EXPECT_NEAR(balloon.position().y, 10.0f, 1e-3f);
+    // Back after the wait: it lands again.
+    services->now += 11;
+    Frames(2);
+    EXPECT_FALSE(box.IsOffered());
+    Frames(70);
+    EXPECT_TRUE(box.IsOffered());
+    EXPECT_NEAR(balloon.position().y, 0.5f, 1e-3f);
 }
 
 }  // namespace
