@@ -25,7 +25,11 @@ const TypeRegistrar<AnimationCurve> animationCurve("AnimationCurve");
 
 // The bases of everything content holds; none of them is made from content on its own.
 const TypeRegistrar<Object> object("Object", [](TypeBuilder<Object>& t) { t.NoFactory(); });
-const TypeRegistrar<SceneObject> sceneObject("SceneObject", [](TypeBuilder<SceneObject>& t) { t.NoFactory(); });
+// Authored event lists show and hide objects (a gate opening, an item appearing once its quest comes up).
+const TypeRegistrar<SceneObject> sceneObject("SceneObject", [](TypeBuilder<SceneObject>& t) {
+    t.NoFactory();
+    t.Method("SetActive", &SceneObject::SetActive);
+});
 const TypeRegistrar<Component> component("Component", [](TypeBuilder<Component>& t) { t.NoFactory(); });
 const TypeRegistrar<DataAsset> dataAsset("DataAsset", [](TypeBuilder<DataAsset>& t) { t.NoFactory(); });
 

@@ -58,6 +58,20 @@ TEST_F(EventListTest, AuthoredCallsReachTheirMethodsWithTheirArguments) {
     EXPECT_EQ(CountLogged(engine::LogType::Error), 0);
 }
 
+// A call on an object without a component shows or hides it (a gate opening, an item appearing).
+TEST_F(EventListTest, AuthoredCallsShowAndHideSceneObjects) {
+    auto op = Load(R"([{"object": 3, "method": "SetActive", "arg": false}, {"object": 2, "method": "SetActive",
+                        "arg": true}])");
+    ASSERT_FALSE(op->failed()) << op->error();
+    SceneObject* sw = op->scene()->GetRootObjects()[0];
+    SceneObject* pole = op->scene()->GetRootObjects()[1];
+    SceneObject& lamp = sw->transform().GetChild(0)->sceneObject();
+    lamp.SetActive(false);
+    sw->GetComponent<Switch>()->onFlip.Invoke();
+    EXPECT_FALSE(pole->activeSelf());
+    EXPECT_TRUE(lamp.activeSelf());
+}
+
 TEST_F(EventListTest, ACallThatCannotBeMadeFailsTheLoad) {
     struct Case {
         const char* calls;

@@ -16,11 +16,13 @@
 #include "game/core/config/quests/DestroyBreakableQuest.h"
 #include "game/core/config/quests/KillSpecificEnemiesQuest.h"
 #include "game/core/config/quests/PointOfInterestQuest.h"
+#include "game/core/level/QuestEvents.h"
 #include "game/core/loot/LootObject.h"
 #include "game/core/world/PointOfInterest.h"
 #include "game/core/world/WorldObjectRegistry.h"
 #include "game/progression/quests/processors/ClearBreakablesQuestProcessor.h"
 #include "game/progression/quests/processors/CollectItemQuestProcessor.h"
+#include "game/progression/world/ObjectLocker.h"
 #include "game/progression/world/QuestBreakablesCollection.h"
 #include "game/progression/world/QuestItemSpawner.h"
 #include "tests/game/progression/quests/WorldQuestFixture.h"
@@ -69,7 +71,18 @@ protected:
     void SetUp() override {
         WorldQuestFixture::SetUp();
         LoadChain(ShippedQuests());
+        Start();
+    }
+    // The base's quest objects over what was stored, with their lockers set up as the level does.
+    void Start() {
         Run(QuestObjects());
+        for (ObjectLocker* locker : Registry().GetObjectLockers())
+            locker->Init();
+    }
+    // As the chain claims a quest.
+    static void Claim(QuestProcessor& processor) {
+        Record().ClaimQuest(processor.Quest().Id());
+        QuestEvents::QuestClaimed.Raise(&processor);
     }
 
     static WorldObjectRegistry& Registry() { return *WorldObjectRegistry::Instance(); }
@@ -113,10 +126,15 @@ protected:
 };
 
 TEST_F(ShippedWorldQuestsTest, EachWorldObjectKindIsInTheChainAndFinishesByPlayingItsObjects) {
+    // No quest item lies about before its quest comes up.
+    EXPECT_EQ(engine::FindObjectsOfType<LootObject>().size(), 0u);
     std::set<std::string> kinds;
     for (const auto& quest : resources->QuestsDatabase()->Quests()) {
         const std::string kind = KindOf(*quest);
-        if (kind.empty()) continue;
+        if (kind.empty()) {
+            Record().ClaimQuest(quest->Id());
+            continue;
+        }
         kinds.insert(kind);
         SCOPED_TRACE(quest->Id());
         auto processor = Make(quest->Id());
@@ -126,8 +144,10 @@ TEST_F(ShippedWorldQuestsTest, EachWorldObjectKindIsInTheChainAndFinishesByPlayi
         EXPECT_TRUE(processor->IsCompleted()) << kind;
         processor.reset();
         // Done for good: in the world's records, or in the quest record's counter until the claim.
-        Run(QuestObjects());
-        EXPECT_TRUE(Make(quest->Id())->IsCompleted()) << kind << " after a restart";
+        Start();
+        auto again = Make(quest->Id());
+        EXPECT_TRUE(again->IsCompleted()) << kind << " after a restart";
+        Claim(*again);
     }
     EXPECT_EQ(kinds.size(), 5u) << "the chain lacks a world-object kind";
 }

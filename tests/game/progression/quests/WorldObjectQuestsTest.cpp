@@ -10,11 +10,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "game/actors/camera/CameraManager.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/spawning/AgentSpawner.h"
+#include "game/actors/world/PointOfInterestTrigger.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/loot/LootObject.h"
 #include "game/core/world/PointOfInterest.h"
@@ -87,6 +89,7 @@ std::string Point(int id, const std::string& poi, bool active) {
     };
     return R"({"id": )" + n + R"(, "name": ")" + poi + R"(", "active": )" + (active ? "true" : "false") +
            R"(, "transform": {"position": [0, 0, 10]}, "components": [{"type": "PointCallCounter"},
+           {"type": "PointOfInterestTrigger"},
            {"type": "PointOfInterest", "fields": {"_id": ")" +
            poi + R"(", "_onStart": )" + call("Start_") + R"(, "_beforeReveal": )" + call("BeforeReveal") +
            R"(, "_onReveal": )" + call("Reveal") + R"(, "_onComplete": )" + call("Complete") + "}}]}";
@@ -305,6 +308,21 @@ TEST_F(WorldObjectQuestsTest, AVisitQuestStartsItsPointAndCountsTheFirstEntryOnl
     Egg()->PlayerEntered();
     EXPECT_EQ(EggCalls()->completes, 1) << "a second visit before the claim runs the point's completion again";
     EXPECT_EQ(quest->Progress(), 1);
+}
+
+TEST_F(WorldObjectQuestsTest, ThePointsTriggerTellsItWhenThePlayerComesAndGoes) {
+    auto quest = Make("visit");
+    auto* trigger = Egg()->sceneObject().GetComponent<PointOfInterestTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    trigger->OnTriggerEnter(*crates[0]->sceneObject().GetComponent<engine::Collider>());
+    EXPECT_FALSE(Egg()->PlayerInTrigger()) << "a crate is not the player";
+    EXPECT_FALSE(quest->IsCompleted());
+    auto* body = level->Player()->sceneObject().GetComponent<engine::Collider>();
+    trigger->OnTriggerEnter(*body);
+    EXPECT_TRUE(Egg()->PlayerInTrigger());
+    EXPECT_TRUE(quest->IsCompleted());
+    trigger->OnTriggerExit(*body);
+    EXPECT_FALSE(Egg()->PlayerInTrigger());
 }
 
 TEST_F(WorldObjectQuestsTest, AVisitQuestWithThePlayerAlreadyAtItsPointIsDoneAtOnce) {
