@@ -6,6 +6,7 @@
 #include <cmath>
 #include <csignal>
 #include <iomanip>
+#include <string>
 #include <thread>
 
 #include "engine/app/Application.h"
@@ -46,6 +47,9 @@
 #include "game/progression/hunt/HuntLevel.h"
 #include "game/progression/hunt/HuntManager.h"
 #include "game/progression/hunt/HuntObjectiveTracker.h"
+#include "game/progression/quests/QuestManager.h"
+#include "game/progression/quests/guidance/QuestArrowHelper.h"
+#include "game/progression/quests/guidance/QuestPointerHelper.h"
 #include "game/progression/tutorial/Tutorial.h"
 #include "game/ui/lootboxes/LootBox.h"
 
@@ -103,6 +107,23 @@ std::string TutorialShown() {
     for (const Tutorial* step : engine::FindObjectsOfType<Tutorial>())
         if (step->IsShown()) shown += (shown.empty() ? "" : ", ") + ConfigLookup::EnumName(step->TutorialType());
     return shown.empty() ? "nothing" : shown;
+}
+
+// The name of the object the current quest's shown guide marks (the pointer's first, else the arrow's); empty while
+// no guide is shown.
+std::string GuidedTarget() {
+    const ILevelServices* level = The::TryLevelServices();
+    const QuestManager* quests = level != nullptr ? level->QuestManager() : nullptr;
+    if (quests == nullptr) return {};
+    for (const QuestHelper* guide : {static_cast<const QuestHelper*>(quests->PointerHelper()),
+                                     static_cast<const QuestHelper*>(quests->ArrowHelper())}) {
+        if (guide == nullptr) continue;
+        for (const engine::Transform* marker : guide->HelperObjects()) {
+            const engine::Transform* target = marker->parent();
+            if (target != nullptr && marker->sceneObject().activeInHierarchy()) return target->sceneObject().name();
+        }
+    }
+    return {};
 }
 
 // ", player at (x, y, z), ACTION, N pickups, N enemies alive, health H" once the game scene has made the player (the
@@ -317,8 +338,15 @@ void HeadlessRunner::Loop() {
                  << engine::Time::frameCount() << ", scene " << SceneName(active) << ", " << engine.objectCount()
                  << " objects";
             WritePlayer(out_);
+            out_ << "\n";
+            // On a line of its own, as the guide moves on: the status line's fields keep their places.
+            if (std::string guided = GuidedTarget(); guided != guided_) {
+                guided_ = std::move(guided);
+                out_ << "vexa: " << engine::Time::unscaledTime() << " s, frame " << engine::Time::frameCount()
+                     << ", guiding to " << (guided_.empty() ? std::string("nothing") : guided_) << "\n";
+            }
             // Each line as it happens, also into a pipe: whoever reads it may be waiting on it.
-            out_ << "\n" << std::flush;
+            out_ << std::flush;
         }
         // A script's steps play as fast as the frames run; after them an unbounded run keeps real time so it does
         // not spin.

@@ -52,6 +52,8 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::string failure_;
+    // The target the last guidance line named; empty for none.
+    std::string guided_;
     long frames_ = 0;
     std::optional<InputScript> script_;
     size_t nextStep_ = 0;       // the next focus or quit step of the script

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cfenv>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/Saturating.h"
 
@@ -69,6 +71,14 @@ Vector3 EulerAngles(const Quaternion& q) {
 Vector3 Normalized(const Vector3& v) {
     float len = glm::length(v);
     return len > 1e-5f ? v / len : Vector3(0.0f);
+}
+
+float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
+    const float lengths = glm::length(from) * glm::length(to);
+    if (lengths < 1e-15f) return 0.0f;
+    const float cosine = std::clamp(glm::dot(from, to) / lengths, -1.0f, 1.0f);
+    const float unsignedAngle = std::acos(cosine) * 180.0f / std::numbers::pi_v<float>;
+    return glm::dot(axis, glm::cross(from, to)) < 0.0f ? -unsignedAngle : unsignedAngle;
 }
 
 }  // namespace math

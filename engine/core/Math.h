@@ -71,5 +71,8 @@ Vector3 EulerAngles(const Quaternion& q);
 
 Vector3 Normalized(const Vector3& v);  // zero below a length of 1e-5
 
+// Degrees from `from` to `to`, signed by the turn about `axis`; 0 when either is near zero length.
+float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
+
 }  // namespace math
 }  // namespace engine

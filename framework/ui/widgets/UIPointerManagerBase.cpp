@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/content/Instantiate.h"
 #include "engine/core/SceneObject.h"
@@ -11,18 +10,6 @@
 #include "framework/core/CoreServices.h"
 
 namespace vexa {
-namespace {
-
-// Degrees from `from` to `to`, signed by the turn about `axis`.
-float SignedAngle(const engine::Vector3& from, const engine::Vector3& to, const engine::Vector3& axis) {
-    const float lengths = glm::length(from) * glm::length(to);
-    if (lengths < 1e-15f) return 0.0f;
-    const float cosine = std::clamp(glm::dot(from, to) / lengths, -1.0f, 1.0f);
-    const float unsignedAngle = std::acos(cosine) * 180.0f / std::numbers::pi_v<float>;
-    return glm::dot(axis, glm::cross(from, to)) < 0.0f ? -unsignedAngle : unsignedAngle;
-}
-
-}  // namespace
 
 void UIPointerManagerBase::Start() {
     if (mainCam.Get() == nullptr || uiCam.Get() == nullptr) {
@@ -125,7 +112,8 @@ void UIPointerManagerBase::Update() {
         const engine::Vector3 p = e.target->GetPointerTarget();
         Place(*pointer, p);
         const engine::Vector3 d = engine::math::Normalized(reference - p);
-        const float a = SignedAngle(engine::Vector3(0.0f, 0.0f, 1.0f), d, engine::Vector3(0.0f, 1.0f, 0.0f));
+        const float a =
+            engine::math::SignedAngle(engine::Vector3(0.0f, 0.0f, 1.0f), d, engine::Vector3(0.0f, 1.0f, 0.0f));
         pointer->transform().SetRotation(engine::math::Euler(engine::Vector3(0.0f, 0.0f, -a)));
         const engine::Vector3 gap = reference - p;
         pointer->UpdateAlphaLerped(glm::dot(gap, gap) < DISTANCE_TO_FADE * DISTANCE_TO_FADE ? 0.0f : 1.0f);

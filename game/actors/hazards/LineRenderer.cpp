@@ -10,6 +10,15 @@ void LineRenderer::SetPositions(const std::vector<engine::Vector3>& positions) {
     std::copy_n(positions.begin(), std::min(positions.size(), _positions.size()), _positions.begin());
 }
 
+void LineRenderer::SetPosition(int index, const engine::Vector3& position) {
+    if (index >= 0 && index < positionCount()) _positions[static_cast<std::size_t>(index)] = position;
+}
+
+engine::Vector2 LineRenderer::GetTextureOffset(int propertyId) const {
+    auto it = _textureOffsets.find(propertyId);
+    return it != _textureOffsets.end() ? it->second : engine::Vector2(0.0f);
+}
+
 engine::Vector3 LineRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) return engine::Vector3(0.0f);
     return _positions[static_cast<std::size_t>(index)];

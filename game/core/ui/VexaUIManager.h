@@ -1,6 +1,5 @@
 // The game's interface manager: the framework's manager plus the game's overlay parts — the floating interface
-// texts, a full-screen touch blocker, a full-screen fader, and (once built) the off-screen pointers and the
-// currency bar.
+// texts, a full-screen touch blocker, a full-screen fader, the off-screen pointers and (once built) the currency bar.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -10,6 +9,7 @@
 #include "framework/ui/ICurrenciesHandler.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/ui/FloatingUITextManager.h"
+#include "game/core/ui/UIOffscreenPointersManager.h"
 
 namespace engine {
 template <class T>
@@ -22,8 +22,8 @@ class VexaUIManager : public UIManager {
 public:
     static constexpr float kFadeDuration = 0.4f;
 
-    // The off-screen pointers manager (UIOffscreenPointersManager) once it exists; null until then.
-    engine::Component* OffscreenPointers() const { return _offscreenPointers.Get(); }
+    // Null when the interface has none.
+    UIOffscreenPointersManager* OffscreenPointers() const { return _offscreenPointers.Get(); }
     FloatingUITextManager* FloatingUIText() const { return _floatingUiText.Get(); }
     // The currency bar (UICurrencies) once it exists; null until then.
     ICurrenciesHandler* Currencies() const { return _currencies.Get(); }
@@ -38,7 +38,7 @@ public:
     static void Reflect(engine::TypeBuilder<VexaUIManager>& t);
 
 private:
-    engine::Ref<engine::Component> _offscreenPointers;
+    engine::Ref<UIOffscreenPointersManager> _offscreenPointers;
     engine::Ref<FloatingUITextManager> _floatingUiText;
     engine::Ref<ICurrenciesHandler> _currencies;
     engine::Ref<engine::Graphic> _blocker;

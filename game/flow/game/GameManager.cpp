@@ -173,8 +173,18 @@ void GameManager::OnDestroy() {
     if (_cloudSaveInitializer) _cloudSaveInitializer->Dispose();
 }
 
-// The off-screen pointers take the level's world and interface cameras here once they are built.
-void GameManager::OnLevelReady() {}
+UIOffscreenPointersManager* GameManager::PointersManager() const {
+    const VexaUIManager* ui = _uiManager.Get();
+    return ui != nullptr ? ui->OffscreenPointers() : nullptr;
+}
+
+void GameManager::OnLevelReady() {
+    UIOffscreenPointersManager* pointers = PointersManager();
+    const VexaLevel* level = _level.Get();
+    const vexa::BaseCameraManager* cameras = level != nullptr ? level->CameraManager() : nullptr;
+    if (pointers == nullptr || cameras == nullptr) return;
+    pointers->Init(cameras->Main(), cameras->UI());
+}
 
 void GameManager::OnQuestProgressed(QuestProcessor*) {
     _dirtyAutosave = true;

@@ -52,8 +52,8 @@ public:
     ICloudSaveService* CloudSaveService() const override;
     GameResources* Resources() const override { return _gameResources.Get(); }
     vexa::PoolSystem* PoolSystem() const override { return _poolSystem.Get(); }
-    // None until the off-screen pointers are built.
-    UIOffscreenPointersManager* PointersManager() const override { return nullptr; }
+    // The interface's; none before the interface is made.
+    UIOffscreenPointersManager* PointersManager() const override;
     vexa::FloatingUITextManager* FloatingUITextManager() const override;
     vexa::FloatingWorldTextsManager* FloatingWorldTextsManager() const override {
         return _floatingWorldTextsManager.Get();

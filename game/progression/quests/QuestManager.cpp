@@ -35,6 +35,8 @@
 #include "game/progression/buildings/BuildingManager.h"
 #include "game/progression/quests/QuestProcessor.h"
 #include "game/progression/quests/QuestProcessorFactory.h"
+#include "game/progression/quests/guidance/QuestArrowHelper.h"
+#include "game/progression/quests/guidance/QuestPointerHelper.h"
 #include "game/progression/quests/processors/ClearBreakablesQuestProcessor.h"
 #include "game/progression/quests/processors/DestroyBreakableQuestProcessor.h"
 
@@ -84,6 +86,9 @@ void QuestManager::SetupNextQuest() {
     DetachFromCurrent();
     // Kept as the current quest until the routine replaces it: the banner may still read it.
     if (_currentQuest) _currentQuest->Dispose();
+    // Markers of a quest that is replaced without completing (a reset, a quest complete at once) would otherwise
+    // stay and point at its targets under the next quest.
+    StopQuestHelpers();
     if (_setupQuestRoutine) StopRoutine(_setupQuestRoutine);
     _setupQuestRoutine = {};
     _setupQuestRoutine = StartRoutine(SetupQuestRoutine());
@@ -166,7 +171,7 @@ void QuestManager::OnQuestProgress(QuestProcessor* processor) {
 }
 
 void QuestManager::OnQuestCompleted(QuestProcessor*) {
-    // The pointer and arrow guides stop here once they exist.
+    StopQuestHelpers();
     CheckPlayCinematic(QuestCinematicPlayback::OnQuestComplete);
 }
 
@@ -193,8 +198,18 @@ void QuestManager::CheckPlayCinematic(QuestCinematicPlayback playback) {
 void QuestManager::RunQuestHelpers() {
     QuestProcessor* current = _currentQuest.get();
     if (current == nullptr || current->IsCompleted()) return;
-    // The pointer guide (ShowPointer) and the floating arrow (ShowFloatingArrow) are shown here once they exist.
+    if (current->Quest().ShowPointer()) {
+        if (QuestPointerHelper* pointer = _pointerHelper.Get()) pointer->Show(*current);
+    }
+    if (current->Quest().ShowFloatingArrow()) {
+        if (QuestArrowHelper* arrow = _arrowHelper.Get()) arrow->Show(*current);
+    }
     if (current->Quest().PanCamera()) current->OnQuestInitialCameraReveal();
+}
+
+void QuestManager::StopQuestHelpers() {
+    if (QuestPointerHelper* pointer = _pointerHelper.Get()) pointer->Stop();
+    if (QuestArrowHelper* arrow = _arrowHelper.Get()) arrow->Stop();
 }
 
 void QuestManager::CheckRevealCurrentQuestTarget() {
@@ -335,6 +350,8 @@ void QuestManager::ResetForTests() {
     QuestEvents::ResetForTests();
 }
 
-void QuestManager::Reflect(engine::TypeBuilder<QuestManager>&) {}
+void QuestManager::Reflect(engine::TypeBuilder<QuestManager>& t) {
+    t.Field("_pointerHelper", &QuestManager::_pointerHelper).Field("_arrowHelper", &QuestManager::_arrowHelper);
+}
 
 }  // namespace vexa

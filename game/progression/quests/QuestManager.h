@@ -21,6 +21,8 @@ namespace vexa {
 
 class Player;
 class Quest;
+class QuestArrowHelper;
+class QuestPointerHelper;
 class QuestProcessor;
 class QuestSave;
 class QuestsDatabase;
@@ -63,6 +65,10 @@ public:
     // The first quest of the chain the record has not claimed; none when all are (or before Init).
     std::optional<std::string> GetFirstNotCompletedQuestId() const;
 
+    // The guides the quest's flags show; either may be none.
+    QuestPointerHelper* PointerHelper() const { return _pointerHelper.Get(); }
+    QuestArrowHelper* ArrowHelper() const { return _arrowHelper.Get(); }
+
     // Developer operation: sets the current quest up again, then stores every record.
     void DebugResetQuest();
 
@@ -85,6 +91,7 @@ private:
     void ResourceFailSafe(CurrencyType type, int requiredTotal, bool onlyNewPickups);
     void BuildingFailSafe(BuildingType type);
     void RunQuestHelpers();
+    void StopQuestHelpers();
     void CheckRevealCurrentQuestTarget();
     void OnQuestProgress(QuestProcessor* processor);
     void OnQuestCompleted(QuestProcessor* processor);
@@ -94,6 +101,8 @@ private:
     static const QuestsDatabase* Chain();
     void ClaimExpiredQuests();
 
+    engine::Ref<QuestPointerHelper> _pointerHelper;
+    engine::Ref<QuestArrowHelper> _arrowHelper;
     std::unique_ptr<QuestProcessor> _currentQuest;
     engine::RoutineHandle _setupQuestRoutine;
     bool _attached = false;

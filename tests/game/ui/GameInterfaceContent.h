@@ -24,7 +24,9 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         "templates/ui/UIHuntEntrancePopover.json", "templates/ui/UIHuntCompletePanel.json",
         "templates/ui/UIHuntDeathPopup.json",
         // The loot box's offer.
-        "templates/ui/UILootBoxPopover.json"};
+        "templates/ui/UILootBoxPopover.json",
+        // The off-screen pointers' marker.
+        "templates/ui/UIOffscreenPointer.json"};
     return paths;
 }
 

@@ -16,6 +16,7 @@ public:
     vexa::UIManager* ui = nullptr;
     ILevelServices* level = nullptr;
     vexa::FloatingWorldTextsManager* texts = nullptr;
+    UIOffscreenPointersManager* pointers = nullptr;
     // The local and the server clock alike.
     std::int64_t now = 0;
 
@@ -29,7 +30,7 @@ public:
     ICloudSaveService* CloudSaveService() const override { return nullptr; }
     GameResources* Resources() const override { return resources; }
     vexa::PoolSystem* PoolSystem() const override { return pools; }
-    UIOffscreenPointersManager* PointersManager() const override { return nullptr; }
+    UIOffscreenPointersManager* PointersManager() const override { return pointers; }
     vexa::FloatingUITextManager* FloatingUITextManager() const override { return nullptr; }
     vexa::FloatingWorldTextsManager* FloatingWorldTextsManager() const override { return texts; }
 };
