@@ -57,6 +57,8 @@
 #include "game/progression/raids/Encounter.h"
 #include "game/progression/raids/EncounterObjective.h"
 #include "game/progression/raids/EncounterStage.h"
+#include "game/progression/tutorial/Tutorial.h"
+#include "game/ui/lootboxes/LootBox.h"
 
 namespace vexa {
 namespace {
@@ -110,6 +112,23 @@ void WriteRaid(std::ostream& out) {
     out << ", stage " << encounter->GetStageIndex(*stage) + 1 << "/" << encounter->GetStageCount();
     for (const EncounterObjective* objective : stage->GetStageObjectives())
         out << ", targets " << objective->GetProgressString();
+}
+
+// ", loot box CURRENCY offered" (or "waiting", or "hidden") for each loot box in the world; nothing without one.
+void WriteLootBoxes(std::ostream& out) {
+    for (const LootBox* box : engine::FindObjectsOfType<LootBox>())
+        out << ", loot box " << ConfigLookup::EnumName(box->config().currencyType) << " "
+            << (box->IsPaused()    ? "waiting"
+                : box->IsOffered() ? "offered"
+                                   : "hidden");
+}
+
+// The onboarding steps showing their hints now, by name ("Movement, Attack"), or "nothing".
+std::string TutorialShown() {
+    std::string shown;
+    for (const Tutorial* step : engine::FindObjectsOfType<Tutorial>())
+        if (step->IsShown()) shown += (shown.empty() ? "" : ", ") + ConfigLookup::EnumName(step->TutorialType());
+    return shown.empty() ? "nothing" : shown;
 }
 
 // The name of the object the current quest's shown guide marks (the pointer's first, else the arrow's); empty while
@@ -171,6 +190,7 @@ void WritePlayer(std::ostream& out) {
     WriteHunt(out, *level);
     WriteSquad(out);
     WriteRaid(out);
+    WriteLootBoxes(out);
 }
 
 }  // namespace
@@ -339,6 +359,13 @@ void HeadlessRunner::Loop() {
         if (window_) window_->Present();
         // The sound file can no longer be finished: playing on would only make a run that ends in a failure anyway.
         if (audioOut_ && audioOut_->failed()) break;
+        // Its own line, on the frame the hints change, so that the status lines stay as they were.
+        if (std::string shown = TutorialShown(); shown != tutorialShown_) {
+            out_ << "vexa: " << std::fixed << std::setprecision(2) << engine::Time::unscaledTime()
+                 << " s, tutorial shows " << shown << "\n"
+                 << std::flush;
+            tutorialShown_ = std::move(shown);
+        }
         if (frames_ % 60 == 0) {
             auto* active = engine::SceneManager::GetActiveScene();
             out_ << "vexa: " << std::fixed << std::setprecision(1) << engine::Time::unscaledTime() << " s, frame "

@@ -58,6 +58,8 @@ private:
     std::optional<InputScript> script_;
     size_t nextStep_ = 0;       // the next focus or quit step of the script
     long scriptEndFrame_ = -1;  // frames up to this one run unpaced
+    // The onboarding steps showing their hints when last told, so that a line is printed only when they change.
+    std::string tutorialShown_ = "nothing";
     std::unique_ptr<engine::WavFileWriter> audioOut_;
     // The run's wall clock, which the script's clock steps move.
     std::shared_ptr<engine::RunWallClock> wallClock_;

@@ -27,6 +27,8 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         "templates/ui/UIInfoPanel.json", "templates/ui/UIInfoSquadMinionSelectionItem.json",
         "templates/ui/UIMinionInfoPopup.json", "assets/config/MinionFactsDatabase.json",
         "templates/minions/VexaMeleeVisual.json", "templates/eggs/VexaMeleeEgg.json",
+        // The loot box's offer.
+        "templates/ui/UILootBoxPopover.json",
         // The off-screen pointers' marker.
         "templates/ui/UIOffscreenPointer.json"};
     return paths;
