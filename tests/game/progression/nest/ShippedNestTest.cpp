@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Animator.h"
 #include "engine/content/Assets.h"
 #include "engine/content/SceneDocument.h"
 #include "engine/core/SceneObject.h"
@@ -24,6 +25,7 @@
 #include "game/progression/buildings/BuildingManager.h"
 #include "game/progression/nest/EggSpawner.h"
 #include "game/progression/nest/Nest.h"
+#include "game/progression/nest/PterozaurusOnRock.h"
 #include "tests/game/progression/buildings/BuildingFixture.h"
 
 namespace vexa::test {
@@ -97,7 +99,14 @@ TEST_F(ShippedNestTest, TheBuiltNestHatchesItsFirstMinionFromItsEgg) {
     EXPECT_EQ(Nest::Level(), 1);
     EXPECT_TRUE(Progress().GetBaseSave().IsMinionUnlocked(AgentType::VexaMelee));
     EXPECT_EQ(news, std::vector<std::string>{"called"});
-    Frames(24, 0.125);
+    // The reptile on the rock by the nest takes off at the call and lands again after the planting.
+    engine::Animator* reptile = nullptr;
+    for (PterozaurusOnRock* perched : engine::FindObjectsOfType<PterozaurusOnRock>())
+        reptile = perched->_animator.Get();
+    ASSERT_NE(reptile, nullptr);
+    Frames(1, 0.125);
+    EXPECT_TRUE(reptile->IsInState("Flying"));
+    Frames(23, 0.125);
     EggSpawner* spawner = engine::FindObjectsOfType<EggSpawner>().front();
     Egg* egg = spawner->CurrentEgg();
     ASSERT_NE(egg, nullptr);
@@ -111,6 +120,8 @@ TEST_F(ShippedNestTest, TheBuiltNestHatchesItsFirstMinionFromItsEgg) {
     EXPECT_EQ(news, (std::vector<std::string>{"called", "planted 100", "hatched 100"}));
     EXPECT_TRUE(egg->HasHatched());
     EXPECT_TRUE(Progress().GetBaseSave().Eggs().empty());
+    Frames(2, 0.125);
+    EXPECT_TRUE(reptile->IsInState("Perched"));
 }
 
 }  // namespace
