@@ -5,7 +5,7 @@
 namespace vexa {
 
 void LineRendererLaser::DrawLaser(const std::vector<engine::Vector3>& points) {
-    LineRenderer* line = _lineRenderer.Get();
+    engine::LineRenderer* line = _lineRenderer.Get();
     if (line == nullptr) return;
     line->SetPositionCount(static_cast<int>(points.size()));
     line->SetPositions(points);

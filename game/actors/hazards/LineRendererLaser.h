@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/render/LineRenderer.h"
 #include "game/actors/hazards/LaserRenderer.h"
-#include "game/actors/hazards/LineRenderer.h"
 
 namespace vexa {
 
@@ -14,7 +14,7 @@ public:
     static void Reflect(engine::TypeBuilder<LineRendererLaser>& t);
 
 private:
-    engine::Ref<LineRenderer> _lineRenderer;
+    engine::Ref<engine::LineRenderer> _lineRenderer;
 };
 
 }  // namespace vexa

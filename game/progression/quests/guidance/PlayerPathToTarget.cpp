@@ -29,7 +29,7 @@ int PlayerPathToTarget::_mainTex = engine::Shader::PropertyToID("_MainTex");
 
 void PlayerPathToTarget::Awake() {
     // The line's own material instance holds the scrolled offset: other lines keep theirs.
-    if (LineRenderer* line = _lineRenderer.Get()) line->SetTextureOffset(_mainTex, _animationVector);
+    if (engine::LineRenderer* line = _lineRenderer.Get()) line->SetTextureOffset(_mainTex, _animationVector);
 }
 
 void PlayerPathToTarget::Setup(IPathEndPoint* pathEndPoint) {
@@ -42,7 +42,7 @@ void PlayerPathToTarget::Setup(IPathEndPoint* pathEndPoint) {
 }
 
 void PlayerPathToTarget::Stop(bool hideUntilSetup) {
-    if (LineRenderer* line = _lineRenderer.Get()) line->SetEnabled(false);
+    if (engine::LineRenderer* line = _lineRenderer.Get()) line->SetEnabled(false);
     _hideUntilSetup = hideUntilSetup;
 }
 
@@ -68,14 +68,14 @@ void PlayerPathToTarget::RefreshTarget() {
     IPathEndPoint* endPoint = EndPoint();
     _target = endPoint != nullptr ? endPoint->GetTarget() : nullptr;
     if (_target.Get() != nullptr) {
-        if (LineRenderer* line = _lineRenderer.Get()) line->SetEnabled(true);
+        if (engine::LineRenderer* line = _lineRenderer.Get()) line->SetEnabled(true);
     } else {
         Stop(false);
     }
 }
 
 void PlayerPathToTarget::LateUpdate() {
-    LineRenderer* line = _lineRenderer.Get();
+    engine::LineRenderer* line = _lineRenderer.Get();
     if (line == nullptr || _pathEndPoint == nullptr || _hideUntilSetup) return;
     _refreshTimer -= engine::Time::deltaTime();
     if (_refreshTimer <= 0.0f) {
@@ -112,7 +112,7 @@ engine::Routine PlayerPathToTarget::CalculatePathAsync(engine::Vector3 start, en
     for (int i = 0; i < _activePositions; ++i)
         _positions[static_cast<size_t>(i)] = path[static_cast<size_t>(i)];
     if (_activePositions > 0) _positions[0] = start;
-    if (LineRenderer* line = _lineRenderer.Get()) {
+    if (engine::LineRenderer* line = _lineRenderer.Get()) {
         line->SetPositionCount(_activePositions);
         line->SetPositions(std::vector<engine::Vector3>(_positions.begin(), _positions.begin() + _activePositions));
     }

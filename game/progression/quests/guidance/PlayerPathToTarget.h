@@ -10,7 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/nav/Seeker.h"
 #include "engine/reflect/TypeBuilderFwd.h"
-#include "game/actors/hazards/LineRenderer.h"
+#include "engine/render/LineRenderer.h"
 #include "game/progression/quests/IPathEndPoint.h"
 
 namespace vexa {
@@ -43,7 +43,7 @@ private:
 
     static int _mainTex;
 
-    engine::Ref<LineRenderer> _lineRenderer;
+    engine::Ref<engine::LineRenderer> _lineRenderer;
     engine::Ref<engine::Seeker> _pathRequester;
     std::array<engine::Vector3, MaxPositions> _positions{};
     int _activePositions = 0;

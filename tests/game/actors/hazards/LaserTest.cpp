@@ -8,10 +8,10 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
 #include "game/actors/hazards/LaserDeflector.h"
 #include "game/actors/hazards/LaserParticleSegment.h"
 #include "game/actors/hazards/LaserWeapon.h"
-#include "game/actors/hazards/LineRenderer.h"
 #include "game/actors/hazards/ParticleSystemLaser.h"
 #include "tests/game/actors/hazards/HazardFixture.h"
 
@@ -88,7 +88,7 @@ TEST_F(LaserTest, ABeamBouncesOffTwoMirrorsAndStopsAtTheWall) {
     ExpectPoints(laser->Points(), {kSource, kMirror1, kMirror2, kWall});
     // Every segment starts at an impact, so each mirror point shows twice.
     ExpectPoints(laser->ImpactPoints(), {kSource, kMirror1, kMirror1, kMirror2, kMirror2, kWall});
-    ExpectPoints(Find("Laser")->GetComponent<LineRenderer>()->Positions(), laser->Points());
+    ExpectPoints(Find("Laser")->GetComponent<engine::LineRenderer>()->Positions(), laser->Points());
     const auto& sparks = laser->Renderer()->ActiveImpactParticles();
     ASSERT_EQ(sparks.size(), 6u);
     EXPECT_NEAR(sparks[5].Get()->transform().position().z, kWall.z, 1e-3f);

@@ -58,7 +58,7 @@ protected:
         ASSERT_FALSE(op->failed()) << op->error();
         engine::SceneObject* root = op->scene()->GetRootObjects()[0];
         path = root->GetComponent<PlayerPathToTarget>();
-        line = root->GetComponent<LineRenderer>();
+        line = root->GetComponent<engine::LineRenderer>();
         endPoint = engine::SceneObject::Create("EndPoint")->AddComponent<TestEndPoint>();
         goal = engine::SceneObject::Create("Goal");
         goal->transform().SetPosition({35.0f, 0.0f, 0.0f});
@@ -69,7 +69,7 @@ protected:
     TestLevel* level = nullptr;
     Player* player = nullptr;
     PlayerPathToTarget* path = nullptr;
-    LineRenderer* line = nullptr;
+    engine::LineRenderer* line = nullptr;
     TestEndPoint* endPoint = nullptr;
     engine::SceneObject* goal = nullptr;
 };
