@@ -16,9 +16,11 @@
 #include "game/core/save/CurrenciesSave.h"
 #include "game/core/save/GameProgressSave.h"
 #include "game/core/services/The.h"
+#include "game/core/ui/VexaUIManager.h"
 #include "game/core/world/WorldObjectRegistry.h"
 #include "game/progression/raids/DestroyTargetsObjective.h"
 #include "game/progression/raids/EncounterStage.h"
+#include "game/ui/panels/UIGameplayPanel.h"
 #include "tests/support/PollUntil.h"
 
 namespace vexa::test {
@@ -183,6 +185,20 @@ void RaidFixture::Restart(const std::vector<EncounterSpec>& encounters) {
     OpenStore(disk);
     RaidScene::ResetForTests();
     LoadRaid(encounters);
+}
+
+VexaUIManager* RaidFixture::LoadInterface() {
+    auto made = engine::Assets::LoadTemplate("templates/ui/GameUIManager.json");
+    EXPECT_TRUE(made) << made.error().message;
+    if (!made) return nullptr;
+    engine::SceneObject* root = engine::Instantiate(**made);
+    auto* ui = root != nullptr ? root->GetComponent<VexaUIManager>() : nullptr;
+    EXPECT_NE(ui, nullptr);
+    if (ui == nullptr) return nullptr;
+    _services->ui = ui;
+    ui->Init(nullptr, ui->Currencies(), nullptr, typeid(UIGameplayPanel), {});
+    Tick();
+    return ui;
 }
 
 Encounter* RaidFixture::EncounterOf(EncounterType type) const {

@@ -16,6 +16,10 @@
 #include "tests/game/core/services/TestServices.h"
 #include "tests/support/ContentFixture.h"
 
+namespace vexa {
+class VexaUIManager;
+}
+
 namespace vexa::test {
 
 // One encounter of a test scene: its stages list how many structures each stage's one objective must destroy
@@ -52,6 +56,8 @@ protected:
     std::string Flushed(const std::string& key) const;
 
     TestLevel& Level() const { return *_level; }
+    // The game's own interface, made from its template and served as the interface manager.
+    VexaUIManager* LoadInterface();
 
     engine::MemoryPreferenceStore* store = nullptr;
     RaidScene* raid = nullptr;
