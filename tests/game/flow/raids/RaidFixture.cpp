@@ -196,6 +196,7 @@ VexaUIManager* RaidFixture::LoadInterface() {
     EXPECT_NE(ui, nullptr);
     if (ui == nullptr) return nullptr;
     _services->ui = ui;
+    _services->floatingUi = ui->FloatingUIText();
     ui->Init(nullptr, ui->Currencies(), nullptr, typeid(UIGameplayPanel), {});
     Tick();
     return ui;
