@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UITweens.h"
 #include "game/core/utils/Colors.h"
 #include "game/progression/raids/Encounter.h"
 #include "game/ui/raids/UIEncounterRewardDisplay.h"
@@ -24,20 +25,11 @@ constexpr float kRibbonFadeDuration = 0.3f;
 constexpr float kStayDuration = 0.8f;
 constexpr float kFadeOutDuration = 0.3f;
 
-engine::Tween Fade(engine::Image& image, float from, float to, float duration) {
-    engine::Image* target = &image;
-    engine::Color start = target->color();
-    start.a = from;
-    target->SetColor(start);
-    return engine::Tweens::To([target] { return target->color().a; },
-                              [target](float a) {
-                                  engine::Color c = target->color();
-                                  c.a = a;
-                                  target->SetColor(c);
-                              },
-                              to, duration)
-        .SetEase(engine::Ease::InSine)
-        .SetTarget(target);
+engine::Tween FadeFromOpaque(engine::Image& image, float duration) {
+    engine::Color opaque = image.color();
+    opaque.a = 1.0f;
+    image.SetColor(opaque);
+    return UITweens::Fade(image, 0.0f, duration).SetEase(engine::Ease::InSine);
 }
 }  // namespace
 
@@ -88,18 +80,15 @@ void UIEncounterEndedDisplay::Animate() {
         _anim.AppendInterval(kRibbonDuration);
     }
     if (engine::Image* feedback = _feedbackRibbonImage.Get())
-        _anim.Join(Fade(*feedback, 1.0f, 0.0f, kRibbonFadeDuration));
-    if (engine::Image* claws = _clawsImage.Get()) _anim.Join(Fade(*claws, 1.0f, 0.0f, kRibbonFadeDuration));
+        _anim.Join(FadeFromOpaque(*feedback, kRibbonFadeDuration));
+    if (engine::Image* claws = _clawsImage.Get()) _anim.Join(FadeFromOpaque(*claws, kRibbonFadeDuration));
     if (UIEncounterRewardDisplay* reward = _rewardDisplay.Get()) {
         engine::Tween shown = reward->CreateShowAnim();
         if (shown.IsActive()) _anim.Append(shown);
     }
     _anim.AppendInterval(kStayDuration);
     if (group != nullptr) {
-        _anim.Append(engine::Tweens::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); },
-                                        0.0f, kFadeOutDuration)
-                         .SetEase(engine::Ease::InSine)
-                         .SetTarget(group));
+        _anim.Append(UITweens::Fade(*group, 0.0f, kFadeOutDuration).SetEase(engine::Ease::InSine));
     } else {
         _anim.AppendInterval(kFadeOutDuration);
     }

@@ -1,10 +1,10 @@
 #include "game/ui/raids/UIEncounterRewardDisplay.h"
 
 #include "engine/reflect/Reflect.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UITweens.h"
 #include "game/core/config/SpriteRefs.h"
 #include "game/progression/raids/EncounterReward.h"
 
@@ -21,15 +21,8 @@ void UIEncounterRewardDisplay::Setup(const EncounterReward* reward) {
 engine::Tween UIEncounterRewardDisplay::CreateShowAnim() {
     engine::CanvasGroup* group = _canvasGroup.Get();
     if (_reward == nullptr || group == nullptr) return {};
-    const engine::Ref<engine::CanvasGroup> fading(group);
     group->SetAlpha(0.0f);
-    return engine::Tweens::To([fading] { return fading.Get() != nullptr ? fading->alpha() : 0.0f; },
-                              [fading](float a) {
-                                  if (engine::CanvasGroup* g = fading.Get()) g->SetAlpha(a);
-                              },
-                              1.0f, kFadeDuration)
-        .SetEase(engine::Ease::InSine)
-        .SetTarget(group);
+    return UITweens::Fade(*group, 1.0f, kFadeDuration).SetEase(engine::Ease::InSine);
 }
 
 void UIEncounterRewardDisplay::Reflect(engine::TypeBuilder<UIEncounterRewardDisplay>& t) {
