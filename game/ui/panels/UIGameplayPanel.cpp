@@ -30,6 +30,7 @@
 #include "game/ui/quests/QuestBannerSubject.h"
 #include "game/ui/quests/UIQuestDisplay.h"
 #include "game/ui/raids/UIEncounterEndedDisplay.h"
+#include "game/ui/raids/UIEncounterObjectiveDisplay.h"
 #include "game/ui/shop/UIShopPanel.h"
 
 namespace vexa {
@@ -149,8 +150,20 @@ void UIGameplayPanel::OnEncounterEnd(bool) {
     if (_state == State::Default) ScheduleQuestBannerReturn();
 }
 
+void UIGameplayPanel::OnRaidEncounterStarted(Encounter& encounter) {
+    OnEncounterStarted();
+    engine::SceneObject* stages = _encounterObjectiveDisplay.Get();
+    if (auto* display = stages != nullptr ? stages->GetComponent<UIEncounterObjectiveDisplay>() : nullptr) {
+        display->SetEncounter(&encounter);
+        display->AnimateShow(UIEncounterObjectiveDisplay::kShowDelay);
+    }
+}
+
 void UIGameplayPanel::OnRaidEncounterEnded(Encounter& encounter, bool success) {
     OnEncounterEnd(success);
+    engine::SceneObject* stages = _encounterObjectiveDisplay.Get();
+    if (auto* display = stages != nullptr ? stages->GetComponent<UIEncounterObjectiveDisplay>() : nullptr)
+        display->Hide(success);
     engine::SceneObject* ended = _encounterEndedDisplay.Get();
     if (auto* banner = ended != nullptr ? ended->GetComponent<UIEncounterEndedDisplay>() : nullptr)
         banner->Show(encounter, success);

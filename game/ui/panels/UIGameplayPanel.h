@@ -74,7 +74,7 @@ public:
     static void Reflect(engine::TypeBuilder<UIGameplayPanel>& t);
 
 private:
-    void OnRaidEncounterStarted(Encounter&) { OnEncounterStarted(); }
+    void OnRaidEncounterStarted(Encounter& encounter);
     void OnRaidEncounterCompleted(Encounter& encounter) { OnRaidEncounterEnded(encounter, true); }
     void OnRaidEncounterFailed(Encounter& encounter) { OnRaidEncounterEnded(encounter, false); }
     void OnRaidEncounterEnded(Encounter& encounter, bool success);

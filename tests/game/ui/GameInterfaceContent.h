@@ -32,7 +32,9 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         // The off-screen pointers' marker.
         "templates/ui/UIOffscreenPointer.json",
         // A raid encounter's offer.
-        "templates/ui/UIEncounterPopover.json", "templates/ui/UIEncounterRequirementCell.json"};
+        "templates/ui/UIEncounterPopover.json", "templates/ui/UIEncounterRequirementCell.json",
+        // The raid stage panel's rows.
+        "templates/ui/UIObjectiveCell.json"};
     return paths;
 }
 
