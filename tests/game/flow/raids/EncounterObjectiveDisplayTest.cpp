@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/Extensions.h"
 #include "game/core/ui/VexaUIManager.h"
-#include "game/ui/panels/UIGameplayPanel.h"
 #include "game/ui/raids/UIEncounterObjectiveDisplay.h"
 #include "game/ui/raids/UIObjectiveCell.h"
 #include "tests/game/flow/raids/RaidFixture.h"
@@ -30,9 +30,7 @@ protected:
         RaidFixture::SetUp();
         ui = LoadInterface();
         ASSERT_NE(ui, nullptr);
-        UIGameplayPanel* hud = ui->GetPanel<UIGameplayPanel>();
-        ASSERT_NE(hud, nullptr);
-        engine::Transform* found = Extensions::FindDeepChild(hud->transform(), "EncounterObjectiveDisplay");
+        engine::Transform* found = HudPart("EncounterObjectiveDisplay");
         ASSERT_NE(found, nullptr);
         display = found->sceneObject().GetComponent<UIEncounterObjectiveDisplay>();
         ASSERT_NE(display, nullptr);
@@ -136,6 +134,28 @@ TEST_F(EncounterObjectiveDisplayTest, AFailureLeavesUntickedInTheFailColourAfter
     EXPECT_LT(Y(), kShownY + 1.0f) << "sliding out after 1 s";
     Seconds(0.7f);
     EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(EncounterObjectiveDisplayTest, ARowOffersItsMagnifierOnlyWhenTheObjectiveCanShowWhereItIs) {
+    for (const bool reveals : {true, false}) {
+        SCOPED_TRACE(reveals ? "reveals its target" : "reveals nothing");
+        RaidScene::ResetForTests();
+        LoadRaid({EncounterSpec{.stages = {2}, .revealTargetOnClick = reveals}});
+        Encounter* encounter = EncounterOf(EncounterType::SwampGang);
+        ASSERT_NE(encounter, nullptr);
+        ASSERT_TRUE(encounter->StartEncounter());
+        Frames(1);
+        std::vector<UIObjectiveCell*> cells = Part("Cells").sceneObject().GetComponentsInChildren<UIObjectiveCell>();
+        ASSERT_EQ(cells.size(), 1u);
+        const engine::Transform* glass = Extensions::FindDeepChild(cells[0]->transform(), "Magnifier");
+        EXPECT_EQ(glass->sceneObject().activeSelf(), reveals);
+        auto* button =
+            Extensions::FindDeepChild(cells[0]->transform(), "Button")->sceneObject().GetComponent<engine::Button>();
+        EXPECT_EQ(button->IsInteractable(), reveals);
+        encounter->FailEncounter();
+        auto unload = engine::SceneManager::UnloadSceneAsync("__Raid_01");
+        Frames(200);
+    }
 }
 
 }  // namespace

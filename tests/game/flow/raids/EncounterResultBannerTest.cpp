@@ -10,7 +10,6 @@
 #include "framework/utils/Extensions.h"
 #include "game/core/ui/VexaUIManager.h"
 #include "game/core/utils/Colors.h"
-#include "game/ui/panels/UIGameplayPanel.h"
 #include "game/ui/raids/UIEncounterEndedDisplay.h"
 #include "tests/game/flow/raids/RaidFixture.h"
 
@@ -23,9 +22,7 @@ protected:
         RaidFixture::SetUp();
         ui = LoadInterface();
         ASSERT_NE(ui, nullptr);
-        UIGameplayPanel* hud = ui->GetPanel<UIGameplayPanel>();
-        ASSERT_NE(hud, nullptr);
-        engine::Transform* found = Extensions::FindDeepChild(hud->transform(), "EncounterEndedDisplay");
+        engine::Transform* found = HudPart("EncounterEndedDisplay");
         ASSERT_NE(found, nullptr);
         banner = found->sceneObject().GetComponent<UIEncounterEndedDisplay>();
         ASSERT_NE(banner, nullptr);

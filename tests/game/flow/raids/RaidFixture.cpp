@@ -10,6 +10,7 @@
 #include "engine/prefs/Preferences.h"
 #include "framework/core/PoolSystem.h"
 #include "framework/save/Save.h"
+#include "framework/utils/Extensions.h"
 #include "game/actors/targets/AttackInfo.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/currencies/Currencies.h"
@@ -199,7 +200,13 @@ VexaUIManager* RaidFixture::LoadInterface() {
     _services->floatingUi = ui->FloatingUIText();
     ui->Init(nullptr, ui->Currencies(), nullptr, typeid(UIGameplayPanel), {});
     Tick();
+    _ui = ui;
     return ui;
+}
+
+engine::Transform* RaidFixture::HudPart(const std::string& name) const {
+    UIGameplayPanel* hud = _ui != nullptr ? _ui->GetPanel<UIGameplayPanel>() : nullptr;
+    return hud != nullptr ? Extensions::FindDeepChild(hud->transform(), name) : nullptr;
 }
 
 Encounter* RaidFixture::EncounterOf(EncounterType type) const {

@@ -58,6 +58,8 @@ protected:
     TestLevel& Level() const { return *_level; }
     // The game's own interface, made from its template and served as the interface manager.
     VexaUIManager* LoadInterface();
+    // A part of the loaded interface's HUD, found by name at any depth; null when missing.
+    engine::Transform* HudPart(const std::string& name) const;
 
     engine::MemoryPreferenceStore* store = nullptr;
     RaidScene* raid = nullptr;
@@ -70,6 +72,7 @@ private:
     void InitLoadedRaid();
 
     TestLevel* _level = nullptr;
+    VexaUIManager* _ui = nullptr;
     TestServices* _services = nullptr;
     std::vector<EncounterSpec> _loaded;
 };

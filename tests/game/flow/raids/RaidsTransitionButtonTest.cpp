@@ -15,7 +15,6 @@
 #include "framework/utils/Extensions.h"
 #include "game/actors/player/PlayerLocator.h"
 #include "game/core/ui/VexaUIManager.h"
-#include "game/ui/panels/UIGameplayPanel.h"
 #include "game/ui/raids/UIRaidsTransitionButton.h"
 #include "tests/game/flow/raids/RaidFixture.h"
 
@@ -36,9 +35,7 @@ protected:
         PlayerLocator::ResetForTests();
         ui = LoadInterface();
         ASSERT_NE(ui, nullptr);
-        UIGameplayPanel* hud = ui->GetPanel<UIGameplayPanel>();
-        ASSERT_NE(hud, nullptr);
-        engine::Transform* pair = Extensions::FindDeepChild(hud->transform(), "RaidsTransition");
+        engine::Transform* pair = HudPart("RaidsTransition");
         ASSERT_NE(pair, nullptr);
         buttons = pair->sceneObject().GetComponent<UIRaidsTransitionButton>();
         ASSERT_NE(buttons, nullptr);
