@@ -216,5 +216,19 @@ TEST_F(EncounterPopoverTest, TheStartDoesNothingWhileAnotherEncounterRuns) {
     EXPECT_TRUE(reveals.empty());
 }
 
+TEST_F(EncounterPopoverTest, TheOfferGoesWithTheRaidSceneUnloadedUnderThePlayer) {
+    LoadRaid({EncounterSpec{.evolutionRequired = Player::Evolution() + 1}});
+    Encounter* encounter = EncounterOf(EncounterType::SwampGang);
+    ASSERT_NE(encounter, nullptr);
+    encounter->OnTriggerEnter(*player->GetComponent<engine::Collider>());
+    UIEncounterPopover* popover = Popover();
+    ASSERT_NE(popover, nullptr);
+    ASSERT_TRUE(popover->sceneObject().activeInHierarchy());
+
+    auto unload = engine::SceneManager::UnloadSceneAsync("__Raid_01");
+    Frames(60);
+    EXPECT_FALSE(popover->sceneObject().activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace vexa::test
