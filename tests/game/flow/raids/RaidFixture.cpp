@@ -1,5 +1,6 @@
 #include "tests/game/flow/raids/RaidFixture.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -202,6 +203,11 @@ VexaUIManager* RaidFixture::LoadInterface() {
     Tick();
     _ui = ui;
     return ui;
+}
+
+float RaidFixture::Distance(engine::Vector3 a, engine::Vector3 b) {
+    const engine::Vector3 d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
 engine::Transform* RaidFixture::HudPart(const std::string& name) const {

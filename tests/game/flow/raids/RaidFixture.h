@@ -66,6 +66,9 @@ protected:
     Player* player = nullptr;
     // Where the base's spawn point stands.
     static constexpr engine::Vector3 kBaseSpawn{0.0f, 0.0f, -6.0f};
+    // Where the test raid scene's root, its spawn point, stands.
+    static constexpr engine::Vector3 kRaidSpawn{0.0f, 0.0f, 25.0f};
+    static float Distance(engine::Vector3 a, engine::Vector3 b);
 
 private:
     void OpenStore(engine::PreferenceMap entries);

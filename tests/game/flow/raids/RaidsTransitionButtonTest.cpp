@@ -1,6 +1,5 @@
 // The HUD's buttons between the base and the raid: which one shows where the player stands, the trip each one
 // makes, and the refusal while an encounter that must be fought to its end runs.
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,13 +19,6 @@
 
 namespace vexa::test {
 namespace {
-
-constexpr engine::Vector3 kRaidSpawn{0.0f, 0.0f, 25.0f};
-
-float Distance(engine::Vector3 a, engine::Vector3 b) {
-    const engine::Vector3 d = a - b;
-    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-}
 
 class RaidsTransitionButtonTest : public RaidFixture {
 protected:
