@@ -291,6 +291,9 @@ void Encounter::OnTriggerExit(engine::Collider& other) {
 void Encounter::OnDestroy() {
     ListenForRespawn(false);
     RemoveCameraRequest();
+    // A raid scene unloaded under the player reports no trigger exit: its offer would stay up, pointing at
+    // requirements that are gone.
+    HidePopover();
 }
 
 void Encounter::Reflect(engine::TypeBuilder<Encounter>& t) {

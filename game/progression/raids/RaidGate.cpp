@@ -11,6 +11,10 @@
 namespace vexa {
 
 bool RaidGate::TryTravel() {
+    return Travel(_destination);
+}
+
+bool RaidGate::Travel(LocationType destination) {
     ILevelServices* level = The::TryLevelServices();
     if (level == nullptr) return false;
     vexa::Player* player = level->Player();
@@ -19,7 +23,7 @@ bool RaidGate::TryTravel() {
     if (const IRaidEncounter* active = RaidScene::ActiveRaid(); active != nullptr && active->FailOnPlayerDeath())
         return false;
     const VexaScene* scene = nullptr;
-    if (_destination == LocationType::Raid) {
+    if (destination == LocationType::Raid) {
         scene = level->RaidScene();
     } else {
         scene = level->VexaBaseScene();

@@ -17,6 +17,8 @@ class RaidGate : public engine::Component {
 public:
     // Whether the player may go now, and takes him; false when he stays.
     bool TryTravel();
+    // The same for any side: the HUD's transition buttons go through it too.
+    static bool Travel(LocationType destination);
     LocationType Destination() const { return _destination; }
     void SetDestination(LocationType destination) { _destination = destination; }
 

@@ -1,5 +1,6 @@
 #include "game/ui/panels/UIGameplayPanel.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
@@ -17,6 +18,7 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/progression/hunt/HuntManager.h"
 #include "game/progression/powerups/PowerUpManager.h"
+#include "game/progression/raids/Encounter.h"
 #include "game/progression/world/ObjectLocker.h"
 #include "game/ui/hud/UIBreakPowerUpButton.h"
 #include "game/ui/hud/UIBuildingActionCompleteNotification.h"
@@ -27,6 +29,8 @@
 #include "game/ui/hud/UIQuestItemDisplay.h"
 #include "game/ui/quests/QuestBannerSubject.h"
 #include "game/ui/quests/UIQuestDisplay.h"
+#include "game/ui/raids/UIEncounterEndedDisplay.h"
+#include "game/ui/raids/UIEncounterObjectiveDisplay.h"
 #include "game/ui/shop/UIShopPanel.h"
 
 namespace vexa {
@@ -146,6 +150,25 @@ void UIGameplayPanel::OnEncounterEnd(bool) {
     if (_state == State::Default) ScheduleQuestBannerReturn();
 }
 
+void UIGameplayPanel::OnRaidEncounterStarted(Encounter& encounter) {
+    OnEncounterStarted();
+    engine::SceneObject* stages = _encounterObjectiveDisplay.Get();
+    if (auto* display = stages != nullptr ? stages->GetComponent<UIEncounterObjectiveDisplay>() : nullptr) {
+        display->SetEncounter(&encounter);
+        display->AnimateShow(UIEncounterObjectiveDisplay::kShowDelay);
+    }
+}
+
+void UIGameplayPanel::OnRaidEncounterEnded(Encounter& encounter, bool success) {
+    OnEncounterEnd(success);
+    engine::SceneObject* stages = _encounterObjectiveDisplay.Get();
+    if (auto* display = stages != nullptr ? stages->GetComponent<UIEncounterObjectiveDisplay>() : nullptr)
+        display->Hide(success);
+    engine::SceneObject* ended = _encounterEndedDisplay.Get();
+    if (auto* banner = ended != nullptr ? ended->GetComponent<UIEncounterEndedDisplay>() : nullptr)
+        banner->Show(encounter, success);
+}
+
 void UIGameplayPanel::ScheduleQuestBannerReturn() {
     _questBannerReturn.Kill();
     _questBannerReturn = engine::Tweens::DelayedCall(kQuestBannerReturnDelay, [this] { ReturnQuestBanner(); });
@@ -177,6 +200,9 @@ void UIGameplayPanel::OnEnable() {
     HuntState::HuntEntered.Add(this, &UIGameplayPanel::OnHuntEntered);
     HuntState::HuntExited.Add(this, &UIGameplayPanel::OnHuntExited);
     GameplayInfoEvents::DisplayInfo.Add(this, &UIGameplayPanel::OnInfo);
+    Encounter::Started.Add(this, &UIGameplayPanel::OnRaidEncounterStarted);
+    Encounter::Completed.Add(this, &UIGameplayPanel::OnRaidEncounterCompleted);
+    Encounter::Failed.Add(this, &UIGameplayPanel::OnRaidEncounterFailed);
 }
 
 void UIGameplayPanel::OnDisable() {
@@ -186,6 +212,9 @@ void UIGameplayPanel::OnDisable() {
     HuntState::HuntEntered.Remove(this, &UIGameplayPanel::OnHuntEntered);
     HuntState::HuntExited.Remove(this, &UIGameplayPanel::OnHuntExited);
     GameplayInfoEvents::DisplayInfo.Remove(this, &UIGameplayPanel::OnInfo);
+    Encounter::Started.Remove(this, &UIGameplayPanel::OnRaidEncounterStarted);
+    Encounter::Completed.Remove(this, &UIGameplayPanel::OnRaidEncounterCompleted);
+    Encounter::Failed.Remove(this, &UIGameplayPanel::OnRaidEncounterFailed);
 }
 
 void UIGameplayPanel::OnDestroy() {

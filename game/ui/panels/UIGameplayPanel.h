@@ -28,6 +28,7 @@ class UIPlayerDisplay;
 class UIPlayerStatButton;
 class UIQuestDisplay;
 class UIQuestItemDisplay;
+class Encounter;
 
 class UIGameplayPanel : public Panel {
 public:
@@ -73,6 +74,10 @@ public:
     static void Reflect(engine::TypeBuilder<UIGameplayPanel>& t);
 
 private:
+    void OnRaidEncounterStarted(Encounter& encounter);
+    void OnRaidEncounterCompleted(Encounter& encounter) { OnRaidEncounterEnded(encounter, true); }
+    void OnRaidEncounterFailed(Encounter& encounter) { OnRaidEncounterEnded(encounter, false); }
+    void OnRaidEncounterEnded(Encounter& encounter, bool success);
     void OnHuntEntered() { SetState(State::Hunt); }
     void OnHuntExited() { SetState(State::Default); }
     void OnInfo(const std::string& majorText, const std::string& minorText) { DisplayInfo(majorText, minorText); }

@@ -30,7 +30,11 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         // The loot box's offer.
         "templates/ui/UILootBoxPopover.json",
         // The off-screen pointers' marker.
-        "templates/ui/UIOffscreenPointer.json"};
+        "templates/ui/UIOffscreenPointer.json",
+        // A raid encounter's offer.
+        "templates/ui/UIEncounterPopover.json", "templates/ui/UIEncounterRequirementCell.json",
+        // The raid stage panel's rows.
+        "templates/ui/UIObjectiveCell.json"};
     return paths;
 }
 

@@ -16,6 +16,7 @@ public:
     vexa::UIManager* ui = nullptr;
     ILevelServices* level = nullptr;
     vexa::FloatingWorldTextsManager* texts = nullptr;
+    vexa::FloatingUITextManager* floatingUi = nullptr;
     UIOffscreenPointersManager* pointers = nullptr;
     // The local and the server clock alike.
     std::int64_t now = 0;
@@ -31,7 +32,7 @@ public:
     GameResources* Resources() const override { return resources; }
     vexa::PoolSystem* PoolSystem() const override { return pools; }
     UIOffscreenPointersManager* PointersManager() const override { return pointers; }
-    vexa::FloatingUITextManager* FloatingUITextManager() const override { return nullptr; }
+    vexa::FloatingUITextManager* FloatingUITextManager() const override { return floatingUi; }
     vexa::FloatingWorldTextsManager* FloatingWorldTextsManager() const override { return texts; }
 };
 

@@ -1,5 +1,6 @@
 #include "tests/game/flow/raids/RaidFixture.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -10,15 +11,18 @@
 #include "engine/prefs/Preferences.h"
 #include "framework/core/PoolSystem.h"
 #include "framework/save/Save.h"
+#include "framework/utils/Extensions.h"
 #include "game/actors/targets/AttackInfo.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/save/CurrenciesSave.h"
 #include "game/core/save/GameProgressSave.h"
 #include "game/core/services/The.h"
+#include "game/core/ui/VexaUIManager.h"
 #include "game/core/world/WorldObjectRegistry.h"
 #include "game/progression/raids/DestroyTargetsObjective.h"
 #include "game/progression/raids/EncounterStage.h"
+#include "game/ui/panels/UIGameplayPanel.h"
 #include "tests/support/PollUntil.h"
 
 namespace vexa::test {
@@ -183,6 +187,32 @@ void RaidFixture::Restart(const std::vector<EncounterSpec>& encounters) {
     OpenStore(disk);
     RaidScene::ResetForTests();
     LoadRaid(encounters);
+}
+
+VexaUIManager* RaidFixture::LoadInterface() {
+    auto made = engine::Assets::LoadTemplate("templates/ui/GameUIManager.json");
+    EXPECT_TRUE(made) << made.error().message;
+    if (!made) return nullptr;
+    engine::SceneObject* root = engine::Instantiate(**made);
+    auto* ui = root != nullptr ? root->GetComponent<VexaUIManager>() : nullptr;
+    EXPECT_NE(ui, nullptr);
+    if (ui == nullptr) return nullptr;
+    _services->ui = ui;
+    _services->floatingUi = ui->FloatingUIText();
+    ui->Init(nullptr, ui->Currencies(), nullptr, typeid(UIGameplayPanel), {});
+    Tick();
+    _ui = ui;
+    return ui;
+}
+
+float RaidFixture::Distance(engine::Vector3 a, engine::Vector3 b) {
+    const engine::Vector3 d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+engine::Transform* RaidFixture::HudPart(const std::string& name) const {
+    UIGameplayPanel* hud = _ui != nullptr ? _ui->GetPanel<UIGameplayPanel>() : nullptr;
+    return hud != nullptr ? Extensions::FindDeepChild(hud->transform(), name) : nullptr;
 }
 
 Encounter* RaidFixture::EncounterOf(EncounterType type) const {

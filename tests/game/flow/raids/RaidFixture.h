@@ -16,6 +16,10 @@
 #include "tests/game/core/services/TestServices.h"
 #include "tests/support/ContentFixture.h"
 
+namespace vexa {
+class VexaUIManager;
+}
+
 namespace vexa::test {
 
 // One encounter of a test scene: its stages list how many structures each stage's one objective must destroy
@@ -52,18 +56,26 @@ protected:
     std::string Flushed(const std::string& key) const;
 
     TestLevel& Level() const { return *_level; }
+    // The game's own interface, made from its template and served as the interface manager.
+    VexaUIManager* LoadInterface();
+    // A part of the loaded interface's HUD, found by name at any depth; null when missing.
+    engine::Transform* HudPart(const std::string& name) const;
 
     engine::MemoryPreferenceStore* store = nullptr;
     RaidScene* raid = nullptr;
     Player* player = nullptr;
     // Where the base's spawn point stands.
     static constexpr engine::Vector3 kBaseSpawn{0.0f, 0.0f, -6.0f};
+    // Where the test raid scene's root, its spawn point, stands.
+    static constexpr engine::Vector3 kRaidSpawn{0.0f, 0.0f, 25.0f};
+    static float Distance(engine::Vector3 a, engine::Vector3 b);
 
 private:
     void OpenStore(engine::PreferenceMap entries);
     void InitLoadedRaid();
 
     TestLevel* _level = nullptr;
+    VexaUIManager* _ui = nullptr;
     TestServices* _services = nullptr;
     std::vector<EncounterSpec> _loaded;
 };

@@ -1,5 +1,4 @@
 // The gates between the base and the raid: where they take the player, what goes with him, and when they stay shut.
-#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,17 +9,6 @@
 #include "tests/game/flow/raids/RaidFixture.h"
 
 namespace vexa::test {
-
-namespace {
-
-constexpr engine::Vector3 kRaidSpawn{0.0f, 0.0f, 25.0f};
-
-float Distance(engine::Vector3 a, engine::Vector3 b) {
-    const engine::Vector3 d = a - b;
-    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-}
-
-}  // namespace
 
 class RaidGateTest : public RaidFixture {
 protected:
