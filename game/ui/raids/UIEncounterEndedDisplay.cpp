@@ -44,7 +44,11 @@ void UIEncounterEndedDisplay::OnDestroy() {
 
 void UIEncounterEndedDisplay::Show(const Encounter& encounter, bool success) {
     if (engine::Text* title = _titleText.Get()) {
-        title->SetText(encounter.GetRaidName() + " " + (success ? kCompletedText : kFailedText));
+        // The raid's name carries a trailing space when the encounter has no name of its own.
+        std::string name = encounter.GetRaidName();
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+        title->SetText(name + " " + (success ? kCompletedText : kFailedText));
         title->SetColor(success ? engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : Colors::redText);
     }
     if (UIEncounterRewardDisplay* reward = _rewardDisplay.Get()) reward->Setup(success ? encounter.Reward() : nullptr);

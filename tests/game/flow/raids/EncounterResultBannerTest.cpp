@@ -81,6 +81,15 @@ TEST_F(EncounterResultBannerTest, AFailedEncounterShowsOnlyItsNameInRedAndIsShor
     EXPECT_FALSE(banner->sceneObject().activeInHierarchy());
 }
 
+TEST_F(EncounterResultBannerTest, AnEncounterWithoutANameOfItsOwnIsTitledWithSingleSpaces) {
+    LoadRaid({EncounterSpec{.suffix = "", .stages = {1}}});
+    Encounter* encounter = EncounterOf(EncounterType::SwampGang);
+    ASSERT_NE(encounter, nullptr);
+    ASSERT_TRUE(encounter->StartEncounter());
+    Kill(*StageTargets(*encounter, 0).at(0));
+    EXPECT_EQ(Part("Title").text(), "RAID COMPLETED!");
+}
+
 TEST_F(EncounterResultBannerTest, ASecondEndRestartsThePlayFromTheTop) {
     LoadRaid({EncounterSpec{.failOnPlayerDeath = true, .gemReward = 7}});
     Encounter* encounter = EncounterOf(EncounterType::SwampGang);
