@@ -248,6 +248,10 @@ void Encounter::HidePopover() {
     _playerInside = false;
 }
 
+std::string Encounter::TitleWith(const std::string& nameSuffix) {
+    return nameSuffix.empty() ? Remote::RaidName() : Remote::RaidName() + " " + nameSuffix;
+}
+
 std::string Encounter::GetRaidName() const {
     return Remote::RaidName() + " " + _encounterNameSuffix;
 }

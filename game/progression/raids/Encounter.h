@@ -66,6 +66,9 @@ public:
     const EncounterReward* Reward() const { return _encounterReward.get(); }
     const std::vector<std::unique_ptr<EncounterRequirement>>& Requirements() const { return _requirements; }
     const std::string& NameSuffix() const { return _encounterNameSuffix; }
+    // What the screens title it with: the raid's name, then the encounter's own name when it has one.
+    std::string Title() const { return TitleWith(_encounterNameSuffix); }
+    static std::string TitleWith(const std::string& nameSuffix);
 
     CameraSettingsOffset GetCameraSettings() const override;
 

@@ -1,7 +1,5 @@
 #include "game/ui/raids/UIEncounterEndedDisplay.h"
 
-#include <string>
-
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -44,11 +42,7 @@ void UIEncounterEndedDisplay::OnDestroy() {
 
 void UIEncounterEndedDisplay::Show(const Encounter& encounter, bool success) {
     if (engine::Text* title = _titleText.Get()) {
-        // The raid's name carries a trailing space when the encounter has no name of its own.
-        std::string name = encounter.GetRaidName();
-        while (!name.empty() && name.back() == ' ')
-            name.pop_back();
-        title->SetText(name + " " + (success ? kCompletedText : kFailedText));
+        title->SetText(encounter.Title() + " " + (success ? kCompletedText : kFailedText));
         title->SetColor(success ? engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : Colors::redText);
     }
     if (UIEncounterRewardDisplay* reward = _rewardDisplay.Get()) reward->Setup(success ? encounter.Reward() : nullptr);

@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "framework/anim/SwapperHandler.h"
 #include "game/core/level/RaidScene.h"
-#include "game/core/remote/Remote.h"
 #include "game/progression/raids/Encounter.h"
 #include "game/progression/raids/EncounterRequirement.h"
 #include "game/ui/raids/UIEncounterRequirementCell.h"
@@ -20,8 +19,7 @@ void UIEncounterPopover::SetupAndShow(Encounter& owner,
                                       const std::string& nameSuffix) {
     _owner = engine::Ref<Encounter>(&owner);
     _requirements = &requirements;
-    if (engine::Text* name = _encounterName.Get())
-        name->SetText(nameSuffix.empty() ? Remote::RaidName() : Remote::RaidName() + " " + nameSuffix);
+    if (engine::Text* name = _encounterName.Get()) name->SetText(Encounter::TitleWith(nameSuffix));
     Refresh();
     Show(owner.UiPosition());
 }

@@ -1,7 +1,18 @@
-// Every template the game's interface template reaches, for suites that make the game's own interface.
+// Every template the game's interface template reaches, for suites that make the game's own interface, and the
+// making of it as the game manager does.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <typeinfo>
 #include <vector>
+
+#include "engine/content/Assets.h"
+#include "engine/content/Instantiate.h"
+#include "engine/core/SceneObject.h"
+#include "game/core/ui/VexaUIManager.h"
+#include "game/ui/panels/UIGameplayPanel.h"
 
 namespace vexa::test {
 
@@ -36,6 +47,21 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         // The raid stage panel's rows.
         "templates/ui/UIObjectiveCell.json"};
     return paths;
+}
+
+// The game's interface from its shipped template, handed to `wire` (to register it with the test's services) before
+// it is initialised on the gameplay panel; null, with a test failure, when it cannot be made.
+inline VexaUIManager* MakeGameInterface(const std::function<void(VexaUIManager&)>& wire) {
+    auto made = engine::Assets::LoadTemplate("templates/ui/GameUIManager.json");
+    EXPECT_TRUE(made) << made.error().message;
+    if (!made) return nullptr;
+    engine::SceneObject* root = engine::Instantiate(**made);
+    auto* ui = root != nullptr ? root->GetComponent<VexaUIManager>() : nullptr;
+    EXPECT_NE(ui, nullptr);
+    if (ui == nullptr) return nullptr;
+    if (wire) wire(*ui);
+    ui->Init(nullptr, ui->Currencies(), nullptr, typeid(UIGameplayPanel), {});
+    return ui;
 }
 
 }  // namespace vexa::test

@@ -34,36 +34,14 @@
 #include "game/core/config/GameResources.h"
 #include "game/core/remote/Remote.h"
 #include "tests/game/actors/agents/AgentFixture.h"
+#include "tests/support/ShippedSceneCut.h"
 
 namespace vexa::test {
 namespace {
 
 // The base's ground and its camp with everything under it, the camp standing alone at the root.
 std::string CampScene() {
-    auto base = engine::ReadContentJson("scenes/__VexaBase.json");
-    EXPECT_TRUE(base) << base.error().message;
-    if (!base) return "{}";
-    const nlohmann::json& objects = (*base)["objects"];
-    std::map<int, int> parentOf;
-    int camp = 0;
-    for (const nlohmann::json& o : objects) {
-        if (o.contains("parent")) parentOf[o["id"].get<int>()] = o["parent"].get<int>();
-        if (o["name"] == "Camp") camp = o["id"];
-    }
-    EXPECT_NE(camp, 0) << "the base has no Camp";
-    const auto inCamp = [&](int id) {
-        for (int at = id; at != 0; at = parentOf.contains(at) ? parentOf.at(at) : 0)
-            if (at == camp) return true;
-        return false;
-    };
-    nlohmann::json scene = {{"objects", nlohmann::json::array()}};
-    for (nlohmann::json o : objects) {
-        const int id = o["id"];
-        if (o["name"] != "Ground" && !inCamp(id)) continue;
-        if (id == camp || o["name"] == "Ground") o.erase("parent");
-        scene["objects"].push_back(o);
-    }
-    return scene.dump();
+    return ShippedSubtree("scenes/__VexaBase.json", "Camp", {"Ground"}).dump();
 }
 
 class CampFightTest : public AgentFixture {

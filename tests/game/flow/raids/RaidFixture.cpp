@@ -23,6 +23,7 @@
 #include "game/progression/raids/DestroyTargetsObjective.h"
 #include "game/progression/raids/EncounterStage.h"
 #include "game/ui/panels/UIGameplayPanel.h"
+#include "tests/game/ui/GameInterfaceContent.h"
 #include "tests/support/PollUntil.h"
 
 namespace vexa::test {
@@ -190,24 +191,18 @@ void RaidFixture::Restart(const std::vector<EncounterSpec>& encounters) {
 }
 
 VexaUIManager* RaidFixture::LoadInterface() {
-    auto made = engine::Assets::LoadTemplate("templates/ui/GameUIManager.json");
-    EXPECT_TRUE(made) << made.error().message;
-    if (!made) return nullptr;
-    engine::SceneObject* root = engine::Instantiate(**made);
-    auto* ui = root != nullptr ? root->GetComponent<VexaUIManager>() : nullptr;
-    EXPECT_NE(ui, nullptr);
+    VexaUIManager* ui = MakeGameInterface([this](VexaUIManager& made) {
+        _services->ui = &made;
+        _services->floatingUi = made.FloatingUIText();
+    });
     if (ui == nullptr) return nullptr;
-    _services->ui = ui;
-    _services->floatingUi = ui->FloatingUIText();
-    ui->Init(nullptr, ui->Currencies(), nullptr, typeid(UIGameplayPanel), {});
     Tick();
     _ui = ui;
     return ui;
 }
 
 float RaidFixture::Distance(engine::Vector3 a, engine::Vector3 b) {
-    const engine::Vector3 d = a - b;
-    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return glm::distance(a, b);
 }
 
 engine::Transform* RaidFixture::HudPart(const std::string& name) const {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -27,36 +26,18 @@
 #include "game/progression/nest/Nest.h"
 #include "game/progression/nest/PterozaurusOnRock.h"
 #include "tests/game/progression/buildings/BuildingFixture.h"
+#include "tests/support/ShippedSceneCut.h"
 
 namespace vexa::test {
 namespace {
 
 // The base's registry and its nest with everything under it, the nest standing at the root, without the widgets.
 std::string NestScene() {
-    auto base = engine::ReadContentJson("scenes/__VexaBase.json");
-    EXPECT_TRUE(base) << base.error().message;
-    if (!base) return "{}";
-    std::map<int, int> parentOf;
-    int nest = 0;
-    for (const nlohmann::json& o : (*base)["objects"]) {
-        if (o.contains("parent")) parentOf[o["id"].get<int>()] = o["parent"].get<int>();
-        if (o["name"] == "Nest") nest = o["id"];
-    }
-    EXPECT_NE(nest, 0) << "the base has no Nest";
-    const auto inNest = [&](int id) {
-        for (int at = id; at != 0; at = parentOf.contains(at) ? parentOf.at(at) : 0)
-            if (at == nest) return true;
-        return false;
-    };
-    nlohmann::json scene = {{"objects", nlohmann::json::array()}};
-    for (nlohmann::json o : (*base)["objects"]) {
-        if (o["name"] != "WorldObjects" && !inNest(o["id"].get<int>())) continue;
-        if (o["id"] == nest || o["name"] == "WorldObjects") o.erase("parent");
+    nlohmann::json scene = ShippedSubtree("scenes/__VexaBase.json", "Nest", {"WorldObjects"});
+    for (nlohmann::json& o : scene["objects"])
         if (o.contains("components"))
             for (nlohmann::json& c : o["components"])
                 if (c.contains("fields")) c["fields"].erase("uiTemplate");
-        scene["objects"].push_back(o);
-    }
     return scene.dump();
 }
 

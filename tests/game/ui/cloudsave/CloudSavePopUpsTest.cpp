@@ -165,14 +165,8 @@ protected:
         services = &StartGameServices();
         Save::ResetSave();
         Currencies::Init(Save::Instance().GetData<CurrenciesSave>());
-        auto tmpl = engine::Assets::LoadTemplate("templates/ui/GameUIManager.json");
-        ASSERT_TRUE(tmpl) << tmpl.error().message;
-        engine::SceneObject* root = engine::Instantiate(**tmpl);
-        ASSERT_NE(root, nullptr);
-        ui = root->GetComponent<VexaUIManager>();
+        ui = test::MakeGameInterface([this](VexaUIManager& made) { services->ui = &made; });
         ASSERT_NE(ui, nullptr);
-        services->ui = ui;
-        ui->Init(nullptr, ui->Currencies(), nullptr, typeid(UIGameplayPanel), {});
         prompts = std::make_unique<CloudSavePrompts>(ui, nullptr);
     }
     void TearDown() override {

@@ -200,15 +200,11 @@ protected:
     }
 
     void MakeInterface() {
-        auto tmpl = engine::Assets::LoadTemplate("templates/ui/GameUIManager.json");
-        ASSERT_TRUE(tmpl) << tmpl.error().message;
-        engine::SceneObject* root = engine::Instantiate(**tmpl);
-        ASSERT_NE(root, nullptr);
-        ui = root->GetComponent<VexaUIManager>();
+        ui = test::MakeGameInterface([this](VexaUIManager& made) {
+            services->ui = &made;
+            services->floating = made.FloatingUIText();
+        });
         ASSERT_NE(ui, nullptr);
-        services->ui = ui;
-        services->floating = ui->FloatingUIText();
-        ui->Init(nullptr, ui->Currencies(), nullptr, typeid(UIGameplayPanel), {});
     }
 
     static void SetClaimedQuests(int count) {

@@ -56,14 +56,8 @@ protected:
         services = &StartGameServices(*resources);
         Save::ResetSave();
         Currencies::Init(Save::Instance().GetData<CurrenciesSave>());
-        auto tmpl = engine::Assets::LoadTemplate("templates/ui/GameUIManager.json");
-        ASSERT_TRUE(tmpl) << tmpl.error().message;
-        engine::SceneObject* root = engine::Instantiate(**tmpl);
-        ASSERT_NE(root, nullptr);
-        ui = root->GetComponent<VexaUIManager>();
+        ui = test::MakeGameInterface([this](VexaUIManager& made) { services->ui = &made; });
         ASSERT_NE(ui, nullptr);
-        services->ui = ui;
-        ui->Init(nullptr, ui->Currencies(), nullptr, typeid(UIGameplayPanel), {});
     }
     void TearDown() override {
         Save::ResetSave();
