@@ -30,6 +30,7 @@
 #include "framework/save/Save.h"
 #include "framework/utils/Clipboard.h"
 #include "game/core/currencies/Currencies.h"
+#include "game/core/remote/Remote.h"
 #include "game/core/save/CurrenciesSave.h"
 #include "game/core/save/SettingsSave.h"
 #include "game/core/ui/SupportEvents.h"
@@ -360,6 +361,26 @@ TEST_F(SettingsPanelTest, ThePagesOpenAndTheDeviceIdIsCopied) {
     EXPECT_EQ(SupportEvents::DiscordPageAddress(), "https://chat.vexa-game.example/invite/vexaDen");
     panel->OnCopyToken();
     EXPECT_EQ(Clipboard::text(), KorvelManager::deviceId());
+}
+
+// The invite code comes from the remote configuration: whatever it holds, the page stays on the chat's own site.
+TEST_F(SettingsPanelTest, TheRemoteInviteCodeCannotLeadTheChatPageElsewhere) {
+    struct Case {
+        const char* code;
+        const char* address;
+    };
+    for (const Case& c : {Case{"vexaDen", "https://chat.vexa-game.example/invite/vexaDen"},
+                          Case{"../../evil.example/x?a=b#c",
+                               "https://chat.vexa-game.example/invite/"
+                               "..%2F..%2Fevil.example%2Fx%3Fa%3Db%23c"},
+                          Case{"@evil.example", "https://chat.vexa-game.example/invite/%40evil.example"},
+                          Case{"", "https://chat.vexa-game.example/invite/"}}) {
+        SCOPED_TRACE(c.code);
+        Remote::Config().discordChannel = c.code;
+        opener->opened.clear();
+        SupportEvents::ShowDiscordPage();
+        EXPECT_EQ(opener->opened, std::vector<std::string>{c.address});
+    }
 }
 
 // The cloud block: hidden without a cloud save or without a connection; with one and no session, the sign-in view.
