@@ -52,6 +52,7 @@
 #include "game/progression/hunt/HuntObjectiveTracker.h"
 #include "game/progression/nest/MinionManager.h"
 #include "game/progression/quests/QuestManager.h"
+#include "game/progression/quests/QuestProcessor.h"
 #include "game/progression/quests/guidance/QuestArrowHelper.h"
 #include "game/progression/quests/guidance/QuestPointerHelper.h"
 #include "game/progression/raids/Encounter.h"
@@ -146,6 +147,15 @@ std::string GuidedTarget() {
         }
     }
     return {};
+}
+
+// The current quest's description and progress ("Clear the rubble 1/3"); empty while the chain has none.
+std::string CurrentQuestText() {
+    const ILevelServices* level = The::TryLevelServices();
+    const QuestManager* quests = level != nullptr ? level->QuestManager() : nullptr;
+    const QuestProcessor* quest = quests != nullptr ? quests->CurrentQuest() : nullptr;
+    if (quest == nullptr) return {};
+    return quest->Quest().Description() + " " + quest->GetProgressStr();
 }
 
 // ", squad N, M alive" once the base's squad has a minion: how many were made and how many of them are not dead.
@@ -378,6 +388,12 @@ void HeadlessRunner::Loop() {
                 guided_ = std::move(guided);
                 out_ << "vexa: " << engine::Time::unscaledTime() << " s, frame " << engine::Time::frameCount()
                      << ", guiding to " << (guided_.empty() ? std::string("nothing") : guided_) << "\n";
+            }
+            // Also a line of its own, as the chain or its progress moves on.
+            if (std::string quest = CurrentQuestText(); quest != quest_) {
+                quest_ = std::move(quest);
+                out_ << "vexa: " << engine::Time::unscaledTime() << " s, frame " << engine::Time::frameCount()
+                     << ", quest " << (quest_.empty() ? std::string("none") : quest_) << "\n";
             }
             // Each line as it happens, also into a pipe: whoever reads it may be waiting on it.
             out_ << std::flush;

@@ -54,6 +54,8 @@ private:
     std::string failure_;
     // The target the last guidance line named; empty for none.
     std::string guided_;
+    // The current quest and its progress the last quest line named; empty for none.
+    std::string quest_;
     long frames_ = 0;
     std::optional<InputScript> script_;
     size_t nextStep_ = 0;       // the next focus or quit step of the script

@@ -29,6 +29,7 @@ public:
     void EnablePauseState();
 
     const LootBoxConfig& config() const { return _lootBoxConfig; }
+    const LootBoxAnimation* lootBoxAnimation() const { return _lootBoxAnimation.get(); }
     bool IsPaused() const { return _isPauseState; }
     std::int64_t pauseTime() const { return _pauseTime; }
     // Whether the player can get the offer here now (the trigger is on).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/content/Assets.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/save/Save.h"
 #include "game/actors/agents/AgentStats.h"
@@ -14,7 +15,9 @@
 #include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/save/GameProgressSave.h"
 #include "game/core/save/PlayerSave.h"
+#include "game/core/save/TutorialSave.h"
 #include "game/core/services/The.h"
+#include "game/core/types/TutorialType.h"
 #include "game/progression/buildings/Building.h"
 #include "game/progression/buildings/BuildingManager.h"
 #include "game/progression/nest/Nest.h"
@@ -368,6 +371,58 @@ TEST_F(UpgradeWidgetsTest, TheNestWidgetShowsTheLevelsRewardsAndAnnouncesAMinion
     Claim(ready);
     EXPECT_EQ(Final(ready, "Level"), "LVL 3");
     EXPECT_FALSE(banner->activeSelf());
+}
+
+// A new player's upgrade step on the break power widget and egg step on the nest widget: each shows its hint over
+// START once START shows, and the first press of START does the step for good, so a widget opened later stays silent.
+TEST_F(UpgradeWidgetsTest, TheUpgradeAndEggStepsHintAtStartUntilItIsFirstPressed) {
+    struct Case {
+        BuildingType building;
+        TutorialType step;
+        std::string path;
+    };
+    const std::string buttons = "Content/StateDefault/ButtonsDefault/StartButton/";
+    for (const Case& c : {Case{BuildingType::BreakPowerStation, TutorialType::Upgrade, buttons + "TutorialUpgrade"},
+                          Case{BuildingType::Nest, TutorialType::EggSpawn, buttons + "TutorialEggSpawn"}}) {
+        SCOPED_TRACE(c.path);
+        NewSave(false);
+        Load();
+        UIBuildingAction& widget = Open(c.building);
+        const engine::SceneObject* hint = Child(widget, c.path + "/TutorialHint");
+        ASSERT_NE(hint, nullptr);
+        Frames(2);
+        EXPECT_FALSE(Visible(hint));
+        BuildingAction& action = ActionOf(c.building);
+        SetWallet(CurrencyType::Stone, 10);
+        SetWallet(CurrencyType::Wood, 10);
+        action.PayResource(0, 10);
+        action.PayResource(1, 10);
+        Frames(2);
+        const engine::SceneObject* start = Child(widget, "Content/StateDefault/ButtonsDefault/StartButton");
+        ASSERT_TRUE(Visible(start));
+        EXPECT_TRUE(Visible(hint));
+        EXPECT_FALSE(Save::Instance().GetData<TutorialSave>()->IsTutorialCompleted(c.step));
+
+        ASSERT_TRUE(start->GetComponent<engine::Button>()->Click());
+        EXPECT_EQ(action.CurrentState(), State::Progress);
+        EXPECT_FALSE(hint->activeSelf());
+        EXPECT_TRUE(Save::Instance().GetData<TutorialSave>()->IsTutorialCompleted(c.step));
+
+        // Claimed, and the widget of a later visit shows START for the next level: no hint any more.
+        services->now += 200;
+        Seconds(2.0f);
+        Claim(widget);
+        ResultEnds();
+        Load();
+        UIBuildingAction& later = Open(c.building);
+        SetWallet(CurrencyType::Stone, 10);
+        SetWallet(CurrencyType::Wood, 10);
+        ActionOf(c.building).PayResource(0, 10);
+        ActionOf(c.building).PayResource(1, 10);
+        Frames(2);
+        ASSERT_TRUE(Visible(Child(later, "Content/StateDefault/ButtonsDefault/StartButton")));
+        EXPECT_FALSE(Visible(Child(later, c.path + "/TutorialHint")));
+    }
 }
 
 }  // namespace

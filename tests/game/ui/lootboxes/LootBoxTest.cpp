@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/app/Application.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Instantiate.h"
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/Preferences.h"
@@ -30,6 +32,7 @@
 #include "game/core/save/QuestSave.h"
 #include "game/core/services/The.h"
 #include "game/core/ui/VexaUIManager.h"
+#include "game/ui/lootboxes/AnimationToggle.h"
 #include "game/ui/lootboxes/LootBoxLocation.h"
 #include "game/ui/lootboxes/LootBoxManager.h"
 #include "game/ui/lootboxes/UILootBoxPopover.h"
@@ -48,6 +51,7 @@
 #include "tests/game/core/config/ConfigTesting.h"
 #include "tests/game/ui/GameInterfaceContent.h"
 #include "tests/support/PollUntil.h"
+#include "tests/support/ShippedSceneCut.h"
 
 namespace vexa::test {
 namespace {
@@ -79,6 +83,21 @@ constexpr const char* kBalloonBox = R"({"objects": [
                 "_animationDuration": 1, "_balloonStartHeight": 10}}}]},
     {"id": 2, "name": "Balloon", "parent": 1},
     {"id": 3, "name": "Dust", "parent": 1, "components": [{"type": "ParticleSystem", "fields": {"main": {"playOnAwake": false}}}]}]})";
+
+// A mutagen box on its own animation player (on the root): a rise of half a second, an idle loop and a sink of a
+// quarter second; the ground hint (2) and the mutagen on it (3).
+constexpr const char* kAnimatedBox = R"({"objects": [
+    {"id": 1, "name": "AnimatedBox", "components": [
+        {"type": "BoxCollider", "fields": {"isTrigger": true, "size": {"x": 3, "y": 2, "z": 3}}},
+        {"type": "AnimationPlayer"},
+        {"type": "LootBox", "fields": {"_trigger": {"object": 1, "component": "BoxCollider"},
+            "_lineHint": {"object": 2}, "_lootVisuals": [{"object": 3}],
+            "_lootBoxAnimation": {"$type": "AnimationToggle",
+                "_animationPlayer": {"object": 1, "component": "AnimationPlayer"},
+                "_enableAnimation": {"asset": "assets/rise.json"}, "_idleAnimation": {"asset": "assets/idle.json"},
+                "_disableAnimation": {"asset": "assets/sink.json"}}}}]},
+    {"id": 2, "name": "LineHint", "parent": 1},
+    {"id": 3, "name": "Mutagen", "parent": 1}]})";
 
 // The manager first, then locations 3 (meat, the default table) and 9 (no config), facing east.
 constexpr const char* kBase = R"({"objects": [
@@ -122,6 +141,10 @@ protected:
             "_flySettings": {"default_ui": {"spawnRadius": 0.1, "delay": 0.01, "timeBased": true, "duration": 0.3}}}})");
         Write("templates/MeatBox.json", kMeatBox);
         Write("templates/BalloonBox.json", kBalloonBox);
+        Write("templates/AnimatedBox.json", kAnimatedBox);
+        Write("assets/rise.json", R"({"type": "AnimationClip", "fields": {"length": 0.5}})");
+        Write("assets/idle.json", R"({"type": "AnimationClip", "fields": {"length": 1, "wrapMode": "Loop"}})");
+        Write("assets/sink.json", R"({"type": "AnimationClip", "fields": {"length": 0.25}})");
         auto* resources = LoadAsset<GameResources>("assets/resources.json", R"({"type": "GameResources", "fields": {
             "_lootDatabase": {"asset": "assets/loot.json"}, "_flyingObjectDatabase": {"asset": "assets/flying.json"}}})");
         ASSERT_NE(resources, nullptr);
@@ -226,6 +249,20 @@ protected:
         Frames(1);
         auto* manager = engine::FindObjectOfType<LootBoxManager>();
         return manager != nullptr ? manager->ActiveLootBoxes() : std::vector<LootBox*>{};
+    }
+    // The animated mutagen box at location 4, whose window is open from the first claim on, one claimed.
+    LootBox* LoadAnimatedBox() {
+        Remote::Config().lootBoxRewardsConfig = "[[4,1,0,9999]]";
+        SetClaimedQuests(1);
+        auto op = LoadScene("__VexaBase", R"({"objects": [
+            {"id": 1, "name": "LootBoxes", "components": [{"type": "LootBoxManager", "fields": {
+                "_lootBoxVisuals": {"Mutagen": {"template": "templates/AnimatedBox.json"}}}}]},
+            {"id": 2, "name": "Location4", "components": [{"type": "LootBoxLocation", "fields": {"_locationID": 4}}]}]})");
+        EXPECT_FALSE(op->failed()) << op->error();
+        Frames(1);
+        auto* manager = engine::FindObjectOfType<LootBoxManager>();
+        if (manager == nullptr || manager->ActiveLootBoxes().size() != 1) return nullptr;
+        return manager->ActiveLootBoxes()[0];
     }
     void UnloadBase() {
         engine::SceneManager::UnloadSceneAsync("__VexaBase");
@@ -544,6 +581,99 @@ TEST_F(LootBoxTest, ABalloonBoxOffersOnlyOnceItHasLandedAndTakesOffAfterAReward)
     Frames(70);
     EXPECT_TRUE(box.IsOffered());
     EXPECT_NEAR(balloon.position().y, 0.5f, 1e-3f);
+}
+
+TEST_F(LootBoxTest, AnAnimatedBoxOffersOnceItsRiseHasPlayedAndASecondShowNeitherRestartsNorRepeatsIt) {
+    LootBox* made = LoadAnimatedBox();
+    ASSERT_NE(made, nullptr);
+    LootBox& box = *made;
+    const auto* toggle = dynamic_cast<const AnimationToggle*>(box.lootBoxAnimation());
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NE(toggle->CurrentClip(), nullptr);
+    const engine::AnimationClip* rise = toggle->CurrentClip();
+    EXPECT_FALSE(box.IsOffered());
+    Frames(15);
+    // Asked again halfway through its rise: it goes on rising and offers once, at the rise's end.
+    Claim();
+    EXPECT_EQ(toggle->CurrentClip(), rise);
+    EXPECT_FALSE(box.IsOffered());
+    Frames(20);
+    EXPECT_TRUE(box.IsOffered());
+    EXPECT_TRUE(Shown(box, 1));
+    const engine::AnimationClip* idle = toggle->CurrentClip();
+    ASSERT_NE(idle, nullptr);
+    EXPECT_NE(idle, rise);
+    EXPECT_TRUE(idle->isLooping());
+    // Shown and idling: another show leaves it idling.
+    Claim();
+    Frames(90);
+    EXPECT_EQ(toggle->CurrentClip(), idle);
+    EXPECT_TRUE(box.IsOffered());
+
+    WatchAt(box);
+    Play(Ending::Watched);
+    EXPECT_TRUE(box.IsPaused());
+    EXPECT_FALSE(Shown(box, 1));
+    const engine::AnimationClip* sink = toggle->CurrentClip();
+    EXPECT_NE(sink, idle);
+    EXPECT_NE(sink, rise);
+    // Back after the wait: it rises again and offers once the rise is over.
+    services->now += 11;
+    Frames(2);
+    EXPECT_EQ(toggle->CurrentClip(), rise);
+    EXPECT_FALSE(box.IsOffered());
+    Frames(35);
+    EXPECT_TRUE(box.IsOffered());
+    EXPECT_EQ(toggle->CurrentClip(), idle);
+}
+
+TEST_F(LootBoxTest, AnAnimatedBoxWithoutItsAnimationPlayerStillShowsAndHides) {
+    std::string withoutPlayer = kAnimatedBox;
+    const std::string player = R"("_animationPlayer": {"object": 1, "component": "AnimationPlayer"},)";
+    ASSERT_NE(withoutPlayer.find(player), std::string::npos);
+    withoutPlayer.erase(withoutPlayer.find(player), player.size());
+    Write("templates/AnimatedBox.json", withoutPlayer);
+    LootBox* made = LoadAnimatedBox();
+    ASSERT_NE(made, nullptr);
+    LootBox& box = *made;
+    EXPECT_TRUE(box.IsOffered());
+    WatchAt(box);
+    Play(Ending::Watched);
+    EXPECT_TRUE(box.IsPaused());
+    EXPECT_FALSE(Shown(box, 1));
+}
+
+// The base's shipped loot-box manager and its five locations, with the remote's default table and enough quests
+// claimed for every window: each location gets the shipped box of its currency, which offers once it has appeared.
+TEST_F(LootBoxTest, EveryShippedLocationGetsTheShippedBoxOfItsCurrency) {
+    for (const char* path : {"templates/lootboxes/LootBoxMeat.json", "templates/lootboxes/LootBoxCookedMeat.json",
+                             "templates/lootboxes/LootBoxNails.json", "templates/lootboxes/LootBoxUpgradedMutagen.json",
+                             "templates/lootboxes/LootBoxMutagen.json", "assets/lootboxes/BoxRise.json",
+                             "assets/lootboxes/BoxIdle.json", "assets/lootboxes/BoxSink.json"})
+        CopyGameContent(path);
+    CopyGameContent("scenes/__VexaBase.json");
+    SetClaimedQuests(148);
+    const nlohmann::json scene = ShippedSubtree(
+        "scenes/__VexaBase.json", "LootBoxes",
+        {"LootBoxLocation0", "LootBoxLocation1", "LootBoxLocation2", "LootBoxLocation3", "LootBoxLocation4"});
+    auto op = LoadScene("__VexaBase", scene.dump());
+    ASSERT_FALSE(op->failed()) << op->error();
+    Frames(1);
+    std::map<int, CurrencyType> given;
+    for (const LootBoxLocation* location : engine::FindObjectsOfType<LootBoxLocation>())
+        for (const LootBox* box : engine::FindObjectsOfType<LootBox>())
+            if (glm::distance(box->transform().position(), location->transform().position()) < 1e-3f)
+                given[location->LocationID()] = box->config().currencyType;
+    const std::map<int, CurrencyType> expected = {{0, CurrencyType::CookedMeat},
+                                                  {1, CurrencyType::Nails},
+                                                  {2, CurrencyType::UpgradedMutagen},
+                                                  {3, CurrencyType::Meat},
+                                                  {4, CurrencyType::Mutagen}};
+    EXPECT_EQ(given, expected);
+    // The balloons take five seconds to land.
+    Frames(320);
+    for (const LootBox* box : engine::FindObjectsOfType<LootBox>())
+        EXPECT_TRUE(box->IsOffered()) << box->sceneObject().name();
 }
 
 }  // namespace
