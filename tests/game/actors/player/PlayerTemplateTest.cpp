@@ -27,6 +27,8 @@
 #include "game/actors/player/PlayerMovementController.h"
 #include "game/actors/player/PlayerShootAction.h"
 #include "game/actors/player/PlayerStats.h"
+#include "game/actors/targets/ShootableTarget.h"
+#include "game/actors/targets/Target.h"
 #include "game/core/save/PlayerSave.h"
 #include "tests/support/EngineFixture.h"
 
@@ -151,6 +153,25 @@ TEST_F(PlayerTemplateTest, TheGearPowerPutsTheShippedGunsOnThePlayersBackWithThe
         EXPECT_TRUE(ring->excludeLayers().Contains(6));
         EXPECT_EQ(shoot->IsAvailable(), false);  // nothing to shoot at here
         engine::Object::Destroy(object);
+        Tick();
+    }
+}
+
+// The camp's enemies are what the guns shoot at: each shipped enemy template is shootable by both guns, as itself.
+TEST_F(PlayerTemplateTest, TheCampsEnemiesAreShootableByBothGuns) {
+    for (const char* name : {"Grunt", "Archer", "Shaman", "Welder", "StationaryGunner"}) {
+        SCOPED_TRACE(name);
+        auto loaded = engine::Assets::LoadTemplate(std::string("templates/agents/") + name + ".json");
+        ASSERT_TRUE(loaded) << loaded.error().message;
+        engine::SceneObject* agent = engine::Instantiate(**loaded);
+        ASSERT_NE(agent, nullptr);
+        const auto* shootable = agent->GetComponent<ShootableTarget>();
+        ASSERT_NE(shootable, nullptr);
+        EXPECT_EQ(shootable->Target(), agent->GetComponent<Target>());
+        EXPECT_NE(shootable->Target(), nullptr);
+        EXPECT_TRUE(shootable->CanBeShootBySecondaryWeapons());
+        EXPECT_EQ(agent->layer(), 8);
+        engine::Object::Destroy(agent);
         Tick();
     }
 }
