@@ -10,10 +10,13 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "framework/core/GameTime.h"
 #include "framework/core/PoolSystem.h"
+#include "framework/save/Save.h"
 #include "game/actors/camera/CameraManager.h"
 #include "game/actors/player/PlayerBaseWeapon.h"
 #include "game/actors/player/PlayerIdleAction.h"
@@ -447,6 +450,20 @@ TEST_F(PlayerShootingTest, TheTriggersSeeOnlyTheTargetLayersAndTakeTheGunsReach)
     Run(2);
     EXPECT_EQ(Initializer()->TrackedCount(), 1);
     EXPECT_EQ(Indicator()->TrackedCount(), 0);
+}
+
+// The gear power comes back from the stored player record: a new start carries the guns and shoots.
+TEST_F(PlayerShootingTest, ANewStartShootsWithTheGearPowerTheStoredRecordHolds) {
+    ASSERT_TRUE(engine::Preferences::Open(std::make_unique<engine::MemoryPreferenceStore>()));
+    Save::ResetSave();
+    Player::PlayerSave()->SetGearPower(2);
+    ASSERT_TRUE(Save::Instance().ForceSaveToDisk());
+    Save::ResetSave();
+    ASSERT_EQ(Player::GearPower(), 2);
+    ASSERT_NE(MakeShooter(Player::GearPower()), nullptr);
+    MakeTarget(engine::Vector3(0, 0, 3));
+    Run(4 * 30 + 15);
+    EXPECT_EQ(shotLog, "PPPSP");
 }
 
 // A player who started without guns gets spheres of his body's size; the first gun of a gear power level-up must

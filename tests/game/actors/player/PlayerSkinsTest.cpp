@@ -10,6 +10,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "framework/save/Save.h"
@@ -20,6 +22,7 @@
 #include "game/core/config/SkinsDatabase.h"
 #include "game/core/save/PlayerSave.h"
 #include "game/core/save/SkinSave.h"
+#include "game/core/save/VexaSaves.h"
 #include "tests/game/actors/player/PlayerTesting.h"
 
 namespace vexa::test {
@@ -262,6 +265,29 @@ TEST_F(PlayerSkinsTest, ThePreviewWearsTheSavedSkinOnTheInterfaceLayerWithPartic
     engine::SceneObject* blank = MakePreview(AttachmentType::All, false);
     blank->SetActive(true);
     EXPECT_EQ(blank->GetComponent<engine::SkinnedMeshRenderer>()->sharedMesh(), "");
+}
+
+// The choice and the evolution come back from the stored records: a new start dresses the creature and its preview
+// in the skin saved before.
+TEST_F(PlayerSkinsTest, ANewStartWearsTheSkinAndEvolutionTheStoredRecordsHold) {
+    ASSERT_TRUE(engine::Preferences::Open(std::make_unique<engine::MemoryPreferenceStore>()));
+    Save::ResetSave();
+    SaveLevels(4, SkinType::Lava);
+    ASSERT_TRUE(Save::Instance().ForceSaveToDisk());
+    EXPECT_NE(engine::Preferences::GetString(VexaSaves::SkinSaveKey).find("3"), std::string::npos);
+    Save::ResetSave();
+    ASSERT_NE(MakeDressedPlayer(), nullptr);
+    EXPECT_EQ(Mesh(), "lava");
+    EXPECT_NE(Switcher()->BodyEffect(), nullptr);
+
+    // Back to the evolution's own look, stored and read again by the preview.
+    Save::Instance().GetData<SkinSave>()->SelectSkin(SkinType::Default);
+    ASSERT_TRUE(Save::Instance().ForceSaveToDisk());
+    Save::ResetSave();
+    engine::SceneObject* preview = MakePreview(AttachmentType::All);
+    ASSERT_NE(preview, nullptr);
+    preview->SetActive(true);
+    EXPECT_EQ(preview->GetComponent<engine::SkinnedMeshRenderer>()->sharedMesh(), "evo4");
 }
 
 // The preview must show the attachments of the level the playable creature has, not the level before.
