@@ -171,7 +171,8 @@ void ResourceConverter::BoostConversionTimer(CurrencyType type, std::int64_t sec
     const std::int64_t from = std::min(state->timestamp, std::max<std::int64_t>(Now(), 1));
     // Never back to 0 or below, which reads as "not started" and would lose both the input and the result.
     state->timestamp = std::max<std::int64_t>(Saturating::Subtract(from, seconds), 1);
-    vexa::Save::MarkChanged<ConvertersSave>();
+    // Stored at once: a skip bought with gems is paid from a wallet that is stored at once.
+    vexa::Save::Instance().SaveData<ConvertersSave>();
 }
 
 void ResourceConverter::RefreshState() {
