@@ -4,14 +4,13 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
-#include "framework/ui/UIManager.h"
 #include "framework/utils/Utils.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/config/LootDatabase.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/services/The.h"
 #include "game/core/ui/FloatingUITextManager.h"
-#include "game/progression/converters/IConversionSkipOffer.h"
+#include "game/progression/converters/IConverterOffers.h"
 #include "game/progression/converters/ResourceConverter.h"
 
 namespace vexa {
@@ -123,8 +122,7 @@ void UIResourceConverterField::OnInstantSkip() {
     ResourceConverter* owner = _owner.Get();
     if (owner == nullptr || _state != State::Progress) return;
     // The game's interface sells the time (gems or a rewarded ad); without that offer the row finishes at once.
-    UIManager* ui = The::TryUIManager();
-    if (auto* offer = ui != nullptr ? ui->sceneObject().GetComponent<IConversionSkipOffer>() : nullptr) {
+    if (IConverterOffers* offer = IConverterOffers::Find()) {
         offer->OfferSkip(*owner, _conversionType);
         return;
     }

@@ -4,25 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/content/Assets.h"
-#include "engine/content/Instantiate.h"
-#include "engine/core/SceneObject.h"
-#include "engine/prefs/Preferences.h"
-#include "framework/save/Save.h"
-#include "framework/ui/UIManager.h"
 #include "game/core/currencies/Currencies.h"
-#include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/remote/Remote.h"
-#include "game/core/save/ConvertersSave.h"
-#include "game/core/services/The.h"
-#include "game/core/ui/VexaUIManager.h"
 #include "game/progression/buildings/BuildingAction.h"
 #include "game/progression/converters/ResourceConverter.h"
 #include "game/progression/converters/UIResourceConverter.h"
@@ -30,126 +16,12 @@
 #include "game/ui/popups/UIBoostActionTimePopup.h"
 #include "game/ui/popups/UISkipTimePopup.h"
 #include "game/ui/shop/UIShopPanel.h"
-#include "tests/game/ui/hud/HudFixture.h"
-#include "tests/support/FakePublisher.h"
+#include "tests/game/ui/popups/TimeSkipFixture.h"
 
 namespace vexa::test {
 namespace {
 
-// Rewarded ads as the network plays them: ready or not; a shown ad answers on a later call as the test says, or at
-// once when it fails to show.
-class AdNetwork : public FakePublisher {
-public:
-    enum class Outcome { Watched, ClosedEarly, FailedToShow };
-    bool ready = true;
-    Outcome outcome = Outcome::Watched;
-    std::vector<std::string> shown;
-    std::vector<std::function<void(bool)>> pending;
-
-    bool IsRewardedAvailable(const std::string&) const override { return ready; }
-    void ShowRewarded(const std::string& placement, std::function<void(bool)> callback) override {
-        shown.push_back(placement);
-        if (outcome == Outcome::FailedToShow) {
-            callback(false);
-            return;
-        }
-        pending.push_back(std::move(callback));
-    }
-    void Finish() {
-        auto callbacks = std::move(pending);
-        pending.clear();
-        for (auto& callback : callbacks)
-            callback(outcome == Outcome::Watched);
-    }
-};
-
-// Two hours a level, so one boost or skip of five minutes leaves the timer running.
-constexpr const char* kLongTable = R"({"type": "BuildingActionRequirementData", "fields": {"_requirements": [
-    {"loot": [], "duration": 7200}, {"loot": [], "duration": 7200}, {"loot": [], "duration": 7200}]}})";
-
-// The base kitchen with the shipped panel: ten meat to two cooked meat, an hour a batch.
-constexpr const char* kKitchen = R"({"objects": [{"id": 1, "name": "Kitchen", "components": [{"type":
-    "ResourceConverter", "fields": {"_type": "FoodConverter", "_name": "KITCHEN",
-    "_converterData": {"asset": "assets/kitchen.json"},
-    "_uiTemplate": {"template": "templates/ui/UIResourceConverter.json"}}}]}]})";
-
-class TimeSkipTest : public HudFixture {
-protected:
-    void SetUp() override {
-        HudFixture::SetUp();
-        Remote::ResetForTests();
-        Write("assets/t100.json", kLongTable);
-        Write("assets/kitchen.json", R"({"type": "ConverterData", "fields": {"_conversions": [
-            {"input": {"type": "Meat", "amount": 10}, "result": {"type": "CookedMeat", "amount": 2},
-             "duration": 3600}]}})");
-        for (const char* path : {"templates/ui/UIResourceConverter.json", "templates/ui/UIResourceConverterField.json"})
-            CopyGameContent(path);
-        Write("templates/kitchen.json", kKitchen);
-        Write("templates/shop.json", R"({"objects": [{"id": 1, "name": "Shop", "rect": {}, "components": [
-            {"type": "CanvasGroup"},
-            {"type": "UIShopPanel", "fields": {"_canvasGroup": {"object": 1, "component": "CanvasGroup"}}}]}]})");
-        ads = std::make_shared<AdNetwork>();
-        The::SetPublisher(ads);
-        gemsLogged = AnalyticsEvents::HardCurrencyModifiedLogged.Subscribe(
-            [this](int amount, const std::string& source) { log.push_back(source + " " + std::to_string(amount)); });
-    }
-    void TearDown() override {
-        gemsLogged.Reset();
-        The::SetPublisher(nullptr);
-        Remote::ResetForTests();
-        HudFixture::TearDown();
-    }
-
-    // The buildings, the kitchen and the game's own interface, with the shop behind it.
-    void StartGame() {
-        StartScene("");
-        ASSERT_FALSE(HasFatalFailure());
-        game = MakeGameInterface(true);
-        ASSERT_NE(game, nullptr);
-        // Made once the game's interface is the one handed out: the kitchen puts its panel under it on its first frame.
-        auto kitchen = engine::Assets::LoadTemplate("templates/kitchen.json");
-        ASSERT_TRUE(kitchen) << kitchen.error().message;
-        ASSERT_NE(engine::Instantiate(**kitchen), nullptr);
-        auto shop = engine::Assets::LoadTemplate("templates/shop.json");
-        ASSERT_TRUE(shop) << shop.error().message;
-        game->DebugPushPanel(**shop);
-        Frames(1);
-    }
-    BuildingAction& Evolution() { return *Action("evolution"); }
-    static ResourceConverter& Kitchen() { return *engine::FindObjectsOfType<ResourceConverter>().at(0); }
-
-    UIBoostActionTimePopup* OpenBoost() {
-        auto* popup = game->GetPopup<UIBoostActionTimePopup>();
-        EXPECT_NE(popup, nullptr);
-        if (popup == nullptr) return nullptr;
-        popup->Setup(&Evolution());
-        game->ShowPopup<UIBoostActionTimePopup>();
-        Frames(30);
-        return popup;
-    }
-    UISkipTimePopup* OpenSkipForEvolution() {
-        Remote::Config().skipTimeByGems = 1;
-        UIBoostActionTimePopup* boost = OpenBoost();
-        UISkipTimePopup* skip = boost != nullptr ? boost->OnSkipTime() : nullptr;
-        EXPECT_NE(skip, nullptr);
-        Frames(30);
-        return skip;
-    }
-    bool Shown(const Popup* popup) const { return popup != nullptr && game->IsPopupActive(popup); }
-    static std::string Stored(const char* key) {
-        return nlohmann::json::parse(engine::Preferences::GetString(key, "{}")).dump();
-    }
-    static std::string TextOf(const engine::SceneObject& root, const std::string& name) {
-        engine::SceneObject* object = Descendant(root.transform(), name);
-        const auto* text = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
-        return text != nullptr ? text->text() : "<none>";
-    }
-
-    VexaUIManager* game = nullptr;
-    std::shared_ptr<AdNetwork> ads;
-    std::vector<std::string> log;
-    engine::Subscription gemsLogged;
-};
+using TimeSkipTest = TimeSkipFixture;
 
 TEST_F(TimeSkipTest, TheGemPriceAndTheLabelsFollowTheTimeLeft) {
     struct Case {
@@ -298,9 +170,10 @@ TEST_F(TimeSkipTest, AnAdBoostsOnlyWhenWatched) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(skipPopup ? "skip" : "boost") + " pop-up, outcome " +
                          std::to_string(static_cast<int>(c.outcome)) + (c.ready ? "" : ", not ready"));
-            ads->ready = c.ready;
+            ads->ready.clear();
+            if (c.ready) ads->ready = {UISkipTimePopup::AdSkipTimeId, UIBoostActionTimePopup::AdId};
             ads->outcome = c.outcome;
-            ads->shown.clear();
+            ads->shows.clear();
             const std::int64_t before = Evolution().GetTimeRemaining();
             if (skipPopup) {
                 UISkipTimePopup* skip = OpenSkipForEvolution();
@@ -317,7 +190,7 @@ TEST_F(TimeSkipTest, AnAdBoostsOnlyWhenWatched) {
             Frames(30);
             ads->Finish();
             ads->Finish();
-            EXPECT_EQ(ads->shown, c.ready ? std::vector<std::string>{skipPopup ? UISkipTimePopup::AdSkipTimeId
+            EXPECT_EQ(ads->shows, c.ready ? std::vector<std::string>{skipPopup ? UISkipTimePopup::AdSkipTimeId
                                                                                : UIBoostActionTimePopup::AdId}
                                           : std::vector<std::string>{});
             EXPECT_EQ(before - Evolution().GetTimeRemaining(), c.boosted);
@@ -330,13 +203,11 @@ TEST_F(TimeSkipTest, AnAdBoostsOnlyWhenWatched) {
 TEST_F(TimeSkipTest, TheConverterRowsSkipSellsTheTimeOfItsConversion) {
     StartGame();
     ASSERT_FALSE(HasFatalFailure());
-    UIResourceConverter* panel = Kitchen().ConverterUi();
+    UIResourceConverter* panel = OpenKitchen();
     ASSERT_NE(panel, nullptr);
-    Kitchen().ToggleInUse(true);
-    Frames(30);
-    const auto rows = panel->sceneObject().GetComponentsInChildren<UIResourceConverterField>(true);
-    ASSERT_EQ(rows.size(), 1u);
-    UIResourceConverterField& row = *rows[0];
+    UIResourceConverterField* found = RowOf(*panel);
+    ASSERT_NE(found, nullptr);
+    UIResourceConverterField& row = *found;
     SetWallet(CurrencyType::Meat, 10);
     row.OnCraft();
     ASSERT_EQ(row.CurrentState(), UIResourceConverterField::State::Progress);

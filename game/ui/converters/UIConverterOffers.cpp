@@ -1,4 +1,4 @@
-#include "game/ui/converters/UIConversionSkipOffer.h"
+#include "game/ui/converters/UIConverterOffers.h"
 
 #include <memory>
 
@@ -11,10 +11,11 @@
 #include "game/core/services/The.h"
 #include "game/progression/converters/ResourceConverter.h"
 #include "game/ui/popups/UISkipTimePopup.h"
+#include "game/ui/topup/UITopUpResourcesPopup.h"
 
 namespace vexa {
 
-void UIConversionSkipOffer::OfferSkip(ResourceConverter& owner, CurrencyType conversion) {
+void UIConverterOffers::OfferSkip(ResourceConverter& owner, CurrencyType conversion) {
     UIManager* ui = The::TryUIManager();
     if (ui == nullptr || !owner.IsConversionStarted(conversion) || owner.HasConversionFinished(conversion)) return;
     auto settings = std::make_shared<PopupSettings>();
@@ -22,7 +23,13 @@ void UIConversionSkipOffer::OfferSkip(ResourceConverter& owner, CurrencyType con
     if (UISkipTimePopup* popup = ui->ShowPopup<UISkipTimePopup>(settings)) InitSkipPopup(*popup, owner, conversion);
 }
 
-void UIConversionSkipOffer::InitSkipPopup(UISkipTimePopup& popup, ResourceConverter& owner, CurrencyType conversion) {
+void UIConverterOffers::OfferTopUp(const std::vector<CurrencyType>& inputs) {
+    UIManager* ui = The::TryUIManager();
+    if (ui == nullptr || inputs.empty()) return;
+    if (UITopUpResourcesPopup* popup = ui->ShowPopup<UITopUpResourcesPopup>()) popup->Init(inputs, nullptr);
+}
+
+void UIConverterOffers::InitSkipPopup(UISkipTimePopup& popup, ResourceConverter& owner, CurrencyType conversion) {
     engine::Ref<ResourceConverter> ref(&owner);
     // A conversion claimed or restarted meanwhile is no longer the one offered: only a running one is shortened.
     auto running = [ref, conversion]() -> ResourceConverter* {
@@ -47,10 +54,10 @@ void UIConversionSkipOffer::InitSkipPopup(UISkipTimePopup& popup, ResourceConver
         });
 }
 
-void UIConversionSkipOffer::Reflect(engine::TypeBuilder<UIConversionSkipOffer>&) {}
+void UIConverterOffers::Reflect(engine::TypeBuilder<UIConverterOffers>&) {}
 
 namespace {
-const engine::TypeRegistrar<UIConversionSkipOffer> registrar("UIConversionSkipOffer");
+const engine::TypeRegistrar<UIConverterOffers> registrar("UIConverterOffers");
 }
 
 }  // namespace vexa

@@ -1,0 +1,118 @@
+// The converter screen of the game's interface over the shipped panel: the way to more of the first input (a
+// rewarded ad, or the top-up pop-up when inputs are topped up for gems), what an ad gives when watched, closed early,
+// failed or not ready.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/currencies/Currencies.h"
+#include "game/core/publishing/AnalyticsEvents.h"
+#include "game/core/remote/Remote.h"
+#include "game/progression/converters/UIResourceConverter.h"
+#include "game/ui/topup/UITopUpResourcesPopup.h"
+#include "game/ui/topup/UITopUpResourcesRow.h"
+#include "tests/game/ui/popups/TimeSkipFixture.h"
+
+namespace vexa::test {
+namespace {
+
+class ConverterScreenTest : public TimeSkipFixture {
+protected:
+    void SetUp() override {
+        TimeSkipFixture::SetUp();
+        // Meat: 25 for an ad, 50 for 10 gems.
+        Remote::Config().currencyAdRewardConfig = "[[0, 25]]";
+        Remote::Config().resourcePricesInGems = R"([{"type": "Meat", "price": 10, "amount": 50}])";
+        ads->ready.insert(Remote::GetResourceRewardedId(CurrencyType::Meat));
+        meatLogged = AnalyticsEvents::CurrencyModifiedLogged.Subscribe(
+            [this](CurrencyType type, int amount, const std::string& source) {
+                if (type == CurrencyType::Meat) meatLog.push_back(source + " " + std::to_string(amount));
+            });
+    }
+    void TearDown() override {
+        meatLogged.Reset();
+        TimeSkipFixture::TearDown();
+    }
+    bool ButtonShown(UIResourceConverter& panel, const std::string& name) const {
+        const engine::SceneObject* button = Descendant(panel.transform(), name);
+        return button != nullptr && button->activeInHierarchy();
+    }
+
+    std::vector<std::string> meatLog;
+    engine::Subscription meatLogged;
+};
+
+// By default the panel offers the first input for an ad, labelled with its reward; topping up for gems swaps in the
+// get-more button, which opens the top-up pop-up with the inputs.
+TEST_F(ConverterScreenTest, ThePanelOffersTheFirstInputForAnAdOrForGems) {
+    StartGame();
+    ASSERT_FALSE(HasFatalFailure());
+    UIResourceConverter* panel = OpenKitchen();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->FirstConversionInputType(), CurrencyType::Meat);
+    EXPECT_TRUE(ButtonShown(*panel, "AdButton"));
+    EXPECT_FALSE(ButtonShown(*panel, "GetMoreButton"));
+    EXPECT_EQ(TextOf(*Descendant(panel->transform(), "AdButton"), "Label"), "GET + 25");
+
+    // Without an ad reward for the input there is no ad button either.
+    Remote::ResetForTests();
+    Remote::Config().currencyAdRewardConfig = "[[0, 0]]";
+    Remote::Config().resourcePricesInGems = R"([{"type": "Meat", "price": 10, "amount": 50}])";
+    panel->Init(&Kitchen());
+    EXPECT_FALSE(ButtonShown(*panel, "AdButton"));
+
+    Remote::Config().topUpResourcesByGems = 1;
+    panel->Init(&Kitchen());
+    EXPECT_FALSE(ButtonShown(*panel, "AdButton"));
+    ASSERT_TRUE(ButtonShown(*panel, "GetMoreButton"));
+    panel->OnClickGetMore();
+    Frames(30);
+    auto* topUp = game->GetPopup<UITopUpResourcesPopup>();
+    ASSERT_TRUE(Shown(topUp));
+    const auto rows = topUp->ActiveRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->currencyType(), CurrencyType::Meat);
+}
+
+// A watched ad gives the reward once, logged; closed early, failed or not ready it gives nothing.
+TEST_F(ConverterScreenTest, AnAdForTheInputPaysOnlyWhenWatched) {
+    StartGame();
+    ASSERT_FALSE(HasFatalFailure());
+    UIResourceConverter* panel = OpenKitchen();
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        bool ready;
+        AdNetwork::Outcome outcome;
+        int meat;
+    };
+    const std::vector<Case> cases = {{true, AdNetwork::Outcome::Watched, 25},
+                                     {true, AdNetwork::Outcome::ClosedEarly, 0},
+                                     {true, AdNetwork::Outcome::FailedToShow, 0},
+                                     {false, AdNetwork::Outcome::Watched, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.outcome)) + (c.ready ? "" : ", not ready"));
+        SetWallet(CurrencyType::Meat, 3);
+        meatLog.clear();
+        ads->shows.clear();
+        ads->ready.clear();
+        if (c.ready) ads->ready.insert(Remote::GetResourceRewardedId(CurrencyType::Meat));
+        ads->outcome = c.outcome;
+        panel->OnClickWatchAd();
+        // The network answers later, after the player has walked away.
+        Kitchen().ToggleInUse(false);
+        Frames(5);
+        ads->Finish();
+        ads->Finish();
+        EXPECT_EQ(ads->shows.size(), c.ready ? 1u : 0u);
+        EXPECT_EQ(Currencies::Get(CurrencyType::Meat), 3 + c.meat);
+        EXPECT_EQ(meatLog, c.meat > 0 ? std::vector<std::string>{"ad_extra_resource 25"} : std::vector<std::string>{});
+        Kitchen().ToggleInUse(true);
+        Frames(5);
+    }
+}
+
+}  // namespace
+}  // namespace vexa::test
