@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/remote/Remote.h"
+#include "game/core/utils/Colors.h"
 #include "game/progression/converters/UIResourceConverter.h"
+#include "game/progression/converters/UIResourceConverterField.h"
+#include "game/progression/converters/UIResourceConverterFieldCell.h"
 #include "game/ui/topup/UITopUpResourcesPopup.h"
 #include "game/ui/topup/UITopUpResourcesRow.h"
 #include "tests/game/ui/popups/TimeSkipFixture.h"
@@ -112,6 +117,99 @@ TEST_F(ConverterScreenTest, AnAdForTheInputPaysOnlyWhenWatched) {
         Kitchen().ToggleInUse(true);
         Frames(5);
     }
+}
+
+// The row over the wallet: the batch slider opens at half of what the wallet covers (rounded up) and only for two
+// batches or more; without a batch, NOT ENOUGH and a red input.
+TEST_F(ConverterScreenTest, TheRowsSliderAndCellsFollowTheWallet) {
+    StartGame();
+    ASSERT_FALSE(HasFatalFailure());
+    UIResourceConverter* panel = OpenKitchen();
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        int meat;
+        bool slider;
+        float max;
+        int multiplier;
+        bool notEnough;
+        std::string input;
+        std::string result;
+        engine::Color inputColor;
+    };
+    const engine::Color white = engine::Color::White();
+    const std::vector<Case> cases = {{5, false, 1, 1, true, "10", "2", Colors::redText},
+                                     {10, false, 1, 1, false, "10", "2", white},
+                                     {19, false, 1, 1, false, "10", "2", white},
+                                     {70, true, 7, 4, false, "40", "8", white}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meat);
+        SetWallet(CurrencyType::Meat, c.meat);
+        // The rows read the wallet anew each time the panel opens.
+        Kitchen().ToggleInUse(false);
+        Frames(2);
+        Kitchen().ToggleInUse(true);
+        Frames(2);
+        UIResourceConverterField* row = RowOf(*panel);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->CurrentState(), UIResourceConverterField::State::Default);
+        EXPECT_EQ(row->ConversionMultiplier(), c.multiplier);
+        auto* slider = Descendant(row->transform(), "Slider");
+        ASSERT_NE(slider, nullptr);
+        EXPECT_EQ(slider->activeInHierarchy(), c.slider);
+        if (c.slider) {
+            EXPECT_EQ(slider->GetComponent<engine::Slider>()->maxValue(), c.max);
+            EXPECT_EQ(slider->GetComponent<engine::Slider>()->value(), 4.0f);
+        }
+        EXPECT_EQ(Descendant(row->transform(), "NotEnough")->activeInHierarchy(), c.notEnough);
+        auto* input = Descendant(row->transform(), "InputCell")->GetComponent<UIResourceConverterFieldCell>();
+        auto* result = Descendant(row->transform(), "ResultCell")->GetComponent<UIResourceConverterFieldCell>();
+        EXPECT_EQ(input->amountText(), c.input);
+        EXPECT_EQ(result->amountText(), c.result);
+        EXPECT_EQ(input->amountColor(), c.inputColor);
+        EXPECT_EQ(result->amountColor(), c.notEnough ? white : Colors::greenText);
+    }
+
+    // Once the player has chosen, spending elsewhere while open clamps the batches to the new maximum, and the cells
+    // show what CRAFT takes; until then the batches follow the wallet.
+    UIResourceConverterField* row = RowOf(*panel);
+    auto* slider = Descendant(row->transform(), "Slider")->GetComponent<engine::Slider>();
+    auto* input = Descendant(row->transform(), "InputCell")->GetComponent<UIResourceConverterFieldCell>();
+    slider->SetValue(6.0f);
+    EXPECT_EQ(row->ConversionMultiplier(), 6);
+    EXPECT_EQ(input->amountText(), "60");
+    Currencies::ModifyCurrency(CurrencyType::Meat, -50);
+    EXPECT_EQ(row->ConversionMultiplier(), 2);
+    EXPECT_EQ(input->amountText(), "20");
+    slider->SetValue(1.0f);
+    EXPECT_EQ(row->ConversionMultiplier(), 1);
+    EXPECT_EQ(input->amountText(), "10");
+    Kitchen().ToggleInUse(false);
+    Frames(2);
+    Kitchen().ToggleInUse(true);
+    Frames(2);
+    Currencies::ModifyCurrency(CurrencyType::Meat, 30);
+    EXPECT_EQ(row->ConversionMultiplier(), 3);
+    Currencies::ModifyCurrency(CurrencyType::Meat, -30);
+
+    // Crafted: the time left over its bar; claimable: the result's copy in the claim group.
+    row->OnCraft();
+    EXPECT_EQ(Currencies::Get(CurrencyType::Meat), 10);
+    ASSERT_EQ(row->CurrentState(), UIResourceConverterField::State::Progress);
+    EXPECT_EQ(TextOf(row->sceneObject(), "Timer"), "1h");
+    services->now += 1800;
+    Frames(70);
+    EXPECT_EQ(TextOf(row->sceneObject(), "Timer"), "30m");
+    EXPECT_FLOAT_EQ(Descendant(row->transform(), "TimerFill")->GetComponent<engine::Image>()->fillAmount(), 0.5f);
+    services->now += 1800;
+    Frames(70);
+    ASSERT_EQ(row->CurrentState(), UIResourceConverterField::State::Claim);
+    const auto copies =
+        Descendant(row->transform(), "ClaimButton")->GetComponentsInChildren<UIResourceConverterFieldCell>(true);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0]->amountText(), "2");
+    row->OnClaim();
+    EXPECT_EQ(Currencies::Get(CurrencyType::CookedMeat), 2);
+    EXPECT_EQ(row->CurrentState(), UIResourceConverterField::State::Default);
 }
 
 }  // namespace
