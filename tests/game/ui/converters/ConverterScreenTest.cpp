@@ -1,6 +1,6 @@
-// The converter screen of the game's interface over the shipped panel: the way to more of the first input (a
-// rewarded ad, or the top-up pop-up when inputs are topped up for gems), what an ad gives when watched, closed early,
-// failed or not ready.
+// The converter screen of the game's interface over the shipped panel and bubble: the rows, the status bubble, the way
+// to more of the first input (a rewarded ad, or the top-up pop-up when inputs are topped up for gems), what an ad gives
+// when watched, closed early, failed or not ready.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,9 +14,12 @@
 #include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/utils/Colors.h"
+#include "game/progression/converters/ResourceConverter.h"
 #include "game/progression/converters/UIResourceConverter.h"
 #include "game/progression/converters/UIResourceConverterField.h"
 #include "game/progression/converters/UIResourceConverterFieldCell.h"
+#include "game/progression/converters/UIResourceConverterStatusCell.h"
+#include "game/progression/converters/UIResourceConverterStatusDisplay.h"
 #include "game/ui/topup/UITopUpResourcesPopup.h"
 #include "game/ui/topup/UITopUpResourcesRow.h"
 #include "tests/game/ui/popups/TimeSkipFixture.h"
@@ -210,6 +213,49 @@ TEST_F(ConverterScreenTest, TheRowsSliderAndCellsFollowTheWallet) {
     row->OnClaim();
     EXPECT_EQ(Currencies::Get(CurrencyType::CookedMeat), 2);
     EXPECT_EQ(row->CurrentState(), UIResourceConverterField::State::Default);
+}
+
+// The bubble shows only while the player is away and something runs or waits; its cell follows the conversion, and
+// a skip reaches it with the converter's finish on the next frame.
+TEST_F(ConverterScreenTest, TheStatusBubbleShowsWhileThePlayerIsAwayAndSomethingRunsOrWaits) {
+    StartGame();
+    ASSERT_FALSE(HasFatalFailure());
+    using Cell = UIResourceConverterStatusCell;
+    UIResourceConverterStatusDisplay* bubble = Kitchen().StatusUi();
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_EQ(bubble->Cells().size(), 1u);
+    Cell& cell = *bubble->Cells()[0];
+    EXPECT_FALSE(bubble->IsShown());
+    EXPECT_EQ(cell.CurrentState(), Cell::State::Idle);
+
+    UIResourceConverter* panel = OpenKitchen();
+    ASSERT_NE(panel, nullptr);
+    SetWallet(CurrencyType::Meat, 20);
+    Kitchen().StartConversion(CurrencyType::CookedMeat, 2);
+    Frames(2);
+    EXPECT_FALSE(bubble->IsShown());
+    Kitchen().ToggleInUse(false);
+    Frames(2);
+    ASSERT_TRUE(bubble->IsShown());
+    EXPECT_EQ(cell.CurrentState(), Cell::State::Progress);
+    EXPECT_EQ(TextOf(cell.sceneObject(), "Amount"), "4");
+    services->now += 3600;
+    Frames(70);
+    EXPECT_FLOAT_EQ(Descendant(cell.transform(), "Bar")->GetComponent<engine::Image>()->fillAmount(), 0.5f);
+
+    Kitchen().BoostConversionTimer(CurrencyType::CookedMeat, 3600);
+    EXPECT_EQ(cell.CurrentState(), Cell::State::Progress);
+    Frames(1);
+    EXPECT_EQ(cell.CurrentState(), Cell::State::Claim);
+    EXPECT_TRUE(Descendant(cell.transform(), "Checkmark")->activeSelf());
+    // Waiting results do not bring the bubble up over the open panel.
+    Kitchen().ToggleInUse(true);
+    Frames(2);
+    EXPECT_FALSE(bubble->IsShown());
+    ASSERT_TRUE(Kitchen().ClaimConversion(CurrencyType::CookedMeat, {}));
+    Kitchen().ToggleInUse(false);
+    Frames(2);
+    EXPECT_FALSE(bubble->IsShown());
 }
 
 }  // namespace

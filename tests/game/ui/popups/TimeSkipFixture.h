@@ -43,11 +43,12 @@ using AdNetwork = ScriptedPublisher;
 constexpr const char* kLongTable = R"({"type": "BuildingActionRequirementData", "fields": {"_requirements": [
     {"loot": [], "duration": 7200}, {"loot": [], "duration": 7200}, {"loot": [], "duration": 7200}]}})";
 
-// The base kitchen with the shipped panel: ten meat to two cooked meat, an hour a batch.
+// The base kitchen with the shipped panel and bubble: ten meat to two cooked meat, an hour a batch.
 constexpr const char* kKitchen = R"({"objects": [{"id": 1, "name": "Kitchen", "components": [{"type":
     "ResourceConverter", "fields": {"_type": "FoodConverter", "_name": "KITCHEN",
     "_converterData": {"asset": "assets/kitchen.json"},
-    "_uiTemplate": {"template": "templates/ui/UIResourceConverter.json"}}}]}]})";
+    "_uiTemplate": {"template": "templates/ui/UIResourceConverter.json"},
+    "_statusUiTemplate": {"template": "templates/ui/UIResourceConverterStatusDisplay.json"}}}]}]})";
 
 class TimeSkipFixture : public HudFixture {
 protected:
@@ -58,7 +59,9 @@ protected:
         Write("assets/kitchen.json", R"({"type": "ConverterData", "fields": {"_conversions": [
             {"input": {"type": "Meat", "amount": 10}, "result": {"type": "CookedMeat", "amount": 2},
              "duration": 3600}]}})");
-        for (const char* path : {"templates/ui/UIResourceConverter.json", "templates/ui/UIResourceConverterField.json"})
+        for (const char* path :
+             {"templates/ui/UIResourceConverter.json", "templates/ui/UIResourceConverterField.json",
+              "templates/ui/UIResourceConverterStatusDisplay.json", "templates/ui/UIResourceConverterStatusCell.json"})
             CopyGameContent(path);
         Write("templates/kitchen.json", kKitchen);
         Write("templates/shop.json", R"({"objects": [{"id": 1, "name": "Shop", "rect": {}, "components": [
