@@ -10,9 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/actors/player/Player.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/remote/Remote.h"
+#include "game/core/save/PlayerSave.h"
 #include "game/core/utils/Colors.h"
 #include "game/progression/converters/ResourceConverter.h"
 #include "game/progression/converters/UIResourceConverter.h"
@@ -256,6 +258,46 @@ TEST_F(ConverterScreenTest, TheStatusBubbleShowsWhileThePlayerIsAwayAndSomething
     Kitchen().ToggleInUse(false);
     Frames(2);
     EXPECT_FALSE(bubble->IsShown());
+}
+
+// A locked conversion shows a locked row (its background darker, no name) and a locked bubble cell; meeting its rule
+// sets both up while the panel stays open, and a seed conversion's button reads GROW.
+TEST_F(ConverterScreenTest, ALockedConversionIsSetUpWhenItsRuleHoldsWithoutReopeningThePanel) {
+    Write("assets/kitchen.json", R"({"type": "ConverterData", "fields": {"_conversions": [
+        {"input": {"type": "Meat", "amount": 10}, "result": {"type": "CookedMeat", "amount": 2}, "duration": 3600},
+        {"input": {"type": "Seeds", "amount": 5}, "result": {"type": "Coffee", "amount": 1}, "duration": 45,
+         "_unlockCondition": {"$type": "PlayerStatCondition", "_statType": "BreakPower", "_level": 2}}]}})");
+    StartGame();
+    ASSERT_FALSE(HasFatalFailure());
+    UIResourceConverter* panel = OpenKitchen();
+    ASSERT_NE(panel, nullptr);
+    const auto rows = panel->sceneObject().GetComponentsInChildren<UIResourceConverterField>(true);
+    ASSERT_EQ(rows.size(), 2u);
+    UIResourceConverterField& coffee = *rows[1];
+    ASSERT_EQ(coffee.ConversionType(), CurrencyType::Coffee);
+    const auto* bg = coffee.sceneObject().GetComponent<engine::Image>();
+    ASSERT_NE(bg, nullptr);
+    UIResourceConverterStatusDisplay* bubble = Kitchen().StatusUi();
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_EQ(bubble->Cells().size(), 2u);
+    UIResourceConverterStatusCell& cell = *bubble->Cells()[1];
+
+    EXPECT_EQ(coffee.CurrentState(), UIResourceConverterField::State::Locked);
+    EXPECT_FLOAT_EQ(bg->color().a, UIResourceConverterField::kLockedBackgroundAlpha);
+    EXPECT_FALSE(Descendant(coffee.transform(), "ResultName")->activeSelf());
+    EXPECT_TRUE(Descendant(coffee.transform(), "StateLocked")->activeSelf());
+    EXPECT_EQ(cell.CurrentState(), UIResourceConverterStatusCell::State::Locked);
+    EXPECT_EQ(rows[0]->CurrentState(), UIResourceConverterField::State::Default);
+    EXPECT_EQ(panel->FirstConversionInputType(), CurrencyType::Meat);
+
+    Player::PlayerSave()->SetBreakPower(2);
+    Player::StatChanged.Raise(PlayerStat::BreakPower);
+    Frames(2);
+    EXPECT_EQ(coffee.CurrentState(), UIResourceConverterField::State::Default);
+    EXPECT_FLOAT_EQ(bg->color().a, UIResourceConverterField::kBackgroundAlpha);
+    EXPECT_TRUE(Descendant(coffee.transform(), "ResultName")->activeSelf());
+    EXPECT_EQ(TextOf(coffee.sceneObject(), "Label"), "GROW");
+    EXPECT_EQ(cell.CurrentState(), UIResourceConverterStatusCell::State::Idle);
 }
 
 }  // namespace
