@@ -1,11 +1,16 @@
 #include "game/progression/converters/UIResourceConverter.h"
 
+#include <algorithm>
+
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/tween/TransformTweens.h"
 #include "framework/core/BaseCameraManager.h"
 #include "framework/core/IPublisher.h"
+#include "framework/ui/IAudioProvider.h"
+#include "framework/ui/UIManager.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/config/LootDatabase.h"
 #include "game/core/config/SpriteRefs.h"
@@ -30,6 +35,7 @@ constexpr const char* kNotReadyText = "Ad is not ready";
 constexpr float kNotReadyRise = 60.0f;
 constexpr float kNotReadySeconds = 1.0f;
 constexpr const char* kAdSource = "ad_extra_resource";
+constexpr float kAnimDuration = 0.3f;
 
 void SetIcon(const engine::Ref<engine::Image>& image, CurrencyType type) {
     GameResources* resources = The::TryResources();
@@ -123,7 +129,32 @@ void UIResourceConverter::OnClickWatchAd() {
 }
 
 void UIResourceConverter::ToggleShow(bool value) {
-    if (engine::SceneObject* content = _content.Get()) content->SetActive(value);
+    if (engine::SceneObject* content = _content.Get()) PlayShowHide(*content, value);
+    UIManager* ui = The::TryUIManager();
+    if (IAudioProvider* audio = ui != nullptr ? ui->AudioProvider() : nullptr) {
+        if (value) {
+            audio->PlayDefaultPopoverShow();
+        } else {
+            audio->PlayDefaultPopoverHide();
+        }
+    }
+}
+
+void UIResourceConverter::PlayShowHide(engine::SceneObject& content, bool show) {
+    // An interrupted animation turns back over the time it had run, so it ends where it started.
+    float duration = kAnimDuration;
+    if (_animTween.IsActive()) {
+        duration = std::min(_animTween.Elapsed(), kAnimDuration);
+        _animTween.Kill();
+    }
+    if (show) content.SetActive(true);
+    engine::Tween tween = engine::TransformTweens::Scale(content.transform(), show ? 1.0f : 0.0f, duration);
+    tween.SetEase(show ? engine::Ease::OutBack : engine::Ease::InBack);
+    const engine::Ref<engine::SceneObject> target(content);
+    tween.OnComplete([target, show] {
+        if (engine::SceneObject* hidden = target.Get(); hidden != nullptr && !show) hidden->SetActive(false);
+    });
+    _animTween = tween;
 }
 
 bool UIResourceConverter::IsShown() const {

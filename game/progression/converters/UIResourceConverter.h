@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/types/CurrencyType.h"
@@ -40,6 +41,8 @@ public:
 private:
     // The ad button, or the get-more button when inputs are topped up for gems.
     void SetUpGetMore();
+    // Scales the content in (out-back) or out (in-back), then hides it.
+    void PlayShowHide(engine::SceneObject& content, bool show);
 
     engine::Ref<engine::Template> _converterFieldTemplate;
     engine::Ref<engine::SceneObject> _converterFieldLayout;
@@ -55,6 +58,7 @@ private:
     engine::Ref<ResourceConverter> _owner;
     bool _initialized = false;
     CurrencyType _firstConversionInputType = CurrencyType::Meat;
+    engine::Tween _animTween;
 };
 
 }  // namespace vexa

@@ -149,9 +149,9 @@ TEST_F(ConverterScreenTest, TheRowsSliderAndCellsFollowTheWallet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meat);
         SetWallet(CurrencyType::Meat, c.meat);
-        // The rows read the wallet anew each time the panel opens.
+        // The rows read the wallet anew each time the panel opens (once it has closed).
         Kitchen().ToggleInUse(false);
-        Frames(2);
+        Frames(30);
         Kitchen().ToggleInUse(true);
         Frames(2);
         UIResourceConverterField* row = RowOf(*panel);
@@ -189,7 +189,7 @@ TEST_F(ConverterScreenTest, TheRowsSliderAndCellsFollowTheWallet) {
     EXPECT_EQ(row->ConversionMultiplier(), 1);
     EXPECT_EQ(input->amountText(), "10");
     Kitchen().ToggleInUse(false);
-    Frames(2);
+    Frames(30);
     Kitchen().ToggleInUse(true);
     Frames(2);
     Currencies::ModifyCurrency(CurrencyType::Meat, 30);
@@ -298,6 +298,37 @@ TEST_F(ConverterScreenTest, ALockedConversionIsSetUpWhenItsRuleHoldsWithoutReope
     EXPECT_TRUE(Descendant(coffee.transform(), "ResultName")->activeSelf());
     EXPECT_EQ(TextOf(coffee.sceneObject(), "Label"), "GROW");
     EXPECT_EQ(cell.CurrentState(), UIResourceConverterStatusCell::State::Idle);
+}
+
+// The panel scales in as the player arrives and out as he leaves, hiding once it is out; turned back half-way, it
+// opens again from where it was.
+TEST_F(ConverterScreenTest, ThePanelScalesInAndOutAndTurnsBackWhenInterrupted) {
+    StartGame();
+    ASSERT_FALSE(HasFatalFailure());
+    UIResourceConverter* panel = OpenKitchen();
+    ASSERT_NE(panel, nullptr);
+    engine::SceneObject* content = Descendant(panel->transform(), "Content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->activeSelf());
+    EXPECT_FLOAT_EQ(content->transform().localScale().x, 1.0f);
+
+    Kitchen().ToggleInUse(false);
+    Frames(12);
+    EXPECT_TRUE(content->activeSelf());
+    EXPECT_LT(content->transform().localScale().x, 1.0f);
+    Frames(20);
+    EXPECT_FALSE(content->activeSelf());
+
+    Kitchen().ToggleInUse(true);
+    Frames(30);
+    EXPECT_TRUE(content->activeSelf());
+    EXPECT_FLOAT_EQ(content->transform().localScale().x, 1.0f);
+    Kitchen().ToggleInUse(false);
+    Frames(5);
+    Kitchen().ToggleInUse(true);
+    Frames(30);
+    EXPECT_TRUE(content->activeSelf());
+    EXPECT_FLOAT_EQ(content->transform().localScale().x, 1.0f);
 }
 
 }  // namespace
