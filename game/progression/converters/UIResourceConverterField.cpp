@@ -5,9 +5,15 @@
 #include <cmath>
 #include <vector>
 
+#include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/Core/IAudioResources.h"
+#include "audio/Modules/Core/Sounds.h"
+#include "audio/Scriptables/SoundEffect.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "framework/anim/SwapperHandler.h"
 #include "framework/device/HapticFeedback.h"
 #include "framework/utils/Utils.h"
@@ -217,6 +223,17 @@ void UIResourceConverterField::OnSliderValueChanged() {
     _conversionMultiplier = std::max(1, static_cast<int>(std::floor(_sliderValue)));
     HapticFeedback::Emit(0);
     RefreshCells(State::Default);
+    for (UIResourceConverterFieldCell* cell : {_inputCell.Get(), _resultCell.Get()}) {
+        if (cell == nullptr) continue;
+        engine::Transform& node = cell->transform();
+        engine::Tweens::Kill(&node);
+        node.SetLocalScale(engine::Vector3(1.0f));
+        engine::TransformTweens::PunchScale(node, engine::Vector3(0.1f), 0.1f, 10, 1.0f);
+    }
+    Audio* audio = Audio::Instance();
+    IAudioResources* resources = audio != nullptr ? audio->Resources() : nullptr;
+    if (Sounds* sounds = resources != nullptr ? resources->Sounds() : nullptr)
+        SoundEffect::Play2D(sounds->SliderAdjust.Get(), this);
 }
 
 void UIResourceConverterField::Tick() {
