@@ -47,7 +47,9 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         // The raid stage panel's rows.
         "templates/ui/UIObjectiveCell.json",
         // The settings screen.
-        "templates/ui/UISettingsPanel.json"};
+        "templates/ui/UISettingsPanel.json",
+        // The time boost and skip pop-ups.
+        "templates/ui/UISkipTimePopup.json", "templates/ui/UIBoostActionTimePopup.json"};
     return paths;
 }
 
