@@ -27,6 +27,7 @@
 #include "game/ui/hud/UIPlayerDisplay.h"
 #include "game/ui/hud/UIPlayerStatButton.h"
 #include "game/ui/hud/UIQuestItemDisplay.h"
+#include "game/ui/info/UIInfoPanel.h"
 #include "game/ui/quests/QuestBannerSubject.h"
 #include "game/ui/quests/UIQuestDisplay.h"
 #include "game/ui/raids/UIEncounterEndedDisplay.h"
@@ -188,6 +189,10 @@ void UIGameplayPanel::OnOpenShopPanel() {
         shop->UpdatePanel(UIShopPanel::ShopTab::Main);
 }
 
+void UIGameplayPanel::OnPlayerDisplay() {
+    if (UIManager* ui = CoreServices::TryUIManager()) ui->ShowPanel<UIInfoPanel>(true, true, {}, true);
+}
+
 void UIGameplayPanel::OnLeaveHuntButton() {
     ILevelServices* level = The::TryLevelServices();
     if (HuntManager* hunts = level != nullptr ? level->HuntManager() : nullptr) hunts->OnLeaveHunt();
@@ -242,6 +247,7 @@ void UIGameplayPanel::Reflect(engine::TypeBuilder<UIGameplayPanel>& t) {
         .Field("_exitHuntButton", &UIGameplayPanel::_exitHuntButton)
         .Field("_shopButton", &UIGameplayPanel::_shopButton)
         .Method("OnOpenShopPanel", &UIGameplayPanel::OnOpenShopPanel)
+        .Method("OnPlayerDisplay", &UIGameplayPanel::OnPlayerDisplay)
         .Method("OnLeaveHuntButton", &UIGameplayPanel::OnLeaveHuntButton);
 }
 

@@ -53,6 +53,8 @@ public:
     void OnEncounterStarted();
     void OnEncounterEnd(bool success);
     void OnOpenShopPanel();
+    // The portrait: the info panel, game time paused while it is open.
+    void OnPlayerDisplay();
     void OnLeaveHuntButton();
 
     void OnEnable() override;

@@ -45,7 +45,13 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         // A raid encounter's offer.
         "templates/ui/UIEncounterPopover.json", "templates/ui/UIEncounterRequirementCell.json",
         // The raid stage panel's rows.
-        "templates/ui/UIObjectiveCell.json"};
+        "templates/ui/UIObjectiveCell.json",
+        // The stat level panels, the skin chooser and the keep-skin question.
+        "templates/ui/UIEvolutionsPanel.json", "templates/ui/UIEvolutionsCell.json",
+        "templates/ui/UIBreakingPowerPanel.json", "templates/ui/UIBreakingPowerCell.json",
+        "templates/ui/UIGearPowerPanel.json", "templates/ui/UIGearPowerCell.json", "templates/ui/UIAiPowerPanel.json",
+        "templates/ui/UIAiPowerCell.json", "templates/ui/UIChooseSkinPanel.json", "templates/ui/UIChooseSkinItem.json",
+        "templates/ui/UICurrentSkinPopup.json"};
     return paths;
 }
 

@@ -1,0 +1,233 @@
+// The skin chooser and the keep-skin question through the shipped interface: each look's state, wearing an owned
+// skin (stored at once, worn after a restart), a locked one leading to the shop, and the previews of the question.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/content/Assets.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "framework/save/Save.h"
+#include "game/actors/player/Player.h"
+#include "game/actors/player/VirtualPlayerSkinSwitcher.h"
+#include "game/core/currencies/Currencies.h"
+#include "game/core/save/CurrenciesSave.h"
+#include "game/core/save/PlayerSave.h"
+#include "game/core/save/SkinSave.h"
+#include "game/core/ui/VexaUIManager.h"
+#include "game/ui/hud/UIPlayerDisplay.h"
+#include "game/ui/info/UIInfoPanel.h"
+#include "game/ui/panels/UIGameplayPanel.h"
+#include "game/ui/shop/UIShopPanel.h"
+#include "game/ui/skins/UIChooseSkinPanel.h"
+#include "game/ui/skins/UICurrentSkinPopup.h"
+#include "tests/game/ui/info/InfoFixture.h"
+
+namespace vexa::test {
+namespace {
+
+class SkinScreensTest : public InfoFixture {
+protected:
+    // The chooser opened from the info panel, as the player reaches it.
+    UIChooseSkinPanel& OpenChooser() {
+        OpenInfo();
+        game->GetPanel<UIInfoPanel>()->fennikPage()->OnSkinsClicked();
+        Frames(30);
+        auto* chooser = game->GetPanel<UIChooseSkinPanel>();
+        EXPECT_TRUE(game->PanelIsActivePanel(chooser));
+        return *chooser;
+    }
+    // Name:state of every item, in order; L locked, U owned, S worn.
+    static std::string States(const UIChooseSkinPanel& chooser) {
+        std::string states;
+        for (const UIChooseSkinItem* item : chooser.items()) {
+            if (!states.empty()) states += " ";
+            states += item->name() + ":" + "LUS"[static_cast<int>(item->state())];
+        }
+        return states;
+    }
+    static SkinSave& Skins() { return *Save::Instance().GetData<SkinSave>(); }
+    static bool Press(UIChooseSkinItem* item) {
+        return item != nullptr && item->GetComponent<engine::Button>()->Click();
+    }
+    static std::string SkinsDatabaseOf(int skins) {
+        std::string list;
+        for (int i = 0; i < skins; ++i)
+            list += std::string(i > 0 ? ", " : "") + R"({"_skinType": )" + std::to_string(1 + i % 6) +
+                    R"(, "_skinName": "S)" + std::to_string(i) + "\"}";
+        return R"({"type": "SkinsDatabase", "fields": {"_defaultSkin": [{"_skinName": "Evo1"}], "_skins": [)" + list +
+               "]}}";
+    }
+};
+
+// Every template of the screens reads; a field the reader does not know would leave a screen missing.
+TEST_F(SkinScreensTest, TheScreensTemplatesRead) {
+    for (const char* path :
+         {"templates/ui/UIInfoPanel.json", "templates/ui/UIEvolutionsPanel.json", "templates/ui/UIEvolutionsCell.json",
+          "templates/ui/UIBreakingPowerPanel.json", "templates/ui/UIBreakingPowerCell.json",
+          "templates/ui/UIGearPowerPanel.json", "templates/ui/UIGearPowerCell.json", "templates/ui/UIAiPowerPanel.json",
+          "templates/ui/UIAiPowerCell.json", "templates/ui/UIChooseSkinPanel.json",
+          "templates/ui/UIChooseSkinItem.json", "templates/ui/UICurrentSkinPopup.json"}) {
+        auto made = engine::Assets::LoadTemplate(path);
+        EXPECT_TRUE(made) << path << ": " << (made ? std::string() : made.error().message);
+    }
+}
+
+TEST_F(SkinScreensTest, TheChooserListsTheDefaultLookAndEverySkinWithItsState) {
+    UIChooseSkinPanel& chooser = OpenChooser();
+    // Granted and unlocked-by-default skins are owned without being in the record.
+    EXPECT_EQ(States(chooser), "Evo1:S Toxic:L Robot:U Lava:U Hunter:L");
+    UIChooseSkinItem* toxic = chooser.ItemOf(SkinType::Toxic);
+    EXPECT_TRUE(Part(*toxic, "Lock")->activeSelf());
+    EXPECT_TRUE(Part(*toxic, "ButtonLocked")->activeSelf());
+    EXPECT_FALSE(Part(*toxic, "ButtonActive")->activeSelf());
+    EXPECT_LT(toxic->imageColor().r, 1.0f);
+    EXPECT_EQ(toxic->iconSprite(), "skin_toxic");
+    UIChooseSkinItem* worn = chooser.ItemOf(SkinType::Default);
+    EXPECT_TRUE(Part(*worn, "WornBackground")->activeSelf());
+    EXPECT_TRUE(Part(*worn, "ButtonWorn")->activeSelf());
+    EXPECT_EQ(worn->imageColor().r, 1.0f);
+}
+
+TEST_F(SkinScreensTest, NineLooksInAllDoNotScroll) {
+    UseSkins(SkinsDatabaseOf(8));
+    UIChooseSkinPanel& chooser = OpenChooser();
+    EXPECT_EQ(chooser.items().size(), 9u);
+    EXPECT_FALSE(chooser.scrolls());
+}
+
+TEST_F(SkinScreensTest, TenLooksScroll) {
+    UseSkins(SkinsDatabaseOf(9));
+    UIChooseSkinPanel& chooser = OpenChooser();
+    EXPECT_EQ(chooser.items().size(), 10u);
+    EXPECT_TRUE(chooser.scrolls());
+}
+
+TEST_F(SkinScreensTest, AnOwnedSkinIsWornAtOnceStoredAndStillWornAfterARestart) {
+    UIChooseSkinPanel& chooser = OpenChooser();
+    int changes = 0;
+    engine::Subscription changed = Player::SkinChanged.Subscribe([&changes] { ++changes; });
+    ASSERT_TRUE(Press(chooser.ItemOf(SkinType::Robot)));
+    EXPECT_EQ(Skins().SelectedSkin(), SkinType::Robot);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(States(chooser), "Evo1:U Toxic:L Robot:S Lava:U Hunter:L");
+    Frames(30);
+    EXPECT_FALSE(game->PanelIsActivePanel(&chooser));
+    EXPECT_TRUE(game->PanelIsActivePanel<UIInfoPanel>());
+    // Written before anything else is saved: a crash now keeps the choice.
+    EXPECT_NE(engine::Preferences::GetString("Skins_SAVE").find("\"_selectedSkin\":2"), std::string::npos)
+        << engine::Preferences::GetString("Skins_SAVE");
+
+    Save::ResetSave();
+    Currencies::Init(Save::Instance().GetData<CurrenciesSave>());
+    EXPECT_EQ(Skins().SelectedSkin(), SkinType::Robot);
+    auto* hud = game->GetPanel<UIGameplayPanel>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(Part(*hud, "PlayerDisplay")->GetComponent<UIPlayerDisplay>()->GetPortraitSprite(), "skin_robot");
+
+    // Back to the default look; the worn item does nothing.
+    UIChooseSkinPanel& again = OpenChooser();
+    EXPECT_EQ(States(again), "Evo1:U Toxic:L Robot:S Lava:U Hunter:L");
+    ASSERT_TRUE(Press(again.ItemOf(SkinType::Robot)));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(game->PanelIsActivePanel(&again));
+    ASSERT_TRUE(Press(again.ItemOf(SkinType::Default)));
+    EXPECT_EQ(Skins().SelectedSkin(), SkinType::Default);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(SkinScreensTest, ALockedSkinLeadsToTheShopsSkinsFocusedOnIt) {
+    // The shop's own screen is not in the interface yet: a stand-in of its panel takes the request.
+    Write("templates/info-shop.json", R"({"objects": [{"id": 1, "name": "Shop", "rect": {}, "components": [
+        {"type": "CanvasGroup"},
+        {"type": "UIShopPanel", "fields": {"_canvasGroup": {"object": 1, "component": "CanvasGroup"}}}]}]})");
+    auto shopTemplate = engine::Assets::LoadTemplate("templates/info-shop.json");
+    ASSERT_TRUE(shopTemplate) << shopTemplate.error().message;
+    game->DebugPushPanel(**shopTemplate);
+    UIChooseSkinPanel& chooser = OpenChooser();
+    ASSERT_TRUE(Press(chooser.ItemOf(SkinType::Hunter)));
+    Frames(30);
+    auto* shop = game->GetPanel<UIShopPanel>();
+    ASSERT_TRUE(game->PanelIsActivePanel(shop));
+    EXPECT_EQ(shop->tab(), UIShopPanel::ShopTab::Skins);
+    EXPECT_EQ(shop->focusedSkin(), SkinType::Hunter);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(Skins().SelectedSkin(), SkinType::Default);
+    EXPECT_FALSE(chooser.sceneObject().activeSelf());
+}
+
+// The chooser is made once; the default look it offers must still be that of the player's evolution now.
+TEST_F(SkinScreensTest, TheDefaultLookFollowsAnEvolutionMadeAfterTheChooserWasBuilt) {
+    UIChooseSkinPanel& chooser = OpenChooser();
+    EXPECT_EQ(chooser.ItemOf(SkinType::Default)->name(), "Evo1");
+    chooser.Hide(false);
+    Frames(30);
+    Player::PlayerSave()->SetEvolution(2);
+    UIChooseSkinPanel& again = OpenChooser();
+    EXPECT_EQ(again.ItemOf(SkinType::Default)->name(), "Evo2");
+    EXPECT_EQ(again.ItemOf(SkinType::Default)->iconSprite(), "evo2");
+    EXPECT_EQ(again.items().size(), 5u);
+}
+
+TEST_F(SkinScreensTest, TheQuestionShowsTheNewDefaultLookBesideTheWornSkin) {
+    Player::PlayerSave()->SetEvolution(3);
+    Skins().SetSkinUnlocked(SkinType::Toxic);
+    Skins().SelectSkin(SkinType::Toxic);
+    Save::Instance().SaveData<SkinSave>();
+    auto* popup = game->ShowPopup<UICurrentSkinPopup>();
+    ASSERT_NE(popup, nullptr);
+    Frames(30);
+    EXPECT_EQ(popup->evolutionLevelText(), "EVOLUTION 3");
+    // The look of evolution 3 itself, not of the level it left.
+    EXPECT_EQ(popup->defaultPreview()->skinName(), "Evo3");
+    EXPECT_EQ(popup->customPreview()->skinName(), "Toxic");
+
+    popup->OnKeepCustomSkin();
+    Frames(30);
+    EXPECT_EQ(Skins().SelectedSkin(), SkinType::Toxic);
+    EXPECT_FALSE(game->IsPopupActive(popup));
+
+    game->ShowPopup<UICurrentSkinPopup>();
+    Frames(30);
+    ASSERT_TRUE(Part(*popup, "KeepDefault")->GetComponent<engine::Button>()->Click());
+    Frames(30);
+    EXPECT_EQ(Skins().SelectedSkin(), SkinType::Default);
+    // Stored as it was chosen.
+    Save::ResetSave();
+    EXPECT_EQ(Skins().SelectedSkin(), SkinType::Default);
+}
+
+TEST_F(SkinScreensTest, TheDontAskSwitchIsStoredAsItChanges) {
+    auto* popup = game->ShowPopup<UICurrentSkinPopup>();
+    ASSERT_NE(popup, nullptr);
+    Frames(30);
+    auto* toggle = Part(*popup, "DontAskAgain")->GetComponent<engine::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(Skins().DontAskToKeepSkin());
+    EXPECT_NE(engine::Preferences::GetString("Skins_SAVE").find("\"_dontAskToKeepSkin\":true"), std::string::npos)
+        << engine::Preferences::GetString("Skins_SAVE");
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(Skins().DontAskToKeepSkin());
+}
+
+TEST_F(SkinScreensTest, APreviewSetFromTheSavesWearsWhatThePlayerWearsNow) {
+    engine::SceneObject* rig = engine::SceneObject::Create("Preview");
+    rig->SetActive(false);
+    auto* preview = rig->AddComponent<VirtualPlayerSkinSwitcher>();
+    Player::PlayerSave()->SetEvolution(2);
+    rig->SetActive(true);
+    EXPECT_EQ(preview->skinName(), "Evo2");
+    rig->SetActive(false);
+    Skins().SelectSkin(SkinType::Lava);
+    rig->SetActive(true);
+    EXPECT_EQ(preview->skinName(), "Lava");
+    EXPECT_EQ(preview->skinType(), SkinType::Lava);
+}
+
+}  // namespace
+}  // namespace vexa::test
