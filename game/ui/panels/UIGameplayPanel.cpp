@@ -8,11 +8,14 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/core/CoreServices.h"
+#include "framework/save/Save.h"
 #include "framework/ui/UIManager.h"
+#include "game/actors/player/Player.h"
 #include "game/core/level/HuntState.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/level/QuestEvents.h"
 #include "game/core/remote/Remote.h"
+#include "game/core/save/SkinSave.h"
 #include "game/core/services/The.h"
 #include "game/core/ui/GameplayInfoEvents.h"
 #include "game/core/utils/GameUtils.h"
@@ -33,6 +36,7 @@
 #include "game/ui/raids/UIEncounterEndedDisplay.h"
 #include "game/ui/raids/UIEncounterObjectiveDisplay.h"
 #include "game/ui/shop/UIShopPanel.h"
+#include "game/ui/skins/UICurrentSkinPopup.h"
 
 namespace vexa {
 
@@ -193,6 +197,21 @@ void UIGameplayPanel::OnPlayerDisplay() {
     if (UIManager* ui = CoreServices::TryUIManager()) ui->ShowPanel<UIInfoPanel>(true, true, {}, true);
 }
 
+void UIGameplayPanel::OnEvolutionGained() {
+    const SkinSave* skins = Save::Instance().GetData<SkinSave>();
+    if (skins == nullptr || skins->DontAskToKeepSkin() || skins->SelectedSkin() == SkinType::Default) return;
+    _skinPopupCall.Kill();
+    _skinPopupCall = engine::Tweens::DelayedCall(kSkinPopupDelay, [this] { ShowCurrentSkinPopup(); });
+    _skinPopupCall.SetTarget(this);
+}
+
+void UIGameplayPanel::ShowCurrentSkinPopup() {
+    // The skin may have been taken off in the meantime.
+    const SkinSave* skins = Save::Instance().GetData<SkinSave>();
+    if (skins == nullptr || skins->SelectedSkin() == SkinType::Default) return;
+    if (UIManager* ui = CoreServices::TryUIManager()) ui->ShowPopup<UICurrentSkinPopup>();
+}
+
 void UIGameplayPanel::OnLeaveHuntButton() {
     ILevelServices* level = The::TryLevelServices();
     if (HuntManager* hunts = level != nullptr ? level->HuntManager() : nullptr) hunts->OnLeaveHunt();
@@ -208,6 +227,7 @@ void UIGameplayPanel::OnEnable() {
     Encounter::Started.Add(this, &UIGameplayPanel::OnRaidEncounterStarted);
     Encounter::Completed.Add(this, &UIGameplayPanel::OnRaidEncounterCompleted);
     Encounter::Failed.Add(this, &UIGameplayPanel::OnRaidEncounterFailed);
+    Player::EvolutionGained.Add(this, &UIGameplayPanel::OnEvolutionGained);
 }
 
 void UIGameplayPanel::OnDisable() {
@@ -220,10 +240,12 @@ void UIGameplayPanel::OnDisable() {
     Encounter::Started.Remove(this, &UIGameplayPanel::OnRaidEncounterStarted);
     Encounter::Completed.Remove(this, &UIGameplayPanel::OnRaidEncounterCompleted);
     Encounter::Failed.Remove(this, &UIGameplayPanel::OnRaidEncounterFailed);
+    Player::EvolutionGained.Remove(this, &UIGameplayPanel::OnEvolutionGained);
 }
 
 void UIGameplayPanel::OnDestroy() {
     _questBannerReturn.Kill();
+    _skinPopupCall.Kill();
 }
 
 void UIGameplayPanel::Reflect(engine::TypeBuilder<UIGameplayPanel>& t) {

@@ -5,9 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRaycaster.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/save/Save.h"
@@ -220,6 +224,36 @@ TEST_F(InfoPanelTest, EachButtonOpensItsOwnScreenSetUpForThePlayer) {
     ASSERT_TRUE(Press(Part(*panel, "SkinsButton")));
     Frames(30);
     EXPECT_TRUE(game->PanelIsActivePanel<UIChooseSkinPanel>());
+}
+
+// The taps a scripted run gives (screen pixels, y up, on the headless 1080 x 1920 screen) land on these buttons.
+TEST_F(InfoPanelTest, TheScriptedTapsLandOnThePortraitAndThePanelsButtons) {
+    const int width = engine::Screen::width();
+    const int height = engine::Screen::height();
+    engine::Screen::SetResolution(1080, 1920);
+    auto top = [](float x, float y) {
+        engine::Canvas::ForceUpdateCanvases();
+        const engine::RaycastResult hit = engine::CanvasRaycaster::RaycastTop(engine::Vector2(x, y));
+        return hit.isValid() ? hit.gameObject->name() : std::string();
+    };
+    EXPECT_EQ(top(980, 1820), "PlayerDisplay");
+    auto* events = game->sceneObject().GetComponent<engine::EventSystem>();
+    ASSERT_NE(events, nullptr);
+    events->ProcessPointer(0, engine::Vector2(980, 1820), engine::PointerPhase::Down);
+    events->ProcessPointer(0, engine::Vector2(980, 1820), engine::PointerPhase::Up);
+    Frames(30);
+    ASSERT_TRUE(game->PanelIsActivePanel<UIInfoPanel>());
+    struct Case {
+        float x, y;
+        const char* hit;
+    };
+    const Case cases[] = {
+        {330, 1730, "FennikTab"}, {750, 1730, "SquadTab"}, {970, 1840, "CloseButton"}, {310, 1310, "EvolutionButton"},
+        {770, 1310, "Locked"},    {310, 910, "Locked"},    {770, 910, "Locked"},       {540, 510, "SkinsButton"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(top(c.x, c.y), c.hit) << c.x << ", " << c.y;
+    engine::Screen::SetResolution(width, height);
 }
 
 }  // namespace

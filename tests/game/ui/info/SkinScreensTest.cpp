@@ -201,6 +201,36 @@ TEST_F(SkinScreensTest, TheQuestionShowsTheNewDefaultLookBesideTheWornSkin) {
     EXPECT_EQ(Skins().SelectedSkin(), SkinType::Default);
 }
 
+TEST_F(SkinScreensTest, AnEvolutionWithASkinWornAsksAboutItEightSecondsOfPlayLater) {
+    struct Case {
+        const char* what;
+        SkinType worn;
+        bool dontAsk;
+        bool takenOffMeanwhile;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"a skin worn", SkinType::Toxic, false, false, true},
+        {"the default look", SkinType::Default, false, false, false},
+        {"asked not to ask", SkinType::Toxic, true, false, false},
+        {"taken off before the question", SkinType::Toxic, false, true, false},
+    };
+    auto* popup = game->GetPopup<UICurrentSkinPopup>();
+    ASSERT_NE(popup, nullptr);
+    for (const Case& c : cases) {
+        Skins().SelectSkin(c.worn);
+        Skins().SetDontAskToKeepSkin(c.dontAsk);
+        Player::EvolutionGained.Raise();
+        Frames(60 * 7);
+        EXPECT_FALSE(game->IsPopupActive(popup)) << c.what;
+        if (c.takenOffMeanwhile) Skins().SelectSkin(SkinType::Default);
+        Frames(90);
+        EXPECT_EQ(game->IsPopupActive(popup), c.asked) << c.what;
+        if (game->IsPopupActive(popup)) popup->OnKeepCustomSkin();
+        Frames(30);
+    }
+}
+
 TEST_F(SkinScreensTest, TheDontAskSwitchIsStoredAsItChanges) {
     auto* popup = game->ShowPopup<UICurrentSkinPopup>();
     ASSERT_NE(popup, nullptr);
