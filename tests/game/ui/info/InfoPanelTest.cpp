@@ -226,6 +226,26 @@ TEST_F(InfoPanelTest, EachButtonOpensItsOwnScreenSetUpForThePlayer) {
     EXPECT_TRUE(game->PanelIsActivePanel<UIChooseSkinPanel>());
 }
 
+// A scene without the stat buildings (a raid's) leaves every stat button locked rather than reading a building that
+// is not there; the ladders that count a building's levels hold a single cell.
+TEST_F(InfoPanelTest, WithoutTheStatBuildingsEveryButtonIsLockedAndNothingFails) {
+    StartScene("", false);
+    game = MakeGameInterface(true);
+    ASSERT_NE(game, nullptr);
+    UIInfoPanel* panel = OpenInfo();
+    EXPECT_EQ(Locks(*panel->fennikPage()), "1111");
+    for (UIInfoPanelButton* button : {panel->fennikPage()->evolutionButton(), panel->fennikPage()->aiPowerButton()}) {
+        EXPECT_FALSE(button->progressShown());
+        EXPECT_FALSE(button->claimShown());
+    }
+    panel->fennikPage()->OnBreakPowerClicked();
+    Frames(30);
+    auto* ladder = game->GetPanel<UIBreakingPowerPanel>();
+    ASSERT_TRUE(game->PanelIsActivePanel(ladder));
+    ASSERT_EQ(ladder->cells().size(), 1u);
+    EXPECT_EQ(ladder->cells()[0]->level(), 0);
+}
+
 // The taps a scripted run gives (screen pixels, y up, on the headless 1080 x 1920 screen) land on these buttons.
 TEST_F(InfoPanelTest, TheScriptedTapsLandOnThePortraitAndThePanelsButtons) {
     const int width = engine::Screen::width();

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/content/Assets.h"
+#include "engine/content/Instantiate.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
@@ -14,10 +16,13 @@
 #include "framework/save/Save.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/VirtualPlayerSkinSwitcher.h"
+#include "game/core/config/GameResources.h"
+#include "game/core/config/SkinsDatabase.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/save/CurrenciesSave.h"
 #include "game/core/save/PlayerSave.h"
 #include "game/core/save/SkinSave.h"
+#include "game/core/services/The.h"
 #include "game/core/ui/VexaUIManager.h"
 #include "game/ui/hud/UIPlayerDisplay.h"
 #include "game/ui/info/UIInfoPanel.h"
@@ -257,6 +262,41 @@ TEST_F(SkinScreensTest, APreviewSetFromTheSavesWearsWhatThePlayerWearsNow) {
     rig->SetActive(true);
     EXPECT_EQ(preview->skinName(), "Lava");
     EXPECT_EQ(preview->skinType(), SkinType::Lava);
+}
+
+// A preview's parts are its own: made under their slots on the interface layer, and replaced by the next skin's.
+TEST_F(SkinScreensTest, APreviewPutsTheSkinsPartsOnTheInterfaceLayerAndReplacesThem) {
+    Write("templates/info-halo.json",
+          R"({"objects": [{"id": 1, "name": "Halo"}, {"id": 2, "name": "Spark", "parent": 1}]})");
+    Write("templates/info-collar.json", R"({"objects": [{"id": 1, "name": "Collar"}]})");
+    UseSkins(R"({"type": "SkinsDatabase", "fields": {"_defaultSkin": [{"_skinName": "Evo1"}], "_skins": [
+        {"_skinType": 1, "_skinName": "Toxic", "_scale": 1.5, "_headEffect": {"template": "templates/info-halo.json"},
+         "_neckAttachments": [{"template": "templates/info-collar.json"}, {"template": "templates/info-collar.json"}]},
+        {"_skinType": 2, "_skinName": "Robot", "_neckAttachments": [{"template": "templates/info-collar.json"}]}]}})");
+    Write("templates/info-rig.json", R"({"objects": [
+        {"id": 1, "name": "Preview", "components": [{"type": "VirtualPlayerSkinSwitcher", "fields": {
+            "_headEffectContainer": {"object": 2}, "_neckAttachmentsContainer": {"object": 3}}}]},
+        {"id": 2, "name": "Head", "parent": 1}, {"id": 3, "name": "Neck", "parent": 1}]})");
+    Skins().SelectSkin(SkinType::Toxic);
+    auto rigTemplate = engine::Assets::LoadTemplate("templates/info-rig.json");
+    ASSERT_TRUE(rigTemplate) << rigTemplate.error().message;
+    engine::SceneObject* rig = engine::Instantiate(**rigTemplate);
+    auto* preview = rig->GetComponent<VirtualPlayerSkinSwitcher>();
+    engine::SceneObject* head = Part(*preview, "Head");
+    engine::SceneObject* neck = Part(*preview, "Neck");
+    const int ui = engine::Layers::NameToLayer("UI");
+    ASSERT_EQ(head->transform().children().size(), 1u);
+    engine::SceneObject& halo = head->transform().children()[0]->sceneObject();
+    EXPECT_EQ(halo.layer(), ui);
+    EXPECT_EQ(halo.transform().children()[0]->sceneObject().layer(), ui);
+    EXPECT_EQ(neck->transform().children().size(), 2u);
+    EXPECT_FLOAT_EQ(rig->transform().localScale().x, 1.5f);
+
+    preview->SetSkin(*The::Resources()->SkinsDatabase()->TryGetSkinByType(SkinType::Robot));
+    Frames(1);
+    EXPECT_TRUE(head->transform().children().empty());
+    EXPECT_EQ(neck->transform().children().size(), 1u);
+    EXPECT_FLOAT_EQ(rig->transform().localScale().x, 1.0f);
 }
 
 }  // namespace
