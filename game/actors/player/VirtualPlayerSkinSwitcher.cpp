@@ -1,5 +1,6 @@
 #include "game/actors/player/VirtualPlayerSkinSwitcher.h"
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Layers.h"
 #include "engine/reflect/Reflect.h"
@@ -19,10 +20,13 @@ namespace {
 
 const engine::TypeRegistrar<VirtualPlayerSkinSwitcher> registrar("VirtualPlayerSkinSwitcher");
 
-// The interface camera draws only this layer.
-void ToInterfaceLayer(engine::SceneObject& part) {
+// The interface camera draws only this layer, and the interface's effects play while the game is paused behind it.
+void ToInterface(engine::SceneObject& part, engine::Transform& container) {
     const int layer = engine::Layers::NameToLayer("UI");
     if (layer >= 0) Extensions::SetLayerRecursively(part, layer);
+    for (engine::ParticleSystem* particles :
+         container.sceneObject().GetComponentsInChildren<engine::ParticleSystem>(true))
+        particles->main.useUnscaledTime = true;
 }
 
 }  // namespace
@@ -32,9 +36,10 @@ engine::SceneObject* VirtualPlayerSkinSwitcher::Replace(engine::Ref<engine::Scen
     if (engine::SceneObject* old = current.Get()) engine::Object::Destroy(old);
     current = {};
     if (original == nullptr) return nullptr;
-    engine::SceneObject* made = engine::Instantiate(*original, container != nullptr ? container : &transform());
+    engine::Transform* parent = container != nullptr ? container : &transform();
+    engine::SceneObject* made = engine::Instantiate(*original, parent);
     if (made == nullptr) return nullptr;
-    ToInterfaceLayer(*made);
+    ToInterface(*made, *parent);
     current = engine::Ref<engine::SceneObject>(made);
     return made;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Layers.h"
@@ -267,7 +268,8 @@ TEST_F(SkinScreensTest, APreviewSetFromTheSavesWearsWhatThePlayerWearsNow) {
 // A preview's parts are its own: made under their slots on the interface layer, and replaced by the next skin's.
 TEST_F(SkinScreensTest, APreviewPutsTheSkinsPartsOnTheInterfaceLayerAndReplacesThem) {
     Write("templates/info-halo.json",
-          R"({"objects": [{"id": 1, "name": "Halo"}, {"id": 2, "name": "Spark", "parent": 1}]})");
+          R"({"objects": [{"id": 1, "name": "Halo"},
+        {"id": 2, "name": "Spark", "parent": 1, "components": [{"type": "ParticleSystem"}]}]})");
     Write("templates/info-collar.json", R"({"objects": [{"id": 1, "name": "Collar"}]})");
     UseSkins(R"({"type": "SkinsDatabase", "fields": {"_defaultSkin": [{"_skinName": "Evo1"}], "_skins": [
         {"_skinType": 1, "_skinName": "Toxic", "_scale": 1.5, "_headEffect": {"template": "templates/info-halo.json"},
@@ -288,7 +290,10 @@ TEST_F(SkinScreensTest, APreviewPutsTheSkinsPartsOnTheInterfaceLayerAndReplacesT
     ASSERT_EQ(head->transform().children().size(), 1u);
     engine::SceneObject& halo = head->transform().children()[0]->sceneObject();
     EXPECT_EQ(halo.layer(), ui);
-    EXPECT_EQ(halo.transform().children()[0]->sceneObject().layer(), ui);
+    engine::SceneObject& spark = halo.transform().children()[0]->sceneObject();
+    EXPECT_EQ(spark.layer(), ui);
+    // The game stands still behind the interface; the preview's effects still play.
+    EXPECT_TRUE(spark.GetComponent<engine::ParticleSystem>()->main.useUnscaledTime);
     EXPECT_EQ(neck->transform().children().size(), 2u);
     EXPECT_FLOAT_EQ(rig->transform().localScale().x, 1.5f);
 
