@@ -1,7 +1,6 @@
 // `VirtualPlayerSkinSwitcher`: dresses a preview copy of the player shown inside the interface: the skin's scale,
 // mesh, effects and neck attachments, its parts drawn on the interface layer with their particles on unscaled
-// time. Enabled with `_setFromSaves` it wears
-// what the playable creature wears now.
+// time. Enabled with `_setFromSaves` it wears what the playable creature wears now.
 #pragma once
 
 #include <string>
