@@ -90,7 +90,7 @@ void UIChooseSkinPanel::OnItemClicked(UIChooseSkinItem& item) {
             Hide(false);
             UIManager* ui = The::TryUIManager();
             if (UIShopPanel* shop = ui != nullptr ? ui->ShowPanel<UIShopPanel>(true, true, {}, true) : nullptr) {
-                shop->UpdatePanel(UIShopPanel::ShopTab::Skins);
+                shop->Init(UIShopPanel::ShopTab::Skins);
                 shop->FocusOnSkin(item.SkinType());
             }
             return;
