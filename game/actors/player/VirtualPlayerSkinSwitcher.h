@@ -1,21 +1,18 @@
-// `VirtualPlayerSkinSwitcher`: dresses a preview copy of the player shown inside the interface: the skin's scale,
-// mesh, effects and neck attachments, its parts drawn on the interface layer with their particles on unscaled
-// time. Enabled with `_setFromSaves` it wears what the playable creature wears now.
+// `VirtualPlayerSkinSwitcher`: dresses the player's preview in the interface (skin screens, shop) like the playable
+// creature: the same parts, drawn on the "UI" layer with particles on unscaled time, so a paused game animates them.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilderFwd.h"
-#include "game/core/types/SkinType.h"
 
 namespace engine {
-class Template;
-}
+class SceneObject;
+class SkinnedMeshRenderer;
+class Transform;
+}  // namespace engine
 
 namespace vexa {
 
@@ -23,25 +20,24 @@ class SkinData;
 
 class VirtualPlayerSkinSwitcher : public engine::Component {
 public:
-    // The screens call this with the skin to preview.
+    // The screens call it with the skin to preview.
     void SetSkin(const SkinData& data);
-    // The selected skin, or the default look of the evolution index when none is selected.
-    void Swap(int evolutionIndex);
 
+    engine::SceneObject* ParentEffect() const { return _parentEffect.Get(); }
+    engine::SceneObject* HeadEffect() const { return _headEffect.Get(); }
+    engine::SceneObject* BodyEffect() const { return _bodyEffect.Get(); }
+    const std::vector<engine::Ref<engine::SceneObject>>& NeckAttachments() const { return _neckAttachments; }
+
+    // With `_setFromSaves`: the skin the playable creature wears now.
     void OnEnable() override;
-
-    // What the preview wears: its name, type and mesh (empty before the first skin).
-    const std::string& skinName() const { return _skinName; }
-    SkinType skinType() const { return _skinType; }
-    const std::string& mesh() const { return _mesh; }
-    int setCount() const { return _setCount; }
 
     static void Reflect(engine::TypeBuilder<VirtualPlayerSkinSwitcher>& t);
 
 private:
-    engine::SceneObject* Replace(engine::Ref<engine::SceneObject>& current, engine::Template* original,
-                                 engine::Transform* container);
+    // The new part and everything under it on the "UI" layer; the container's particles on unscaled time.
+    static void PrepareForInterface(engine::SceneObject* part, engine::Transform* container);
 
+    engine::Ref<engine::SkinnedMeshRenderer> _filter;
     engine::Ref<engine::Transform> _transform;
     engine::Ref<engine::Transform> _parentEffectContainer;
     engine::Ref<engine::Transform> _headEffectContainer;
@@ -52,10 +48,6 @@ private:
     engine::Ref<engine::SceneObject> _headEffect;
     engine::Ref<engine::SceneObject> _bodyEffect;
     std::vector<engine::Ref<engine::SceneObject>> _neckAttachments;
-    std::string _skinName;
-    SkinType _skinType = SkinType::Default;
-    std::string _mesh;
-    int _setCount = 0;
 };
 
 }  // namespace vexa

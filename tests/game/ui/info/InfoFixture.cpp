@@ -20,13 +20,13 @@ namespace vexa::test {
 
 std::string InfoFixture::Skins() {
     return R"({"type": "SkinsDatabase", "fields": {
-        "_defaultSkin": [{"_skinName": "Evo1", "_skinIcon": "evo1"}, {"_skinName": "Evo2", "_skinIcon": "evo2"},
-                         {"_skinName": "Evo3", "_skinIcon": "evo3"}],
+        "_defaultSkin": [{"_skinName": "Evo1", "_skinIcon": "evo1", "_mesh": "mesh_evo1"}, {"_skinName": "Evo2", "_skinIcon": "evo2", "_mesh": "mesh_evo2"},
+                         {"_skinName": "Evo3", "_skinIcon": "evo3", "_mesh": "mesh_evo3"}],
         "_skins": [
-            {"_skinType": 1, "_skinName": "Toxic", "_skinIcon": "skin_toxic"},
-            {"_skinType": 2, "_skinName": "Robot", "_skinIcon": "skin_robot", "_obtainingWay": 1},
-            {"_skinType": 3, "_skinName": "Lava", "_skinIcon": "skin_lava", "_unlockedByDefault": true},
-            {"_skinType": 4, "_skinName": "Hunter", "_skinIcon": "skin_hunter"}]}})";
+            {"_skinType": 1, "_skinName": "Toxic", "_skinIcon": "skin_toxic", "_mesh": "mesh_toxic"},
+            {"_skinType": 2, "_skinName": "Robot", "_skinIcon": "skin_robot", "_mesh": "mesh_robot", "_obtainingWay": 1},
+            {"_skinType": 3, "_skinName": "Lava", "_skinIcon": "skin_lava", "_mesh": "mesh_lava", "_unlockedByDefault": true},
+            {"_skinType": 4, "_skinName": "Hunter", "_skinIcon": "skin_hunter", "_mesh": "mesh_hunter"}]}})";
 }
 
 void InfoFixture::SetUp() {

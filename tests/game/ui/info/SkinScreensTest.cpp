@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/save/Save.h"
@@ -55,6 +56,11 @@ protected:
             states += item->name() + ":" + "LUS"[static_cast<int>(item->state())];
         }
         return states;
+    }
+    // The mesh the preview's model wears.
+    static std::string Mesh(const VirtualPlayerSkinSwitcher& preview) {
+        const auto* model = preview.GetComponent<engine::SkinnedMeshRenderer>();
+        return model != nullptr ? model->sharedMesh() : std::string();
     }
     static SkinSave& Skins() { return *Save::Instance().GetData<SkinSave>(); }
     static bool Press(UIChooseSkinItem* item) {
@@ -189,8 +195,8 @@ TEST_F(SkinScreensTest, TheQuestionShowsTheNewDefaultLookBesideTheWornSkin) {
     Frames(30);
     EXPECT_EQ(popup->evolutionLevelText(), "EVOLUTION 3");
     // The look of evolution 3 itself, not of the level it left.
-    EXPECT_EQ(popup->defaultPreview()->skinName(), "Evo3");
-    EXPECT_EQ(popup->customPreview()->skinName(), "Toxic");
+    EXPECT_EQ(Mesh(*popup->defaultPreview()), "mesh_evo3");
+    EXPECT_EQ(Mesh(*popup->customPreview()), "mesh_toxic");
 
     popup->OnKeepCustomSkin();
     Frames(30);
@@ -252,17 +258,20 @@ TEST_F(SkinScreensTest, TheDontAskSwitchIsStoredAsItChanges) {
 }
 
 TEST_F(SkinScreensTest, APreviewSetFromTheSavesWearsWhatThePlayerWearsNow) {
-    engine::SceneObject* rig = engine::SceneObject::Create("Preview");
-    rig->SetActive(false);
-    auto* preview = rig->AddComponent<VirtualPlayerSkinSwitcher>();
+    Write("templates/info-model.json", R"({"objects": [{"id": 1, "name": "Preview", "active": false, "components": [
+        {"type": "SkinnedMeshRenderer"},
+        {"type": "VirtualPlayerSkinSwitcher", "fields": {"_filter": {"object": 1, "component": "SkinnedMeshRenderer"}}}]}]})");
+    auto model = engine::Assets::LoadTemplate("templates/info-model.json");
+    ASSERT_TRUE(model) << model.error().message;
+    engine::SceneObject* rig = engine::Instantiate(**model);
+    auto* preview = rig->GetComponent<VirtualPlayerSkinSwitcher>();
     Player::PlayerSave()->SetEvolution(2);
     rig->SetActive(true);
-    EXPECT_EQ(preview->skinName(), "Evo2");
+    EXPECT_EQ(Mesh(*preview), "mesh_evo2");
     rig->SetActive(false);
     Skins().SelectSkin(SkinType::Lava);
     rig->SetActive(true);
-    EXPECT_EQ(preview->skinName(), "Lava");
-    EXPECT_EQ(preview->skinType(), SkinType::Lava);
+    EXPECT_EQ(Mesh(*preview), "mesh_lava");
 }
 
 // A preview's parts are its own: made under their slots on the interface layer, and replaced by the next skin's.
@@ -277,7 +286,8 @@ TEST_F(SkinScreensTest, APreviewPutsTheSkinsPartsOnTheInterfaceLayerAndReplacesT
         {"_skinType": 2, "_skinName": "Robot", "_neckAttachments": [{"template": "templates/info-collar.json"}]}]}})");
     Write("templates/info-rig.json", R"({"objects": [
         {"id": 1, "name": "Preview", "components": [{"type": "VirtualPlayerSkinSwitcher", "fields": {
-            "_headEffectContainer": {"object": 2}, "_neckAttachmentsContainer": {"object": 3}}}]},
+            "_transform": {"object": 1}, "_headEffectContainer": {"object": 2},
+            "_neckAttachmentsContainer": {"object": 3}}}]},
         {"id": 2, "name": "Head", "parent": 1}, {"id": 3, "name": "Neck", "parent": 1}]})");
     Skins().SelectSkin(SkinType::Toxic);
     auto rigTemplate = engine::Assets::LoadTemplate("templates/info-rig.json");
