@@ -18,7 +18,8 @@ namespace {
 
 const engine::TypeRegistrar<UIInfoFennikPage> registrar("UIInfoFennikPage");
 
-// The level panels open over the info panel, which comes back when they close; the game stays paused by it.
+// The level panels and the skin chooser open over the info panel, which comes back when they close. They keep the game
+// paused as the info panel does: a full-screen panel in between must not let the game run behind it.
 template <class T>
 void Open(std::function<void(T&)> setup = {}) {
     UIManager* ui = The::TryUIManager();
@@ -28,7 +29,7 @@ void Open(std::function<void(T&)> setup = {}) {
         onShow = [setup](Panel& panel) {
             if (auto* shown = dynamic_cast<T*>(&panel)) setup(*shown);
         };
-    ui->ShowPanel<T>(true, true, std::move(onShow), false);
+    ui->ShowPanel<T>(true, true, std::move(onShow), true);
 }
 
 }  // namespace

@@ -207,6 +207,8 @@ TEST_F(InfoPanelTest, EachButtonOpensItsOwnScreenSetUpForThePlayer) {
     Frames(30);
     auto* evolutions = game->GetPanel<UIEvolutionsPanel>();
     ASSERT_TRUE(game->PanelIsActivePanel(evolutions));
+    // The game stays paused behind the level panel as behind the info panel.
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_EQ(evolutions->cells().size(), static_cast<size_t>(UIEvolutionsPanel::MaxLevel()));
     EXPECT_TRUE(evolutions->cells()[0]->markShown());
 
@@ -224,6 +226,7 @@ TEST_F(InfoPanelTest, EachButtonOpensItsOwnScreenSetUpForThePlayer) {
     ASSERT_TRUE(Press(Part(*panel, "SkinsButton")));
     Frames(30);
     EXPECT_TRUE(game->PanelIsActivePanel<UIChooseSkinPanel>());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
 }
 
 // A scene without the stat buildings (a raid's) leaves every stat button locked rather than reading a building that
