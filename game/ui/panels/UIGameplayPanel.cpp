@@ -10,11 +10,13 @@
 #include "framework/core/CoreServices.h"
 #include "framework/save/Save.h"
 #include "framework/ui/UIManager.h"
+#include "game/actors/player/Player.h"
 #include "game/core/level/HuntState.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/level/QuestEvents.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/SettingsSave.h"
+#include "game/core/save/SkinSave.h"
 #include "game/core/services/The.h"
 #include "game/core/ui/GameplayInfoEvents.h"
 #include "game/core/utils/GameUtils.h"
@@ -29,12 +31,14 @@
 #include "game/ui/hud/UIPlayerDisplay.h"
 #include "game/ui/hud/UIPlayerStatButton.h"
 #include "game/ui/hud/UIQuestItemDisplay.h"
+#include "game/ui/info/UIInfoPanel.h"
 #include "game/ui/panels/UISettingsPanel.h"
 #include "game/ui/quests/QuestBannerSubject.h"
 #include "game/ui/quests/UIQuestDisplay.h"
 #include "game/ui/raids/UIEncounterEndedDisplay.h"
 #include "game/ui/raids/UIEncounterObjectiveDisplay.h"
 #include "game/ui/shop/UIShopPanel.h"
+#include "game/ui/skins/UICurrentSkinPopup.h"
 
 namespace vexa {
 
@@ -201,6 +205,25 @@ void UIGameplayPanel::OnOpenSettingsPanel() {
     ui->ShowPanel<UISettingsPanel>(true, true, {}, true);
 }
 
+void UIGameplayPanel::OnPlayerDisplay() {
+    if (UIManager* ui = CoreServices::TryUIManager()) ui->ShowPanel<UIInfoPanel>(true, true, {}, true);
+}
+
+void UIGameplayPanel::OnEvolutionGained() {
+    const SkinSave* skins = Save::Instance().GetData<SkinSave>();
+    if (skins == nullptr || skins->DontAskToKeepSkin() || skins->SelectedSkin() == SkinType::Default) return;
+    _skinPopupCall.Kill();
+    _skinPopupCall = engine::Tweens::DelayedCall(kSkinPopupDelay, [this] { ShowCurrentSkinPopup(); });
+    _skinPopupCall.SetTarget(this);
+}
+
+void UIGameplayPanel::ShowCurrentSkinPopup() {
+    // The skin may have been taken off in the meantime.
+    const SkinSave* skins = Save::Instance().GetData<SkinSave>();
+    if (skins == nullptr || skins->SelectedSkin() == SkinType::Default) return;
+    if (UIManager* ui = CoreServices::TryUIManager()) ui->ShowPopup<UICurrentSkinPopup>();
+}
+
 void UIGameplayPanel::OnLeaveHuntButton() {
     ILevelServices* level = The::TryLevelServices();
     if (HuntManager* hunts = level != nullptr ? level->HuntManager() : nullptr) hunts->OnLeaveHunt();
@@ -216,6 +239,7 @@ void UIGameplayPanel::OnEnable() {
     Encounter::Started.Add(this, &UIGameplayPanel::OnRaidEncounterStarted);
     Encounter::Completed.Add(this, &UIGameplayPanel::OnRaidEncounterCompleted);
     Encounter::Failed.Add(this, &UIGameplayPanel::OnRaidEncounterFailed);
+    Player::EvolutionGained.Add(this, &UIGameplayPanel::OnEvolutionGained);
 }
 
 void UIGameplayPanel::OnDisable() {
@@ -228,10 +252,12 @@ void UIGameplayPanel::OnDisable() {
     Encounter::Started.Remove(this, &UIGameplayPanel::OnRaidEncounterStarted);
     Encounter::Completed.Remove(this, &UIGameplayPanel::OnRaidEncounterCompleted);
     Encounter::Failed.Remove(this, &UIGameplayPanel::OnRaidEncounterFailed);
+    Player::EvolutionGained.Remove(this, &UIGameplayPanel::OnEvolutionGained);
 }
 
 void UIGameplayPanel::OnDestroy() {
     _questBannerReturn.Kill();
+    _skinPopupCall.Kill();
 }
 
 void UIGameplayPanel::Reflect(engine::TypeBuilder<UIGameplayPanel>& t) {
@@ -256,6 +282,7 @@ void UIGameplayPanel::Reflect(engine::TypeBuilder<UIGameplayPanel>& t) {
         .Field("_shopButton", &UIGameplayPanel::_shopButton)
         .Method("OnOpenShopPanel", &UIGameplayPanel::OnOpenShopPanel)
         .Method("OnOpenSettingsPanel", &UIGameplayPanel::OnOpenSettingsPanel)
+        .Method("OnPlayerDisplay", &UIGameplayPanel::OnPlayerDisplay)
         .Method("OnLeaveHuntButton", &UIGameplayPanel::OnLeaveHuntButton);
 }
 

@@ -55,6 +55,12 @@ public:
     void OnOpenShopPanel();
     // Opens the settings screen, the game paused behind it.
     void OnOpenSettingsPanel();
+    // The portrait: the info panel, game time paused while it is open.
+    void OnPlayerDisplay();
+    // After an evolution while a skin is worn, the keep-skin question some seconds of play later.
+    static constexpr float kSkinPopupDelay = 8.0f;
+    void OnEvolutionGained();
+    void ShowCurrentSkinPopup();
     void OnLeaveHuntButton();
 
     void OnEnable() override;
@@ -110,6 +116,7 @@ private:
     bool _initialized = false;
     int _setups = 0;
     engine::Tween _questBannerReturn;
+    engine::Tween _skinPopupCall;
     bool _encounterRunning = false;
     bool _questBannerAwaitingReturn = false;
 };

@@ -49,7 +49,13 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         // The settings screen.
         "templates/ui/UISettingsPanel.json",
         // The time boost and skip pop-ups.
-        "templates/ui/UISkipTimePopup.json", "templates/ui/UIBoostActionTimePopup.json"};
+        "templates/ui/UISkipTimePopup.json", "templates/ui/UIBoostActionTimePopup.json",
+        // The stat level panels, the skin chooser and the keep-skin question.
+        "templates/ui/UIEvolutionsPanel.json", "templates/ui/UIEvolutionsCell.json",
+        "templates/ui/UIBreakingPowerPanel.json", "templates/ui/UIBreakingPowerCell.json",
+        "templates/ui/UIGearPowerPanel.json", "templates/ui/UIGearPowerCell.json", "templates/ui/UIAiPowerPanel.json",
+        "templates/ui/UIAiPowerCell.json", "templates/ui/UIChooseSkinPanel.json", "templates/ui/UIChooseSkinItem.json",
+        "templates/ui/UICurrentSkinPopup.json"};
     return paths;
 }
 

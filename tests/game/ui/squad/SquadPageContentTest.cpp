@@ -19,8 +19,8 @@
 #include "game/core/save/CurrenciesSave.h"
 #include "game/core/save/GameProgressSave.h"
 #include "game/core/ui/VexaUIManager.h"
+#include "game/ui/info/UIInfoPanel.h"
 #include "game/ui/panels/UIGameplayPanel.h"
-#include "game/ui/squad/UIInfoPanel.h"
 #include "game/ui/squad/UIInfoSquadPage.h"
 #include "game/ui/squad/UIMinionAttachmentButton.h"
 #include "game/ui/squad/UIMinionInfoPopup.h"
@@ -69,6 +69,8 @@ protected:
         auto* panel = ui->ShowPanel<UIInfoPanel>();
         EXPECT_NE(panel, nullptr);
         Frames(30);
+        // The panel opens on the player page; the squad tab shows this one.
+        panel->squadTab()->OnClicked();
         return *panel->squadPage();
     }
     static std::vector<AgentType> Listed(const UIInfoSquadPage& page) {
