@@ -45,7 +45,9 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         // A raid encounter's offer.
         "templates/ui/UIEncounterPopover.json", "templates/ui/UIEncounterRequirementCell.json",
         // The raid stage panel's rows.
-        "templates/ui/UIObjectiveCell.json"};
+        "templates/ui/UIObjectiveCell.json",
+        // The shop.
+        "templates/ui/UIShopPanel.json", "templates/ui/UIShopSkinItem.json", "templates/ui/UIShopOfferRewardItem.json"};
     return paths;
 }
 
