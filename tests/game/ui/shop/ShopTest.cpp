@@ -3,6 +3,7 @@
 // the shop's own counters.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -425,6 +426,28 @@ TEST_F(ShopTest, TheShopCountersShowTheSpendableWalletInShortForm) {
     meat->Release(400, true);
     Frames(2);
     EXPECT_EQ(meat->countText()->text(), "1K");
+}
+
+TEST_F(ShopTest, FocusScrollsTheItemIntoViewAndPunchesItWhileTheGameIsPaused) {
+    UIShopPanel* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    auto* teaser = shop->TryGetItem<UIShopSkinsComingSoonItem>();
+    ASSERT_NE(teaser, nullptr);
+    ASSERT_NE(teaser->Content(), nullptr);
+    ASSERT_FLOAT_EQ(shop->scrollRect()->verticalNormalizedPosition(), 1.0f);
+    shop->FocusOnItem(*teaser);
+    // The last item of the main tab lies past the end of the view: the scroll goes all the way down, short of 0.
+    Frames(60);
+    EXPECT_NEAR(shop->scrollRect()->verticalNormalizedPosition(), 0.05f, 1e-3);
+    bool punched = false;
+    for (int i = 0; i < 60 && !punched; ++i) {
+        Frames(1);
+        punched = std::abs(teaser->Content()->localScale().x - 1.0f) > 1e-3f;
+    }
+    EXPECT_TRUE(punched);
+    Frames(90);
+    EXPECT_NEAR(teaser->Content()->localScale().x, 1.0f, 1e-4);
 }
 
 TEST_F(ShopTest, TheBlinkSweepsAfterItsFirstPauseEvenWhileTheGameIsPausedAndStopsWhenDisabled) {
