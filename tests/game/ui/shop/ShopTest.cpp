@@ -25,6 +25,7 @@
 #include "game/core/save/SkinSave.h"
 #include "game/core/ui/VexaUIManager.h"
 #include "game/progression/achievements/AchievementManager.h"
+#include "game/ui/currencies/UICurrencies.h"
 #include "game/ui/panels/UIGameplayPanel.h"
 #include "game/ui/shop/UIShopBlinkEffect.h"
 #include "game/ui/shop/UIShopConfirmPopup.h"
@@ -154,6 +155,9 @@ TEST_F(ShopTest, OpensFromTheHudPausedOnItsMainTabWithTheCurrencyBarBehindIt) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     ASSERT_NE(shop->GetCurrenciesSettings(), nullptr);
     EXPECT_EQ(shop->GetCurrenciesSettings()->Sorting(), -500);
+    auto* bar = dynamic_cast<UICurrencies*>(ui->Currencies());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->sortingOrder(), -500);
     // An item per skin with remote rewards, made before the skins tab is first shown.
     EXPECT_EQ(shop->skinItems().size(), 3u);
     Tap(*shop, "CloseButton");
