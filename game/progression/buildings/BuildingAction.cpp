@@ -278,6 +278,8 @@ void BuildingAction::PayResource(int index, int amount) {
 void BuildingAction::BoostActionTimer(int seconds) {
     if (_currentState != State::Progress || seconds <= 0) return;
     Save().AddTimeBoost(seconds);
+    // Stored before anyone hears of it: a boost bought with gems is paid from a wallet that is stored at once.
+    vexa::Save::Instance().SaveData<GameProgressSave>();
     CheckProgressFinished();
 }
 

@@ -23,6 +23,7 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/core/world/WorldObjectRegistry.h"
 #include "game/progression/converters/UIResourceConverter.h"
+#include "game/progression/converters/UIResourceConverterStatusDisplay.h"
 
 namespace vexa {
 
@@ -171,10 +172,19 @@ void ResourceConverter::BoostConversionTimer(CurrencyType type, std::int64_t sec
     const std::int64_t from = std::min(state->timestamp, std::max<std::int64_t>(Now(), 1));
     // Never back to 0 or below, which reads as "not started" and would lose both the input and the result.
     state->timestamp = std::max<std::int64_t>(Saturating::Subtract(from, seconds), 1);
-    vexa::Save::MarkChanged<ConvertersSave>();
+    // Stored at once: a skip bought with gems is paid from a wallet that is stored at once.
+    vexa::Save::Instance().SaveData<ConvertersSave>();
+}
+
+void ResourceConverter::RefreshStatusBubble() {
+    if (UIResourceConverterStatusDisplay* bubble = _statusUi.Get()) {
+        const bool show = !_inUse && (!_conversionsInProgress.empty() || !_claimableConversions.empty());
+        if (show != bubble->IsShown()) bubble->ToggleShow(show);
+    }
 }
 
 void ResourceConverter::RefreshState() {
+    RefreshStatusBubble();
     const State state = !_conversionsInProgress.empty()  ? State::Progress
                         : !_claimableConversions.empty() ? State::Complete
                                                          : State::Idle;
@@ -198,6 +208,7 @@ void ResourceConverter::CheckFinishedConversions() {
 void ResourceConverter::ToggleInUse(bool value) {
     _inUse = value;
     if (UIResourceConverter* panel = _converterUi.Get()) panel->ToggleShow(value);
+    RefreshStatusBubble();
 }
 
 engine::Vector3 ResourceConverter::UiPosition() const {
@@ -237,6 +248,7 @@ std::vector<VexaNotifications::Converter> ResourceConverter::NotificationsSource
 void ResourceConverter::OnDestroy() {
     if (WorldObjectRegistry* registry = WorldObjectRegistry::Instance()) registry->Unregister<IResourceConverter>(this);
     if (UIResourceConverter* panel = _converterUi.Get()) engine::Object::Destroy(&panel->sceneObject());
+    if (UIResourceConverterStatusDisplay* bubble = _statusUi.Get()) engine::Object::Destroy(&bubble->sceneObject());
 }
 
 void ResourceConverter::Start() {
@@ -246,6 +258,12 @@ void ResourceConverter::Start() {
         if (engine::SceneObject* panel = engine::Instantiate(*original, &ui->transform())) {
             _converterUi = panel->GetComponent<UIResourceConverter>();
             if (UIResourceConverter* view = _converterUi.Get()) view->Init(this);
+        }
+    }
+    if (const engine::Template* bubble = _statusUiTemplate.Get(); ui != nullptr && bubble != nullptr) {
+        if (engine::SceneObject* made = engine::Instantiate(*bubble, &ui->transform())) {
+            _statusUi = made->GetComponent<UIResourceConverterStatusDisplay>();
+            if (UIResourceConverterStatusDisplay* view = _statusUi.Get()) view->Init(this);
         }
     }
     _conversionsInProgress.clear();
@@ -286,6 +304,7 @@ void ResourceConverter::Reflect(engine::TypeBuilder<ResourceConverter>& t) {
         .Field("_icon", &ResourceConverter::_icon)
         .Field("_name", &ResourceConverter::_name)
         .Field("_uiTemplate", &ResourceConverter::_uiTemplate)
+        .Field("_statusUiTemplate", &ResourceConverter::_statusUiTemplate)
         .Field("_converterData", &ResourceConverter::_converterData)
         .Field("_uiOffset", &ResourceConverter::_uiOffset)
         .Field("_statusUiOffset", &ResourceConverter::_statusUiOffset);

@@ -31,6 +31,7 @@ namespace vexa {
 class ConverterSave;
 struct ConversionState;
 class UIResourceConverter;
+class UIResourceConverterStatusDisplay;
 
 class ResourceConverter : public engine::Component, public IResourceConverter {
 public:
@@ -95,6 +96,7 @@ public:
     engine::Vector3 UiPosition() const;
     engine::Vector3 StatusUiPosition() const;
     UIResourceConverter* ConverterUi() const { return _converterUi.Get(); }
+    UIResourceConverterStatusDisplay* StatusUi() const { return _statusUi.Get(); }
 
     void Awake() override;
     void Start() override;
@@ -117,17 +119,21 @@ private:
     ConversionState* StateOf(CurrencyType type) const;
     void RefreshState();
     void CheckFinishedConversions();
+    // The bubble shows while the panel is closed and something runs or waits.
+    void RefreshStatusBubble();
     static std::int64_t Now();
 
     ConverterType _type = ConverterType::FoodConverter;
     SpriteRef _icon;
     std::string _name;
     engine::Ref<engine::Template> _uiTemplate;
+    engine::Ref<engine::Template> _statusUiTemplate;
     engine::Ref<ConverterData> _converterData;
     engine::Vector3 _uiOffset{0.0f};
     engine::Vector3 _statusUiOffset{0.0f};
 
     engine::Ref<UIResourceConverter> _converterUi;
+    engine::Ref<UIResourceConverterStatusDisplay> _statusUi;
     State _state = State::Unset;
     bool _inUse = false;
     std::vector<CurrencyType> _conversionsInProgress;

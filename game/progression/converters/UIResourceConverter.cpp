@@ -5,20 +5,59 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/core/BaseCameraManager.h"
+#include "framework/core/IPublisher.h"
+#include "game/core/config/GameResources.h"
+#include "game/core/config/LootDatabase.h"
+#include "game/core/config/SpriteRefs.h"
+#include "game/core/currencies/Currencies.h"
+#include "game/core/publishing/AnalyticsEvents.h"
+#include "game/core/remote/Remote.h"
 #include "game/core/services/The.h"
+#include "game/core/ui/FloatingUITextManager.h"
+#include "game/core/utils/GameUtils.h"
+#include "game/core/utils/TextFormat.h"
+#include "game/progression/converters/IConverterOffers.h"
 #include "game/progression/converters/ResourceConverter.h"
 #include "game/progression/converters/UIResourceConverterField.h"
+#include "publishing/AdsController.h"
 
 namespace vexa {
 
 namespace {
 const engine::TypeRegistrar<UIResourceConverter> registrar("UIResourceConverter");
+
+constexpr const char* kNotReadyText = "Ad is not ready";
+constexpr float kNotReadyRise = 60.0f;
+constexpr float kNotReadySeconds = 1.0f;
+constexpr const char* kAdSource = "ad_extra_resource";
+
+void SetIcon(const engine::Ref<engine::Image>& image, CurrencyType type) {
+    GameResources* resources = The::TryResources();
+    const LootDatabase* loot = resources != nullptr ? resources->LootDatabase() : nullptr;
+    if (engine::Image* target = image.Get(); target != nullptr && loot != nullptr)
+        target->SetSprite(SpriteRefs::Resolve(loot->GetResourceIcon(type)));
 }
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
+    if (engine::SceneObject* o = object.Get()) o->SetActive(on);
+}
+}  // namespace
 
 void UIResourceConverter::Init(ResourceConverter* owner) {
     _owner = owner;
     _initialized = true;
     if (engine::Text* label = _nameLabel.Get()) label->SetText(owner != nullptr ? owner->Name() : "");
+    if (engine::Image* icon = _icon.Get(); icon != nullptr && owner != nullptr)
+        icon->SetSprite(SpriteRefs::Resolve(owner->Icon()));
+    _firstConversionInputType = CurrencyType::Meat;
+    if (owner != nullptr) {
+        for (const ConverterData::Conversion& conversion : owner->GetConversionDatas()) {
+            if (conversion.Locked()) continue;
+            _firstConversionInputType = conversion.input.type;
+            break;
+        }
+    }
+    SetUpGetMore();
     engine::SceneObject* layout = _converterFieldLayout.Get();
     const engine::Template* row = _converterFieldTemplate.Get();
     if (layout == nullptr || owner == nullptr) return;
@@ -31,6 +70,56 @@ void UIResourceConverter::Init(ResourceConverter* owner) {
         if (auto* field = copy != nullptr ? copy->GetComponent<UIResourceConverterField>() : nullptr)
             field->Init(owner, conversion.result.type);
     }
+}
+
+void UIResourceConverter::SetUpGetMore() {
+    if (Remote::TopUpResourcesByGems()) {
+        Show(_getResourceAdButton, false);
+        Show(_getMoreButton, true);
+        SetIcon(_getMoreResourceIcon, _firstConversionInputType);
+        return;
+    }
+    Show(_getMoreButton, false);
+    const int reward = Remote::GetCurrencyAdReward(_firstConversionInputType);
+    Show(_getResourceAdButton, reward > 0);
+    if (reward <= 0) return;
+    SetIcon(_getResourceAdIcon, _firstConversionInputType);
+    if (engine::Text* label = _getResourceAdLabel.Get()) label->SetText(TextFormat::Fill("GET + {0}", reward));
+}
+
+void UIResourceConverter::OnClickGetMore() {
+    const ResourceConverter* owner = _owner.Get();
+    if (owner == nullptr) return;
+    std::vector<CurrencyType> inputs;
+    for (const ConverterData::Conversion& conversion : owner->GetConversionDatas())
+        if (!conversion.Locked()) inputs.push_back(conversion.input.type);
+    if (inputs.empty()) return;
+    if (IConverterOffers* offers = IConverterOffers::Find()) offers->OfferTopUp(inputs);
+}
+
+void UIResourceConverter::OnClickWatchAd() {
+    const std::string placement = Remote::GetResourceRewardedId(_firstConversionInputType);
+    const IPublisher* publisher = The::Publisher();
+    if (publisher == nullptr || !publisher->IsRewardedAvailable(placement)) {
+        const engine::SceneObject* button = _getResourceAdButton.Get();
+        if (FloatingUITextManager* texts = The::TryFloatingUIText(); texts != nullptr && button != nullptr)
+            texts->Spawn(kNotReadyText, button->transform().position(), kNotReadyRise, kNotReadySeconds);
+        return;
+    }
+    // The ad ends frames later, maybe after the panel closed: the reward offered is still given.
+    engine::Ref<UIResourceConverter> self(this);
+    const CurrencyType currency = _firstConversionInputType;
+    AdsController::ShowRewarded(placement, [self, currency](bool watched) {
+        if (!watched) return;
+        const int reward = Remote::GetCurrencyAdReward(currency);
+        if (reward <= 0) return;
+        AnalyticsEvents::LogCurrencyModified(currency, reward, kAdSource);
+        Currencies::ModifyCurrency(currency, reward, true);
+        const UIResourceConverter* panel = self.Get();
+        const engine::Image* icon = panel != nullptr ? panel->_getResourceAdIcon.Get() : nullptr;
+        GameUtils::SpawnUICurrency(currency, icon != nullptr ? icon->transform().position() : engine::Vector3(0.0f),
+                                   reward, {}, false);
+    });
 }
 
 void UIResourceConverter::ToggleShow(bool value) {
@@ -53,7 +142,15 @@ void UIResourceConverter::Reflect(engine::TypeBuilder<UIResourceConverter>& t) {
     t.Field("_converterFieldTemplate", &UIResourceConverter::_converterFieldTemplate)
         .Field("_converterFieldLayout", &UIResourceConverter::_converterFieldLayout)
         .Field("_content", &UIResourceConverter::_content)
-        .Field("_nameLabel", &UIResourceConverter::_nameLabel);
+        .Field("_nameLabel", &UIResourceConverter::_nameLabel)
+        .Field("_icon", &UIResourceConverter::_icon)
+        .Field("_getMoreButton", &UIResourceConverter::_getMoreButton)
+        .Field("_getMoreResourceIcon", &UIResourceConverter::_getMoreResourceIcon)
+        .Field("_getResourceAdButton", &UIResourceConverter::_getResourceAdButton)
+        .Field("_getResourceAdIcon", &UIResourceConverter::_getResourceAdIcon)
+        .Field("_getResourceAdLabel", &UIResourceConverter::_getResourceAdLabel)
+        .Method("OnClickGetMore", &UIResourceConverter::OnClickGetMore)
+        .Method("OnClickWatchAd", &UIResourceConverter::OnClickWatchAd);
 }
 
 }  // namespace vexa

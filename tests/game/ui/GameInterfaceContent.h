@@ -47,7 +47,9 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         // The raid stage panel's rows.
         "templates/ui/UIObjectiveCell.json",
         // The shop.
-        "templates/ui/UIShopPanel.json", "templates/ui/UIShopSkinItem.json", "templates/ui/UIShopOfferRewardItem.json"};
+        "templates/ui/UIShopPanel.json", "templates/ui/UIShopSkinItem.json", "templates/ui/UIShopOfferRewardItem.json",
+        // The time boost and skip pop-ups.
+        "templates/ui/UISkipTimePopup.json", "templates/ui/UIBoostActionTimePopup.json"};
     return paths;
 }
 
