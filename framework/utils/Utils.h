@@ -74,6 +74,9 @@ public:
     static std::u16string EscapeString(std::u16string_view text);
     // Whether the UTF-16 unit at `i` needs an escape (false outside the text).
     static bool NeedEscape(std::u16string_view text, size_t i);
+    // Percent-encoding for one part of a web address (a path segment or a query value): every byte but the unreserved
+    // letters, digits and -._~ is written as %XX, so the text can add no part of its own to the address.
+    static std::string EscapeUrlComponent(std::string_view text);
 
     // Developer aid: the value's full JSON form (escaped when asked) on the clipboard.
     template <class T>

@@ -359,6 +359,11 @@ void DevServer::Routes() {
 
     s.Get("/healthcheck",
           [](const httplib::Request&, httplib::Response& response) { Answer(response, json::object()); });
+    // The publishing SDK's time service, so a game on this machine counts as online with this server alone. The
+    // bearer token it sends is not checked: the answer is the time and nothing else.
+    s.Get("/info", guarded([this](const httplib::Request&, httplib::Response& response) {
+              Answer(response, json{{"ts_int", Now()}});
+          }));
 
     // Test controls.
     s.Post("/devserver/faults", [this](const httplib::Request& request, httplib::Response& response) {

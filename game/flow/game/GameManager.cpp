@@ -30,6 +30,7 @@
 #include "game/progression/powerups/PowerUpManager.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/ui/panels/UIGameplayPanel.h"
+#include "game/ui/panels/UISettingsPanel.h"
 #include "publishing/Korvel.h"
 
 namespace vexa {
@@ -101,7 +102,15 @@ engine::Routine GameManager::LoadGame() {
     if (loader != nullptr) loader->RequestHideLoadingOverlay();
     AchievementManager::Instance();
     StartCloudSave(level != nullptr ? level->QuestManager() : nullptr);
-    // The settings screen takes its cloud-save objects here once it is built.
+    ConstructScreens();
+}
+
+void GameManager::ConstructScreens() {
+    VexaUIManager* ui = _uiManager.Get();
+    UISettingsPanel* settings = ui != nullptr ? ui->GetPanel<UISettingsPanel>() : nullptr;
+    if (settings == nullptr) return;
+    settings->Construct([] { return Remote::CloudSaveSettings().IsCloudSaveEnabled(); }, _cloudSaveInitializer.get(),
+                        Save::Instance(), *_gameRebootService);
 }
 
 void GameManager::StartCloudSave(QuestManager* questManager) {

@@ -82,6 +82,8 @@ private:
     void OnLevelReady();
     void OnQuestProgressed(QuestProcessor* quest);
     void StartCloudSave(QuestManager* questManager);
+    // Hands the screens that need them the services of this load (the cloud save's among them).
+    void ConstructScreens();
 
     engine::Ref<engine::Template> _uiManagerTemplate;
     engine::Ref<vexa::PoolSystem> _poolSystem;

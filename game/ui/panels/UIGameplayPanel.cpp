@@ -8,11 +8,13 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/core/CoreServices.h"
+#include "framework/save/Save.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/level/HuntState.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/level/QuestEvents.h"
 #include "game/core/remote/Remote.h"
+#include "game/core/save/SettingsSave.h"
 #include "game/core/services/The.h"
 #include "game/core/ui/GameplayInfoEvents.h"
 #include "game/core/utils/GameUtils.h"
@@ -27,6 +29,7 @@
 #include "game/ui/hud/UIPlayerDisplay.h"
 #include "game/ui/hud/UIPlayerStatButton.h"
 #include "game/ui/hud/UIQuestItemDisplay.h"
+#include "game/ui/panels/UISettingsPanel.h"
 #include "game/ui/quests/QuestBannerSubject.h"
 #include "game/ui/quests/UIQuestDisplay.h"
 #include "game/ui/raids/UIEncounterEndedDisplay.h"
@@ -187,6 +190,16 @@ void UIGameplayPanel::OnOpenShopPanel() {
     if (UIShopPanel* shop = ui->ShowPanel<UIShopPanel>(true, true, {}, true)) shop->Init(UIShopPanel::ShopState::Main);
 }
 
+void UIGameplayPanel::OnOpenSettingsPanel() {
+    UIManager* ui = CoreServices::TryUIManager();
+    if (ui == nullptr) return;
+    // Set up before it is shown, so its toggles show the stored values from the first frame.
+    UISettingsPanel* settings = ui->GetPanel<UISettingsPanel>();
+    if (settings == nullptr) return;
+    settings->Setup(Save::Instance().GetData<SettingsSave>());
+    ui->ShowPanel<UISettingsPanel>(true, true, {}, true);
+}
+
 void UIGameplayPanel::OnLeaveHuntButton() {
     ILevelServices* level = The::TryLevelServices();
     if (HuntManager* hunts = level != nullptr ? level->HuntManager() : nullptr) hunts->OnLeaveHunt();
@@ -241,6 +254,7 @@ void UIGameplayPanel::Reflect(engine::TypeBuilder<UIGameplayPanel>& t) {
         .Field("_exitHuntButton", &UIGameplayPanel::_exitHuntButton)
         .Field("_shopButton", &UIGameplayPanel::_shopButton)
         .Method("OnOpenShopPanel", &UIGameplayPanel::OnOpenShopPanel)
+        .Method("OnOpenSettingsPanel", &UIGameplayPanel::OnOpenSettingsPanel)
         .Method("OnLeaveHuntButton", &UIGameplayPanel::OnLeaveHuntButton);
 }
 

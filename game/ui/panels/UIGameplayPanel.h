@@ -53,6 +53,8 @@ public:
     void OnEncounterStarted();
     void OnEncounterEnd(bool success);
     void OnOpenShopPanel();
+    // Opens the settings screen, the game paused behind it.
+    void OnOpenSettingsPanel();
     void OnLeaveHuntButton();
 
     void OnEnable() override;

@@ -49,7 +49,9 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         // The shop.
         "templates/ui/UIShopPanel.json", "templates/ui/UIShopSkinItem.json", "templates/ui/UIShopOfferRewardItem.json",
         // The time boost and skip pop-ups.
-        "templates/ui/UISkipTimePopup.json", "templates/ui/UIBoostActionTimePopup.json"};
+        "templates/ui/UISkipTimePopup.json", "templates/ui/UIBoostActionTimePopup.json",
+        // The settings screen.
+        "templates/ui/UISettingsPanel.json"};
     return paths;
 }
 

@@ -105,6 +105,19 @@ protected:
     std::string token_;
 };
 
+// The game's time service asks `/info` with its own bearer token, which is no session here: the server's clock
+// answers it all the same, moved with the clock control as the storage times are.
+TEST_F(DevServerTest, TheTimeServiceAnswersTheServersClockToAnyBearer) {
+    const std::int64_t before = As("POST", "/devserver/clock", json{{"advanceSeconds", 0}}).body["now"];
+    const Answer time = Send("GET", "/info", nullptr, "Bearer app-token-not-a-session");
+    ASSERT_EQ(time.status, 200);
+    ASSERT_TRUE(time.body["ts_int"].is_number_integer()) << time.body;
+    EXPECT_GE(time.body["ts_int"].get<std::int64_t>(), before);
+    EXPECT_LE(time.body["ts_int"].get<std::int64_t>(), before + 60);
+    ASSERT_EQ(As("POST", "/devserver/clock", json{{"advanceSeconds", 3600}}).status, 200);
+    EXPECT_GE(Send("GET", "/info", nullptr, "Bearer ").body["ts_int"].get<std::int64_t>(), before + 3600);
+}
+
 TEST_F(DevServerTest, StorageTimesAreRfc3339InUtcAndGoPast2038) {
     const Answer clock = As("POST", "/devserver/clock", json{{"advanceSeconds", 0}});
     ASSERT_EQ(clock.status, 200);

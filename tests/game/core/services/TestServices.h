@@ -18,13 +18,14 @@ public:
     vexa::FloatingWorldTextsManager* texts = nullptr;
     vexa::FloatingUITextManager* floatingUi = nullptr;
     UIOffscreenPointersManager* pointers = nullptr;
+    IGameSettings* settings = nullptr;
     // The local and the server clock alike.
     std::int64_t now = 0;
 
     vexa::UIManager* UIManager() const override { return ui; }
     vexa::CoreSceneManager* CoreSceneManager() const override { return nullptr; }
     vexa::BaseCameraManager* BaseCameraManager() const override { return nullptr; }
-    IGameSettings* GameSettings() const override { return nullptr; }
+    IGameSettings* GameSettings() const override { return settings; }
     std::int64_t LocalTimestamp() const override { return now; }
     std::int64_t ServerTimestamp() const override { return now; }
     ILevelServices* Level() const override { return level; }
