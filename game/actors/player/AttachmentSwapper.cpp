@@ -31,19 +31,23 @@ void AttachmentSwapper::Swap(Player* player, bool animate) {
     }
 }
 
+void AttachmentSwapperByIndex::ShowLevel(const std::vector<AttachmentSetArray>& levels,
+                                         const std::map<AttachmentSet, AttachmentArray>& attachments, int index) {
+    const std::vector<AttachmentSet>* shown = nullptr;
+    // Below the first level (gear power 0) nothing shows; past the last entry its groups stay.
+    if (index >= 0 && !levels.empty())
+        shown = &levels[static_cast<std::size_t>(std::min<int>(index, static_cast<int>(levels.size()) - 1))].sets;
+    for (const auto& [set, array] : attachments) {
+        const bool on = shown != nullptr && std::find(shown->begin(), shown->end(), set) != shown->end();
+        array.SetActive(on);
+    }
+}
+
 void AttachmentSwapperByIndex::Swap(Player* player, bool animate) {
     int index = 0;
     if (attachmentType == AttachmentType::GearPowerAttachment) index = Player::GearPowerIndex();
     if (attachmentType == AttachmentType::BreakPowerAttachment) index = Player::BreakPowerIndex();
-    const std::vector<AttachmentSet>* shown = nullptr;
-    // Below the first level (gear power 0) nothing shows; past the last entry its groups stay.
-    if (index >= 0 && !_attachments.empty())
-        shown = &_attachments[static_cast<std::size_t>(std::min<int>(index, static_cast<int>(_attachments.size()) - 1))]
-                     .sets;
-    for (const auto& [set, array] : _attachmentsMap) {
-        const bool on = shown != nullptr && std::find(shown->begin(), shown->end(), set) != shown->end();
-        array.SetActive(on);
-    }
+    ShowLevel(_attachments, _attachmentsMap, index);
     AttachmentSwapper::Swap(player, animate);
 }
 

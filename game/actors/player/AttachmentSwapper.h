@@ -57,6 +57,9 @@ protected:
 class AttachmentSwapperByIndex : public AttachmentSwapper {
 public:
     void Swap(Player* player, bool animate) override;
+    // Switches on the groups of the entry at `index` (clamped to the last; none below 0) and off all others.
+    static void ShowLevel(const std::vector<AttachmentSetArray>& levels,
+                          const std::map<AttachmentSet, AttachmentArray>& attachments, int index);
 
     static void Reflect(engine::TypeBuilder<AttachmentSwapperByIndex>& t);
 
