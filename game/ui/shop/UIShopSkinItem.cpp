@@ -4,6 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
 #include "framework/save/Save.h"
+#include "game/actors/player/VirtualPlayerSkinSwitcher.h"
 #include "game/core/config/ConfigLookup.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/publishing/AnalyticsEvents.h"
@@ -68,6 +69,7 @@ void UIShopSkinItem::Init(UIShopPanel& shopPanel) {
     _shopPanel = engine::Ref<UIShopPanel>(&shopPanel);
     if (engine::Text* text = _titleText.Get()) text->SetText(_skinData.SkinName());
     _background = _skinData.SkinBackground();
+    if (VirtualPlayerSkinSwitcher* preview = _fennikModel.Get()) preview->SetSkin(_skinData);
     RefreshSkinItem();
 }
 
@@ -172,6 +174,7 @@ float UIShopSkinItem::progressFill() const {
 void UIShopSkinItem::Reflect(engine::TypeBuilder<UIShopSkinItem>& t) {
     t.Base<UIShopBaseItem>()
         .Field("_titleText", &UIShopSkinItem::_titleText)
+        .Field("_fennikModel", &UIShopSkinItem::_fennikModel)
         .Field("_backgroundImage", &UIShopSkinItem::_backgroundImage)
         .Field("_claimButton", &UIShopSkinItem::_claimButton)
         .Field("_progressItem", &UIShopSkinItem::_progressItem)

@@ -24,6 +24,7 @@ namespace vexa {
 class SkinSave;
 class UIShopCurrencyDisplay;
 class UIShopOfferRewardItem;
+class VirtualPlayerSkinSwitcher;
 struct Achievement;
 
 class UIShopSkinItem : public UIShopBaseItem {
@@ -47,6 +48,7 @@ public:
     std::string progressText() const;
     float progressFill() const;
     const SpriteRef& background() const { return _background; }
+    VirtualPlayerSkinSwitcher* preview() const { return _fennikModel.Get(); }
     const std::map<CurrencyType, engine::Ref<UIShopOfferRewardItem>>& rewardItems() const { return _rewardItems; }
 
     static void Reflect(engine::TypeBuilder<UIShopSkinItem>& t);
@@ -56,6 +58,7 @@ private:
     bool Locked() const;
 
     engine::Ref<engine::Text> _titleText;
+    engine::Ref<VirtualPlayerSkinSwitcher> _fennikModel;
     engine::Ref<engine::SceneObject> _backgroundImage;
     engine::Ref<engine::SceneObject> _claimButton;
     engine::Ref<engine::SceneObject> _progressItem;

@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "framework/save/Save.h"
 #include "framework/ui/ICurrenciesSettings.h"
+#include "game/actors/player/VirtualPlayerSkinSwitcher.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/publishing/AnalyticsEvents.h"
@@ -341,6 +342,9 @@ TEST_F(ShopTest, LockedAchievementSkinsShowTheirProgressUntilTheTargetIsReached)
         ASSERT_NE(toxic, nullptr);
         EXPECT_TRUE(Active(toxic));
         EXPECT_EQ(toxic->titleText(), "Toxic");
+        // The preview wears the skin: the toxic aura around the player.
+        ASSERT_NE(toxic->preview(), nullptr);
+        EXPECT_NE(toxic->preview()->ParentEffect(), nullptr);
         EXPECT_EQ(toxic->claimButtonShown(), c.claimable);
         EXPECT_EQ(toxic->progressShown(), !c.claimable);
         if (!c.claimable) {
