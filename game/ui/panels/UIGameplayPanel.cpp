@@ -191,8 +191,7 @@ void UIGameplayPanel::ReturnQuestBanner() {
 void UIGameplayPanel::OnOpenShopPanel() {
     UIManager* ui = CoreServices::TryUIManager();
     if (ui == nullptr) return;
-    if (UIShopPanel* shop = ui->ShowPanel<UIShopPanel>(true, true, {}, true))
-        shop->UpdatePanel(UIShopPanel::ShopTab::Main);
+    if (UIShopPanel* shop = ui->ShowPanel<UIShopPanel>(true, true, {}, true)) shop->Init(UIShopPanel::ShopState::Main);
 }
 
 void UIGameplayPanel::OnOpenSettingsPanel() {

@@ -46,6 +46,8 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         "templates/ui/UIEncounterPopover.json", "templates/ui/UIEncounterRequirementCell.json",
         // The raid stage panel's rows.
         "templates/ui/UIObjectiveCell.json",
+        // The shop.
+        "templates/ui/UIShopPanel.json", "templates/ui/UIShopSkinItem.json", "templates/ui/UIShopOfferRewardItem.json",
         // The settings screen.
         "templates/ui/UISettingsPanel.json",
         // The time boost and skip pop-ups.
