@@ -9,6 +9,7 @@
 #include "game/core/currencies/Currencies.h"
 #include "game/core/energy/EnergyGenerator.h"
 #include "game/core/level/ILevelServices.h"
+#include "game/core/level/RaidScene.h"
 #include "game/core/services/The.h"
 #include "game/core/ui/FloatingUITextManager.h"
 #include "game/core/utils/Colors.h"
@@ -53,6 +54,11 @@ void UIHuntEntrancePopover::RefreshEnergyElements() {
 }
 
 void UIHuntEntrancePopover::OnEnter() {
+    // A hunt would take the player out of an encounter mid-fight.
+    if (RaidScene::ActiveRaid() != nullptr) {
+        Refuse(kFinishRaidText);
+        return;
+    }
     if (!EnoughEnergy()) {
         Refuse(kNotEnoughEnergyText);
         return;
