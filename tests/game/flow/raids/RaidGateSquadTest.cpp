@@ -1,5 +1,6 @@
-// The squad and the gates between the base and the raid: a squad that follows the player goes through with him into
-// the fan behind him, each minion as he was; one waiting at its spots stays there.
+// The squad and the raid: a squad that follows the player goes through the gates with him into the fan behind him,
+// each minion as he was, and one waiting at its spots stays there; stages that bring the squad have it follow while
+// they run, each closing only the request it opened.
 #include <cmath>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/actors/agents/Minion.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/level/MinionEvents.h"
+#include "game/core/level/RaidScene.h"
 #include "game/core/save/GameProgressSave.h"
 #include "game/progression/nest/MinionManager.h"
 #include "game/progression/raids/RaidGate.h"
@@ -34,7 +36,6 @@ protected:
         manager = squad->AddComponent<MinionManager>();
         Frames(2);
         ASSERT_EQ(manager->ActiveMinions().size(), 2u);
-        LoadRaid({EncounterSpec{}});
     }
     void TearDown() override {
         MinionEvents::ResetForTests();
@@ -58,6 +59,7 @@ protected:
 };
 
 TEST_F(RaidGateSquadTest, AFollowingSquadGoesThroughWithThePlayerAndComesBackWithHimAsItWas) {
+    LoadRaid({EncounterSpec{}});
     manager->AddFollowPlayerRequest("test");
     Minion* hurt = manager->ActiveMinions().front();
     hurt->ModifyHealth(-5);
@@ -84,6 +86,7 @@ TEST_F(RaidGateSquadTest, AFollowingSquadGoesThroughWithThePlayerAndComesBackWit
 }
 
 TEST_F(RaidGateSquadTest, ASquadWaitingAtItsSpotsStaysInTheBase) {
+    LoadRaid({EncounterSpec{}});
     const std::vector<engine::Vector3> before = SquadPositions();
     ASSERT_TRUE(Travel(LocationType::Raid));
     Frames(2);
@@ -92,6 +95,55 @@ TEST_F(RaidGateSquadTest, ASquadWaitingAtItsSpotsStaysInTheBase) {
     for (std::size_t i = 0; i < after.size(); ++i) {
         EXPECT_LT(Flat(after[i], before[i]), 0.5f);
         EXPECT_GT(Flat(after[i], kRaidSpawn), 20.0f);
+    }
+}
+
+TEST_F(RaidGateSquadTest, StagesThatBringTheSquadHaveItFollowFromTheFirstStartToTheLastEnd) {
+    LoadRaid({EncounterSpec{.stages = {1, 1}, .bringMinions = true}});
+    Encounter* encounter = EncounterOf(EncounterType::SwampGang);
+    ASSERT_NE(encounter, nullptr);
+    ASSERT_FALSE(MinionManager::IsFollowingPlayer());
+    ASSERT_TRUE(encounter->StartEncounter());
+    EXPECT_TRUE(MinionManager::IsFollowingPlayer());
+    Minion* hurt = manager->ActiveMinions().front();
+    hurt->ModifyHealth(-5);
+    // The second stage starts before the first is announced done: the squad follows on through the switch.
+    Kill(*StageTargets(*encounter, 0).front());
+    EXPECT_TRUE(MinionManager::IsFollowingPlayer());
+    EXPECT_EQ(hurt->CurrentHealth(), hurt->MaxHealth()) << "healed as its stage ends";
+    Kill(*StageTargets(*encounter, 1).front());
+    EXPECT_FALSE(MinionManager::IsFollowingPlayer());
+}
+
+TEST_F(RaidGateSquadTest, StagesEndingWithoutHavingStartedCloseNoOtherRequest) {
+    struct Case {
+        std::vector<int> stages;
+        bool fail;
+        const char* what;
+    };
+    for (const Case& c : {Case{{0, 1}, false, "a first stage done at its start"},
+                          Case{{1, 1, 1}, true, "a failure, which fails the stages never started"}}) {
+        SCOPED_TRACE(c.what);
+        RaidScene::ResetForTests();
+        LoadRaid({EncounterSpec{.stages = c.stages, .failOnPlayerDeath = true, .bringMinions = true}});
+        Encounter* encounter = EncounterOf(EncounterType::SwampGang);
+        ASSERT_NE(encounter, nullptr);
+        manager->AddFollowPlayerRequest("quest");
+        ASSERT_TRUE(encounter->StartEncounter());
+        if (c.fail) {
+            encounter->FailEncounter();
+        } else {
+            Kill(*StageTargets(*encounter, 1).front());
+        }
+        EXPECT_TRUE(MinionManager::IsFollowingPlayer()) << "the quest's request still stands";
+        manager->RemoveFollowPlayerRequest("quest");
+        EXPECT_FALSE(MinionManager::IsFollowingPlayer());
+        // Nothing was closed twice: the next request makes the squad follow at once.
+        manager->AddFollowPlayerRequest("quest");
+        EXPECT_TRUE(MinionManager::IsFollowingPlayer());
+        manager->RemoveFollowPlayerRequest("quest");
+        auto unload = engine::SceneManager::UnloadSceneAsync("__Raid_01");
+        Frames(2);
     }
 }
 
