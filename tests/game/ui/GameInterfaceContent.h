@@ -45,7 +45,9 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         // A raid encounter's offer.
         "templates/ui/UIEncounterPopover.json", "templates/ui/UIEncounterRequirementCell.json",
         // The raid stage panel's rows.
-        "templates/ui/UIObjectiveCell.json"};
+        "templates/ui/UIObjectiveCell.json",
+        // The hunt result panel's loot cells.
+        "templates/ui/UIHuntLootCell.json"};
     return paths;
 }
 
