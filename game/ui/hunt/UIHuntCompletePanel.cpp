@@ -1,6 +1,7 @@
 #include "game/ui/hunt/UIHuntCompletePanel.h"
 
 #include "engine/content/Instantiate.h"
+#include "engine/content/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
 #include "framework/core/CoreServices.h"
