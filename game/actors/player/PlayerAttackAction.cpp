@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/TypeRegistrar.h"
+#include "game/actors/agents/EnemyStructure.h"
 #include "game/actors/camps/Camp.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerStats.h"
@@ -11,8 +12,10 @@
 namespace vexa {
 
 bool PlayerAttackAction::IsTargetCorrectType(const ITargetable& targetable) const {
-    // Camps are hit like units: the hunts' camp objective is met only by the player's blows.
-    return dynamic_cast<const Unit*>(&targetable) != nullptr || dynamic_cast<const Camp*>(&targetable) != nullptr;
+    // Camps and enemy buildings are hit like units: the hunts' camp objective and the raids' destroy-targets
+    // objectives are met only by the player's blows.
+    return dynamic_cast<const Unit*>(&targetable) != nullptr || dynamic_cast<const Camp*>(&targetable) != nullptr ||
+           dynamic_cast<const EnemyStructure*>(&targetable) != nullptr;
 }
 
 float PlayerAttackAction::AttackArcHalfSize() const {

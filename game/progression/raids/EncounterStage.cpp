@@ -1,10 +1,13 @@
 #include "game/progression/raids/EncounterStage.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
+#include "game/actors/agents/Minion.h"
+#include "game/progression/nest/MinionManager.h"
 #include "game/progression/raids/EncounterObjective.h"
 
 namespace vexa {
@@ -39,6 +42,23 @@ void EncounterStage::StartStage(std::function<void()> onComplete) {
     if (_isCompleted) return;
     _startAnnounced = true;
     Started.Raise(*this);
+    if (!_bringMinions) return;
+    if (MinionManager* squad = MinionManager::Find()) squad->AddFollowPlayerRequest(SquadSource());
+}
+
+std::string EncounterStage::SquadSource() const {
+    return "encounter stage " + std::to_string(GetInstanceID());
+}
+
+void EncounterStage::ReleaseSquad() {
+    if (!_bringMinions) return;
+    MinionManager* squad = MinionManager::Find();
+    if (squad == nullptr) return;
+    for (Minion* minion : squad->ActiveMinions())
+        minion->RestoreHealth();
+    // A stage done at its start, or failed before it began, never opened its request; the squad keeps following
+    // for the other sources that did.
+    squad->RemoveFollowPlayerRequest(SquadSource());
 }
 
 void EncounterStage::CheckStageCompleted() {
@@ -51,11 +71,13 @@ void EncounterStage::CheckStageCompleted() {
     _onCompleteCallback = nullptr;
     if (done) done();
     Completed.Raise(*this);
+    ReleaseSquad();
 }
 
 void EncounterStage::OnStageFailed() {
     _stageFailEvents.Invoke();
     Failed.Raise(*this);
+    ReleaseSquad();
 }
 
 void EncounterStage::Reflect(engine::TypeBuilder<EncounterStage>& t) {

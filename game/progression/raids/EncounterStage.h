@@ -1,8 +1,10 @@
 // One stage of an encounter, a child of the encounter's stage holder: its objectives are started together, and the
-// stage is done once none of them is left incomplete.
+// stage is done once none of them is left incomplete. A stage that brings the squad has it follow the player from its
+// start to its end (healed as it ends).
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,6 +40,9 @@ public:
 
 private:
     void CheckStageCompleted();
+    // The squad's follow request of this stage, opened as its start is announced and closed as it ends or fails.
+    std::string SquadSource() const;
+    void ReleaseSquad();
 
     std::function<void()> _onCompleteCallback;
     engine::EventList _stageStartEvents;

@@ -7,6 +7,7 @@
 #include "game/core/level/RaidScene.h"
 #include "game/core/level/VexaBaseScene.h"
 #include "game/core/services/The.h"
+#include "game/progression/nest/MinionManager.h"
 
 namespace vexa {
 
@@ -31,6 +32,11 @@ bool RaidGate::Travel(LocationType destination) {
     if (scene == nullptr) return false;
     const engine::Vector3 spawn = scene->GetSpawnPoint();
     player->Teleport(spawn, scene->GetSpawnPointForward(), true);
+    // A squad that follows him would be left on the other side of the walls, with no way round; one waiting at its
+    // spots stays there.
+    if (MinionManager::ShouldFollowPlayer()) {
+        if (MinionManager* squad = MinionManager::Find()) squad->MoveMinionsToPlayer();
+    }
     return true;
 }
 

@@ -1,6 +1,6 @@
 // A gate between the base and the loaded raid: the player walking into it is taken to the other side's spawn point,
-// as he is (health, wallet and squad go with him). It stays shut while no raid is loaded, and while an encounter runs
-// that the player may not walk away from.
+// as he is (health, wallet and squad go with him: a squad that follows him lands in the fan behind him). It stays
+// shut while no raid is loaded, and while an encounter runs that the player may not walk away from.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -1,5 +1,6 @@
-// The hunt's result panel: victory or ended, what the hunt brought in, and the buttons to leave for the base or stay.
-// The loot is the hunt manager's own tally, read each time the panel is set up.
+// The hunt's result panel: victory or ended, what the hunt brought in (a cell per currency, in the tally's order), and
+// the buttons to leave for the base or stay. The loot is the hunt manager's own tally, read each time the panel is set
+// up.
 #pragma once
 
 #include <map>
@@ -12,16 +13,15 @@
 
 namespace engine {
 class SceneObject;
-class Text;
+class Template;
+class Transform;
 }  // namespace engine
 
 namespace vexa {
 
 class UIHuntCompletePanel : public Panel {
 public:
-    // One line a currency, in the tally's order: "Meat 24"; the hunts' own currencies, which camps drop double, carry
-    // " x2"; "nothing" for an empty tally.
-    static std::string LootText(const std::map<CurrencyType, int>& collectedLoot);
+    // The hunts' own currencies, which camps drop double.
     static bool IsBoosted(CurrencyType type);
 
     void Setup(const std::map<CurrencyType, int>& collectedLoot, bool completed, bool canStayInHunt);
@@ -39,7 +39,8 @@ private:
     engine::Ref<engine::SceneObject> _ribbonVictory;
     engine::Ref<engine::SceneObject> _ribbonEnded;
     engine::Ref<engine::SceneObject> _stayButton;
-    engine::Ref<engine::Text> _lootLabel;
+    engine::Ref<engine::Template> _cellTemplate;
+    engine::Ref<engine::Transform> _cellHolder;
     bool _completed = false;
     bool _canStay = false;
 };

@@ -1,6 +1,11 @@
 #include "game/ui/hunt/UIHuntDeathPopup.h"
 
+#include <utility>
+
+#include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/services/The.h"
 #include "game/progression/hunt/HuntManager.h"
@@ -18,6 +23,19 @@ HuntManager* Hunts() {
 void UIHuntDeathPopup::Show(bool animate) {
     Popup::Show(animate);
     if (AdFetcher* fetcher = _adFetcher.Get()) fetcher->Init(AdId);
+}
+
+engine::Sequence UIHuntDeathPopup::CreateShowAnimation() {
+    engine::Sequence s = Popup::CreateShowAnimation();
+    constexpr float kButtonDuration = 0.25f;
+    const std::pair<engine::Transform*, float> buttons[] = {{_reviveButton.Get(), 0.1f}, {_loseButton.Get(), 0.2f}};
+    for (const auto& [button, at] : buttons) {
+        if (button == nullptr) continue;
+        engine::Tweens::Kill(button);
+        button->SetLocalScale(engine::Vector3(0.0f));
+        s.Insert(at, engine::TransformTweens::Scale(*button, 1.0f, kButtonDuration).SetEase(engine::Ease::OutBack));
+    }
+    return s;
 }
 
 void UIHuntDeathPopup::OnRevive() {
@@ -40,7 +58,10 @@ void UIHuntDeathPopup::OnLose() {
 }
 
 void UIHuntDeathPopup::Reflect(engine::TypeBuilder<UIHuntDeathPopup>& t) {
-    t.Base<Popup>().Field("_adFetcher", &UIHuntDeathPopup::_adFetcher);
+    t.Base<Popup>()
+        .Field("_adFetcher", &UIHuntDeathPopup::_adFetcher)
+        .Field("_reviveButton", &UIHuntDeathPopup::_reviveButton)
+        .Field("_loseButton", &UIHuntDeathPopup::_loseButton);
     t.Method("OnRevive", &UIHuntDeathPopup::OnRevive).Method("OnLose", &UIHuntDeathPopup::OnLose);
 }
 

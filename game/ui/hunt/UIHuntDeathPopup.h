@@ -6,6 +6,10 @@
 #include "engine/reflect/TypeBuilderFwd.h"
 #include "framework/ui/Popup.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace vexa {
 
 class AdFetcher;
@@ -15,6 +19,8 @@ public:
     static constexpr const char* AdId = "ad_rew_revive";
 
     void Show(bool animate = true) override;
+    // The pop-up's own entrance, with the two buttons popping in after it, the revive first.
+    engine::Sequence CreateShowAnimation() override;
     void OnRevive();
     void OnLose();
 
@@ -22,6 +28,8 @@ public:
 
 private:
     engine::Ref<AdFetcher> _adFetcher;
+    engine::Ref<engine::Transform> _reviveButton;
+    engine::Ref<engine::Transform> _loseButton;
 };
 
 }  // namespace vexa

@@ -2,17 +2,24 @@
 
 #include <cctype>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
+#include "framework/anim/SwapperHandler.h"
+#include "framework/ui/UIManager.h"
 #include "game/core/config/ConfigLookup.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/energy/EnergyGenerator.h"
 #include "game/core/level/ILevelServices.h"
+#include "game/core/level/RaidScene.h"
+#include "game/core/remote/Remote.h"
 #include "game/core/services/The.h"
 #include "game/core/ui/FloatingUITextManager.h"
 #include "game/core/utils/Colors.h"
 #include "game/progression/hunt/HuntManager.h"
+#include "game/ui/topup/AdFetcher.h"
+#include "game/ui/topup/UITopUpResourcesPopup.h"
 
 namespace vexa {
 
@@ -39,8 +46,42 @@ void UIHuntEntrancePopover::SetupAndShow(HuntType type, const engine::Vector3& p
     const HuntManager* hunts = Hunts();
     _energyCost = hunts != nullptr ? hunts->GetHuntEntryCost(type) : 0;
     if (engine::Text* cost = _enterCostLabel.Get()) cost->SetText(std::to_string(_energyCost));
+    SetupGetMoreButtons();
     RefreshEnergyElements();
     Show(position);
+}
+
+bool UIHuntEntrancePopover::OffersMoreEnergy(int energy) {
+    return Remote::MaxEnergy() >= energy + Remote::EnergyAdReward();
+}
+
+void UIHuntEntrancePopover::SetupGetMoreButtons() {
+    const bool byGems = Remote::TopUpResourcesByGems();
+    if (engine::SceneObject* more = _getMoreButton.Get()) more->SetActive(byGems);
+    if (engine::SceneObject* ad = _getEnergyAdButton.Get()) ad->SetActive(!byGems);
+    if (byGems) return;
+    if (engine::Text* label = _adButtonRewardLabel.Get())
+        label->SetText("GET + " + std::to_string(Remote::EnergyAdReward()));
+    if (AdFetcher* fetcher = _adFetcher.Get()) fetcher->Init(AdId);
+}
+
+void UIHuntEntrancePopover::OnClickGetMore() {
+    UIManager* ui = The::TryUIManager();
+    if (ui == nullptr) return;
+    if (auto* popup = ui->ShowPopup<UITopUpResourcesPopup>())
+        popup->Init({CurrencyType::Energy}, [] { return EnergyGenerator::IsMaxEnergy(); });
+}
+
+void UIHuntEntrancePopover::OnClickWatchAd() {
+    AdFetcher* fetcher = _adFetcher.Get();
+    if (fetcher == nullptr) return;
+    if (!fetcher->IsAdFetched()) {
+        fetcher->OnTryToInvokeButton();
+        return;
+    }
+    fetcher->WatchAd([](bool watched) {
+        if (watched) EnergyGenerator::ModifyEnergy(Remote::EnergyAdReward(), "energy_ad_reward");
+    });
 }
 
 bool UIHuntEntrancePopover::EnoughEnergy() const {
@@ -48,11 +89,20 @@ bool UIHuntEntrancePopover::EnoughEnergy() const {
 }
 
 void UIHuntEntrancePopover::RefreshEnergyElements() {
+    const bool enough = EnoughEnergy();
+    if (engine::SceneObject* holder = _getMoreButtonsHolder.Get())
+        holder->SetActive(OffersMoreEnergy(EnergyGenerator::Energy()));
+    if (SwapperHandler* swapper = _enterButtonSwapper.Get()) swapper->Swap(enough ? kEnoughLook : kShortLook);
     if (engine::Text* cost = _enterCostLabel.Get())
-        cost->SetColor(EnoughEnergy() ? engine::Color{0.0f, 0.0f, 0.0f, 1.0f} : Colors::redText);
+        cost->SetColor(enough ? engine::Color{0.0f, 0.0f, 0.0f, 1.0f} : Colors::redText);
 }
 
 void UIHuntEntrancePopover::OnEnter() {
+    // A hunt would take the player out of an encounter mid-fight.
+    if (RaidScene::ActiveRaid() != nullptr) {
+        Refuse(kFinishRaidText);
+        return;
+    }
     if (!EnoughEnergy()) {
         Refuse(kNotEnoughEnergyText);
         return;
@@ -83,8 +133,16 @@ void UIHuntEntrancePopover::Reflect(engine::TypeBuilder<UIHuntEntrancePopover>& 
     t.Base<Popover>()
         .Field("_nameLabel", &UIHuntEntrancePopover::_nameLabel)
         .Field("_enterCostLabel", &UIHuntEntrancePopover::_enterCostLabel)
-        .Field("_enterButtonTransform", &UIHuntEntrancePopover::_enterButtonTransform);
-    t.Method("OnEnter", &UIHuntEntrancePopover::OnEnter);
+        .Field("_enterButtonTransform", &UIHuntEntrancePopover::_enterButtonTransform)
+        .Field("_enterButtonSwapper", &UIHuntEntrancePopover::_enterButtonSwapper)
+        .Field("_getMoreButtonsHolder", &UIHuntEntrancePopover::_getMoreButtonsHolder)
+        .Field("_getMoreButton", &UIHuntEntrancePopover::_getMoreButton)
+        .Field("_getEnergyAdButton", &UIHuntEntrancePopover::_getEnergyAdButton)
+        .Field("_adButtonRewardLabel", &UIHuntEntrancePopover::_adButtonRewardLabel)
+        .Field("_adFetcher", &UIHuntEntrancePopover::_adFetcher);
+    t.Method("OnEnter", &UIHuntEntrancePopover::OnEnter)
+        .Method("OnClickGetMore", &UIHuntEntrancePopover::OnClickGetMore)
+        .Method("OnClickWatchAd", &UIHuntEntrancePopover::OnClickWatchAd);
 }
 
 namespace {

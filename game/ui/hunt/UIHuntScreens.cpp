@@ -14,6 +14,8 @@
 #include "game/ui/hunt/UIHuntCompletePanel.h"
 #include "game/ui/hunt/UIHuntDeathPopup.h"
 #include "game/ui/hunt/UIHuntEntrancePopover.h"
+#include "game/ui/hunt/UIHuntObjectiveDisplay.h"
+#include "game/ui/panels/UIGameplayPanel.h"
 
 namespace vexa {
 
@@ -37,12 +39,24 @@ void UIHuntScreens::HideEntrancePopover() {
     if (auto* popover = ui != nullptr ? ui->GetPopover<UIHuntEntrancePopover>() : nullptr) popover->Hide();
 }
 
-// The HUD's objective rows follow the tracker; its view is the HUD's own.
-void UIHuntScreens::OnEnteredHunt(HuntObjectiveTracker&) {}
+UIHuntObjectiveDisplay* UIHuntScreens::ObjectiveDisplay() {
+    UIManager* ui = CoreServices::TryUIManager();
+    UIGameplayPanel* hud = ui != nullptr ? ui->GetPanel<UIGameplayPanel>() : nullptr;
+    return hud != nullptr ? hud->sceneObject().GetComponentInChildren<UIHuntObjectiveDisplay>(true) : nullptr;
+}
+
+void UIHuntScreens::OnEnteredHunt(HuntObjectiveTracker& tracker) {
+    UIHuntObjectiveDisplay* display = ObjectiveDisplay();
+    if (display == nullptr) return;
+    display->sceneObject().SetActive(true);
+    display->Setup(tracker);
+}
 
 void UIHuntScreens::ShowLeaveHuntProgress(float delay, const std::map<CurrencyType, int>&, bool huntCompleted,
                                           bool canStayInHunt) {
     _leaveDelay.Kill();
+    // The bar only shows the wait: the panel opens on the delay below either way.
+    if (UIHuntObjectiveDisplay* display = ObjectiveDisplay()) display->SetCompleteProgress(delay, {});
     const engine::Ref<UIHuntScreens> self(this);
     // The panel reads the tally when it opens: loot picked up during the delay belongs to it.
     _leaveDelay = engine::Tweens::DelayedCall(delay, [self, huntCompleted, canStayInHunt] {
@@ -72,6 +86,7 @@ void UIHuntScreens::ShowDeathPopup() {
 
 void UIHuntScreens::OnExitedHunt() {
     _leaveDelay.Kill();
+    if (UIHuntObjectiveDisplay* display = ObjectiveDisplay()) display->sceneObject().SetActive(false);
 }
 
 void UIHuntScreens::Reflect(engine::TypeBuilder<UIHuntScreens>&) {}

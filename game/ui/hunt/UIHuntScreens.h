@@ -11,6 +11,8 @@
 
 namespace vexa {
 
+class UIHuntObjectiveDisplay;
+
 class UIHuntScreens : public engine::Component, public IHuntScreens {
 public:
     void OnEnable() override;
@@ -31,6 +33,9 @@ public:
     static void Reflect(engine::TypeBuilder<UIHuntScreens>& t);
 
 private:
+    // The HUD's hunt objective rows; null while the HUD is not made.
+    static UIHuntObjectiveDisplay* ObjectiveDisplay();
+
     engine::Tween _leaveDelay;
 };
 

@@ -57,7 +57,9 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         "templates/ui/UIBreakingPowerPanel.json", "templates/ui/UIBreakingPowerCell.json",
         "templates/ui/UIGearPowerPanel.json", "templates/ui/UIGearPowerCell.json", "templates/ui/UIAiPowerPanel.json",
         "templates/ui/UIAiPowerCell.json", "templates/ui/UIChooseSkinPanel.json", "templates/ui/UIChooseSkinItem.json",
-        "templates/ui/UICurrentSkinPopup.json"};
+        "templates/ui/UICurrentSkinPopup.json",
+        // The hunt result panel's loot cells.
+        "templates/ui/UIHuntLootCell.json"};
     return paths;
 }
 

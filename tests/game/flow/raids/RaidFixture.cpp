@@ -69,11 +69,12 @@ std::string RaidSceneText(const std::vector<EncounterSpec>& encounters) {
         objects.push_back({{"id", holder}, {"name", "Stages"}, {"parent", encounter}});
         for (std::size_t s = 0; s < spec.stages.size(); ++s) {
             const int stage = id++;
-            objects.push_back({{"id", stage},
-                               {"name", "Stage" + std::to_string(s)},
-                               {"parent", holder},
-                               {"active", false},
-                               {"components", {{{"type", "EncounterStage"}}}}});
+            objects.push_back(
+                {{"id", stage},
+                 {"name", "Stage" + std::to_string(s)},
+                 {"parent", holder},
+                 {"active", false},
+                 {"components", {{{"type", "EncounterStage"}, {"fields", {{"_bringMinions", spec.bringMinions}}}}}}});
             const int objective = id++;
             objects.push_back({{"id", objective},
                                {"name", "Objective"},

@@ -32,6 +32,8 @@ struct EncounterSpec {
     int evolutionRequired = 0;
     int gemReward = 7;
     bool revealTargetOnClick = true;
+    // Every stage has the squad follow the player while it runs.
+    bool bringMinions = false;
 };
 
 class RaidFixture : public ContentFixture {
