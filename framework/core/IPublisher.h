@@ -14,6 +14,8 @@ public:
     // Whether the publishing layer has finished its initialisation; scene changes wait for it.
     virtual bool Initialized() const = 0;
     virtual std::string AppVersion() const = 0;
+    // Seconds the game leaves between interstitials; nothing here shows one.
+    virtual float InterstitialDelay() const = 0;
     virtual bool IsLocalNotificationEnabled() const = 0;
     // The callback learns whether the player earned the reward.
     virtual void ShowRewarded(const std::string& placement, std::function<void(bool)> callback) = 0;

@@ -21,6 +21,7 @@ class HeldPublisher : public vexa::IPublisher {
 public:
     bool Initialized() const override { return true; }
     std::string AppVersion() const override { return "1"; }
+    float InterstitialDelay() const override { return 6.0f; }
     bool IsLocalNotificationEnabled() const override { return true; }
     void ShowRewarded(const std::string& placement, std::function<void(bool)> callback) override {
         placements.push_back(placement);

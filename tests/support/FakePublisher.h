@@ -20,6 +20,7 @@ public:
         ++const_cast<FakePublisher*>(this)->appVersionReads;
         return version;
     }
+    float InterstitialDelay() const override { return 6.0f; }
     bool IsLocalNotificationEnabled() const override { return localNotificationsEnabled; }
     void ShowRewarded(const std::string&, std::function<void(bool)> callback) override {
         if (callback) callback(rewardGranted);

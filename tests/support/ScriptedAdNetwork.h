@@ -23,6 +23,7 @@ public:
 
     bool Initialized() const override { return true; }
     std::string AppVersion() const override { return "1.0"; }
+    float InterstitialDelay() const override { return 6.0f; }
     bool IsLocalNotificationEnabled() const override { return false; }
     void ShowRewarded(const std::string& placement, std::function<void(bool)> callback) override {
         shows.push_back(placement);

@@ -15,6 +15,10 @@ std::string KorvelPublisher::AppVersion() const {
     return KorvelManager::appVersion();
 }
 
+float KorvelPublisher::InterstitialDelay() const {
+    return Remote::InterstitialDelay();
+}
+
 bool KorvelPublisher::IsLocalNotificationEnabled() const {
     return Remote::LocalNotificationsEnabled();
 }

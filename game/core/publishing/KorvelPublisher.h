@@ -13,6 +13,7 @@ class KorvelPublisher : public IPublisher {
 public:
     bool Initialized() const override;
     std::string AppVersion() const override;
+    float InterstitialDelay() const override;
     bool IsLocalNotificationEnabled() const override;
     void ShowRewarded(const std::string& placement, std::function<void(bool)> callback) override;
     // Opens the consent dialog, where a given consent can be taken back.

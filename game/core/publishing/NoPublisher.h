@@ -9,6 +9,7 @@ class NoPublisher : public IPublisher {
 public:
     bool Initialized() const override { return true; }
     std::string AppVersion() const override;
+    float InterstitialDelay() const override { return 0.0f; }
     bool IsLocalNotificationEnabled() const override { return false; }
     void ShowRewarded(const std::string& placement, std::function<void(bool)> callback) override;
     engine::Result<void> WithdrawConsent() override;

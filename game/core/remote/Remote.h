@@ -58,6 +58,7 @@ public:
     static int MinSystemMemoryForHighSetting() { return Config().minSystemMemoryForHighSetting; }
     static int MinGraphicsMemoryForHighSetting() { return Config().minGraphicsMemoryForHighSetting; }
     static bool LocalNotificationsEnabled() { return Config().localNotificationsEnabled != 0; }
+    static float InterstitialDelay() { return Config().interstitialDelay; }
     static int MinSecondsForNotifications() { return Config().minSecondsForNotifications; }
     static int BatchedAnalyticsSendInterval() { return Config().batchedAnalyticsSendInterval; }
     static const std::string& DiscordChannel() { return Config().discordChannel; }

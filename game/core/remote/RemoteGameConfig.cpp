@@ -131,6 +131,7 @@ void RemoteGameConfig::Reflect(engine::TypeBuilder<RemoteGameConfig>& t) {
     t.Field("maxEnergy", &RemoteGameConfig::maxEnergy);
     t.Field("showNotEnoughBreakPowerPopover", &RemoteGameConfig::showNotEnoughBreakPowerPopover);
     t.Field("localNotificationsEnabled", &RemoteGameConfig::localNotificationsEnabled);
+    t.Field("interstitialDelay", &RemoteGameConfig::interstitialDelay);
     t.Field("minSecondsForNotifications", &RemoteGameConfig::minSecondsForNotifications);
     t.Field("useAlternativeQuestsDatabase", &RemoteGameConfig::useAlternativeQuestsDatabase);
     t.Field("alternativeQuestsDatabaseId", &RemoteGameConfig::alternativeQuestsDatabaseId);

@@ -63,6 +63,7 @@ public:
     int maxEnergy = 30;
     int showNotEnoughBreakPowerPopover = 1;
     int localNotificationsEnabled = 1;
+    float interstitialDelay = 6.0f;
     int minSecondsForNotifications = 60;
     int useAlternativeQuestsDatabase = 0;
     std::string alternativeQuestsDatabaseId;

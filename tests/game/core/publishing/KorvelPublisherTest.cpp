@@ -77,6 +77,9 @@ TEST_F(KorvelPublisherTest, RemoteSwitchesAreReadAtEachCall) {
     EXPECT_TRUE(publisher_.IsLocalNotificationEnabled());
     vexa::Remote::Config().localNotificationsEnabled = 0;
     EXPECT_FALSE(publisher_.IsLocalNotificationEnabled());
+    EXPECT_FLOAT_EQ(publisher_.InterstitialDelay(), 6.0f);
+    vexa::Remote::Config().interstitialDelay = 2.5f;
+    EXPECT_FLOAT_EQ(publisher_.InterstitialDelay(), 2.5f);
     EXPECT_EQ(publisher_.IsGdprApplicable(), vexa::KorvelRemoteConfig::gdpr());
 }
 

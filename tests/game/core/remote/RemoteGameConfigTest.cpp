@@ -44,6 +44,7 @@ TEST_F(RemoteGameConfigTest, FieldsAreTheKeysInDeclarationOrder) {
         "maxEnergy",
         "showNotEnoughBreakPowerPopover",
         "localNotificationsEnabled",
+        "interstitialDelay",
         "minSecondsForNotifications",
         "useAlternativeQuestsDatabase",
         "alternativeQuestsDatabaseId",

@@ -58,6 +58,7 @@ std::vector<KeyCase> Cases() {
         Int("minSystemMemoryForHighSetting", Remote::MinSystemMemoryForHighSetting, 2048),
         Int("minGraphicsMemoryForHighSetting", Remote::MinGraphicsMemoryForHighSetting, 768),
         Flag("localNotificationsEnabled", Remote::LocalNotificationsEnabled, true),
+        Float("interstitialDelay", Remote::InterstitialDelay, 6.0f),
         Int("minSecondsForNotifications", Remote::MinSecondsForNotifications, 60),
         Int("batchedAnalyticsSendInterval", Remote::BatchedAnalyticsSendInterval, 20),
         Text("discordChannel", Remote::DiscordChannel, "vexaDen"),

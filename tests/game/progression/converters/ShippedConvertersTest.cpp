@@ -66,8 +66,10 @@ class ShippedConvertersTest : public BuildingFixture {
 protected:
     void SetUp() override {
         BuildingFixture::SetUp();
-        for (const char* path : {"assets/converters/Kitchen.json", "templates/ui/UIResourceConverter.json",
-                                 "templates/ui/UIResourceConverterField.json"})
+        for (const char* path :
+             {"assets/converters/Kitchen.json", "templates/ui/UIResourceConverter.json",
+              "templates/ui/UIResourceConverterField.json", "templates/ui/UIResourceConverterStatusDisplay.json",
+              "templates/ui/UIResourceConverterStatusCell.json"})
             Write(path, Shipped(path));
     }
     template <class T>

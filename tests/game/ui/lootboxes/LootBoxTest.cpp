@@ -116,6 +116,7 @@ public:
     std::vector<std::function<void(bool)>> held;
     bool Initialized() const override { return true; }
     std::string AppVersion() const override { return "1.0"; }
+    float InterstitialDelay() const override { return 6.0f; }
     bool IsLocalNotificationEnabled() const override { return false; }
     void ShowRewarded(const std::string&, std::function<void(bool)> callback) override {
         held.push_back(std::move(callback));
