@@ -46,6 +46,8 @@ public:
     void OnRevive();
 
     HuntInfo GetHuntInfo(HuntType huntType) const;
+    // Whether the game holds a level for that hunt at all.
+    bool HasHuntLevel(HuntType huntType) const { return _huntLevels.count(huntType) != 0; }
     int GetHuntEntryCost(HuntType huntType) const { return GetHuntInfo(huntType).entryCost; }
     CurrencyType GetMainCurrencyForHuntType(HuntType huntType) const { return GetHuntInfo(huntType).mainLoot; }
     HuntLevel* GetActiveHuntLevel() const { return _activeHuntLevel.Get(); }

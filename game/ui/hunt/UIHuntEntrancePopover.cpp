@@ -13,13 +13,12 @@
 #include "game/core/energy/EnergyGenerator.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/level/RaidScene.h"
-#include "game/core/remote/Remote.h"
 #include "game/core/services/The.h"
 #include "game/core/ui/FloatingUITextManager.h"
 #include "game/core/utils/Colors.h"
 #include "game/progression/hunt/HuntManager.h"
 #include "game/ui/topup/AdFetcher.h"
-#include "game/ui/topup/UITopUpResourcesPopup.h"
+#include "game/ui/topup/EnergyTopUp.h"
 
 namespace vexa {
 
@@ -52,36 +51,20 @@ void UIHuntEntrancePopover::SetupAndShow(HuntType type, const engine::Vector3& p
 }
 
 bool UIHuntEntrancePopover::OffersMoreEnergy(int energy) {
-    return Remote::MaxEnergy() >= energy + Remote::EnergyAdReward();
+    return EnergyTopUp::OffersMoreEnergy(energy);
 }
 
 void UIHuntEntrancePopover::SetupGetMoreButtons() {
-    const bool byGems = Remote::TopUpResourcesByGems();
-    if (engine::SceneObject* more = _getMoreButton.Get()) more->SetActive(byGems);
-    if (engine::SceneObject* ad = _getEnergyAdButton.Get()) ad->SetActive(!byGems);
-    if (byGems) return;
-    if (engine::Text* label = _adButtonRewardLabel.Get())
-        label->SetText("GET + " + std::to_string(Remote::EnergyAdReward()));
-    if (AdFetcher* fetcher = _adFetcher.Get()) fetcher->Init(AdId);
+    EnergyTopUp::SetupButtons(_getMoreButton.Get(), _getEnergyAdButton.Get(), _adButtonRewardLabel.Get(),
+                              _adFetcher.Get());
 }
 
 void UIHuntEntrancePopover::OnClickGetMore() {
-    UIManager* ui = The::TryUIManager();
-    if (ui == nullptr) return;
-    if (auto* popup = ui->ShowPopup<UITopUpResourcesPopup>())
-        popup->Init({CurrencyType::Energy}, [] { return EnergyGenerator::IsMaxEnergy(); });
+    EnergyTopUp::OpenTopUp();
 }
 
 void UIHuntEntrancePopover::OnClickWatchAd() {
-    AdFetcher* fetcher = _adFetcher.Get();
-    if (fetcher == nullptr) return;
-    if (!fetcher->IsAdFetched()) {
-        fetcher->OnTryToInvokeButton();
-        return;
-    }
-    fetcher->WatchAd([](bool watched) {
-        if (watched) EnergyGenerator::ModifyEnergy(Remote::EnergyAdReward(), "energy_ad_reward");
-    });
+    EnergyTopUp::WatchAd(_adFetcher.Get());
 }
 
 bool UIHuntEntrancePopover::EnoughEnergy() const {

@@ -10,6 +10,7 @@
 #include "framework/ui/Popover.h"
 #include "game/core/types/CurrencyType.h"
 #include "game/core/types/HuntType.h"
+#include "game/ui/topup/EnergyTopUp.h"
 
 namespace engine {
 class SceneObject;
@@ -26,7 +27,7 @@ class UIHuntEntrancePopover : public Popover {
 public:
     static constexpr const char* kNotEnoughEnergyText = "NOT ENOUGH ENERGY";
     static constexpr const char* kFinishRaidText = "FINISH RAID FIRST";
-    static constexpr const char* AdId = "ad_rew_energy_boost";
+    static constexpr const char* AdId = EnergyTopUp::AdId;
     // The enter button's looks.
     static constexpr int kEnoughLook = 0;
     static constexpr int kShortLook = 1;

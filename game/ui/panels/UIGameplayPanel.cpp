@@ -14,10 +14,12 @@
 #include "game/core/level/HuntState.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/level/QuestEvents.h"
+#include "game/core/level/RaidScene.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/SettingsSave.h"
 #include "game/core/save/SkinSave.h"
 #include "game/core/services/The.h"
+#include "game/core/ui/FloatingUITextManager.h"
 #include "game/core/ui/GameplayInfoEvents.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/progression/hunt/HuntManager.h"
@@ -31,6 +33,7 @@
 #include "game/ui/hud/UIPlayerDisplay.h"
 #include "game/ui/hud/UIPlayerStatButton.h"
 #include "game/ui/hud/UIQuestItemDisplay.h"
+#include "game/ui/hunts/UIHuntsPopup.h"
 #include "game/ui/info/UIInfoPanel.h"
 #include "game/ui/panels/UISettingsPanel.h"
 #include "game/ui/quests/QuestBannerSubject.h"
@@ -223,6 +226,20 @@ void UIGameplayPanel::ShowCurrentSkinPopup() {
     if (UIManager* ui = CoreServices::TryUIManager()) ui->ShowPopup<UICurrentSkinPopup>();
 }
 
+void UIGameplayPanel::OnEnterHuntButton() {
+    // A hunt would take the player out of an encounter mid-fight.
+    if (RaidScene::ActiveRaid() != nullptr) {
+        engine::SceneObject* button = _enterHuntButton.Get();
+        const engine::Transform* anchor =
+            button != nullptr && button->transform().childCount() > 0 ? button->transform().GetChild(0) : nullptr;
+        if (FloatingUITextManager* texts = The::TryFloatingUIText())
+            texts->Spawn(kFinishRaidText, anchor != nullptr ? anchor->position() : transform().position(), 150.0f,
+                         1.0f);
+        return;
+    }
+    if (UIManager* ui = CoreServices::TryUIManager()) ui->ShowPopup<UIHuntsPopup>();
+}
+
 void UIGameplayPanel::OnLeaveHuntButton() {
     ILevelServices* level = The::TryLevelServices();
     if (HuntManager* hunts = level != nullptr ? level->HuntManager() : nullptr) hunts->OnLeaveHunt();
@@ -282,6 +299,7 @@ void UIGameplayPanel::Reflect(engine::TypeBuilder<UIGameplayPanel>& t) {
         .Method("OnOpenShopPanel", &UIGameplayPanel::OnOpenShopPanel)
         .Method("OnOpenSettingsPanel", &UIGameplayPanel::OnOpenSettingsPanel)
         .Method("OnPlayerDisplay", &UIGameplayPanel::OnPlayerDisplay)
+        .Method("OnEnterHuntButton", &UIGameplayPanel::OnEnterHuntButton)
         .Method("OnLeaveHuntButton", &UIGameplayPanel::OnLeaveHuntButton);
 }
 

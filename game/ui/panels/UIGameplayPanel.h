@@ -61,6 +61,9 @@ public:
     static constexpr float kSkinPopupDelay = 8.0f;
     void OnEvolutionGained();
     void ShowCurrentSkinPopup();
+    static constexpr const char* kFinishRaidText = "FINISH RAID FIRST";
+    // During an encounter it refuses with a floating text; otherwise it opens the hunts list.
+    void OnEnterHuntButton();
     void OnLeaveHuntButton();
 
     void OnEnable() override;

@@ -59,7 +59,9 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         "templates/ui/UIAiPowerCell.json", "templates/ui/UIChooseSkinPanel.json", "templates/ui/UIChooseSkinItem.json",
         "templates/ui/UICurrentSkinPopup.json",
         // The hunt result panel's loot cells.
-        "templates/ui/UIHuntLootCell.json"};
+        "templates/ui/UIHuntLootCell.json",
+        // The hunts list.
+        "templates/ui/UIHuntsPopup.json", "templates/ui/UIHuntsPopupButton.json"};
     return paths;
 }
 

@@ -10,6 +10,8 @@
 #include "game/core/currencies/Currencies.h"
 #include "game/core/ui/VexaUIManager.h"
 #include "game/ui/hunt/UIHuntEntrancePopover.h"
+#include "game/ui/hunts/UIHuntsPopup.h"
+#include "game/ui/panels/UIGameplayPanel.h"
 #include "tests/game/flow/raids/RaidFixture.h"
 
 namespace vexa::test {
@@ -75,6 +77,31 @@ TEST_F(HuntEntranceDuringRaidTest, TheEnterButtonSaysFinishRaidFirstWhileAnEncou
     Tick();
     EXPECT_EQ(Floating(UIHuntEntrancePopover::kFinishRaidText), before);
     EXPECT_FALSE(Open()) << "the way into the hunt is free again";
+}
+
+// The HUD's HUNT button likewise: during the encounter it floats its refusal and opens nothing; after it, the list.
+TEST_F(HuntEntranceDuringRaidTest, TheHudsHuntButtonRefusesDuringAnEncounterAndOpensTheHuntsListAfterIt) {
+    UIGameplayPanel* hud = ui->GetPanel<UIGameplayPanel>();
+    ASSERT_NE(hud, nullptr);
+    LoadRaid({EncounterSpec{.stages = {1}}});
+    Encounter* encounter = EncounterOf(EncounterType::SwampGang);
+    ASSERT_NE(encounter, nullptr);
+    ASSERT_TRUE(encounter->StartEncounter());
+    const int before = Floating(UIGameplayPanel::kFinishRaidText);
+    hud->OnEnterHuntButton();
+    Tick();
+    EXPECT_EQ(Floating(UIGameplayPanel::kFinishRaidText), before + 1);
+    EXPECT_FALSE(ui->AnyActivePopup());
+
+    for (Target* target : StageTargets(*encounter, 0))
+        Kill(*target);
+    ASSERT_EQ(RaidScene::ActiveRaid(), nullptr);
+    hud->OnEnterHuntButton();
+    Tick();
+    auto* list = ui->GetPopup<UIHuntsPopup>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->sceneObject().activeInHierarchy());
+    EXPECT_TRUE(ui->AnyActivePopup());
 }
 
 }  // namespace
