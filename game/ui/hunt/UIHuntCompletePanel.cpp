@@ -1,9 +1,13 @@
 #include "game/ui/hunt/UIHuntCompletePanel.h"
 
+#include "audio/Scriptables/SoundEffect.h"
+#include "engine/anim/Animator.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "framework/core/CoreServices.h"
 #include "framework/ui/UIManager.h"
 #include "framework/utils/Extensions.h"
@@ -25,18 +29,52 @@ void UIHuntCompletePanel::Setup(const std::map<CurrencyType, int>& collectedLoot
     _canStay = canStayInHunt;
     if (engine::SceneObject* ribbon = _ribbonVictory.Get()) ribbon->SetActive(completed);
     if (engine::SceneObject* ribbon = _ribbonEnded.Get()) ribbon->SetActive(!completed);
+    _showSound = completed ? _showSoundVictory : _showSoundIncomplete;
     if (engine::SceneObject* stay = _stayButton.Get()) stay->SetActive(canStayInHunt);
     if (UIManager* ui = CoreServices::TryUIManager()) ui->HideAllPopups();
+    if (engine::Animator* animator = _animator.Get(); animator != nullptr && completed) animator->SetTrigger("Victory");
     engine::Transform* holder = _cellHolder.Get();
-    if (holder == nullptr) return;
-    Extensions::DestroyChildren(*holder);
     engine::Template* cellTemplate = _cellTemplate.Get();
-    if (cellTemplate == nullptr) return;
-    for (const auto& [type, amount] : collectedLoot) {
-        engine::SceneObject* made = engine::Instantiate(*cellTemplate, holder);
-        if (auto* cell = made != nullptr ? made->GetComponent<UIHuntLootCell>() : nullptr)
-            cell->Setup(type, amount, IsBoosted(type));
+    if (holder != nullptr) Extensions::DestroyChildren(*holder);
+    if (holder != nullptr && cellTemplate != nullptr) {
+        for (const auto& [type, amount] : collectedLoot) {
+            engine::SceneObject* made = engine::Instantiate(*cellTemplate, holder);
+            if (auto* cell = made != nullptr ? made->GetComponent<UIHuntLootCell>() : nullptr)
+                cell->Setup(type, amount, IsBoosted(type));
+        }
     }
+    PlayShowAnimation();
+}
+
+// The listed parts pop in one after another, the buttons last; the sound follows the set-up at once.
+void UIHuntCompletePanel::PlayShowAnimation() {
+    constexpr float kPopDuration = 0.35f;
+    constexpr float kStepDelay = 0.075f;
+    constexpr float kButtonsDelayPerPart = 0.08f;
+    engine::Sequence s = engine::Tweens::NewSequence();
+    int index = 0;
+    for (const engine::Ref<engine::Transform>& ref : _showAnimationList) {
+        engine::Transform* part = ref.Get();
+        if (part == nullptr) {
+            ++index;
+            continue;
+        }
+        part->SetLocalScale(engine::Vector3(0.0001f));
+        engine::Tweens::Kill(part);
+        s.Append(engine::TransformTweens::Scale(*part, 1.0f, kPopDuration)
+                     .SetEase(engine::Ease::OutBack)
+                     .SetDelay(static_cast<float>(index) * kStepDelay));
+        ++index;
+    }
+    if (engine::Transform* buttons = _buttonsLayout.Get()) {
+        buttons->SetLocalScale(engine::Vector3(0.0001f));
+        engine::Tweens::Kill(buttons);
+        s.Append(engine::TransformTweens::Scale(*buttons, 1.0f, kPopDuration)
+                     .SetEase(engine::Ease::OutBack)
+                     .SetDelay(static_cast<float>(_showAnimationList.size()) * kButtonsDelayPerPart));
+    }
+    s.SetTarget(this);
+    if (SoundEffect* sound = _showSound.Get()) SoundEffect::Play2D(sound, this);
 }
 
 std::shared_ptr<const ICurrenciesSettings> UIHuntCompletePanel::GetCurrenciesSettings() const {
@@ -59,7 +97,12 @@ void UIHuntCompletePanel::Reflect(engine::TypeBuilder<UIHuntCompletePanel>& t) {
         .Field("_ribbonEnded", &UIHuntCompletePanel::_ribbonEnded)
         .Field("_stayButton", &UIHuntCompletePanel::_stayButton)
         .Field("_cellTemplate", &UIHuntCompletePanel::_cellTemplate)
-        .Field("_cellHolder", &UIHuntCompletePanel::_cellHolder);
+        .Field("_cellHolder", &UIHuntCompletePanel::_cellHolder)
+        .Field("_buttonsLayout", &UIHuntCompletePanel::_buttonsLayout)
+        .Field("_animator", &UIHuntCompletePanel::_animator)
+        .Field("_showAnimationList", &UIHuntCompletePanel::_showAnimationList)
+        .Field("showSoundVictory", &UIHuntCompletePanel::_showSoundVictory)
+        .Field("showSoundIncomplete", &UIHuntCompletePanel::_showSoundIncomplete);
     t.Method("OnLeave", &UIHuntCompletePanel::OnLeave).Method("OnStay", &UIHuntCompletePanel::OnStay);
 }
 

@@ -28,6 +28,9 @@ inline const std::vector<const char*>& GameInterfaceTemplates() {
         // The hunt's screens.
         "templates/ui/UIHuntCompletePanel.json", "templates/ui/UIHuntDeathPopup.json",
         "templates/ui/UIHuntEntrancePopover.json",
+        // The result panel's two sounds.
+        "assets/audio/sounds/HuntVictory.json", "assets/audio/sounds/HuntEnded.json", "assets/audio/clips/success.json",
+        "assets/audio/clips/knock.json", "assets/audio/polygroups/UiPanels.json",
         // The cloud save's pop-ups.
         "templates/ui/UICloudSaveDataConflictPopUp.json", "templates/ui/UICloudSaveConfirmSelectionPopUp.json",
         "templates/ui/UICloudSignInConflict.json", "templates/ui/UICloudSyncingPopUp.json",

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/Scriptables/SoundEffect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -91,6 +92,30 @@ TEST_F(HuntResultPanelTest, PickupsLandingWhileItIsOpenRaiseTheirCellAndANewShow
     EXPECT_TRUE(Cells(*panel).empty()) << "a hunt with nothing picked up shows an empty loot area";
     Currencies::ModifyCurrency(CurrencyType::Meat, 3, true);
     EXPECT_TRUE(Cells(*panel).empty());
+}
+
+// The ribbons, the loot and last the buttons pop in from nothing; a won hunt sounds its victory, a lost one its end.
+TEST_F(HuntResultPanelTest, ItsPartsPopInTheButtonsLastWithTheSoundOfHowTheHuntEnded) {
+    UIHuntCompletePanel* panel = Show({{CurrencyType::Meat, 5}}, true, true);
+    ASSERT_NE(panel, nullptr);
+    const engine::Transform* loot = Extensions::FindDeepChild(panel->transform(), "Loot");
+    const engine::Transform* buttons = Extensions::FindDeepChild(panel->transform(), "Buttons");
+    ASSERT_NE(loot, nullptr);
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_LT(buttons->localScale().x, 0.5f) << "the buttons come after everything else";
+    for (int frame = 0; frame < 180; ++frame)
+        Tick();
+    EXPECT_NEAR(loot->localScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(buttons->localScale().x, 1.0f, 1e-3f);
+    ASSERT_NE(panel->showSound(), nullptr);
+    const SoundEffect* victory = panel->showSound();
+
+    panel->OnStay();
+    Tick();
+    panel = Show({}, false, false);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->showSound(), nullptr);
+    EXPECT_NE(panel->showSound(), victory);
 }
 
 }  // namespace
