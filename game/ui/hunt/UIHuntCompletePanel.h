@@ -34,7 +34,7 @@ public:
 
     bool completed() const { return _completed; }
     bool canStay() const { return _canStay; }
-    // The sound this showing plays once its parts have popped in.
+    // The sound this showing plays as its parts start to pop in.
     SoundEffect* showSound() const { return _showSound.Get(); }
     // The currency bar over the panel: the default bar, drawn in the panel's order.
     std::shared_ptr<const ICurrenciesSettings> GetCurrenciesSettings() const override;
