@@ -39,6 +39,7 @@
 #include "game/ui/shop/UIShopSkinItem.h"
 #include "game/ui/shop/UIShopSkinsComingSoonItem.h"
 #include "tests/game/core/config/ConfigTesting.h"
+#include "tests/game/ui/CurrencyAnalyticsLog.h"
 #include "tests/game/ui/GameInterfaceContent.h"
 
 namespace vexa::test {
@@ -87,18 +88,10 @@ protected:
         Save::ResetSave();
         Currencies::Init(Save::Instance().GetData<CurrenciesSave>());
         AchievementManager::Reset();
-        logged = AnalyticsEvents::CurrencyModifiedLogged.Subscribe(
-            [this](CurrencyType type, int amount, const std::string& source) {
-                log.push_back(std::to_string(static_cast<int>(type)) + " " + std::to_string(amount) + " " + source);
-            });
-        hardLogged =
-            AnalyticsEvents::HardCurrencyModifiedLogged.Subscribe([this](int amount, const std::string& source) {
-                log.push_back("gems " + std::to_string(amount) + " " + source);
-            });
+        analytics.Start(log);
     }
     void TearDown() override {
-        logged.Reset();
-        hardLogged.Reset();
+        analytics.Stop();
         engine::Time::SetTimeScale(1.0f);
         AchievementManager::Reset();
         Save::ResetSave();
@@ -145,8 +138,7 @@ protected:
     ConfigServices* services = nullptr;
     VexaUIManager* ui = nullptr;
     std::vector<std::string> log;
-    engine::Subscription logged;
-    engine::Subscription hardLogged;
+    CurrencyAnalyticsLog analytics;
 };
 
 TEST_F(ShopTest, OpensFromTheHudPausedOnItsMainTabWithTheCurrencyBarBehindIt) {

@@ -36,6 +36,7 @@
 #include "game/ui/topup/UITopUpResourcesPopup.h"
 #include "game/ui/topup/UITopUpResourcesRow.h"
 #include "tests/game/core/config/ConfigTesting.h"
+#include "tests/game/ui/CurrencyAnalyticsLog.h"
 #include "tests/game/ui/GameInterfaceContent.h"
 #include "tests/support/ScriptedAdNetwork.h"
 
@@ -92,18 +93,10 @@ protected:
         publisher->ready = {Remote::GetResourceRewardedId(CurrencyType::Wood),
                             Remote::GetResourceRewardedId(CurrencyType::Stone)};
 
-        logged = AnalyticsEvents::CurrencyModifiedLogged.Subscribe(
-            [this](CurrencyType type, int amount, const std::string& source) {
-                log.push_back(std::to_string(static_cast<int>(type)) + " " + std::to_string(amount) + " " + source);
-            });
-        hardLogged =
-            AnalyticsEvents::HardCurrencyModifiedLogged.Subscribe([this](int amount, const std::string& source) {
-                log.push_back("gems " + std::to_string(amount) + " " + source);
-            });
+        analytics.Start(log);
     }
     void TearDown() override {
-        logged.Reset();
-        hardLogged.Reset();
+        analytics.Stop();
         The::SetPublisher(nullptr);
         engine::Time::SetTimeScale(1.0f);
         Save::ResetSave();
@@ -151,8 +144,7 @@ protected:
     engine::SceneObject* root = nullptr;
     VexaUIManager* ui = nullptr;
     std::vector<std::string> log;
-    engine::Subscription logged;
-    engine::Subscription hardLogged;
+    CurrencyAnalyticsLog analytics;
 };
 
 TEST_F(TopUpTest, OnlyResourcesWithAGemPriceOrAnAdRewardGetARowAndGemsNeverDo) {
