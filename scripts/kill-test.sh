@@ -37,6 +37,11 @@ check_store() {
   local verdict
   verdict=$(sqlite3 -readonly "file:$db?mode=ro" "PRAGMA integrity_check" 2>&1) || fail "$n" "$at" "cannot open the store: $verdict"
   [ "$verdict" = ok ] || fail "$n" "$at" "integrity check: $verdict"
+  # A kill between the file's creation and its table's leaves an empty store: as good as none, unless it held keys.
+  if [ "$(sqlite3 -readonly "file:$db?mode=ro" "SELECT count(*) FROM sqlite_master WHERE name = 'preferences'")" = 0 ]; then
+    [ -s "$work/keys" ] && fail "$n" "$at" "the store lost its table and every flushed key"
+    return 0
+  fi
   local records
   records=$(sqlite3 -readonly -json "file:$db?mode=ro" "SELECT key, value FROM preferences WHERE kind = 2")
   if [ -n "$records" ] && ! jq -e '[.[] | select(.value | startswith("{") or startswith("[")) | .value | fromjson] | length >= 0' \
