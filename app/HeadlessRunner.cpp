@@ -363,9 +363,12 @@ void HeadlessRunner::Loop() {
         // The virtual clock stands still while the network answers, so a slow server gives the same run as a fast
         // one; each request still ends within its own time limit.
         (void)engine::Http::WaitForAnswers();
+        const auto tickBegin = std::chrono::steady_clock::now();
         engine.Tick(kFrameSeconds);
+        const auto tick = std::chrono::steady_clock::now() - tickBegin;
         DrainAudio();
         ++frames_;
+        if (frameObserver_) frameObserver_(frames_, std::chrono::duration_cast<std::chrono::nanoseconds>(tick));
         if (window_) window_->Present();
         // The sound file can no longer be finished: playing on would only make a run that ends in a failure anyway.
         if (audioOut_ && audioOut_->failed()) break;

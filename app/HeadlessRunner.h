@@ -1,11 +1,14 @@
 // Runs the game headless on a virtual clock: boot, scene 0, status lines, and an orderly end with a flush.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
@@ -30,6 +33,10 @@ public:
     // that cannot be made or a data folder that cannot be one; 128 + the signal's number after an interrupt (SIGINT,
     // SIGTERM) that ended the run in order.
     int Run();
+    // Told after each frame its number and how long its tick took, for the benchmarks that look for the busiest one.
+    void SetFrameObserver(std::function<void(long frame, std::chrono::nanoseconds tick)> observer) {
+        frameObserver_ = std::move(observer);
+    }
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     // Every run draws from this seed, so a replayed timeline plays the same game.
@@ -49,6 +56,7 @@ private:
     int Finish();
 
     CommandLine options_;
+    std::function<void(long, std::chrono::nanoseconds)> frameObserver_;
     std::ostream& out_;
     std::ostream& err_;
     std::string failure_;

@@ -1,10 +1,12 @@
-// A frame of 100 agents of the game's own templates (the camps' walking kinds by turns, those the content has) on
-// their trees, hunting a player stand-in over the game-sized navigation grid strewn with walls: the stand-in walks a
+// A frame of 10 to 1,000 agents of the game's own templates (the camps' walking kinds by turns, those the content has)
+// on their trees, hunting a player stand-in over the game-sized navigation grid strewn with walls: the stand-in walks a
 // circle through the walls by turns with standing still, so the agents keep finding new paths after it, and those in
-// reach stop, face it and attack. Beside it the same world with no agents; counters give the share of the frame the
-// tree ticks, the path searches and the physics steps (with their trigger and collision callbacks) take.
+// reach stop, face it and attack. Beside it the same world with no agents, so each count gives what one more agent
+// costs a frame (which should not grow with the count); counters give the share of the frame the tree ticks, the path
+// searches and the physics steps (with their trigger and collision callbacks) take.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/support/Files.h"
+#include "bench/support/MarginalCost.h"
 #include "bench/support/Services.h"
 #include "engine/bt/BehaviorTree.h"
 #include "engine/content/Assets.h"
@@ -79,7 +82,8 @@ public:
         clock_ += kFrame;
         if (std::fmod(clock_, kWalkSeconds + kStandSeconds) < kWalkSeconds)
             angle_ += kStandInSpeed / kCircleRadius * static_cast<float>(kFrame);
-        transform().SetPosition({kCircleRadius * std::cos(angle_), 0.0f, kCircleRadius * std::sin(angle_)});
+        transform().SetPosition(centre_ +
+                                Vector3(kCircleRadius * std::cos(angle_), 0.0f, kCircleRadius * std::sin(angle_)));
         if (CurrentHealth() < MaxHealth() / 2) {
             healed_ += MaxHealth() - CurrentHealth();
             ModifyHealth(MaxHealth());
@@ -92,8 +96,11 @@ public:
     long long Hits() const { return hits_; }
     // Health taken by hits since the world was made.
     long long Lost() const { return healed_ + (MaxHealth() - CurrentHealth()); }
+    // The middle of the circle it walks.
+    void SetCentre(Vector3 centre) { centre_ = centre; }
 
 private:
+    Vector3 centre_;
     double clock_ = 0.0;
     float angle_ = 0.0f;
     long long healed_ = 0;
@@ -158,23 +165,47 @@ engine::SceneObject* Box(const char* name, int layer, Vector3 centre, Vector3 si
     return object;
 }
 
-// The ground, and walls across the stand-in's circle and inside it that the agents must walk round.
-engine::Pathfinder* BuildArena() {
-    Box("Ground", kGroundLayer, {0.0f, -0.5f, 0.0f}, {kGridSize, 1.0f, kGridSize});
+// One camp's share of the spread world: a square of this side about each stand-in's circle.
+constexpr float kCampCell = 24.0f;
+constexpr int kCampSize = 5;
+
+// How many camps of the spread world stand along each side of its square for `agents` agents.
+int CampsAlong(int agents) {
+    const int camps = std::max(1, (agents + kCampSize - 1) / kCampSize);
+    return static_cast<int>(std::ceil(std::sqrt(static_cast<double>(camps))));
+}
+
+// The middle of camp `i` of the spread world (camp 0 is the crowd's, at the origin).
+Vector3 CampCentre(int i, int along) {
+    const float half = static_cast<float>(along - 1) * 0.5f;
+    return {(static_cast<float>(i % along) - half) * kCampCell, 0.0f,
+            (static_cast<float>(i / along) - half) * kCampCell};
+}
+
+// The ground, and walls across the stand-in's circle and inside it that the agents must walk round; `along` camps a
+// side, each with its own walls, for the spread world (1: the crowd's arena).
+engine::Pathfinder* BuildArena(int along) {
+    const int side = along == 1 ? kGridSize : static_cast<int>(kCampCell) * along;
+    Box("Ground", kGroundLayer, {0.0f, -0.5f, 0.0f}, {static_cast<float>(side), 1.0f, static_cast<float>(side)});
     const float radial[] = {1.2f, 2.9f, 5.0f};  // radians: walls crossing the circle, from radius 6 to 10
-    for (float a : radial) {
-        const float c = std::cos(a), s = std::sin(a);
-        for (float r = 6.0f; r <= 10.0f; r += 1.0f)
-            Box("Wall", kWallLayer, {r * c, 1.0f, r * s}, {1.0f, 2.0f, 1.0f});
+    for (int camp = 0; camp < along * along; ++camp) {
+        const Vector3 centre = CampCentre(camp, along);
+        for (float a : radial) {
+            const float c = std::cos(a), s = std::sin(a);
+            for (float r = 6.0f; r <= 10.0f; r += 1.0f)
+                Box("Wall", kWallLayer, centre + Vector3(r * c, 1.0f, r * s), {1.0f, 2.0f, 1.0f});
+        }
+        Box("Pillar", kWallLayer, centre + Vector3(0.0f, 1.0f, 0.0f), {4.0f, 2.0f, 4.0f});
     }
-    Box("Pillar", kWallLayer, {0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, 4.0f});
-    Box("Rock", kWallLayer, {-12.0f, 1.0f, 6.0f}, {3.0f, 2.0f, 1.0f});
-    Box("Rock", kWallLayer, {4.0f, 1.0f, -12.0f}, {1.0f, 2.0f, 5.0f});
+    if (along == 1) {
+        Box("Rock", kWallLayer, {-12.0f, 1.0f, 6.0f}, {3.0f, 2.0f, 1.0f});
+        Box("Rock", kWallLayer, {4.0f, 1.0f, -12.0f}, {1.0f, 2.0f, 5.0f});
+    }
     engine::Pathfinder::SetScanWorld(std::make_shared<engine::PhysicsNavScanWorld>());
     engine::GridGraphSettings settings;
     settings.name = "Base";
-    settings.width = kGridSize;
-    settings.depth = kGridSize;
+    settings.width = side;
+    settings.depth = side;
     settings.minHeight = -2.0f;
     settings.maxHeight = 4.0f;
     settings.groundMask = {1 << kGroundLayer};
@@ -186,27 +217,29 @@ engine::Pathfinder* BuildArena() {
     return pathfinder;
 }
 
-StandIn* MakeStandIn() {
+StandIn* MakeStandIn(Vector3 centre) {
     engine::SceneObject* object = engine::SceneObject::Create("Player");
     object->SetLayer(kPlayerLayer);
-    object->transform().SetPosition(kStandInStart);
+    object->transform().SetPosition(centre + kStandInStart);
     object->AddComponent<engine::SphereCollider>();
     auto* standIn = object->AddComponent<StandIn>();
+    standIn->SetCentre(centre);
     standIn->CollectComponents();
     standIn->InitHealth();
     standIn->ToggleActive(true);
     return standIn;
 }
 
-// Walkable points within the spawn radius of the stand-in's start, the same ones every run.
-std::vector<Vector3> SpawnPoints(const engine::Pathfinder& pathfinder, int count) {
+// Walkable points within the spawn radius of the start of the stand-in walking about `centre`, the same ones every
+// run.
+std::vector<Vector3> SpawnPoints(const engine::Pathfinder& pathfinder, int count, Vector3 centre) {
     std::mt19937 random(5);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     std::vector<Vector3> points;
     while (static_cast<int>(points.size()) < count) {
         const Vector3 offset(unit(random) * kSpawnRadius, 0.0f, unit(random) * kSpawnRadius);
         if (offset.x * offset.x + offset.z * offset.z > kSpawnRadius * kSpawnRadius) continue;
-        const Vector3 point = kStandInStart + offset;
+        const Vector3 point = centre + kStandInStart + offset;
         const engine::NearestNode near = pathfinder.GetNearest(point);
         if (!near.found() || !near.graph->node(near.node).walkable) continue;
         points.push_back(point);
@@ -243,9 +276,13 @@ private:
     double seconds_ = 0.0;
 };
 
-// Arg: the number of agents (0: the world alone).
+// Args: the number of agents (0: the world alone), and 0 for the whole pack after one stand-in in one arena (a crowd
+// whose every agent meets all the others), 1 for camps of five spread over a field that grows with their number, each
+// after its own stand-in (the same work for each agent at any count: what the game's systems add per agent).
 void AgentsFrame(benchmark::State& state) {
     const int agents = static_cast<int>(state.range(0));
+    const bool spread = state.range(1) != 0;
+    const int along = spread ? CampsAlong(agents) : 1;
     engine::ProcessState::ResetAll();
     engine::Log::SetConsole(false);
     std::vector<std::string> errors;
@@ -288,12 +325,36 @@ void AgentsFrame(benchmark::State& state) {
     services->pools = engine::SceneObject::Create("Pools")->AddComponent<vexa::PoolSystem>();
     vexa::The::Init(services);
 
-    engine::Pathfinder* pathfinder = BuildArena();
-    StandIn* standIn = MakeStandIn();
+    engine::Pathfinder* pathfinder = BuildArena(along);
+    std::vector<StandIn*> standIns;
+    std::vector<Vector3> spawns;
+    if (!spread) {
+        standIns.push_back(MakeStandIn(Vector3()));
+        spawns = SpawnPoints(*pathfinder, agents, Vector3());
+    }
+    for (int camp = 0; spread && camp * kCampSize < agents; ++camp) {
+        const Vector3 centre = CampCentre(camp, along);
+        standIns.push_back(MakeStandIn(centre));
+        for (const Vector3& at : SpawnPoints(*pathfinder, std::min(kCampSize, agents - camp * kCampSize), centre))
+            spawns.push_back(at);
+    }
+    if (standIns.empty()) standIns.push_back(MakeStandIn(Vector3()));
+    const auto lost = [&standIns] {
+        long long sum = 0;
+        for (const StandIn* one : standIns)
+            sum += one->Lost();
+        return sum;
+    };
+    const auto hits = [&standIns] {
+        long long sum = 0;
+        for (const StandIn* one : standIns)
+            sum += one->Hits();
+        return sum;
+    };
     std::vector<vexa::AIAgent*> pack;
     std::vector<vexa::AgentPathFollower*> legs;
     std::vector<vexa::AttackModule*> arms;
-    for (const Vector3& at : SpawnPoints(*pathfinder, agents)) {
+    for (const Vector3& at : spawns) {
         // The kinds by turns.
         engine::Template& kind = *templates[pack.size() % templates.size()];
         vexa::AIAgent* agent = vexa::AIAgent::Create(kind, at, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
@@ -320,25 +381,29 @@ void AgentsFrame(benchmark::State& state) {
     paths.Clear();
     steps.Clear();
     callbacks.Clear();
-    const long long lostBefore = standIn->Lost();
-    const long long hitsBefore = standIn->Hits();
+    const long long lostBefore = lost();
+    const long long hitsBefore = hits();
     int engaged = 0;
     for (auto* agent : pack)
-        engaged += agent->CurrentTarget() == standIn ? 1 : 0;
-    if (engaged < agents) state.SkipWithError("not every agent took up the stand-in after the warm-up");
+        engaged += std::find(standIns.begin(), standIns.end(), agent->CurrentTarget()) != standIns.end() ? 1 : 0;
+    if (engaged < agents) state.SkipWithError("not every agent took up a stand-in after the warm-up");
     if (agents > 0 && hitsBefore == 0) state.SkipWithError("no attack landed on the stand-in in the warm-up");
     if (!errors.empty()) state.SkipWithError(errors.front().c_str());
 
     long long walking = 0;
     long long attacking = 0;
+    vexa::bench::MarginalCost cost;
     for (auto _ : state) {
+        cost.Start();
         e.Tick(kFrame);
+        cost.Stop();
         for (const auto* follower : legs)
             walking += follower->IsMoving() ? 1 : 0;
         for (const auto* module : arms)
             attacking += module != nullptr && module->IsAttacking() ? 1 : 0;
     }
     const auto frames = static_cast<double>(state.iterations());
+    cost.Report(state, spread ? "spread" : "crowd", "agent", agents);
     state.counters["trees_us"] = trees.seconds() / frames * 1e6;
     state.counters["paths_us"] = paths.seconds() / frames * 1e6;
     state.counters["physics_us"] = (steps.seconds() + callbacks.seconds()) / frames * 1e6;
@@ -354,8 +419,8 @@ void AgentsFrame(benchmark::State& state) {
     for (const vexa::Projectile* shot : engine::FindObjectsOfType<vexa::Projectile>())
         falling += shot->transform().position().y < -1.0f ? 1 : 0;
     state.counters["shots_below_ground"] = falling;
-    state.counters["damage_per_s"] = static_cast<double>(standIn->Lost() - lostBefore) / (frames * kFrame);
-    state.counters["hits_per_s"] = static_cast<double>(standIn->Hits() - hitsBefore) / (frames * kFrame);
+    state.counters["damage_per_s"] = static_cast<double>(lost() - lostBefore) / (frames * kFrame);
+    state.counters["hits_per_s"] = static_cast<double>(hits() - hitsBefore) / (frames * kFrame);
     if (!errors.empty()) state.SkipWithError(errors.front().c_str());
     engine::Log::RemoveListener(listener);
     engine::ProcessState::ResetAll();
@@ -363,7 +428,11 @@ void AgentsFrame(benchmark::State& state) {
 }
 // Three seconds of frames, a whole walk and stand of the stand-in, on a fast machine or a slow one: the pack's work
 // differs between walking and standing, so a count of frames chosen by the clock would measure a different fight.
-BENCHMARK(AgentsFrame)->ArgName("agents")->Arg(0)->Arg(100)->Arg(1000)->Iterations(180)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AgentsFrame)
+    ->ArgNames({"agents", "spread"})
+    ->ArgsProduct({{0, 10, 100, 1000}, {0, 1}})
+    ->Iterations(180)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

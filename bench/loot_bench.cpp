@@ -1,6 +1,7 @@
-// A frame with 2,000 pickups lying on the ground, waiting for the player's magnet: the game's own pickup template
-// (a trigger sphere with a body), handed out by the pool as a drop hands them out, put down where they lie (not
-// thrown: the body stays kinematic) and touching the ground. Beside it the same world without them.
+// A frame with 10 to 2,000 pickups lying on the ground, waiting for the player's magnet: the game's own pickup
+// template (a trigger sphere with a body), handed out by the pool as a drop hands them out, put down where they lie
+// (not thrown: the body stays kinematic) and touching the ground. Beside it the same world without them, so each count
+// gives what one more pickup costs a frame, which should not grow with the count.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/MarginalCost.h"
 #include "bench/support/Services.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRoot.h"
@@ -89,16 +91,24 @@ void LyingPickups(benchmark::State& state) {
         return n;
     };
     if (lying() != count) state.SkipWithError("not every pickup is still lying on the ground after the warm-up");
-    for (auto _ : state)
+    vexa::bench::MarginalCost cost;
+    for (auto _ : state) {
+        cost.Start();
         e.Tick(kFrame);
-    state.counters["lying"] = lying();
-    if (count > 0) {
-        state.counters["us_per_pickup"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        cost.Stop();
     }
+    cost.Report(state, "pickups", "pickup", count);
+    state.counters["lying"] = lying();
     engine::ProcessState::ResetAll();
 }
-BENCHMARK(LyingPickups)->ArgName("pickups")->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LyingPickups)
+    ->ArgName("pickups")
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "bench/support/Files.h"
+#include "bench/support/HeadlessRun.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/prefs/Preferences.h"
@@ -30,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using vexa::bench::NumberAfter;
 using vexa::bench::ReadText;
 using vexa::bench::TempFolder;
 using vexa::bench::WriteText;
@@ -65,12 +67,6 @@ double RunSeconds(const fs::path& content, const fs::path& data, const fs::path&
     for (std::string line; std::getline(lines, line);)
         if (line.find(", frame ") != std::string::npos) last = line;
     return seconds;
-}
-
-// The number after `word` in the line, or 0.
-double NumberAfter(const std::string& line, const std::string& word) {
-    const auto at = line.find(word);
-    return at == std::string::npos ? 0.0 : std::atof(line.c_str() + at + word.size());
 }
 
 // The nest built and every friendly type recruited, written into the data folder's store: the squad is placed when
