@@ -20,12 +20,14 @@ engine::Component* CloneRow(engine::Component& row, engine::Transform& parent) {
     int ordinal = 0;
     for (const auto& c : row.sceneObject().components()) {
         if (c.get() == &row) break;
-        if (std::type_index(typeid(*c)) == type) ++ordinal;
+        const engine::Component& other = *c;
+        if (std::type_index(typeid(other)) == type) ++ordinal;
     }
     engine::SceneObject* clone = engine::Instantiate(row.sceneObject(), &parent);
     if (clone == nullptr) return nullptr;
     for (const auto& c : clone->components()) {
-        if (std::type_index(typeid(*c)) != type) continue;
+        const engine::Component& copy = *c;
+        if (std::type_index(typeid(copy)) != type) continue;
         if (ordinal-- == 0) return c.get();
     }
     return nullptr;

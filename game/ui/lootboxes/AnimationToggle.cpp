@@ -52,7 +52,7 @@ void AnimationToggle::PlayClip(engine::AnimationClip* clip, Callback onEnd) {
     state->Play();
     if (!onEnd) return;
     // Once: a looping clip passes its end on every loop.
-    state->Events().SetOnEnd([this, state, onEnd = std::move(onEnd)] {
+    state->Events().SetOnEnd([state, onEnd = std::move(onEnd)] {
         state->Events().SetOnEnd(nullptr);
         onEnd();
     });
