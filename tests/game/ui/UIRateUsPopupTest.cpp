@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "framework/ui/buttons/BackButtonHandler.h"
+#include "tests/game/ui/BackKey.h"
 #include "tests/game/ui/RateUsFixture.h"
 
 namespace vexa::test {
@@ -28,6 +31,25 @@ TEST_F(UIRateUsPopupTest, TheRateButtonAsksForTheStoreDialogAndClosesWithoutAnim
     EXPECT_FALSE(popup->sceneObject().activeSelf());
     EXPECT_TRUE(services->ui->activePopups().empty());
     EXPECT_TRUE(Logged().empty());
+}
+
+// The dialog has no close button: the back key is the way to say no, and it asks for nothing.
+TEST_F(UIRateUsPopupTest, TheBackKeyClosesTheDialogWithoutAskingForTheStoreDialog) {
+    engine::SceneObject::Create("BackKey")->AddComponent<BackButtonHandler>();
+    BackKey back;
+    UIRateUsPopup* popup = services->ui->ShowPopup<UIRateUsPopup>();
+    ASSERT_NE(popup, nullptr);
+    Frames(30);
+    ASSERT_TRUE(popup->sceneObject().activeSelf());
+
+    back.Press();
+    EXPECT_FALSE(popup->sceneObject().activeSelf());
+    EXPECT_TRUE(services->ui->activePopups().empty());
+    EXPECT_TRUE(bridge->calls.empty());
+    // Nothing left to close: a second press changes nothing.
+    back.Press();
+    EXPECT_FALSE(popup->sceneObject().activeSelf());
+    EXPECT_EQ(rateUsShown, 1);
 }
 
 }  // namespace

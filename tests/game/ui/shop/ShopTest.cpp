@@ -39,6 +39,7 @@
 #include "game/ui/shop/UIShopSkinItem.h"
 #include "game/ui/shop/UIShopSkinsComingSoonItem.h"
 #include "tests/game/core/config/ConfigTesting.h"
+#include "tests/game/ui/BackKey.h"
 #include "tests/game/ui/CurrencyAnalyticsLog.h"
 #include "tests/game/ui/GameInterfaceContent.h"
 
@@ -477,6 +478,38 @@ TEST_F(ShopTest, TheBlinkSweepsAfterItsFirstPauseEvenWhileTheGameIsPausedAndStop
     EXPECT_FLOAT_EQ(shine->localPosition().x, stopped);
     item->SetActive(true);
     EXPECT_FLOAT_EQ(shine->localPosition().x, -100.0f);
+}
+
+// The confirm pop-up lives inside the shop: the back key closes it without buying, and the shop stays; the next press
+// leaves the shop for the HUD, and one more finds nothing to close.
+TEST_F(ShopTest, TheBackKeyClosesTheConfirmPopupThenTheShop) {
+    BackKey back;
+    UIShopPanel* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    Currencies::SetCurrency(CurrencyType::Gem, 1000);
+    Frames(2);
+    const auto packs = Packs<UIShopMutagenPacksItem>(*shop, State::Main);
+    ASSERT_FALSE(packs.empty());
+    packs[0]->OnBuy();
+    UIShopConfirmPopup* popup = shop->confirmPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->shown());
+
+    back.Press();
+    EXPECT_FALSE(popup->shown());
+    EXPECT_TRUE(ui->PanelIsActivePanel(shop));
+    EXPECT_EQ(Currencies::GetUnreserved(CurrencyType::Gem), 1000);
+
+    back.Press(60);
+    EXPECT_FALSE(ui->PanelIsActivePanel(shop));
+    auto* hud = ui->GetPanel<UIGameplayPanel>();
+    EXPECT_TRUE(ui->PanelIsActivePanel(hud));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+
+    back.Press();
+    EXPECT_TRUE(ui->PanelIsActivePanel(hud));
+    EXPECT_TRUE(hud->sceneObject().activeInHierarchy());
+    EXPECT_TRUE(ui->activePopups().empty());
 }
 
 }  // namespace

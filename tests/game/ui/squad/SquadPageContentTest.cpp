@@ -25,6 +25,7 @@
 #include "game/ui/squad/UIMinionAttachmentButton.h"
 #include "game/ui/squad/UIMinionInfoPopup.h"
 #include "tests/game/core/config/ConfigTesting.h"
+#include "tests/game/ui/BackKey.h"
 #include "tests/game/ui/GameInterfaceContent.h"
 
 namespace vexa {
@@ -301,6 +302,26 @@ TEST_F(SquadPageContentTest, AnAttachmentIconOpensOnceTheMinionHasLevelledPastIt
         EXPECT_EQ(icon->attachmentIconName(), "heavy_up_1");
         engine::Object::Destroy(made);
     }
+}
+
+// The facts pop-up has no close button: the back key closes it, and only it, over the info panel; the next press
+// closes the panel, back to the HUD.
+TEST_F(SquadPageContentTest, TheBackKeyClosesTheFactsPopupThenTheInfoPanel) {
+    test::BackKey back;
+    UIInfoSquadPage& page = ShowPanel();
+    UIMinionInfoPopup* popup = OpenFacts(page, AgentType::VexaMelee);
+    ASSERT_NE(popup, nullptr);
+    auto* panel = ui->GetPanel<UIInfoPanel>();
+
+    back.Press();
+    EXPECT_FALSE(popup->sceneObject().activeInHierarchy());
+    EXPECT_FALSE(ui->IsPopupActive(popup));
+    EXPECT_TRUE(ui->PanelIsActivePanel(panel));
+    EXPECT_TRUE(panel->sceneObject().activeInHierarchy());
+
+    back.Press(60);
+    EXPECT_FALSE(ui->PanelIsActivePanel(panel));
+    EXPECT_TRUE(ui->PanelIsActivePanel(ui->GetPanel<UIGameplayPanel>()));
 }
 
 }  // namespace
