@@ -109,8 +109,9 @@ engine::Result<InputScript> InputScript::Parse(std::string_view text, const std:
         } else if (event == "back" && args(0)) {
             step.kind = Kind::Back;
         } else {
-            return engine::Fail(where + "unknown event " + Quoted(line.substr(line.find(event))) +
-                                " (stick X Y, release, tap X Y, pinch in|out, focus lost|back, clock +S|-S, back, quit)");
+            return engine::Fail(
+                where + "unknown event " + Quoted(line.substr(line.find(event))) +
+                " (stick X Y, release, tap X Y, pinch in|out, focus lost|back, clock +S|-S, back, quit)");
         }
         script.steps_.push_back(step);
     }

@@ -2,11 +2,13 @@
 // first, and with only the HUD left a press changes nothing.
 #include <gtest/gtest.h>
 
+#include "framework/ui/PopupSettings.h"
 #include "framework/ui/buttons/BackButtonHandler.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/ui/panels/UIGameplayPanel.h"
 #include "game/ui/popups/UIBoostActionTimePopup.h"
 #include "game/ui/popups/UISkipTimePopup.h"
+#include "game/ui/popups/cloudsave/UICloudSyncingPopUp.h"
 #include "tests/game/ui/BackKey.h"
 #include "tests/game/ui/popups/TimeSkipFixture.h"
 
@@ -46,6 +48,30 @@ TEST_F(BackKeyTest, EachPressClosesTheTopPopupOnlyAndTheHudStays) {
     EXPECT_TRUE(hud->sceneObject().activeInHierarchy());
     EXPECT_TRUE(game->activePopups().empty());
     EXPECT_EQ(Currencies::GetUnreserved(CurrencyType::Gem), gems);
+}
+
+// A pop-up that asks for a choice takes the back key without closing: neither it nor the pop-up under it closes.
+TEST_F(BackKeyTest, APopupThatAsksForAChoiceClosesNothingUnderIt) {
+    StartGame();
+    ASSERT_FALSE(HasFatalFailure());
+    StartUpgrade("evolution");
+    BackKey back;
+    UIBoostActionTimePopup* boost = OpenBoost();
+    ASSERT_TRUE(Shown(boost));
+    auto settings = std::make_shared<PopupSettings>();
+    settings->Animate().ShowOnTop();
+    auto* syncing = game->ShowPopup<UICloudSyncingPopUp>(settings);
+    Frames(30);
+    ASSERT_TRUE(Shown(syncing));
+
+    back.Press();
+    EXPECT_TRUE(Shown(syncing));
+    EXPECT_TRUE(Shown(boost));
+
+    syncing->Hide(false);
+    Frames(2);
+    back.Press();
+    EXPECT_FALSE(Shown(boost));
 }
 
 }  // namespace

@@ -14,9 +14,12 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/save/Save.h"
 #include "framework/ui/ICurrenciesSettings.h"
+#include "framework/ui/buttons/UIButtonScaleAnim.h"
 #include "game/actors/player/VirtualPlayerSkinSwitcher.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/currencies/Currencies.h"
@@ -510,6 +513,37 @@ TEST_F(ShopTest, TheBackKeyClosesTheConfirmPopupThenTheShop) {
     EXPECT_TRUE(ui->PanelIsActivePanel(hud));
     EXPECT_TRUE(hud->sceneObject().activeInHierarchy());
     EXPECT_TRUE(ui->activePopups().empty());
+}
+
+// The close button shrinks while pressed and grows back when let go, on unscaled time while the shop pauses the
+// game; a press alone closes nothing. The pattern over the background drifts meanwhile.
+TEST_F(ShopTest, TheCloseButtonShrinksWhilePressedAndThePatternDriftsWhilePaused) {
+    UIShopPanel* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    engine::Transform* close = shop->transform().Find("CloseButton");
+    ASSERT_NE(close, nullptr);
+    auto* press = close->sceneObject().GetComponent<UIButtonScaleAnim>();
+    ASSERT_NE(press, nullptr);
+    engine::PointerEventData finger;
+    press->OnPointerEnter(finger);
+    press->OnPointerDown(finger);
+    Frames(30);
+    EXPECT_NEAR(close->localScale().x, 0.9f, 1e-3f);
+    press->OnPointerUp(finger);
+    Frames(30);
+    EXPECT_NEAR(close->localScale().x, 1.0f, 1e-3f);
+    EXPECT_TRUE(ui->PanelIsActivePanel(shop));
+
+    engine::Transform* pattern = shop->transform().Find("Background")->Find("Pattern");
+    ASSERT_NE(pattern, nullptr);
+    auto* image = pattern->sceneObject().GetComponent<engine::RawImage>();
+    ASSERT_NE(image, nullptr);
+    const engine::Rect before = image->uvRect();
+    Frames(60);
+    EXPECT_GT(image->uvRect().x, before.x);
+    EXPECT_GT(image->uvRect().y, before.y);
+    EXPECT_GT(image->uvRect().width, 0.0f);
 }
 
 }  // namespace

@@ -308,6 +308,7 @@ TEST_F(SquadPageContentTest, AnAttachmentIconOpensOnceTheMinionHasLevelledPastIt
 // closes the panel, back to the HUD.
 TEST_F(SquadPageContentTest, TheBackKeyClosesTheFactsPopupThenTheInfoPanel) {
     test::BackKey back;
+    Base().UnlockMinion(AgentType::VexaMelee);
     UIInfoSquadPage& page = ShowPanel();
     UIMinionInfoPopup* popup = OpenFacts(page, AgentType::VexaMelee);
     ASSERT_NE(popup, nullptr);
@@ -322,6 +323,32 @@ TEST_F(SquadPageContentTest, TheBackKeyClosesTheFactsPopupThenTheInfoPanel) {
     back.Press(60);
     EXPECT_FALSE(ui->PanelIsActivePanel(panel));
     EXPECT_TRUE(ui->PanelIsActivePanel(ui->GetPanel<UIGameplayPanel>()));
+}
+
+// The selected minion's preview carries an icon per attachment: those of the levels it has passed are open, the rest
+// locked, and only a locked one takes taps.
+TEST_F(SquadPageContentTest, TheSelectedMinionsAttachmentIconsOpenWithItsLevel) {
+    Base().UnlockMinion(AgentType::VexaMelee);
+    Base().GetMinionSave(AgentType::VexaMelee).SetLevel(3);
+    UIInfoSquadPage& page = ShowPanel();
+    ASSERT_TRUE(EntryOf(page, AgentType::VexaMelee)->GetComponent<engine::Button>()->Click());
+    Frames(2);
+    const engine::Transform* row = page.transform().Find("Description")->Find("VexaMeleePreview")->Find("Attachments");
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->sceneObject().activeInHierarchy());
+    const std::vector<bool> locked = {false, false, true};
+    ASSERT_EQ(row->childCount(), static_cast<int>(locked.size()));
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const engine::Transform* icon = row->Find("Attachment" + std::to_string(level));
+        ASSERT_NE(icon, nullptr);
+        auto* attachment = icon->sceneObject().GetComponent<UIMinionAttachmentButton>();
+        ASSERT_NE(attachment, nullptr);
+        EXPECT_EQ(attachment->locked(), locked[level - 1]);
+        EXPECT_EQ(icon->Find("Locked")->sceneObject().activeSelf(), locked[level - 1]);
+        EXPECT_EQ(icon->Find("Unlocked")->sceneObject().activeSelf(), !locked[level - 1]);
+        EXPECT_EQ(icon->sceneObject().GetComponent<engine::Button>()->interactable(), locked[level - 1]);
+    }
 }
 
 }  // namespace
