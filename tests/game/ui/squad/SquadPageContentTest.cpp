@@ -13,6 +13,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/save/Save.h"
 #include "game/core/currencies/Currencies.h"
@@ -348,6 +349,30 @@ TEST_F(SquadPageContentTest, TheSelectedMinionsAttachmentIconsOpenWithItsLevel) 
         EXPECT_EQ(icon->Find("Locked")->sceneObject().activeSelf(), locked[level - 1]);
         EXPECT_EQ(icon->Find("Unlocked")->sceneObject().activeSelf(), !locked[level - 1]);
         EXPECT_EQ(icon->sceneObject().GetComponent<engine::Button>()->interactable(), locked[level - 1]);
+    }
+}
+
+// The facts pop-up tells once a while after it opens that the back key closes it, then the hint goes again; the next
+// opening tells it again.
+TEST_F(SquadPageContentTest, TheFactsPopupHintsAtTheBackKeyForAWhileEachTimeItOpens) {
+    Base().UnlockMinion(AgentType::VexaMelee);
+    UIInfoSquadPage& page = ShowPanel();
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        UIMinionInfoPopup* popup = OpenFacts(page, AgentType::VexaMelee);
+        ASSERT_NE(popup, nullptr);
+        const engine::Transform* hint = popup->transform().Find("Card")->Find("BackHint");
+        ASSERT_NE(hint, nullptr);
+        auto* group = hint->sceneObject().GetComponent<engine::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        // OpenFacts has let one second go by: the hint is still to come.
+        EXPECT_LT(group->alpha(), 0.05f);
+        Frames(30);
+        EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+        Frames(180);
+        EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+        popup->Hide(false);
+        Frames(30);
     }
 }
 
