@@ -46,7 +46,7 @@ const char* CommandLine::Usage() {
            "                    ~/.local/share/vexa)\n"
            "  --content-dir DIR the authored content (default: $VEXA_CONTENT_DIR, the source tree's content/)\n"
            "  --input FILE      play a scripted input timeline: lines of \"TIME EVENT ARGS\" (stick X Y, release,\n"
-           "                    tap X Y, pinch in|out, focus lost|back, quit); see content/input/\n"
+           "                    tap X Y, pinch in|out, focus lost|back, back, quit); see content/input/\n"
            "  --audio-out FILE  write the run's sound to a WAV file (16-bit PCM, 48000 Hz stereo) when it ends\n"
            "  --screenshot FILE draw the run's last frame off screen (no display needed) and write it as a PNG\n"
            "  --window          play in a window in real time (mouse drag: the joystick, click: a tap, wheel: pinch,\n"

@@ -106,9 +106,12 @@ engine::Result<InputScript> InputScript::Parse(std::string_view text, const std:
             step.clockSeconds = amount[0] == '-' ? -x : x;
         } else if (event == "quit" && args(0)) {
             step.kind = Kind::Quit;
+        } else if (event == "back" && args(0)) {
+            step.kind = Kind::Back;
         } else {
-            return engine::Fail(where + "unknown event " + Quoted(line.substr(line.find(event))) +
-                                " (stick X Y, release, tap X Y, pinch in|out, focus lost|back, clock +S|-S, quit)");
+            return engine::Fail(
+                where + "unknown event " + Quoted(line.substr(line.find(event))) +
+                " (stick X Y, release, tap X Y, pinch in|out, focus lost|back, clock +S|-S, back, quit)");
         }
         script.steps_.push_back(step);
     }
@@ -184,6 +187,10 @@ void InputScript::QueueFingers(engine::ScriptedInput& input, engine::Vector2 scr
                 input.FingerUp(b, frame + 4);
                 break;
             }
+            case Kind::Back:
+                // Down for one frame, as a key press is: the back key acts on the frame it goes down.
+                input.TapKey(engine::KeyCode::Escape, frame);
+                break;
             default:
                 break;
         }

@@ -9,6 +9,7 @@
 //   tap X Y       a finger down and up at screen pixel (X, Y)
 //   pinch in|out  two fingers moving together or apart around the screen centre
 //   focus lost|back   the game loses or regains focus
+//   back          a press of the device back key (Escape in a window)
 //   clock +S|-S   the wall clock (what saved timers are measured against) jumps S seconds on or back, at most
 //                 kMostClockSeconds; the frames go on as before
 //   quit          the game quits as when the player closes it
@@ -30,7 +31,7 @@ namespace vexa {
 
 class InputScript {
 public:
-    enum class Kind { Stick, Release, Tap, PinchIn, PinchOut, FocusLost, FocusBack, Clock, Quit };
+    enum class Kind { Stick, Release, Tap, PinchIn, PinchOut, FocusLost, FocusBack, Clock, Quit, Back };
     struct Step {
         double time = 0.0;
         Kind kind = Kind::Release;
@@ -55,8 +56,8 @@ public:
 
     const std::vector<Step>& steps() const { return steps_; }
 
-    // Queues the finger events on `input` for the frames they fall in (frame 0 is the first frame run), on a screen
-    // of `screen` pixels. Focus, clock and quit steps are the runner's: see FrameOf.
+    // Queues the finger events and back key presses on `input` for the frames they fall in (frame 0 is the first
+    // frame run), on a screen of `screen` pixels. Focus, clock and quit steps are the runner's: see FrameOf.
     void QueueFingers(engine::ScriptedInput& input, engine::Vector2 screen, double frameSeconds) const;
     static long FrameOf(double time, double frameSeconds);
 

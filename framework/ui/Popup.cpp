@@ -117,7 +117,9 @@ void Popup::Reflect(engine::TypeBuilder<Popup>& t) {
         .Field("_canvasGroup", &Popup::_canvasGroup)
         .Field("_noBackButton", &Popup::_noBackButton)
         .Field("_muffleSoundsWhileOpen", &Popup::_muffleSoundsWhileOpen)
-        .Field("_playSounds", &Popup::_playSounds);
+        .Field("_playSounds", &Popup::_playSounds)
+        // For a pop-up without a close button of its own: its back button hides it.
+        .Method("Hide", &Popup::Hide);
 }
 
 namespace {

@@ -69,6 +69,7 @@ TEST(InputScriptTest, RefusesWhatItCannotPlayNamingTheLine) {
         {"1 pinch sideways", "unknown event \"pinch sideways\""},
         {"1 jump", "unknown event \"jump\""},
         {"1 quit now", "unknown event \"quit now\""},
+        {"1 back twice", "unknown event \"back twice\""},
     };
     for (const Bad& c : cases) {
         auto script = InputScript::Parse(c.text, "walk.txt");
@@ -210,6 +211,27 @@ TEST_F(InputScriptFingersTest, AStickIsAFingerDraggedFromTheCentre) {
     EXPECT_EQ(engine::Input::fingerCount(), 0);
     engine::Input::OnFingerDown.Remove(this);
     engine::Input::OnFingerUp.Remove(this);
+}
+
+// The back key goes down on the frame a tap at the same time touches the screen, for that one frame only, once.
+TEST_F(InputScriptFingersTest, BackIsOnePressOfTheBackKeyOnItsStepsFrame) {
+    auto script = InputScript::Parse("0.5 tap 10 10\n0.5 back\n", "back.txt");
+    ASSERT_TRUE(script) << script.error().message;
+    ASSERT_EQ(script->steps().back().kind, InputScript::Kind::Back);
+    script->QueueFingers(engine::Input::AddSource<engine::ScriptedInput>(), engine::Vector2(1080, 1920), 1.0 / 60.0);
+
+    int touched = -1;
+    std::vector<int> pressed;
+    std::vector<int> held;
+    for (int frame = 0; frame < 60; ++frame) {
+        engine::Engine::Instance().TickFrames(1);
+        if (touched < 0 && engine::Input::fingerCount() > 0) touched = frame;
+        if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) pressed.push_back(frame);
+        if (engine::Input::GetKey(engine::KeyCode::Escape)) held.push_back(frame);
+    }
+    ASSERT_GE(touched, 29);
+    EXPECT_EQ(pressed, std::vector<int>{touched});
+    EXPECT_EQ(held, std::vector<int>{touched});
 }
 
 }  // namespace

@@ -14,9 +14,12 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/save/Save.h"
 #include "framework/ui/ICurrenciesSettings.h"
+#include "framework/ui/buttons/UIButtonScaleAnim.h"
 #include "game/actors/player/VirtualPlayerSkinSwitcher.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/currencies/Currencies.h"
@@ -39,6 +42,7 @@
 #include "game/ui/shop/UIShopSkinItem.h"
 #include "game/ui/shop/UIShopSkinsComingSoonItem.h"
 #include "tests/game/core/config/ConfigTesting.h"
+#include "tests/game/ui/BackKey.h"
 #include "tests/game/ui/CurrencyAnalyticsLog.h"
 #include "tests/game/ui/GameInterfaceContent.h"
 
@@ -477,6 +481,69 @@ TEST_F(ShopTest, TheBlinkSweepsAfterItsFirstPauseEvenWhileTheGameIsPausedAndStop
     EXPECT_FLOAT_EQ(shine->localPosition().x, stopped);
     item->SetActive(true);
     EXPECT_FLOAT_EQ(shine->localPosition().x, -100.0f);
+}
+
+// The confirm pop-up lives inside the shop: the back key closes it without buying, and the shop stays; the next press
+// leaves the shop for the HUD, and one more finds nothing to close.
+TEST_F(ShopTest, TheBackKeyClosesTheConfirmPopupThenTheShop) {
+    BackKey back;
+    UIShopPanel* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    Currencies::SetCurrency(CurrencyType::Gem, 1000);
+    Frames(2);
+    const auto packs = Packs<UIShopMutagenPacksItem>(*shop, State::Main);
+    ASSERT_FALSE(packs.empty());
+    packs[0]->OnBuy();
+    UIShopConfirmPopup* popup = shop->confirmPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->shown());
+
+    back.Press();
+    EXPECT_FALSE(popup->shown());
+    EXPECT_TRUE(ui->PanelIsActivePanel(shop));
+    EXPECT_EQ(Currencies::GetUnreserved(CurrencyType::Gem), 1000);
+
+    back.Press(60);
+    EXPECT_FALSE(ui->PanelIsActivePanel(shop));
+    auto* hud = ui->GetPanel<UIGameplayPanel>();
+    EXPECT_TRUE(ui->PanelIsActivePanel(hud));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+
+    back.Press();
+    EXPECT_TRUE(ui->PanelIsActivePanel(hud));
+    EXPECT_TRUE(hud->sceneObject().activeInHierarchy());
+    EXPECT_TRUE(ui->activePopups().empty());
+}
+
+// The close button shrinks while pressed and grows back when let go, on unscaled time while the shop pauses the
+// game; a press alone closes nothing. The pattern over the background drifts meanwhile.
+TEST_F(ShopTest, TheCloseButtonShrinksWhilePressedAndThePatternDriftsWhilePaused) {
+    UIShopPanel* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    engine::Transform* close = shop->transform().Find("CloseButton");
+    ASSERT_NE(close, nullptr);
+    auto* press = close->sceneObject().GetComponent<UIButtonScaleAnim>();
+    ASSERT_NE(press, nullptr);
+    engine::PointerEventData finger;
+    press->OnPointerEnter(finger);
+    press->OnPointerDown(finger);
+    Frames(30);
+    EXPECT_NEAR(close->localScale().x, 0.9f, 1e-3f);
+    press->OnPointerUp(finger);
+    Frames(30);
+    EXPECT_NEAR(close->localScale().x, 1.0f, 1e-3f);
+    EXPECT_TRUE(ui->PanelIsActivePanel(shop));
+
+    engine::Transform* pattern = shop->transform().Find("Background")->Find("Pattern");
+    ASSERT_NE(pattern, nullptr);
+    auto* image = pattern->sceneObject().GetComponent<engine::RawImage>();
+    ASSERT_NE(image, nullptr);
+    const engine::Rect before = image->uvRect();
+    Frames(60);
+    EXPECT_GT(image->uvRect().x, before.x);
+    EXPECT_GT(image->uvRect().y, before.y);
+    EXPECT_GT(image->uvRect().width, 0.0f);
 }
 
 }  // namespace

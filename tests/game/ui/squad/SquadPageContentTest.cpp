@@ -13,6 +13,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/save/Save.h"
 #include "game/core/currencies/Currencies.h"
@@ -25,6 +26,7 @@
 #include "game/ui/squad/UIMinionAttachmentButton.h"
 #include "game/ui/squad/UIMinionInfoPopup.h"
 #include "tests/game/core/config/ConfigTesting.h"
+#include "tests/game/ui/BackKey.h"
 #include "tests/game/ui/GameInterfaceContent.h"
 
 namespace vexa {
@@ -300,6 +302,77 @@ TEST_F(SquadPageContentTest, AnAttachmentIconOpensOnceTheMinionHasLevelledPastIt
         EXPECT_EQ(made->GetComponent<engine::Button>()->interactable(), c.locked);
         EXPECT_EQ(icon->attachmentIconName(), "heavy_up_1");
         engine::Object::Destroy(made);
+    }
+}
+
+// The facts pop-up has no close button: the back key closes it, and only it, over the info panel; the next press
+// closes the panel, back to the HUD.
+TEST_F(SquadPageContentTest, TheBackKeyClosesTheFactsPopupThenTheInfoPanel) {
+    test::BackKey back;
+    Base().UnlockMinion(AgentType::VexaMelee);
+    UIInfoSquadPage& page = ShowPanel();
+    UIMinionInfoPopup* popup = OpenFacts(page, AgentType::VexaMelee);
+    ASSERT_NE(popup, nullptr);
+    auto* panel = ui->GetPanel<UIInfoPanel>();
+
+    back.Press();
+    EXPECT_FALSE(popup->sceneObject().activeInHierarchy());
+    EXPECT_FALSE(ui->IsPopupActive(popup));
+    EXPECT_TRUE(ui->PanelIsActivePanel(panel));
+    EXPECT_TRUE(panel->sceneObject().activeInHierarchy());
+
+    back.Press(60);
+    EXPECT_FALSE(ui->PanelIsActivePanel(panel));
+    EXPECT_TRUE(ui->PanelIsActivePanel(ui->GetPanel<UIGameplayPanel>()));
+}
+
+// The selected minion's preview carries an icon per attachment: those of the levels it has passed are open, the rest
+// locked, and only a locked one takes taps.
+TEST_F(SquadPageContentTest, TheSelectedMinionsAttachmentIconsOpenWithItsLevel) {
+    Base().UnlockMinion(AgentType::VexaMelee);
+    Base().GetMinionSave(AgentType::VexaMelee).SetLevel(3);
+    UIInfoSquadPage& page = ShowPanel();
+    ASSERT_TRUE(EntryOf(page, AgentType::VexaMelee)->GetComponent<engine::Button>()->Click());
+    Frames(2);
+    const engine::Transform* row = page.transform().Find("Description")->Find("VexaMeleePreview")->Find("Attachments");
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->sceneObject().activeInHierarchy());
+    const std::vector<bool> locked = {false, false, true};
+    ASSERT_EQ(row->childCount(), static_cast<int>(locked.size()));
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const engine::Transform* icon = row->Find("Attachment" + std::to_string(level));
+        ASSERT_NE(icon, nullptr);
+        auto* attachment = icon->sceneObject().GetComponent<UIMinionAttachmentButton>();
+        ASSERT_NE(attachment, nullptr);
+        EXPECT_EQ(attachment->locked(), locked[level - 1]);
+        EXPECT_EQ(icon->Find("Locked")->sceneObject().activeSelf(), locked[level - 1]);
+        EXPECT_EQ(icon->Find("Unlocked")->sceneObject().activeSelf(), !locked[level - 1]);
+        EXPECT_EQ(icon->sceneObject().GetComponent<engine::Button>()->interactable(), locked[level - 1]);
+    }
+}
+
+// The facts pop-up tells once a while after it opens that the back key closes it, then the hint goes again; the next
+// opening tells it again.
+TEST_F(SquadPageContentTest, TheFactsPopupHintsAtTheBackKeyForAWhileEachTimeItOpens) {
+    Base().UnlockMinion(AgentType::VexaMelee);
+    UIInfoSquadPage& page = ShowPanel();
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        UIMinionInfoPopup* popup = OpenFacts(page, AgentType::VexaMelee);
+        ASSERT_NE(popup, nullptr);
+        const engine::Transform* hint = popup->transform().Find("Card")->Find("BackHint");
+        ASSERT_NE(hint, nullptr);
+        auto* group = hint->sceneObject().GetComponent<engine::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        // OpenFacts has let one second go by: the hint is still to come.
+        EXPECT_LT(group->alpha(), 0.05f);
+        Frames(30);
+        EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+        Frames(180);
+        EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+        popup->Hide(false);
+        Frames(30);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "framework/core/IPublisher.h"
 #include "framework/save/Save.h"
 #include "framework/ui/PopupSettings.h"
+#include "framework/ui/elements/UIScaleAnim.h"
 #include "game/core/config/GameResources.h"
 #include "game/core/currencies/Currencies.h"
 #include "game/core/publishing/AnalyticsEvents.h"
@@ -384,6 +385,27 @@ TEST_F(TopUpTest, TheInterstitialCheckerAsksEveryFiveSecondsOfGameTimeAndKeepsWh
     Frames(600);
     EXPECT_FLOAT_EQ(checker->interstitialProgress(), paused);
     EXPECT_TRUE(publisher->shows.empty());
+}
+
+// The title pops in each time the pop-up opens: nothing of it at first, full size once the pop-up has settled.
+TEST_F(TopUpTest, TheTitlePopsInEachTimeThePopupOpens) {
+    MakeInterface();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        auto* popup = ui->ShowPopup<UITopUpResourcesPopup>(std::make_shared<PopupSettings>());
+        ASSERT_NE(popup, nullptr);
+        popup->Init({CurrencyType::Wood}, nullptr);
+        engine::Transform* title = popup->transform().Find("Card")->Find("Title");
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(title->sceneObject().GetComponent<UIScaleAnim>(), nullptr);
+        Frames(3);
+        EXPECT_FLOAT_EQ(title->localScale().x, 0.0f);
+        Frames(30);
+        EXPECT_FLOAT_EQ(title->localScale().x, 1.0f);
+        ui->HideAllPopups();
+        Frames(30);
+    }
 }
 
 }  // namespace
