@@ -228,6 +228,10 @@ bool KorvelRemoteConfig::gdpr() {
     return S().gdpr;
 }
 
+bool KorvelRemoteConfig::IsGdprEnabled() {
+    return remoteJsonConfig().internals.gdpr_enabled;
+}
+
 std::optional<std::filesystem::path> KorvelRemoteConfig::CachePath(const std::string& gameId,
                                                                    const std::string& version) {
     if (!IsFileNameSafe(gameId) || !IsFileNameSafe(version)) return std::nullopt;

@@ -48,6 +48,13 @@ public:
     // The version request's address; every query value is escaped.
     static std::string BuildRemoteConfigUrl(const KorvelServiceSettings& settings, const RemoteConfigRequest& request,
                                             int requestId);
+    // The same address, by the name the SDK's other parts know it by.
+    static std::string GetRemoteConfigUrl(const KorvelServiceSettings& settings, const RemoteConfigRequest& request,
+                                          int requestId) {
+        return BuildRemoteConfigUrl(settings, request, requestId);
+    }
+    // Whether the request came back without a 2xx answer.
+    static bool IsWebRequestError(const engine::HttpResponse& response) { return !response.IsSuccess(); }
 
     static bool initialized();
     static const std::string& country();
@@ -60,6 +67,11 @@ public:
     static const std::vector<AdjustLevelEndTokens>& GetParsedTokens();
     static const std::string& statusOfAdsTimeConfig();
     static bool gdpr();
+    // The consent questions over the configuration in force: the document's switch, the version answer's region
+    // flag, and whether both hold (consent must then be asked). The game's publisher reads gdpr itself.
+    static bool IsGdprEnabled();
+    static bool IsGdprForEurope() { return gdpr(); }
+    static bool IsNotUserConsentSet() { return IsGdprEnabled() && IsGdprForEurope(); }
 
     // "GameConfig_" + game id + "_" + version in the data folder; none when the name would hold anything but
     // letters, digits, '.', '-' and '_', so no value can lead the file out of its folder.

@@ -304,6 +304,21 @@ engine::Task<Response<bool>> CloudSaveService::IsCloudHasMorePlaytimeAsync() {
     co_return Response<bool>(compared.Payload().local < compared.Payload().cloud);
 }
 
+engine::Task<Response<std::int64_t>> CloudSaveService::GetCloudPlaytimeAsync() {
+    using Result = Response<std::int64_t>;
+    const std::string typeName(CloudSaveConstants::GeneralSaveType);
+    const Response<CloudRecord> cloud =
+        co_await DownloadRecordAsync(typeName, std::string(CloudSaveConstants::DefaultSaveCollection));
+    if (cloud.Failed()) co_return Result(cloud.Exception());
+    const CloudRecord& record = cloud.Payload();
+    if (record.type == nullptr || record.data == nullptr)
+        co_return Result(BackendError::General("No cloud record of " + typeName + " to read the play time of"));
+    const std::optional<std::string> text = SaveProgress::TextOf(*record.type, record.data.get());
+    const std::optional<std::int64_t> seconds = text ? SaveProgress::PlayTimeOf(*text) : std::nullopt;
+    if (!seconds) co_return Result(BackendError::General("The cloud " + typeName + " holds no play time"));
+    co_return Result(*seconds);
+}
+
 engine::Task<Response<bool>> CloudSaveService::HasCloudMorePassedQuestsAsync() {
     const Response<ProgressComparison> compared = co_await CompareClaimedQuestsAsync();
     if (compared.Failed()) co_return Response<bool>(compared.Exception());

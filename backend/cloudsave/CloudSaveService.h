@@ -53,6 +53,8 @@ public:
     // Strictly more in the cloud.
     engine::Task<Response<bool>> IsCloudHasMorePlaytimeAsync();
     engine::Task<Response<bool>> HasCloudMorePassedQuestsAsync();
+    // The play time of the cloud's general record, in whole seconds; fails as the comparisons do.
+    engine::Task<Response<std::int64_t>> GetCloudPlaytimeAsync();
 
     // Uploads start held: until the start-up has compared the two copies (and the player has chosen), an upload
     // would replace the cloud progress the comparison is about.

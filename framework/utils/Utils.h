@@ -29,7 +29,10 @@
 
 namespace engine {
 class Camera;
-}
+class RectTransform;
+class SceneObject;
+class Transform;
+}  // namespace engine
 
 namespace vexa {
 
@@ -209,6 +212,15 @@ public:
     static bool IsPointVisibleByCamera(const engine::Vector3& point, const engine::Camera& camera, float margin = 0.0f);
     // At least one corner lands on the screen (no depth test).
     static bool VisibleByCamera(std::span<const engine::Vector3> corners, const engine::Camera& camera);
+    // Fits a 3D model into an interface rectangle: `scaleNode` takes the uniform scale at which the model's box fills
+    // `relativeScale` of the rectangle on its tighter axis, and `object` moves so that the box's centre sits on its
+    // origin. The box, out in `bounds`, joins the world boxes of the model's active mesh renderers (or the local
+    // boxes of its meshes) and those of its skinned renderers. A model without any, or one whose box is flat on the
+    // rectangle's plane, gives its box and leaves both nodes as they were.
+    static void FitObjectToRect(engine::Transform& object, const engine::SceneObject& model,
+                                const engine::RectTransform& rect, engine::Transform& scaleNode, engine::Bounds& bounds,
+                                bool positionToBoundsCenter = true, float relativeScale = 0.6f,
+                                bool worldSpaceMeshBounds = true);
 };
 
 }  // namespace vexa

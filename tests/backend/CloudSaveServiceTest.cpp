@@ -380,6 +380,20 @@ TEST_F(CloudSaveServiceTest, TheCloudCopyReadsIntoNewRecordsWithoutTouchingTheLo
     EXPECT_EQ(general.Payload().As<test::CloudGeneralSave>()->_playTime, 3600);
 }
 
+// Past what 32 bits hold: the cloud's total is read whole, and the local one has no say.
+TEST_F(CloudSaveServiceTest, TheCloudPlayTimeIsTheCloudGeneralRecordsWholeSecondsAndFailsWithoutOne) {
+    EXPECT_TRUE(Await(service_->GetCloudPlaytimeAsync()).Failed());
+    PutInCloud({{"Default", "GENERAL_SAVE", R"({"_playTime":5000000123})", ""}});
+    store_->GetData<test::CloudGeneralSave>()->_playTime = 7;
+    const auto cloud = Await(service_->GetCloudPlaytimeAsync());
+    ASSERT_FALSE(cloud.Failed()) << cloud.Exception()->Message();
+    EXPECT_EQ(cloud.Payload(), 5000000123LL);
+
+    SessionHandler none(engine::CancellationTokenSource(), *auth_, *client_, logger_);
+    service_->SetSessionService(none);
+    EXPECT_TRUE(Await(service_->GetCloudPlaytimeAsync()).Failed());
+}
+
 TEST_F(CloudSaveServiceTest, ADownloadWritesOnlyTheKeysItAskedFor) {
     struct Case {
         const char* name;

@@ -159,4 +159,65 @@ TEST_F(KorvelRemoteConfigTest, AFailedCacheWriteKeepsThePreviousCopyWhole) {
     EXPECT_EQ(Logged()[0].rfind("Save exception: ", 0), 0u);
 }
 
+TEST_F(KorvelRemoteConfigTest, TheConsentQuestionsReadTheDocumentsSwitchAndTheRegionFlag) {
+    EXPECT_FALSE(KorvelRemoteConfig::IsGdprEnabled());
+    EXPECT_FALSE(KorvelRemoteConfig::IsGdprForEurope());
+    EXPECT_FALSE(KorvelRemoteConfig::IsNotUserConsentSet());
+    struct Case {
+        const char* copy;
+        bool enabled, europe, ask;
+    };
+    for (const Case& c : {
+             Case{R"({"internals": {"gdpr_enabled": true}, "gdpr": "false"})", true, false, false},
+             Case{R"({"internals": {"gdpr_enabled": false}, "gdpr": "true"})", false, true, false},
+             Case{R"({"internals": {"gdpr_enabled": true}, "gdpr": "true"})", true, true, true},
+             Case{R"({"internals": {"gdpr_enabled": false}, "gdpr": "false"})", false, false, false},
+         }) {
+        SCOPED_TRACE(c.copy);
+        KorvelRemoteConfig::EmbedConfig(c.copy, "game", "1.0.0");
+        KorvelRemoteConfig::LoadLocalGameConfig("game", "1.0.0");
+        EXPECT_EQ(KorvelRemoteConfig::IsGdprEnabled(), c.enabled);
+        EXPECT_EQ(KorvelRemoteConfig::IsGdprForEurope(), c.europe);
+        EXPECT_EQ(KorvelRemoteConfig::IsGdprForEurope(), KorvelRemoteConfig::gdpr());
+        EXPECT_EQ(KorvelRemoteConfig::IsNotUserConsentSet(), c.ask);
+    }
+}
+
+TEST_F(KorvelRemoteConfigTest, ARequestIsInErrorUnlessItWasAnsweredWithASuccess) {
+    struct Case {
+        engine::HttpOutcome outcome;
+        int status;
+        bool error;
+    };
+    for (const Case& c :
+         {Case{engine::HttpOutcome::Answered, 200, false}, Case{engine::HttpOutcome::Answered, 204, false},
+          Case{engine::HttpOutcome::Answered, 304, true}, Case{engine::HttpOutcome::Answered, 404, true},
+          Case{engine::HttpOutcome::Answered, 500, true}, Case{engine::HttpOutcome::TimedOut, 0, true},
+          Case{engine::HttpOutcome::NetworkFailure, 0, true}, Case{engine::HttpOutcome::Cancelled, 0, true},
+          Case{engine::HttpOutcome::InvalidRequest, 0, true}}) {
+        engine::HttpResponse response;
+        response.outcome = c.outcome;
+        response.status = c.status;
+        EXPECT_EQ(KorvelRemoteConfig::IsWebRequestError(response), c.error)
+            << engine::HttpOutcomeName(c.outcome) << " " << c.status;
+    }
+}
+
+TEST_F(KorvelRemoteConfigTest, TheRemoteConfigUrlIsTheVersionRequestsEscapedAddress) {
+    vexa::KorvelServiceSettings settings;
+    settings.configBaseUrl = "https://config.example.invalid";
+    KorvelRemoteConfig::RemoteConfigRequest request;
+    request.gameId = "vexa game";
+    request.version = "1.0/2";
+    request.deviceId = "a&b=c";
+    request.initTimestamp = 1700000000;
+    const std::string url = KorvelRemoteConfig::GetRemoteConfigUrl(settings, request, 123456789);
+    EXPECT_EQ(url, KorvelRemoteConfig::BuildRemoteConfigUrl(settings, request, 123456789));
+    EXPECT_EQ(url.rfind("https://config.example.invalid/configs/version/vexa%20game/1.0%2F2?request_id=123456789", 0),
+              0u)
+        << url;
+    EXPECT_NE(url.find("&device_id=a%26b%3Dc&"), std::string::npos) << url;
+    EXPECT_NE(url.find("&init_ts=1700000000&"), std::string::npos) << url;
+}
+
 }  // namespace

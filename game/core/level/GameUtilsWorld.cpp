@@ -6,6 +6,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/Pathfinder.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "framework/save/Save.h"
@@ -21,6 +22,8 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/core/utils/IBuildingProvider.h"
 #include "game/core/vfx/Blinker.h"
+#include "game/core/world/RandomLocationProvider.h"
+#include "game/core/world/SpawnLocationProvider.h"
 
 namespace vexa {
 
@@ -156,6 +159,22 @@ bool GameUtils::AreBoundsInsideCameraFrustum(const engine::Bounds& bounds, const
         if (glm::dot(normal, bounds.center) + p.w + reach < 0.0f) return false;
     }
     return true;
+}
+
+engine::GridGraph* GameUtils::GetNavGraphByName(const std::string& name) {
+    const engine::Pathfinder* pathfinder = engine::Pathfinder::Instance();
+    return pathfinder != nullptr ? pathfinder->GetGraphByName(name) : nullptr;
+}
+
+void GameUtils::UpdateUnwalkableBounds(const engine::Bounds& bounds) {
+    if (engine::Pathfinder* pathfinder = engine::Pathfinder::Instance()) pathfinder->SetUnwalkable(bounds);
+}
+
+std::shared_ptr<IPointOfInterestProvider> GameUtils::CreateLocationProvider(GoToType type,
+                                                                            const engine::Transform& reference) {
+    if (type == GoToType::RandomAroundSpawn)
+        return std::make_shared<RandomLocationProvider>(reference.position(), 1.0f, 2.0f);
+    return std::make_shared<SpawnLocationProvider>(reference.position());
 }
 
 engine::Quaternion GameUtils::RandomZRotation() {

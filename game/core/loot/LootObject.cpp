@@ -18,6 +18,7 @@
 #include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/services/The.h"
 #include "game/core/ui/FlyingCurrencyObject.h"
+#include "game/core/ui/IQuestItemsHandler.h"
 
 namespace vexa {
 
@@ -131,14 +132,19 @@ void LootObject::FlyIcons() {
         cameras != nullptr ? cameras->WorldPosToUIPos(from.position(), false) : engine::Vector3(0.0f);
     UIManager* ui = The::TryUIManager();
     ICurrenciesHandler* bar = ui != nullptr ? ui->CurrenciesHandler() : nullptr;
-    // The gameplay panel's quest-item strip is not built yet; a currency without a counter lands at once.
+    // A currency without a counter on the bar (a quest item) flies to the gameplay panel's strip; with neither
+    // shown it lands at once.
     IResourceTarget<int>* target = bar != nullptr ? bar->GetCurrencyDisplay<int>(type) : nullptr;
+    if (target == nullptr) {
+        IQuestItemsHandler* strip = IQuestItemsHandler::Current();
+        target = strip != nullptr ? strip->GetQuestItemDisplay(type) : nullptr;
+    }
     if (target == nullptr) {
         Currencies::ModifyReserve(type, -worth);
         return;
     }
-    std::shared_ptr<FlyingUIObject::FlyTracker> tracker =
-        FlyingCurrencyObject::Create(type, kFlySettings, uiPos, *target, worth, worth, false, true, bar->Transform());
+    std::shared_ptr<FlyingUIObject::FlyTracker> tracker = FlyingCurrencyObject::Create(
+        type, kFlySettings, uiPos, *target, worth, worth, false, true, bar != nullptr ? bar->Transform() : nullptr);
     // Each icon hands back what it carries as it lands; what no icon carries (one that could not be made) goes back
     // once the batch is in, which for a batch of none is at once.
     auto released = std::make_shared<int>(0);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr CloudLists kCloud = CloudLists::Both;
 
-constexpr std::array<SaveTableEntry, 16> kTable = {{
+constexpr std::array<SaveTableEntry, 17> kTable = {{
     {VexaSaves::PlayerSaveKey, "PlayerSave", kCloud},
     {VexaSaves::QuestSaveKey, "QuestSave", kCloud},
     {VexaSaves::CurrenciesSaveKey, "CurrenciesSave", kCloud},
@@ -24,6 +24,8 @@ constexpr std::array<SaveTableEntry, 16> kTable = {{
     {VexaSaves::ConvertersSaveKey, "ConvertersSave", kCloud},
     {VexaSaves::ResourceListSaveKey, "ResourceListSave", kCloud},
     {VexaSaves::TimeStampSaveKey, "TimeStampSave", kCloud},
+    // A store written before this record existed reads it as new, like any record whose key is missing.
+    {VexaSaves::PopupShowIntervalSaveKey, "PopupShowIntervalSave", kCloud},
     // Shown cut-scenes stay on the device.
     {VexaSaves::CinematicsSaveKey, "CinematicsSave", CloudLists::SaveKeys},
     {VexaSaves::AchievementSaveKey, "AchievementSave", kCloud},

@@ -26,6 +26,7 @@ public:
     static constexpr std::string_view ConvertersSaveKey = "CONVERTERS_SAVE";
     static constexpr std::string_view ResourceListSaveKey = "RESOURCE_LIST_SAVE";
     static constexpr std::string_view TimeStampSaveKey = "TIME_STAMP_SAVE";
+    static constexpr std::string_view PopupShowIntervalSaveKey = "POPUP_INSTANCE_SAVE";
     static constexpr std::string_view CinematicsSaveKey = "CINEMATICS_SAVE";
     static constexpr std::string_view AchievementSaveKey = "ACHIEVEMENTS_SAVE";
     // Mixed case on purpose: stored saves carry it.

@@ -1,12 +1,14 @@
 // The game's static toolbox: classification of currency, agent and area values, currency sprite tags, raid scene
 // names and the owner of a scene object by its scene; quest and player-stat helpers, nearest-object searches, blinks
-// and small geometry. Its definitions sit beside what they reach, so that the folders below can use the values: the
-// values in GameUtilsValues.cpp here, the currency flights in ui/GameUtilsUICurrency.cpp, the world helpers in
-// level/GameUtilsWorld.cpp.
+// and small geometry and path-finding helpers. Its definitions sit beside what they reach, so that the folders below
+// can use the values: the values in GameUtilsValues.cpp here, the currency flights in ui/GameUtilsUICurrency.cpp, the
+// world helpers in level/GameUtilsWorld.cpp, and the searches over agents and camps with the minions' reveal (which
+// reach the actors above this folder) in game/actors/toolbox/GameUtilsAgents.cpp.
 #pragma once
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,20 +18,25 @@
 #include "game/core/types/AreaType.h"
 #include "game/core/types/BuildingType.h"
 #include "game/core/types/CurrencyType.h"
+#include "game/core/types/GoToType.h"
 #include "game/core/types/PlayerStat.h"
 #include "game/core/utils/ObjectOwner.h"
 
 namespace engine {
 class Camera;
 class Component;
+class GridGraph;
 class SceneObject;
 class Transform;
 }  // namespace engine
 
 namespace vexa {
 
+class AIAgent;
 class Area;
 class BlinkSettings;
+class Camp;
+class IPointOfInterestProvider;
 template <class T>
 class IResourceTarget;
 
@@ -136,6 +143,24 @@ public:
         }
         return count > 0 ? sum / static_cast<float>(count) : engine::Vector3(0.0f);
     }
+
+    // The nearest viable agent registered among the humans (a vehicle counts), of that type unless it is Undefined;
+    // the first wins a tie.
+    static AIAgent* GetClosestHumanEnemy(engine::Vector3 from, AgentType type);
+    // The nearest registered camp that passes the filter (every camp without one); the first wins a tie.
+    static Camp* GetClosestCamp(engine::Vector3 from, const std::function<bool(const Camp&)>& predicate = {});
+    // Shows the squad's least upgraded minion for a second (the later one on equal levels) and blinks the whole
+    // squad when the camera gets there; nothing without minions or a level camera.
+    static void ShowAndBlinkMinions();
+
+    // The first graph of the active path-finding set with that name; none without one.
+    static engine::GridGraph* GetNavGraphByName(const std::string& name);
+    // Closes the nodes over the bounds in the active path-finding set at once.
+    static void UpdateUnwalkableBounds(const engine::Bounds& bounds);
+    // Where an idle agent goes: random points one to two units around where the reference stands now, or that
+    // very point.
+    static std::shared_ptr<IPointOfInterestProvider> CreateLocationProvider(GoToType type,
+                                                                            const engine::Transform& reference);
 
     // Whether the box meets the camera's view frustum.
     static bool AreBoundsInsideCameraFrustum(const engine::Bounds& bounds, const engine::Camera& camera);

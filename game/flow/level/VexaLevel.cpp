@@ -1,7 +1,9 @@
 #include "game/flow/level/VexaLevel.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/bt/GlobalVariables.h"
 #include "engine/content/Instantiate.h"
@@ -12,14 +14,20 @@
 #include "engine/reflect/TypeRegistrar.h"
 #include "framework/core/SceneLoader.h"
 #include "framework/save/Save.h"
+#include "game/actors/breakables/BreakableObject.h"
 #include "game/actors/cinematics/CinematicPlayer.h"
 #include "game/actors/player/PlayerDeathHandoff.h"
+#include "game/actors/targets/AttackInfo.h"
 #include "game/actors/world/InfoPopoverTrigger.h"
+#include "game/core/currencies/Currencies.h"
 #include "game/core/level/CurrencySources.h"
+#include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/remote/Remote.h"
 #include "game/core/save/QuestSave.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/core/world/WorldObjectRegistry.h"
+#include "game/progression/buildings/Building.h"
+#include "game/progression/buildings/BuildingManager.h"
 #include "game/progression/world/CurrencySourceFinder.h"
 #include "game/progression/world/ObjectLocker.h"
 
@@ -247,7 +255,38 @@ int VexaLevel::StoredRaidIndex() const {
 
 // The load-time breakable and the unique-item duplicates join here, before the quests, as those parts are built.
 void VexaLevel::StartGame() {
+    DestroyBreakableOnLoad();
+    CheckRemoveUniqueItemDuplicates();
     if (vexa::QuestManager* quests = _questManager.Get()) quests->StartGame();
+}
+
+void VexaLevel::DestroyBreakableOnLoad() {
+    // One hit that no health survives; a breakable the player could not break yet refuses it and stays.
+    if (BreakableObject* breakable = _simpleBreakableOnLoad.Get())
+        breakable->TakeDamage(AttackInfo(std::numeric_limits<int>::max(), &transform(), 1.0f));
+}
+
+void VexaLevel::CheckRemoveUniqueItemDuplicates() {
+    // A quest item whose building is already up was handed out twice (an old save, a cloud copy): take it back.
+    static constexpr std::pair<BuildingType, CurrencyType> kQuestItems[] = {
+        {BuildingType::Ptero, CurrencyType::PteroKey},
+        {BuildingType::Bridge2, CurrencyType::Crank},
+        {BuildingType::MutagenGenerator, CurrencyType::Fertilizer},
+        {BuildingType::Snake, CurrencyType::Fruit},
+        {BuildingType::MutagenConverter, CurrencyType::Lever},
+        {BuildingType::FarmerBunker, CurrencyType::Valve},
+    };
+    for (const auto& [building, item] : kQuestItems) {
+        const Building* built = BuildingManager::GetBuilding(building);
+        if (built != nullptr && built->Level() > 0) ResetCurrency(item);
+    }
+    if (vexa::Player::BreakPowerIndex() > 5) ResetCurrency(CurrencyType::Tape);
+}
+
+void VexaLevel::ResetCurrency(CurrencyType type) {
+    const int count = Currencies::Get(type);
+    AnalyticsEvents::LogCurrencyModified(type, -count, "removed_unique_duplicates");
+    Currencies::ModifyCurrency(type, -count, true);
 }
 
 void VexaLevel::RestorePlayerToBase(bool moveToSpawnPos) {
@@ -282,6 +321,7 @@ void VexaLevel::Reflect(engine::TypeBuilder<VexaLevel>& t) {
     t.Field("_playerTemplate", &VexaLevel::_playerTemplate)
         .Field("_cameraManager", &VexaLevel::_cameraManager)
         .Field("_questManager", &VexaLevel::_questManager)
+        .Field("_simpleBreakableOnLoad", &VexaLevel::_simpleBreakableOnLoad)
         .Field("_huntManager", &VexaLevel::_huntManager);
 }
 

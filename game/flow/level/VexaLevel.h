@@ -1,7 +1,7 @@
 // The game scene's level: builds the playable world when the game loads (the player, the base scene and the earned
-// raid scene next to the game scene, the navigation, the player's spawn) and swaps the raid scene as quests are
-// claimed. Every other part reaches the player, the managers and the scene roots through it, and while its scene is
-// loaded it answers the game's currency-source lookup.
+// raid scene next to the game scene, the navigation, the player's spawn), clears what an old save left behind when
+// the game starts, and swaps the raid scene as quests are claimed. Every other part reaches the player, the managers
+// and the scene roots through it, and while its scene is loaded it answers the game's currency-source lookup.
 #pragma once
 
 #include "engine/content/Template.h"
@@ -23,6 +23,7 @@
 
 namespace vexa {
 
+class BreakableObject;
 class QuestProcessor;
 
 class VexaLevel : public engine::Component, public ILevelServices {
@@ -85,10 +86,14 @@ private:
     bool CanLoadRaid() const;
     void ReloadRaidScene();
     int StoredRaidIndex() const;
+    void DestroyBreakableOnLoad();
+    void CheckRemoveUniqueItemDuplicates();
+    void ResetCurrency(CurrencyType type);
 
     engine::Ref<engine::Template> _playerTemplate;
     engine::Ref<vexa::CameraManager> _cameraManager;
     engine::Ref<vexa::QuestManager> _questManager;
+    engine::Ref<BreakableObject> _simpleBreakableOnLoad;
     engine::Ref<vexa::HuntManager> _huntManager;
     engine::Ref<vexa::Player> _player;
     engine::Ref<vexa::VexaBaseScene> _vexaBaseScene;

@@ -27,12 +27,14 @@ void UIQuestItemDisplay::Init() {
 }
 
 void UIQuestItemDisplay::OnEnable() {
+    IQuestItemsHandler::SetCurrent(this);
     if (_subscribed) return;
     Currencies::CurrencyModified.Add(this, &UIQuestItemDisplay::UpdateItem);
     _subscribed = true;
 }
 
 void UIQuestItemDisplay::OnDisable() {
+    IQuestItemsHandler::Release(this);
     if (!_subscribed) return;
     Currencies::CurrencyModified.Remove(this, &UIQuestItemDisplay::UpdateItem);
     _subscribed = false;

@@ -1,5 +1,5 @@
 // `UIQuestItemDisplay`: the HUD strip of owned quest items, a cell per item in order of first gain; also the place
-// icons of currencies without a counter fly to.
+// icons of currencies without a counter on the currency bar fly to while it is shown.
 #pragma once
 
 #include <map>
@@ -12,6 +12,7 @@
 #include "framework/ui/IResourceTarget.h"
 #include "game/core/config/SpriteRef.h"
 #include "game/core/types/CurrencyType.h"
+#include "game/core/ui/IQuestItemsHandler.h"
 
 namespace engine {
 class Template;
@@ -20,7 +21,7 @@ class Transform;
 
 namespace vexa {
 
-class UIQuestItemDisplay : public engine::Component, public IResourceTarget<int> {
+class UIQuestItemDisplay : public engine::Component, public IResourceTarget<int>, public IQuestItemsHandler {
 public:
     // The items the strip shows, in this order.
     static const std::vector<CurrencyType>& DisplayableTypes();
@@ -33,6 +34,8 @@ public:
     engine::Vector3 Position() const override;
     void Reserve(int) override {}
     void Release(int, bool) override {}
+    // The strip itself, whatever the currency: a cell appears as its icons land.
+    IResourceTarget<int>* GetQuestItemDisplay(CurrencyType) override { return this; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -140,6 +140,36 @@ TEST_F(SaveTableTest, PlayTimeGoesToTheRecordOfTheTableThatCountsIt) {
     }
 }
 
+// A game update that adds a record: what the older table stored reads back whole, the new record starts as a new one,
+// and the store still counts as complete (the cloud check must not take the player for a fresh install).
+const SaveTableEntry kOlderTable[] = {{"PLAYER", "PlayerSave", CloudLists::Both},
+                                      {"SETTINGS", "SettingsSave", CloudLists::Both}};
+const SaveTableEntry kNewerTable[] = {{"PLAYER", "PlayerSave", CloudLists::Both},
+                                      {"ADDED", "QuestSave", CloudLists::Both},
+                                      {"SETTINGS", "SettingsSave", CloudLists::Both}};
+
+TEST_F(SaveTableTest, AStoreWrittenBeforeTheTableGainedARecordLoadsAsBeforeAndStaysComplete) {
+    Save& older = StoreOver(kOlderTable);
+    older.GetData<PlayerSaveStandIn>()->_breakPower = 5;
+    older.GetData<SettingsSaveStandIn>()->_music = true;
+    ASSERT_TRUE(older.ForceSaveToDisk());
+    const std::string player = Preferences::GetString("PLAYER");
+    const std::string settings = Preferences::GetString("SETTINGS");
+    ASSERT_FALSE(Preferences::HasKey("ADDED"));
+
+    Save& newer = StoreOver(kNewerTable);
+    EXPECT_EQ(newer.GetData<PlayerSaveStandIn>()->_breakPower, 5);
+    EXPECT_TRUE(newer.GetData<SettingsSaveStandIn>()->_music);
+    ASSERT_NE(newer.GetData<TableSaveStandIn<1>>(), nullptr);
+    EXPECT_EQ(newer.GetData<TableSaveStandIn<1>>()->_value, 0);
+    EXPECT_TRUE(newer.SavesExist());
+    EXPECT_EQ(CountLogged(engine::LogType::Error), 0);
+    ASSERT_TRUE(newer.ForceSaveToDisk());
+    EXPECT_EQ(Preferences::GetString("PLAYER"), player);
+    EXPECT_EQ(Preferences::GetString("SETTINGS"), settings);
+    EXPECT_TRUE(Preferences::HasKey("ADDED"));
+}
+
 TEST_F(SaveTableTest, ATableIsTakenOnlyWhileNoStoreExists) {
     static const SaveTableEntry other[] = {{"ONE", "PlayerSave", CloudLists::Both}};
     Save& store = Save::Instance();

@@ -1,6 +1,7 @@
 #include "game/progression/quests/processors/UpgradeMinionsQuestProcessor.h"
 
 #include "game/core/level/MinionEvents.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/progression/buildings/Building.h"
 #include "game/progression/buildings/BuildingManager.h"
 
@@ -14,6 +15,10 @@ UpgradeMinionsQuestProcessor::UpgradeMinionsQuestProcessor(const UpgradeMinionsQ
 
 void UpgradeMinionsQuestProcessor::Dispose() {
     MinionEvents::MinionLevelledUp.Remove(this, &UpgradeMinionsQuestProcessor::OnMinionLevelledUp);
+}
+
+void UpgradeMinionsQuestProcessor::OnQuestSelection() {
+    GameUtils::ShowAndBlinkMinions();
 }
 
 engine::Transform* UpgradeMinionsQuestProcessor::GetTarget() const {

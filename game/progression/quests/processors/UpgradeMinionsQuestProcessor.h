@@ -14,8 +14,8 @@ public:
     ~UpgradeMinionsQuestProcessor() override { UpgradeMinionsQuestProcessor::Dispose(); }
 
     void Dispose() override;
-    // The squad is shown by the minions themselves, which are not built yet: no pan for now.
-    void OnQuestSelection() override {}
+    // No pan to the station: the squad itself is shown, its least upgraded minion first, every minion blinking.
+    void OnQuestSelection() override;
     engine::Transform* GetTarget() const override;
 
 private:

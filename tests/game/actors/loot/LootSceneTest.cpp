@@ -19,6 +19,7 @@
 #include "game/core/loot/StoryEggLootObject.h"
 #include "game/core/publishing/AnalyticsEvents.h"
 #include "game/core/ui/FlyingCurrencyObject.h"
+#include "game/core/ui/IQuestItemsHandler.h"
 #include "tests/game/actors/loot/LootScene.h"
 #include "tests/game/actors/loot/LootTesting.h"
 #include "tests/game/core/config/ConfigTesting.h"
@@ -170,6 +171,58 @@ TEST_F(LootSceneTest, AQuestItemWithoutACounterOnTheBarIsShownAtOnceAfterItsFlyD
     EXPECT_EQ(Currencies::Get(crank), 2);
     EXPECT_EQ(Currencies::GetReserve(crank), 0);
     EXPECT_EQ(PickupsOut(crank), 0);
+}
+
+// The gameplay panel's quest-item strip as the pickups see it: one fly-to point for every currency.
+class TestStrip : public engine::Component, public IQuestItemsHandler {
+public:
+    void OnEnable() override { IQuestItemsHandler::SetCurrent(this); }
+    void OnDisable() override { IQuestItemsHandler::Release(this); }
+    IResourceTarget<int>* GetQuestItemDisplay(CurrencyType) override { return counter; }
+    loot::TestCounter* counter = nullptr;
+};
+
+TEST_F(LootSceneTest, AQuestItemFliesToTheShownStripAndIsSpendableAsItsIconsLand) {
+    const CurrencyType crank = CurrencyType::Crank;
+    engine::SceneObject* stripObject = engine::SceneObject::Create("QuestItems");
+    auto* strip = stripObject->AddComponent<TestStrip>();
+    strip->counter = engine::SceneObject::Create("Cell", &stripObject->transform())->AddComponent<loot::TestCounter>();
+    engine::SceneObject* flyTo = engine::SceneObject::Create("FlyTo", &strip->counter->transform());
+    flyTo->transform().SetPosition({-8.0f, -6.0f, 0.0f});
+    strip->counter->Place(flyTo->transform());
+    ASSERT_EQ(IQuestItemsHandler::Current(), strip);
+
+    LootDrop::Drop({0.0f, 0.0f, 0.0f}, "gathering", {Loot(crank, 3)});
+    EXPECT_EQ(Currencies::GetUnreserved(crank), 3);
+    int mostIconsInFlight = 0;
+    int shownBefore = Currencies::Get(crank);
+    std::vector<int> shownSteps{shownBefore};
+    for (int frame = 0; frame < 240; ++frame) {
+        Tick();
+        mostIconsInFlight = std::max(mostIconsInFlight, IconsInFlight(crank));
+        const int shown = Currencies::Get(crank);
+        EXPECT_GE(shown, shownBefore);
+        if (shown != shownBefore) shownSteps.push_back(shown);
+        shownBefore = shown;
+    }
+    EXPECT_GE(mostIconsInFlight, 1);
+    EXPECT_EQ(IconsInFlight(crank), 0);
+    EXPECT_EQ(shownSteps.front(), 0);
+    EXPECT_GE(shownSteps.size(), 3u) << "the count rises as icons land, not all at once";
+    EXPECT_EQ(Currencies::Get(crank), 3);
+    EXPECT_EQ(Currencies::GetReserve(crank), 0);
+    EXPECT_EQ(PickupsOut(crank), 0);
+
+    // Hidden, the strip is no target: what comes next is shown without a flight.
+    stripObject->SetActive(false);
+    EXPECT_EQ(IQuestItemsHandler::Current(), nullptr);
+    LootDrop::Drop({0.0f, 0.0f, 0.0f}, "gathering", {Loot(crank, 1)});
+    for (int frame = 0; frame < 120; ++frame) {
+        Tick();
+        EXPECT_EQ(IconsInFlight(crank), 0);
+    }
+    EXPECT_EQ(Currencies::Get(crank), 4);
+    EXPECT_EQ(Currencies::GetReserve(crank), 0);
 }
 
 }  // namespace

@@ -29,16 +29,17 @@ namespace vexa::test {
 namespace {
 
 const std::vector<std::string> kRecordNames = {
-    "PlayerSave",       "CurrenciesSave", "GeneralSave",    "GameProgressSave", "SceneSave",         "VexaBaseSave",
-    "MinionSave",       "RaidSave",       "BuildingSave",   "ActionSave",       "UniqueObjectsSave", "SettingsSave",
-    "TutorialSave",     "HuntSave",       "GeneratorSave",  "ConvertersSave",   "ConverterSave",     "ConversionState",
-    "ResourceListSave", "TimeStampSave",  "CinematicsSave", "SkinSave",         "CloudSystemSave",   "QuestProgress"};
+    "PlayerSave",        "CurrenciesSave", "GeneralSave",     "GameProgressSave", "SceneSave",
+    "VexaBaseSave",      "MinionSave",     "RaidSave",        "BuildingSave",     "ActionSave",
+    "UniqueObjectsSave", "SettingsSave",   "TutorialSave",    "HuntSave",         "GeneratorSave",
+    "ConvertersSave",    "ConverterSave",  "ConversionState", "ResourceListSave", "TimeStampSave",
+    "CinematicsSave",    "SkinSave",       "CloudSystemSave", "QuestProgress",    "PopupShowIntervalSave"};
 
-// The stored records of this library among the store's 16 (QuestSave and AchievementSave are progression's).
+// The stored records of this library among the store's 17 (QuestSave and AchievementSave are progression's).
 const std::vector<std::string> kStoredNames = {
-    "PlayerSave",    "CurrenciesSave", "GeneralSave",   "GameProgressSave", "SettingsSave",
-    "TutorialSave",  "HuntSave",       "GeneratorSave", "ConvertersSave",   "ResourceListSave",
-    "TimeStampSave", "CinematicsSave", "SkinSave",      "CloudSystemSave"};
+    "PlayerSave",     "CurrenciesSave", "GeneralSave",    "GameProgressSave", "SettingsSave",  "TutorialSave",
+    "HuntSave",       "GeneratorSave",  "ConvertersSave", "ResourceListSave", "TimeStampSave", "PopupShowIntervalSave",
+    "CinematicsSave", "SkinSave",       "CloudSystemSave"};
 
 TEST(SaveRecordRegistryTest, EveryRecordIsARegisteredPlainRecord) {
     for (const std::string& name : kRecordNames) {

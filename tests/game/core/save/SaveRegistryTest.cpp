@@ -1,4 +1,4 @@
-// The save store finds its 16 stored records by class name; two of them live here.
+// The save store finds its 17 stored records by class name; two of them live here.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,11 +12,24 @@
 namespace vexa::test {
 namespace {
 
-TEST(SaveRegistryTest, TheStoresSixteenRecordsAreFoundByName) {
-    const std::vector<std::string> names = {
-        "PlayerSave",     "QuestSave",       "CurrenciesSave", "GeneralSave",    "GameProgressSave", "SettingsSave",
-        "TutorialSave",   "HuntSave",        "GeneratorSave",  "ConvertersSave", "ResourceListSave", "TimeStampSave",
-        "CinematicsSave", "AchievementSave", "SkinSave",       "CloudSystemSave"};
+TEST(SaveRegistryTest, TheStoresSeventeenRecordsAreFoundByName) {
+    const std::vector<std::string> names = {"PlayerSave",
+                                            "QuestSave",
+                                            "CurrenciesSave",
+                                            "GeneralSave",
+                                            "GameProgressSave",
+                                            "SettingsSave",
+                                            "TutorialSave",
+                                            "HuntSave",
+                                            "GeneratorSave",
+                                            "ConvertersSave",
+                                            "ResourceListSave",
+                                            "TimeStampSave",
+                                            "PopupShowIntervalSave",
+                                            "CinematicsSave",
+                                            "AchievementSave",
+                                            "SkinSave",
+                                            "CloudSystemSave"};
     for (const std::string& name : names) {
         const engine::TypeInfo* type = engine::TypeRegistry::Find(name);
         ASSERT_NE(type, nullptr) << name;

@@ -42,12 +42,13 @@ protected:
     std::filesystem::path folder_;
 };
 
-TEST_F(SaveStoreRecordsTest, TheSixteenGameRecordsRegisterInOrderUnderTheirKeys) {
-    EXPECT_EQ(Save::Instance().GetAllKeys(),
-              (std::vector<std::string>{"PLAYER_SAVE", "QUEST_SAVE", "CURRENCIES_SAVE", "GENERAL_SAVE",
-                                        "GAME_PROGRESS_SAVE", "SETTINGS_SAVE", "TUTORIAL_SAVE", "HUNT_SAVE",
-                                        "GENERATOR_SAVE", "CONVERTERS_SAVE", "RESOURCE_LIST_SAVE", "TIME_STAMP_SAVE",
-                                        "CINEMATICS_SAVE", "ACHIEVEMENTS_SAVE", "Skins_SAVE", "CLOUD_SYSTEM_SAVE"}));
+TEST_F(SaveStoreRecordsTest, TheSeventeenGameRecordsRegisterInOrderUnderTheirKeys) {
+    EXPECT_EQ(
+        Save::Instance().GetAllKeys(),
+        (std::vector<std::string>{"PLAYER_SAVE", "QUEST_SAVE", "CURRENCIES_SAVE", "GENERAL_SAVE", "GAME_PROGRESS_SAVE",
+                                  "SETTINGS_SAVE", "TUTORIAL_SAVE", "HUNT_SAVE", "GENERATOR_SAVE", "CONVERTERS_SAVE",
+                                  "RESOURCE_LIST_SAVE", "TIME_STAMP_SAVE", "POPUP_INSTANCE_SAVE", "CINEMATICS_SAVE",
+                                  "ACHIEVEMENTS_SAVE", "Skins_SAVE", "CLOUD_SYSTEM_SAVE"}));
     EXPECT_TRUE(Save::Instance().SavesExist());
     EXPECT_EQ(CountLogged(engine::LogType::Error), 0);
 }

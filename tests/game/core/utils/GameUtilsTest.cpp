@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/nav/GridGraph.h"
+#include "engine/nav/Pathfinder.h"
+#include "engine/nav/PhysicsNavScanWorld.h"
 #include "game/core/utils/DateTimeExtensions.h"
+#include "game/core/world/IPointOfInterestProvider.h"
+#include "tests/support/ContentFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -83,6 +91,87 @@ TEST_F(GameUtilsSceneTest, TheOwnerOfAnObjectIsTheSceneItIsIn) {
         EXPECT_EQ(GameUtils::GetObjectOwner(*child), c.owner) << c.scene;
     }
     engine::SceneManager::SetBuildList({});
+}
+
+// Two graphs over a flat ground, the second name given twice: the first of a name is the one found.
+constexpr const char* kNavigationScene = R"({"objects": [
+    {"id": 1, "name": "Navigation", "components": [{"type": "Pathfinder", "fields": {"graphs": [
+        {"name": "World", "width": 20, "depth": 20, "minHeight": -2, "maxHeight": 4, "groundMask": 1,
+         "obstacleMask": 256, "collisionDiameter": 0.8},
+        {"name": "Swamp", "width": 10, "depth": 10, "minHeight": -2, "maxHeight": 4, "groundMask": 1,
+         "obstacleMask": 256, "collisionDiameter": 0.8},
+        {"name": "Swamp", "width": 4, "depth": 4, "minHeight": -2, "maxHeight": 4, "groundMask": 1,
+         "obstacleMask": 256, "collisionDiameter": 0.8}]}}]},
+    {"id": 2, "name": "Ground", "transform": {"position": [0, -0.5, 0]},
+     "components": [{"type": "BoxCollider", "fields": {"size": {"x": 20, "y": 1, "z": 20}}}]}
+]})";
+
+class GameUtilsNavigationTest : public vexa::test::ContentFixture {
+protected:
+    void LoadNavigation() {
+        engine::Pathfinder::SetScanWorld(std::make_shared<engine::PhysicsNavScanWorld>());
+        auto op = LoadScene("World", kNavigationScene);
+        ASSERT_FALSE(op->failed()) << op->error();
+        pathfinder = engine::Pathfinder::Instance();
+        ASSERT_NE(pathfinder, nullptr);
+        pathfinder->Scan();
+    }
+    bool Walkable(float x, float z) const {
+        const engine::NearestNode node = pathfinder->GetNearest(engine::Vector3(x, 0.0f, z));
+        return node.found() && node.graph->node(node.node).walkable;
+    }
+    engine::Pathfinder* pathfinder = nullptr;
+};
+
+TEST_F(GameUtilsNavigationTest, AGraphIsFoundByItsNameTheFirstOfANameWinning) {
+    EXPECT_EQ(GameUtils::GetNavGraphByName("World"), nullptr);  // no path-finding yet
+    LoadNavigation();
+    ASSERT_EQ(pathfinder->graphs().size(), 3u);
+    EXPECT_EQ(GameUtils::GetNavGraphByName("World"), pathfinder->graphs()[0].get());
+    EXPECT_EQ(GameUtils::GetNavGraphByName("Swamp"), pathfinder->graphs()[1].get());
+    EXPECT_EQ(GameUtils::GetNavGraphByName("swamp"), nullptr);
+    EXPECT_EQ(GameUtils::GetNavGraphByName(""), nullptr);
+}
+
+TEST_F(GameUtilsNavigationTest, TheNodesOverTheBoundsCloseAtOnceAndTheOthersStayOpen) {
+    GameUtils::UpdateUnwalkableBounds(engine::Bounds{engine::Vector3(0.0f), engine::Vector3(1.0f)});  // none yet
+    LoadNavigation();
+    ASSERT_TRUE(Walkable(3.0f, 3.0f));
+    ASSERT_TRUE(Walkable(-6.0f, -6.0f));
+    GameUtils::UpdateUnwalkableBounds(
+        engine::Bounds{engine::Vector3(3.0f, 0.0f, 3.0f), engine::Vector3(1.0f, 1.0f, 1.0f)});
+    EXPECT_FALSE(Walkable(3.0f, 3.0f));
+    EXPECT_TRUE(Walkable(-6.0f, -6.0f));
+    EXPECT_EQ(pathfinder->queuedGraphUpdates(), 0);
+}
+
+TEST_F(GameUtilsNavigationTest, AnIdleAgentStaysWhereTheReferenceStoodOrWandersOneToTwoUnitsAroundIt) {
+    engine::SceneObject* reference = engine::SceneObject::Create("Spawn");
+    const engine::Vector3 spawn(4.0f, 1.0f, -2.0f);
+    reference->transform().SetPosition(spawn);
+
+    auto stay = GameUtils::CreateLocationProvider(vexa::GoToType::StayAtSpawn, reference->transform());
+    auto wander = GameUtils::CreateLocationProvider(vexa::GoToType::RandomAroundSpawn, reference->transform());
+    ASSERT_NE(stay, nullptr);
+    ASSERT_NE(wander, nullptr);
+    // The reference moving on later moves neither.
+    reference->transform().SetPosition(engine::Vector3(-10.0f, 0.0f, 10.0f));
+    EXPECT_EQ(stay->GetPointOfInterest(), spawn);
+    EXPECT_EQ(stay->GetPointOfInterest(), spawn);
+    int distinct = 0;
+    engine::Vector3 previous = spawn;
+    for (int i = 0; i < 50; ++i) {
+        const engine::Vector3 point = wander->GetPointOfInterest();
+        const float dx = point.x - spawn.x;
+        const float dz = point.z - spawn.z;
+        const float radius = std::sqrt(dx * dx + dz * dz);
+        EXPECT_GE(radius, 1.0f - 1e-4f);
+        EXPECT_LE(radius, 2.0f + 1e-4f);
+        EXPECT_NEAR(point.y, spawn.y, 1e-4f);
+        distinct += point != previous ? 1 : 0;
+        previous = point;
+    }
+    EXPECT_GT(distinct, 40);
 }
 
 TEST(DateTimeExtensionsTest, UnixSecondsOfADate) {

@@ -12,11 +12,19 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/SceneLoader.h"
+#include "game/actors/breakables/BreakableObject.h"
+#include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerMovementController.h"
+#include "game/core/currencies/Currencies.h"
 #include "game/core/level/QuestEvents.h"
+#include "game/core/save/CurrenciesSave.h"
+#include "game/core/save/PlayerSave.h"
 #include "game/core/world/WorldObjectRegistry.h"
+#include "game/progression/buildings/Building.h"
+#include "game/progression/buildings/BuildingManager.h"
 #include "game/progression/world/ObjectLocker.h"
 #include "tests/game/flow/level/LevelFixture.h"
+#include "tests/game/ui/CurrencyAnalyticsLog.h"
 #include "tests/support/PollUntil.h"
 
 namespace vexa::test {
@@ -288,6 +296,106 @@ TEST_F(VexaLevelTest, TheLockersOfTheLoadedScenesAreSetUpOnceTheyHaveLoadedAndAL
     ASSERT_NE(later, nullptr);
     EXPECT_TRUE(later->GetComponent<ObjectLocker>()->Completed());
 }
+
+// The level's start over a game scene whose level names a breakable to clear; the base holds two quest buildings.
+class VexaLevelStartTest : public LevelFixture {
+protected:
+    void LoadWithBreakable(const std::string& requirements) {
+        std::string base = WorldScene("VexaBaseScene", "[3, 0, -4]", "[2, 0, 2]", true);
+        base.insert(base.rfind(']'), R"(,
+            {"id": 20, "name": "PteroNest", "components": [{"type": "Building", "fields": {"_type": "Ptero"}}]},
+            {"id": 21, "name": "SnakePit", "components": [{"type": "Building", "fields": {"_type": "Snake"}}]})");
+        Write("scenes/__VexaBase.json", base);
+        LoadGameScene(
+            R"({"_playerTemplate": {"template": "templates/player/Player.json"},
+                "_questManager": {"object": 2, "component": "QuestManager"},
+                "_simpleBreakableOnLoad": {"object": 12, "component": "BreakableObject"}})",
+            R"(,
+            {"id": 10, "name": "Registry", "components": [{"type": "WorldObjectRegistry"}]},
+            {"id": 11, "name": "Open", "components": [{"type": "Area", "fields": {"Locked": false}}]},
+            {"id": 12, "name": "Rubble", "parent": 11, "components": [{"type": "BreakableObject", "fields": {)" +
+                requirements + "}}]}");
+    }
+    BreakableObject* Rubble() const {
+        for (engine::SceneObject* root : engine::SceneManager::GetSceneByName("Game")->GetRootObjects())
+            if (root->name() == "Open")
+                return root->transform().GetChild(0)->sceneObject().GetComponent<BreakableObject>();
+        return nullptr;
+    }
+};
+
+struct BreakableCase {
+    const char* name;
+    const char* requirements;
+    bool cleared;
+};
+
+class VexaLevelStartBreakableTest : public VexaLevelStartTest, public ::testing::WithParamInterface<BreakableCase> {};
+
+TEST_P(VexaLevelStartBreakableTest, TheBreakableIsClearedAtStartOnlyWhenThePlayerCouldAlreadyBreakIt) {
+    LoadWithBreakable(GetParam().requirements);
+    ASSERT_TRUE(RunLoad());
+    BreakableObject* rubble = Rubble();
+    ASSERT_NE(rubble, nullptr);
+    ASSERT_TRUE(rubble->IsAlive());
+    level->StartGame();
+    EXPECT_EQ(rubble->IsAlive(), !GetParam().cleared);
+    EXPECT_TRUE(level->QuestManager()->IsSettingUpQuest());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requirements, VexaLevelStartBreakableTest,
+    ::testing::Values(BreakableCase{"NoRequirement", "", true},
+                      BreakableCase{
+                          "MoreBreakPowerThanThePlayers",
+                          R"("_attackRequirements": [{"$type": "BreakPowerRequirement", "requiredBreakPower": 3}])",
+                          false}),
+    [](const ::testing::TestParamInfo<BreakableCase>& info) { return std::string(info.param.name); });
+
+struct QuestItemCase {
+    int breakPower;
+    std::vector<std::string> reported;
+    int tapeLeft;
+};
+
+class VexaLevelStartQuestItemsTest : public VexaLevelStartTest, public ::testing::WithParamInterface<QuestItemCase> {};
+
+TEST_P(VexaLevelStartQuestItemsTest, QuestItemsWhoseBuildingIsUpAreTakenBackAndReported) {
+    progress->GetBaseSave().GetBuildingSave(BuildingType::Ptero).IncrementLevel();
+    Save::Instance().GetData<PlayerSave>()->SetBreakPower(GetParam().breakPower);
+    LoadWithBreakable("");
+    Currencies::Init(Save::Instance().GetData<CurrenciesSave>());
+    // The crank's bridge is not in the base and the snake pit is not built: theirs stay.
+    Currencies::SetCurrency(CurrencyType::PteroKey, 1);
+    Currencies::SetCurrency(CurrencyType::Crank, 2);
+    Currencies::SetCurrency(CurrencyType::Fruit, 3);
+    Currencies::SetCurrency(CurrencyType::Tape, 4);
+    ASSERT_TRUE(RunLoad());
+    ASSERT_NE(BuildingManager::GetBuilding(BuildingType::Ptero), nullptr);
+    ASSERT_EQ(BuildingManager::GetBuilding(BuildingType::Ptero)->Level(), 1);
+    std::vector<std::string> reported;
+    std::vector<CurrencyType> notified;
+    auto modified =
+        Currencies::CurrencyModified.Subscribe([&notified](CurrencyType type, int) { notified.push_back(type); });
+    CurrencyAnalyticsLog log;
+    log.Start(reported);
+    level->StartGame();
+    log.Stop();
+    EXPECT_EQ(reported, GetParam().reported);
+    EXPECT_EQ(notified.size(), GetParam().reported.size());
+    EXPECT_EQ(Currencies::Get(CurrencyType::PteroKey), 0);
+    EXPECT_EQ(Currencies::Get(CurrencyType::Crank), 2);
+    EXPECT_EQ(Currencies::Get(CurrencyType::Fruit), 3);
+    EXPECT_EQ(Currencies::Get(CurrencyType::Tape), GetParam().tapeLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BreakPower, VexaLevelStartQuestItemsTest,
+    ::testing::Values(QuestItemCase{6, {"100 -1 removed_unique_duplicates"}, 4},
+                      QuestItemCase{7, {"100 -1 removed_unique_duplicates", "104 -4 removed_unique_duplicates"}, 0}),
+    [](const ::testing::TestParamInfo<QuestItemCase>& info) {
+        return "BreakPower" + std::to_string(info.param.breakPower);
+    });
 
 }  // namespace
 }  // namespace vexa::test

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/save/Save.h"
 #include "game/actors/player/Player.h"
@@ -24,6 +25,7 @@
 #include "game/progression/buildings/BuildingConstructionAction.h"
 #include "game/progression/buildings/BuildingManager.h"
 #include "tests/game/progression/quests/QuestFixture.h"
+#include "tests/game/progression/quests/WorldQuestFixture.h"
 
 namespace vexa::test {
 namespace {
@@ -317,6 +319,34 @@ TEST_F(QuestConstructionTest, APaymentQuestReadsWhatWasPaidOnEachDecreaseOnly) {
     EXPECT_EQ(processor->Progress(), 20);
     EXPECT_TRUE(processor->IsCompleted());
     EXPECT_EQ(processor->GetTarget(), &building->transform());
+}
+
+// Two minions of the squad in the base and the station where they are upgraded; the melee one is upgraded once.
+class MinionUpgradeQuestRevealTest : public WorldQuestFixture {
+protected:
+    void SetUp() override {
+        WorldQuestFixture::SetUp();
+        LoadChain(R"({"$type": "UpgradeMinionsQuest", "_id": "upgrade", "_requirement": 3})");
+        Run(R"({"objects": [
+            {"id": 1, "name": "Melee", "transform": {"position": [6, 0, 0]},
+             "components": [{"type": "Minion", "fields": {"_agentType": "VexaMelee"}}]},
+            {"id": 2, "name": "Ranged", "transform": {"position": [-6, 0, 0]},
+             "components": [{"type": "Minion", "fields": {"_agentType": "VexaRanged"}}]},
+            {"id": 3, "name": "Station", "transform": {"position": [0, 0, 8]},
+             "components": [{"type": "Building", "fields": {"_type": "MinionStationBase"}}]}]})");
+        SetMinionLevel(AgentType::VexaMelee, 2);
+        SetMinionLevel(AgentType::VexaRanged, 1);
+    }
+};
+
+TEST_F(MinionUpgradeQuestRevealTest, TappingTheQuestShowsTheLeastUpgradedMinionInsteadOfTheStation) {
+    auto quest = Make("upgrade");
+    ASSERT_NE(quest, nullptr);
+    ASSERT_NE(Named("Station"), nullptr);
+    EXPECT_EQ(quest->GetTarget(), &Named("Station")->transform());
+    quest->OnQuestSelection();
+    SettleCamera();
+    EXPECT_EQ(revealed, std::vector<engine::Transform*>{&Named("Ranged")->transform()});
 }
 
 }  // namespace

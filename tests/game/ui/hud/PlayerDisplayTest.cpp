@@ -16,6 +16,7 @@
 #include "game/core/remote/Remote.h"
 #include "game/core/save/PlayerSave.h"
 #include "game/core/save/SkinSave.h"
+#include "game/core/ui/IQuestItemsHandler.h"
 #include "game/core/ui/VexaUIManager.h"
 #include "game/progression/buildings/Building.h"
 #include "game/progression/buildings/BuildingAction.h"
@@ -266,6 +267,25 @@ TEST_F(PlayerDisplayTest, TheGameplayScreenOfTheGameInterfaceSetsUpItsPlayerWidg
     // A second showing does not set the widgets up again.
     screen->Setup();
     EXPECT_EQ(portrait->watchedCount(), 5u);
+}
+
+TEST_F(PlayerDisplayTest, TheGameplayScreensStripIsWhereIconsOfACurrencyWithoutACounterOnTheBarFly) {
+    StartScene("");
+    ASSERT_FALSE(HasFatalFailure());
+    VexaUIManager* game = MakeGameInterface();
+    ASSERT_NE(game, nullptr);
+    auto* screen = game->GetPanel<UIGameplayPanel>();
+    ASSERT_NE(screen, nullptr);
+    UIQuestItemDisplay* strip = screen->GetQuestItemDisplay();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(game->Currencies(), nullptr);
+    EXPECT_EQ(game->Currencies()->GetCurrencyDisplay<int>(CurrencyType::Crank), nullptr);
+    EXPECT_EQ(IQuestItemsHandler::Current(), strip);
+    EXPECT_EQ(IQuestItemsHandler::Current()->GetQuestItemDisplay(CurrencyType::Crank), strip);
+    strip->sceneObject().SetActive(false);
+    EXPECT_EQ(IQuestItemsHandler::Current(), nullptr);
+    strip->sceneObject().SetActive(true);
+    EXPECT_EQ(IQuestItemsHandler::Current(), strip);
 }
 
 constexpr const char* kStrip = R"(
