@@ -387,7 +387,10 @@ void UIManager::ToggleUI(bool value, bool animated) {
 }
 
 void UIManager::AddPopover(Popover& popover) {
-    _activePopovers.emplace_back(&popover);
+    // A popover shown again where it stands (moved to a new spot) stays one entry, so one hide takes it off.
+    const bool listed = std::any_of(_activePopovers.begin(), _activePopovers.end(),
+                                    [&popover](const engine::Ref<Popover>& p) { return p.Get() == &popover; });
+    if (!listed) _activePopovers.emplace_back(&popover);
 }
 
 void UIManager::RemovePopover(Popover& popover) {

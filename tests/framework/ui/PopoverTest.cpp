@@ -94,16 +94,17 @@ TEST_F(PopoverTest, ShownAgainBeforeItsHideEndsItStaysVisible) {
     EXPECT_EQ(manager->activePopovers().size(), 1u);
 }
 
-TEST_F(PopoverTest, ShownTwiceItIsRegisteredTwiceAndHiddenTwice) {
+// Shown again where it stands (moved to a new spot), it is one popover: listed once, hidden once, one hide sound.
+TEST_F(PopoverTest, ShownTwiceItIsRegisteredOnceAndHiddenOnce) {
     int hideEvents = 0;
     auto sub = hint->HideSoundEvent.Subscribe([&hideEvents] { ++hideEvents; });
     hint->Show({0.0f, 0.0f, 0.0f});
     hint->Show({0.5f, 0.0f, 0.0f});
-    EXPECT_EQ(manager->activePopovers().size(), 2u);
+    EXPECT_EQ(manager->activePopovers().size(), 1u);
     manager->HideAllPopovers();
     EXPECT_TRUE(manager->activePopovers().empty());
-    EXPECT_EQ(audio->Count("PopoverHide"), 2);
-    EXPECT_EQ(hideEvents, 2);
+    EXPECT_EQ(audio->Count("PopoverHide"), 1);
+    EXPECT_EQ(hideEvents, 1);
     Settle();
     EXPECT_FALSE(hint->sceneObject().activeSelf());
     auto* group = hint->sceneObject().GetComponent<engine::CanvasGroup>();
