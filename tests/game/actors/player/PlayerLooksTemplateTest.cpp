@@ -12,6 +12,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "framework/core/PoolSystem.h"
@@ -21,7 +22,9 @@
 #include "game/actors/player/PlayerAttachments.h"
 #include "game/actors/player/PlayerFlamethrowerAction.h"
 #include "game/actors/targets/AttackInfo.h"
+#include "game/core/config/GameResources.h"
 #include "game/core/save/PlayerSave.h"
+#include "game/core/save/SkinSave.h"
 #include "game/core/services/The.h"
 #include "game/core/vfx/PoolableVFX.h"
 #include "game/core/vfx/StepEffects.h"
@@ -230,6 +233,31 @@ TEST_F(PlayerLooksTemplateTest, EachStepPutsDustUnderTheFootThatStepped) {
         EXPECT_LT(glm::length(dust->transform().position() - foot), 1e-4f);
         dust->sceneObject().SetActive(false);  // as when its particles end, so the next step finds its own
     }
+}
+
+TEST_F(PlayerLooksTemplateTest, AnEvolutionPutsOnTheNextSkinAndAChosenSkinBringsItsAura) {
+    auto resources = engine::Assets::Load<GameResources>("assets/GameResources.json");
+    ASSERT_TRUE(resources) << resources.error().message;
+    auto* services = engine::SceneObject::Create("GameManager")->AddComponent<TestServices>();
+    services->resources = *resources;
+    The::Init(services);
+    ASSERT_NE(MakePlayer(), nullptr);
+    auto* body = player->GetComponent<engine::SkinnedMeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->sharedMesh(), "vexa_evo_1");
+    player->IncreaseEvolution();
+    EXPECT_EQ(body->sharedMesh(), "vexa_evo_2");
+    EXPECT_EQ(body->material(), "vexa_skin_default");
+
+    Save::Instance().GetData<SkinSave>()->SelectSkin(SkinType::Toxic);
+    player->SetSkin();
+    EXPECT_EQ(body->material(), "vexa_skin_toxic");
+    // The skin's aura is worn by the moving visual, not left where the player stood.
+    ASSERT_GT(Part("Visual").transform().childCount(), 0);
+    bool aura = false;
+    for (int i = 0; i < Part("Visual").transform().childCount(); ++i)
+        aura = aura || Part("Visual").transform().GetChild(i)->sceneObject().name().rfind("ToxicAura", 0) == 0;
+    EXPECT_TRUE(aura);
 }
 
 }  // namespace
