@@ -45,6 +45,16 @@ std::map<std::string, std::set<std::string, std::less<>>, std::less<>>& Material
     return materials;
 }
 
+std::set<std::string, std::less<>>& WarmVariants() {
+    static std::set<std::string, std::less<>> variants;
+    return variants;
+}
+
+int& VariantCompiles() {
+    static int compiles = 0;
+    return compiles;
+}
+
 const engine::ProcessReset reset{[] { Shader::ResetForTests(); }};
 
 }  // namespace
@@ -130,7 +140,22 @@ bool Shader::MaterialHasProperty(std::string_view material, std::string_view pro
     return it != materials.end() && it->second.contains(property);
 }
 
+void Shader::WarmUpVariant(std::string_view variant) {
+    if (variant.empty()) return;
+    if (WarmVariants().emplace(variant).second) ++VariantCompiles();
+}
+
+bool Shader::IsVariantWarm(std::string_view variant) {
+    return WarmVariants().contains(variant);
+}
+
+int Shader::variantCompiles() {
+    return VariantCompiles();
+}
+
 void Shader::ResetForTests() {
+    WarmVariants().clear();
+    VariantCompiles() = 0;
     Keywords().clear();
     GlobalVectors().clear();
     GlobalInts().clear();

@@ -40,6 +40,12 @@ public:
     static void DeclareMaterial(std::string_view material, const std::vector<std::string>& properties);
     static bool MaterialHasProperty(std::string_view material, std::string_view property);
 
+    // The variant cache: a variant compiles once per process, the first time it is warmed; later warm-ups of it do
+    // nothing. `variantCompiles` counts the compiles, so callers can see that a warm-up happened only once.
+    static void WarmUpVariant(std::string_view variant);
+    static bool IsVariantWarm(std::string_view variant);
+    static int variantCompiles();
+
     static void ResetForTests();
 };
 

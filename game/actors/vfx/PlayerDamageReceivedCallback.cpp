@@ -11,6 +11,9 @@ namespace vexa {
 void PlayerDamageReceivedCallback::OnEnable() {
     ILevelServices* level = The::TryLevelServices();
     Player* player = level != nullptr ? level->Player() : nullptr;
+    // Carried by the player himself, it is enabled while the level is still creating him, before the level knows
+    // its player: then the player it sits on is that player.
+    if (player == nullptr) player = GetComponentInParent<Player>(true);
     if (player == nullptr) return;
     player->DamageReceived.Add(this, &PlayerDamageReceivedCallback::OnDamageReceived);
     _player = player;

@@ -1,4 +1,5 @@
-// `PlayerDamageReceivedCallback`: runs an authored event list on every hit the level's player takes while enabled.
+// `PlayerDamageReceivedCallback`: runs an authored event list on every hit the level's player takes while enabled
+// (the player it sits on, when the level has none yet).
 #pragma once
 
 #include "engine/core/Component.h"

@@ -1,5 +1,7 @@
 #include "game/core/vfx/StepEffects.h"
 
+#include "engine/content/Template.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
 #include "game/core/vfx/PoolableVFX.h"
@@ -9,7 +11,9 @@ namespace vexa {
 void StepEffects::PlayStepEffect(bool leftLeg) {
     const engine::Transform* bone = leftLeg ? _leftLegBone.Get() : _rightLegBone.Get();
     if (bone == nullptr) return;
-    PoolableVFX* step = PoolableVFX::CreateForGameplay(_groundStep.Get());
+    const engine::Template* source = _groundStep.Get();
+    engine::SceneObject* root = source != nullptr ? source->root() : nullptr;
+    PoolableVFX* step = root != nullptr ? PoolableVFX::CreateForGameplay(root->GetComponent<PoolableVFX>()) : nullptr;
     if (step == nullptr) return;
     step->transform().SetPosition(bone->position());
     step->transform().SetRotation(transform().rotation());

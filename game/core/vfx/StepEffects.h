@@ -6,12 +6,11 @@
 #include "engine/reflect/TypeBuilderFwd.h"
 
 namespace engine {
+class Template;
 class Transform;
-}
+}  // namespace engine
 
 namespace vexa {
-
-class PoolableVFX;
 
 class StepEffects : public engine::Component {
 public:
@@ -22,7 +21,8 @@ public:
 private:
     engine::Ref<engine::Transform> _leftLegBone;
     engine::Ref<engine::Transform> _rightLegBone;
-    engine::Ref<PoolableVFX> _groundStep;
+    // A pooled effect's template (its root carries the `PoolableVFX`), as content names templates.
+    engine::Ref<engine::Template> _groundStep;
 };
 
 }  // namespace vexa

@@ -86,7 +86,8 @@ void AgentFixture::SetUp() {
          {"trees/agents/Idle.json", "trees/agents/MeleeEnemy.json", "assets/agents/GruntStats.json",
           "assets/agents/GruntSwing.json", "assets/agents/SwingAnimation.json", "assets/agents/swing.json",
           "assets/agents/SpottedAnimation.json", "assets/agents/spotted.json", "assets/agents/HumanMovement.json",
-          "assets/agents/idle.json", "assets/agents/run.json", "templates/agents/Grunt.json"})
+          "assets/agents/idle.json", "assets/agents/run.json", "templates/agents/Grunt.json",
+          "templates/vfx/EnemyHit.json"})
         CopyGameContent(path);
     Write("assets/Units.json", kUnits);
     Write("assets/Resources.json", kResources);

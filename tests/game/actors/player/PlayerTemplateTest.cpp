@@ -22,6 +22,7 @@
 #include "game/actors/player/PlayerBaseWeapon.h"
 #include "game/actors/player/PlayerBreakAction.h"
 #include "game/actors/player/PlayerCantBreakAction.h"
+#include "game/actors/player/PlayerFlamethrowerAction.h"
 #include "game/actors/player/PlayerIdleAction.h"
 #include "game/actors/player/PlayerInput.h"
 #include "game/actors/player/PlayerMovementController.h"
@@ -78,15 +79,16 @@ TEST_F(PlayerTemplateTest, ThePlayerTemplateHasItsPartsAndInitBringsItToLife) {
     EXPECT_EQ(player->CurrentHealth(), player->MaxHealth());
     EXPECT_GT(player->MaxHealth(), 0);
     EXPECT_GT(player->MovementController()->MaxSpeed(), 0.0f);
-    // Exactly these actions, in the order they are tried: the attack on enemies, shooting, breaking, the swing at
-    // what cannot break yet, clips, idle.
-    ASSERT_EQ(player->Actions().size(), 6u);
+    // Exactly these actions, in the order they are tried: the attack on enemies, the flamethrower, shooting,
+    // breaking, the swing at what cannot break yet, clips, idle.
+    ASSERT_EQ(player->Actions().size(), 7u);
     EXPECT_NE(dynamic_cast<PlayerAttackAction*>(player->Actions()[0].Get()), nullptr);
-    EXPECT_NE(dynamic_cast<PlayerShootAction*>(player->Actions()[1].Get()), nullptr);
-    EXPECT_NE(dynamic_cast<PlayerBreakAction*>(player->Actions()[2].Get()), nullptr);
-    EXPECT_NE(dynamic_cast<PlayerCantBreakAction*>(player->Actions()[3].Get()), nullptr);
-    EXPECT_NE(dynamic_cast<PlayerAnimationAction*>(player->Actions()[4].Get()), nullptr);
-    EXPECT_NE(dynamic_cast<PlayerIdleAction*>(player->Actions()[5].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerFlamethrowerAction*>(player->Actions()[1].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerShootAction*>(player->Actions()[2].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerBreakAction*>(player->Actions()[3].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerCantBreakAction*>(player->Actions()[4].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerAnimationAction*>(player->Actions()[5].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerIdleAction*>(player->Actions()[6].Get()), nullptr);
     // The teleport effect stays where it is played, off the moving player.
     EXPECT_EQ(effect->parent(), nullptr);
     EXPECT_FALSE(effect->sceneObject().activeSelf());
