@@ -116,9 +116,17 @@ protected:
     AreaManager& LoadBase(VexaBaseSave& save) {
         const nlohmann::json base = nlohmann::json::parse(GameContent("scenes/__VexaBase.json"), nullptr, false);
         EXPECT_FALSE(base.is_discarded());
-        const std::set<std::string> kept = {"AreaManager", "Area",        "AreaObject",          "AreaDarkener",
-                                            "MeshFilter",  "BoxCollider", "DarkenedAreaPolygon", "AreaFollowEffect"};
-        const std::set<std::string> names = {"VexaBase", "Junkyard", "JunkyardOutline", "JunkyardDust", "AreaDarkener"};
+        const std::set<std::string> kept = {"AreaManager",
+                                            "Area",
+                                            "AreaObject",
+                                            "AreaDarkener",
+                                            "MeshFilter",
+                                            "BoxCollider",
+                                            "DarkenedAreaPolygon",
+                                            "AreaFollowEffect",
+                                            "ObjectRecalculateGraph"};
+        const std::set<std::string> names = {"VexaBase",     "Junkyard",      "JunkyardOutline",
+                                             "JunkyardDust", "JunkyardScrap", "AreaDarkener"};
         nlohmann::json scene = {{"objects", nlohmann::json::array()}};
         for (nlohmann::json o : base["objects"]) {
             if (!names.contains(o["name"].get<std::string>())) continue;
@@ -167,6 +175,7 @@ TEST_F(ShippedAreaDarkeningTest, TheLockedJunkyardIsDarkOutlinedAndDustyUntilItO
     EXPECT_EQ(MaskAt(13, -13), 0);
     EXPECT_TRUE(outline->activeInHierarchy());
     EXPECT_TRUE(dust->activeInHierarchy());
+    EXPECT_TRUE(Named(base, "JunkyardScrap")->activeInHierarchy());
     EXPECT_EQ(engine::Shader::GetGlobalInt(DarkenedAreaPolygon::VertexCountProperty), 4);
     // The outline's corners stand inside the base's walls, around the junkyard.
     for (const engine::Vector4& v : engine::Shader::GetGlobalVectorArray(DarkenedAreaPolygon::VertexArrayProperty)) {
@@ -180,6 +189,7 @@ TEST_F(ShippedAreaDarkeningTest, TheLockedJunkyardIsDarkOutlinedAndDustyUntilItO
     EXPECT_EQ(Mask(), "black");
     EXPECT_FALSE(outline->activeInHierarchy());
     EXPECT_FALSE(dust->activeInHierarchy());
+    EXPECT_FALSE(Named(base, "JunkyardScrap")->activeInHierarchy());
 
     // Loaded again with the junkyard open, nothing is dark from the start.
     AreaManager& reopened = LoadBase(save);
