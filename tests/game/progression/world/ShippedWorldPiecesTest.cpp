@@ -9,12 +9,15 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/SphereCollider.h"
 #include "framework/save/Save.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/targets/AttackInfo.h"
 #include "game/actors/targets/DummyTarget.h"
 #include "game/actors/targets/Target.h"
 #include "game/core/save/PlayerSave.h"
+#include "game/core/tweens/TriggerEnterEvents.h"
+#include "game/core/tweens/TweenAnimator.h"
 #include "game/core/vfx/PoolableVFX.h"
 #include "game/core/world/WorldObjectRegistry.h"
 #include "game/progression/world/ObjectLocker.h"
@@ -127,6 +130,29 @@ TEST_F(ShippedWorldPiecesTest, TheDummyTakesEveryHitAndNeverFalls) {
     // The triggers that only answer the player stand by without him.
     for (const char* name : {"Compy", "ComingSoon", "LabCorner"})
         EXPECT_TRUE(Shown(name)) << name;
+}
+
+// Stepping into the coming-soon corner makes its sign pulse once; anything but the player passes unnoticed.
+TEST_F(ShippedWorldPiecesTest, TheComingSoonSignPulsesWhenThePlayerStepsIn) {
+    Start();
+    engine::SceneObject* corner = Named("ComingSoon");
+    ASSERT_NE(corner, nullptr);
+    auto* pulse = Named("ComingSoonSign")->GetComponent<TweenAnimator>();
+    ASSERT_NE(pulse, nullptr);
+    auto* steps = corner->GetComponent<TriggerEnterEvents>();
+    ASSERT_NE(steps, nullptr);
+    auto visitor = [](int layer) {
+        engine::SceneObject* o = engine::SceneObject::Create("Visitor");
+        o->SetLayer(layer);
+        o->transform().SetPosition({100.0f, 0.0f, 100.0f});
+        return o->AddComponent<engine::SphereCollider>();
+    };
+    steps->OnTriggerEnter(*visitor(7));
+    EXPECT_FALSE(pulse->isPlaying());
+    steps->OnTriggerEnter(*visitor(6));
+    EXPECT_TRUE(pulse->isPlaying());
+    Frames(120, 0.01);
+    EXPECT_FALSE(pulse->isPlaying()) << "a pulse, not a loop";
 }
 
 }  // namespace
