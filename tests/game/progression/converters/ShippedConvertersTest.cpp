@@ -178,6 +178,12 @@ TEST_F(ShippedConvertersTest, EachConverterOfTheBaseSignsWhatItMakesWorksVisibly
         Frames(1, 0.1);
         working(false);
         EXPECT_TRUE(pointer.activeSelf());
+        // The shown marker bobs over the converter.
+        const float from = pointer.transform().localPosition().y;
+        Frames(3, 0.1);
+        EXPECT_NE(pointer.transform().localPosition().y, from);
+        EXPECT_GE(pointer.transform().localPosition().y, 3.0f - 1e-4f);
+        EXPECT_LE(pointer.transform().localPosition().y, 3.4f + 1e-4f);
         ASSERT_TRUE(converter.ClaimConversion(open->result.type, {}));
         EXPECT_FALSE(pointer.activeSelf());
     }
