@@ -63,9 +63,7 @@ TEST_F(HuntManagerTest, EnteringWithExactlyTheCostPaysOnceOnDiskBeforeTheLevelCo
 TEST_F(HuntManagerTest, AnEntryThatCannotMakeItsLevelCostsNothingAndRaisesNothing) {
     int events = 0;
     HuntState::EnteringHunt.Add(this, [&] { ++events; });
-    // The shipped manager has no level for the seed hunt.
-    hunts->EnterHunt(HuntType::Seeds);
-    // A level whose root is no hunt level is refused before the payment.
+    // A level whose root is no hunt level is refused before the payment; the manager has no level for the seed hunt.
     Write("templates/hunts/Broken.json", R"({"objects": [{"id": 1, "name": "NotAHunt"}]})");
     auto op = LoadScene("Broken", R"({"objects": [{"id": 1, "name": "Hunts", "components": [{"type": "HuntManager",
         "fields": {"_huntLevels": {"Meat": {"template": "templates/hunts/Broken.json"}},
@@ -73,6 +71,7 @@ TEST_F(HuntManagerTest, AnEntryThatCannotMakeItsLevelCostsNothingAndRaisesNothin
     ASSERT_FALSE(op->failed()) << op->error();
     auto* broken = op->scene()->GetRootObjects()[0]->GetComponent<HuntManager>();
     ASSERT_NE(broken, nullptr);
+    broken->EnterHunt(HuntType::Seeds);
     broken->EnterHunt(HuntType::Meat);
     Frames(60);
     EXPECT_EQ(events, 0);

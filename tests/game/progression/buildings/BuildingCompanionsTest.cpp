@@ -8,6 +8,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/core/save/GameProgressSave.h"
 #include "game/progression/buildings/Building.h"
+#include "game/progression/buildings/BuildingActionAnimator.h"
 #include "game/progression/buildings/BuildingManager.h"
 #include "game/progression/buildings/UpgradeMinionAction.h"
 #include "tests/game/progression/buildings/BuildingFixture.h"
@@ -119,6 +120,51 @@ TEST_F(BuildingCompanionsTest, TheAltarEyeDriftsBackToTheMiddleWithoutAPlayer) {
     EXPECT_NEAR(last, 0.0f, 0.01f);
     EXPECT_FLOAT_EQ(eye.localPosition().y, 1.0f);
     EXPECT_FLOAT_EQ(eye.localPosition().z, 2.0f);
+}
+
+}  // namespace
+}  // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+// A built minion station whose crane (4) works while its one upgrade's timer runs.
+constexpr const char* kCrane = R"({"objects": [
+    {"id": 1, "name": "Station", "components": [{"type": "Building", "fields": {"_type": "MinionStationBase",
+        "_actions": [{"object": 2, "component": "UpgradeMinionAction"}]}}]},
+    {"id": 2, "name": "Melee", "components": [{"type": "UpgradeMinionAction", "fields": {"_uid": "melee",
+        "_agentType": "VexaMelee", "actionRequirementData": {"asset": "assets/short.json"}}}]},
+    {"id": 4, "name": "Crane", "components": [
+        {"type": "Animator", "fields": {"parameters": [{"name": "IsActive", "type": "Bool"},
+            {"name": "SkipToProgress", "type": "Trigger"}]}},
+        {"type": "BuildingActionAnimator", "fields": {"_action": {"object": 2, "component": "UpgradeMinionAction"},
+            "_animator": {"object": 4, "component": "Animator"}}}]}
+]})";
+
+TEST_F(BuildingCompanionsTest, TheCraneWorksExactlyWhileItsActionsTimerRunsAlsoAfterARestart) {
+    auto roots = StartRun(kCrane);
+    Tick();
+    const auto working = [&roots] { return roots[2]->GetComponent<engine::Animator>()->GetBool("IsActive"); };
+    EXPECT_FALSE(working());
+    Upgrade(0).StartAction();
+    EXPECT_TRUE(working());
+    // Found running at the next start: at work from its first frame.
+    roots = Restart();
+    Tick();
+    EXPECT_TRUE(working());
+    services->now += 100;
+    Seconds(1);
+    EXPECT_EQ(Upgrade(0).CurrentState(), BuildingAction::State::Claim);
+    EXPECT_FALSE(working());
+
+    // Switched off, it no longer follows its action.
+    Upgrade(0).Complete();
+    roots = Restart();
+    Tick();
+    roots[2]->GetComponent<BuildingActionAnimator>()->SetEnabled(false);
+    Upgrade(0).StartAction();
+    ASSERT_EQ(Upgrade(0).CurrentState(), BuildingAction::State::Progress);
+    EXPECT_FALSE(working());
 }
 
 }  // namespace

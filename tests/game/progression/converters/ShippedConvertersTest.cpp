@@ -3,10 +3,12 @@
 // pickup; the player's template carries the glow of the break power-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,13 +17,21 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "framework/anim/FromToScale.h"
+#include "framework/scene/ConstantRotation.h"
 #include "game/actors/loot/LootConfigContainer.h"
+#include "game/core/config/GameResources.h"
+#include "game/core/ui/OffscreenPointObject.h"
 #include "game/core/vfx/ParticleEffectsOnPowerUp.h"
 #include "game/core/world/WorldObjectRegistry.h"
+#include "game/progression/converters/ConverterResourceIconSwapper.h"
 #include "game/progression/converters/ResourceConverter.h"
 #include "game/progression/mutagen/MutagenFlowerOpening.h"
 #include "game/progression/mutagen/MutagenGenerator.h"
 #include "tests/game/progression/buildings/BuildingFixture.h"
+#include "tests/support/ShippedBaseCut.h"
 
 namespace vexa::test {
 namespace {
@@ -33,33 +43,9 @@ std::string Shipped(const std::string& contentPath) {
     return text.str();
 }
 
-// The base's registry, kitchen, rack and flower with their children, without their sounds and hit effects.
+// The base's registry, kitchen, rack and flower.
 std::string BaseConverters() {
-    const nlohmann::json base = nlohmann::json::parse(Shipped("scenes/__VexaBase.json"), nullptr, false);
-    EXPECT_FALSE(base.is_discarded());
-    if (base.is_discarded()) return "{}";
-    const std::set<std::string> roots = {"WorldObjects", "Kitchen", "MeatRack", "MutagenFlower"};
-    const std::set<std::string> dropped = {"HitEffectByLoot"};
-    std::set<int> kept;
-    nlohmann::json scene = {{"objects", nlohmann::json::array()}};
-    for (const nlohmann::json& o : base["objects"]) {
-        const int parent = o.value("parent", 0);
-        if (!roots.contains(o["name"].get<std::string>()) && !kept.contains(parent)) continue;
-        kept.insert(o["id"].get<int>());
-        nlohmann::json copy = o;
-        if (!kept.contains(parent)) copy.erase("parent");
-        copy["components"] = nlohmann::json::array();
-        for (nlohmann::json c : o.value("components", nlohmann::json::array())) {
-            if (dropped.contains(c["type"].get<std::string>())) continue;
-            if (c.contains("fields")) {
-                c["fields"].erase("_hitSfx");
-                c["fields"].erase("_destroySfx");
-            }
-            copy["components"].push_back(c);
-        }
-        scene["objects"].push_back(copy);
-    }
-    return scene.dump();
+    return ShippedBaseCut({"WorldObjects", "Kitchen", "MeatRack", "MutagenFlower"});
 }
 
 class ShippedConvertersTest : public BuildingFixture {
@@ -71,6 +57,23 @@ protected:
               "templates/ui/UIResourceConverterField.json", "templates/ui/UIResourceConverterStatusDisplay.json",
               "templates/ui/UIResourceConverterStatusCell.json"})
             Write(path, Shipped(path));
+        for (const char* path : {"assets/converters/MutagenLab.json", "assets/converters/NailWorkshop.json",
+                                 "assets/converters/CircuitPress.json", "assets/ui/pointers/ConverterPointerIcon.json",
+                                 "assets/ui/pointers/OffscreenArrow.json"})
+            Write(path, Shipped(path));
+    }
+    // The loot database's icons as shipped, without the pickups it also holds.
+    void ShipIcons() {
+        const nlohmann::json loot = nlohmann::json::parse(Shipped("assets/config/LootDatabase.json"), nullptr, false);
+        ASSERT_FALSE(loot.is_discarded());
+        const nlohmann::json icons = {{"type", "LootDatabase"},
+                                      {"fields", {{"_resourcesSprites", loot["fields"]["_resourcesSprites"]}}}};
+        Write("assets/loot.json", icons.dump());
+        Write("assets/resources.json",
+              R"({"type": "GameResources", "fields": {"_lootDatabase": {"asset": "assets/loot.json"}}})");
+        auto resources = engine::Assets::Load<GameResources>("assets/resources.json");
+        ASSERT_TRUE(resources) << resources.error().message;
+        services->resources = *resources;
     }
     template <class T>
     static T* Only() {
@@ -100,6 +103,90 @@ TEST_F(ShippedConvertersTest, TheKitchenCooksTheMeatTheRackBesideItDrops) {
     EXPECT_GE(meat, cooking.input.amount);
     SetWallet(CurrencyType::Meat, meat);
     EXPECT_TRUE(kitchen->StartConversion(CurrencyType::CookedMeat, meat / cooking.input.amount));
+}
+
+struct ShippedConverter {
+    const char* name;
+    ConverterType type;
+};
+
+// Every converter of the base offers conversions whose currencies have icons, shows a sign per conversion (a lock on
+// each still locked), works with its effects on while a conversion runs and points at itself once its result waits.
+TEST_F(ShippedConvertersTest, EachConverterOfTheBaseSignsWhatItMakesWorksVisiblyAndPointsAtWaitingResults) {
+    ShipIcons();
+    StartRun(ShippedBaseCut({"WorldObjects", "Kitchen", "MutagenLab", "NailWorkshop", "CircuitPress"}));
+    Frames(1, 0.1);
+    const auto converters = engine::FindObjectsOfType<ResourceConverter>();
+    EXPECT_EQ(converters.size(), 4u);
+    const LootDatabase& loot = *services->resources->LootDatabase();
+    for (const ShippedConverter c : {ShippedConverter{"Kitchen", ConverterType::FoodConverter},
+                                     ShippedConverter{"MutagenLab", ConverterType::MutagenConverter},
+                                     ShippedConverter{"NailWorkshop", ConverterType::HeavyDutyConverter},
+                                     ShippedConverter{"CircuitPress", ConverterType::ChipConverter}}) {
+        SCOPED_TRACE(c.name);
+        auto found = std::find_if(converters.begin(), converters.end(),
+                                  [&](ResourceConverter* r) { return r->sceneObject().name() == c.name; });
+        ASSERT_NE(found, converters.end());
+        ResourceConverter& converter = **found;
+        const engine::SceneObject& object = converter.sceneObject();
+        EXPECT_EQ(converter.Type(), c.type);
+        EXPECT_FALSE(converter.Name().empty());
+        ASSERT_FALSE(converter.GetConversionDatas().empty());
+
+        std::vector<std::string> expected;
+        const ConverterData::Conversion* open = nullptr;
+        for (const ConverterData::Conversion& conversion : converter.GetConversionDatas()) {
+            EXPECT_FALSE(loot.GetResourceIcon(conversion.input.type).empty());
+            EXPECT_FALSE(loot.GetResourceIcon(conversion.result.type).empty());
+            EXPECT_GT(conversion.Duration(), 0);
+            expected.push_back(conversion.Locked() ? "icon_lock" : loot.GetResourceIcon(conversion.result.type));
+            if (open == nullptr && !conversion.Locked()) open = &conversion;
+        }
+        std::vector<std::string> signs;
+        for (const auto* sign : object.GetComponentsInChildren<ConverterResourceIconSwapper>()) {
+            const engine::Sprite* sprite = sign->sceneObject().GetComponent<engine::SpriteRenderer>()->sprite();
+            signs.push_back(sprite != nullptr ? sprite->displayName() : "");
+        }
+        std::sort(expected.begin(), expected.end());
+        std::sort(signs.begin(), signs.end());
+        EXPECT_EQ(signs, expected);
+        ASSERT_NE(open, nullptr) << "nothing to start";
+
+        const auto pointers = object.GetComponentsInChildren<OffscreenPointObject>(true);
+        ASSERT_EQ(pointers.size(), 1u);
+        const engine::SceneObject& pointer = pointers.front()->sceneObject();
+        const auto particles = object.GetComponentsInChildren<engine::ParticleSystem>(true);
+        EXPECT_FALSE(particles.empty());
+        // The particles emit and the animations play exactly while the converter works.
+        auto working = [&](bool on) {
+            for (const auto* p : particles)
+                EXPECT_EQ(p->isEmitting(), on) << p->sceneObject().name();
+            for (const auto* r : object.GetComponentsInChildren<ConstantRotation>(true))
+                EXPECT_EQ(r->enabled(), on) << r->sceneObject().name();
+            for (const auto* f : object.GetComponentsInChildren<FromToScale>(true))
+                EXPECT_EQ(f->enabled(), on) << f->sceneObject().name();
+        };
+        working(false);
+        EXPECT_FALSE(pointer.activeSelf());
+
+        SetWallet(open->input.type, open->input.amount);
+        const std::int64_t start = services->now;
+        ASSERT_TRUE(converter.StartConversion(open->result.type, 1));
+        working(true);
+        EXPECT_FALSE(pointer.activeSelf());
+        services->now = start + open->Duration();
+        Frames(1, 0.1);
+        working(false);
+        EXPECT_TRUE(pointer.activeSelf());
+        // The shown marker bobs over the converter.
+        const float from = pointer.transform().localPosition().y;
+        Frames(3, 0.1);
+        EXPECT_NE(pointer.transform().localPosition().y, from);
+        EXPECT_GE(pointer.transform().localPosition().y, 3.0f - 1e-4f);
+        EXPECT_LE(pointer.transform().localPosition().y, 3.4f + 1e-4f);
+        ASSERT_TRUE(converter.ClaimConversion(open->result.type, {}));
+        EXPECT_FALSE(pointer.activeSelf());
+    }
 }
 
 TEST_F(ShippedConvertersTest, TheFlowersOpeningFollowsItsAnimatorsState) {

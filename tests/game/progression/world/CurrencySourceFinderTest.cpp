@@ -127,6 +127,9 @@ std::string BaseBreakables() {
             if (c.contains("fields")) {
                 c["fields"].erase("_hitSfx");
                 c["fields"].erase("_destroySfx");
+                // An area's lock is all the lookup reads: its darkening and its objects stay out of the cut.
+                c["fields"].erase("_areaMask");
+                c["fields"].erase("_areaObjects");
             }
             copy["components"].push_back(c);
         }
