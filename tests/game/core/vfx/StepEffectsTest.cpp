@@ -1,5 +1,5 @@
 // The dust of a step: a pooled copy at the bone of the leg that stepped, turned as the walker is, and nothing for a
-// leg without a bone or an effect without an original.
+// leg without a bone or a walker without its dust.
 #include "game/core/vfx/StepEffects.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +17,14 @@
 namespace vexa::test {
 namespace {
 
-// A walker turned a quarter round with its left foot (2) ahead and its right (3) behind; the dust's original (4)
-// stands aside, inactive. The second walker (5) has only a right foot and no original.
+// A walker turned a quarter round with its left foot (2) ahead and its right (3) behind, its dust a pooled template.
+// The second walker (5) has only a right foot and no dust.
 constexpr const char* kScene = R"({"objects": [
     {"id": 1, "name": "Walker", "transform": {"position": [1, 0, 1], "rotation": [0, 90, 0]}, "components": [
         {"type": "StepEffects", "fields": {"_leftLegBone": {"object": 2, "component": "Transform"},
-         "_rightLegBone": {"object": 3, "component": "Transform"}, "_groundStep": {"object": 4, "component":
-         "PoolableVFX"}}}]},
+         "_rightLegBone": {"object": 3, "component": "Transform"}, "_groundStep": {"template": "templates/vfx/Dust.json"}}}]},
     {"id": 2, "name": "LeftFoot", "parent": 1, "transform": {"position": [0, 0, 0.5]}},
     {"id": 3, "name": "RightFoot", "parent": 1, "transform": {"position": [0, 0, -0.5]}},
-    {"id": 4, "name": "Dust", "active": false, "components": [{"type": "ParticleSystem"}, {"type": "PoolableVFX"}]},
     {"id": 5, "name": "Limper", "components": [{"type": "StepEffects", "fields": {
         "_rightLegBone": {"object": 6, "component": "Transform"}}}]},
     {"id": 6, "name": "Foot", "parent": 5}
@@ -37,6 +35,8 @@ protected:
     void SetUp() override {
         ConfigFixture::SetUp();
         StartGameServices();
+        Write("templates/vfx/Dust.json", R"({"objects": [{"id": 1, "name": "Dust", "components": [
+            {"type": "ParticleSystem"}, {"type": "PoolableVFX"}]}]})");
         auto op = LoadScene("Steps", kScene);
         ASSERT_FALSE(op->failed()) << op->error();
         roots = op->scene()->GetRootObjects();
@@ -75,7 +75,7 @@ TEST_F(StepEffectsTest, EachStepLeavesDustAtItsFootTurnedAsTheWalkerIs) {
 }
 
 TEST_F(StepEffectsTest, AStepWithoutABoneOrAnOriginalLeavesNothing) {
-    auto* limper = roots[2]->GetComponent<StepEffects>();
+    auto* limper = roots[1]->GetComponent<StepEffects>();
     ASSERT_NE(limper, nullptr);
     limper->PlayStepEffect(true);
     limper->PlayStepEffect(false);
