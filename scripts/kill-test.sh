@@ -77,8 +77,9 @@ check_store() {
   local doubled
   doubled=$(sqlite3 -readonly -json "file:$db?mode=ro" \
     "SELECT key, value FROM preferences WHERE key IN ('QUEST_SAVE', 'GAME_PROGRESS_SAVE')" | jq -r '
-      [.[] | .value | fromjson | (._claimed // empty), (._levels // [] | .[] | (._completedEncounters // empty),
-        (.UnlockedMinions // empty)) | select((unique | length) != length) | tostring] | join(" ")' 2>&1) ||
+      [.[] | .value | fromjson | (._claimed // empty), ((._levels // []) + (._raids // []) | .[] |
+        (._completedEncounters // empty), (.UnlockedMinions // empty)) | select((unique | length) != length)
+        | tostring] | join(" ")' 2>&1) ||
     fail "$n" "$at" "the quest and progress records do not read: $doubled"
   [ -z "$doubled" ] || fail "$n" "$at" "stored twice: $doubled"
   if sqlite3 -readonly "file:$db?mode=ro" "SELECT key FROM preferences WHERE key LIKE '%_UNREADABLE%'" | grep -q .; then
