@@ -4,7 +4,8 @@
 # game-services identity (content/input/cloud.txt, which uploads its records), a second fresh folder signs in to the
 # same account and takes the cloud copy, and the timeline's third run on it resumes there. After each run the stored
 # records (through `vexa --dump-records`) must hold what the run leaves, and no claim, completed encounter or minion
-# may be stored twice, nor a reward counted twice in the wallet.
+# may be stored twice, nor a reward counted twice in the wallet. The first run's sound is kept: the raid's Fight chord
+# must play while its encounter runs (scripts/check-tone.py).
 # Usage: first-hour-runs.sh [VEXA_BINARY] [DEVSERVER_BINARY]
 #   (default: build/release/app/vexa and build/release/tools/devserver/vexa-devserver)
 set -euo pipefail
@@ -14,7 +15,9 @@ server=$(realpath "${2:-build/release/tools/devserver/vexa-devserver}")
 for binary in "$vexa" "$server"; do
   [ -x "$binary" ] || { echo "first-hour-runs: no binary at $binary" >&2; exit 1; }
 done
-command -v jq >/dev/null || { echo "first-hour-runs: jq is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+for tool in jq python3; do
+  command -v "$tool" >/dev/null || { echo "first-hour-runs: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+done
 input=$(realpath content/input/first-hour.txt)
 cloud=$(realpath content/input/cloud.txt)
 remote=$(realpath content/input/first-hour-remote.cfg)
@@ -22,7 +25,10 @@ remote=$(realpath content/input/first-hour-remote.cfg)
 work=$(mktemp -d)
 server_pid=
 cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  if [ -n "$server_pid" ]; then
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -52,10 +58,12 @@ for folder in "$first" "$second"; do
   cp "$remote" "$folder/GameConfig_5f1c2d3e-4b5a-4697-8899-aabbccddeeff_0.1.0"
 done
 
-# play NAME TIMELINE FOLDER: one run, started in the work folder (a timeline's pictures land there).
+# play NAME TIMELINE FOLDER [ARGS...]: one run, started in the work folder (a timeline's pictures land there).
 play() {
-  (cd "$work" && "$vexa" --input "$2" --data-dir "$3" >"$work/run.log" 2>&1) || fail "$1 exited $?"
-  cp "$work/run.log" "$work/$1.log"
+  local name=$1 timeline=$2 folder=$3
+  shift 3
+  (cd "$work" && "$vexa" --input "$timeline" --data-dir "$folder" "$@" >"$work/run.log" 2>&1) || fail "$name exited $?"
+  cp "$work/run.log" "$work/$name.log"
 }
 # record FOLDER KEY: the value stored under KEY.
 record() {
@@ -73,7 +81,11 @@ once='(.QUEST_SAVE._claimed | length == (unique | length))
     (.UnlockedMinions // []) | length == (unique | length)] | all)'
 meat='.CURRENCIES_SAVE._currencies."0"'
 
-play first-run "$input" "$first"
+play first-run "$input" "$first" --audio-out "$work/first-run.wav"
+# The raid's encounter starts at 121.5 s: its Fight chord (D, F, A) stands well above what those tones had in the
+# raid before it.
+python3 scripts/check-tone.py "$work/first-run.wav" 118.5 121.3 123 137 20 0.003 293.66 349.23 440 >"$work/tone.log" ||
+  fail "the raid's fight is not heard in the first run's sound: $(cat "$work/tone.log")"
 grep -q 'scene __IntroCinematic' "$work/first-run.log" || fail "the first run played no intro"
 # Five quests claimed, the encounter won, the first minion hatched; meat from the hunt (26), the box (20) and the
 # encounter (25), the kitchen's 30 cooked into 6, the pack's 10 mutagen.
