@@ -41,8 +41,10 @@
 #include "game/actors/agents/Minion.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerAction.h"
+#include "game/actors/player/PlayerLocator.h"
 #include "game/actors/player/PlayerMovementController.h"
 #include "game/core/config/ConfigLookup.h"
+#include "game/core/energy/EnergyGenerator.h"
 #include "game/core/level/ILevelServices.h"
 #include "game/core/level/RaidScene.h"
 #include "game/core/loot/LootObject.h"
@@ -158,6 +160,17 @@ std::string CurrentQuestText() {
     return quest->Quest().Description() + " " + quest->GetProgressStr();
 }
 
+// "Base, energy 25" (the hunt level's name in a hunt, else where the player's zones say he is, "Unset" between them;
+// then the energy he has); empty before the game scene has made him.
+std::string PlaceText() {
+    ILevelServices* level = The::TryLevelServices();
+    if (level == nullptr || level->Player() == nullptr) return {};
+    const HuntManager* hunts = level->HuntManager();
+    const HuntLevel* hunt = hunts != nullptr ? hunts->GetActiveHuntLevel() : nullptr;
+    const std::string place = hunt != nullptr ? hunt->sceneObject().name() : PlayerLocator::CurrentLocationName();
+    return place + ", energy " + std::to_string(EnergyGenerator::Energy());
+}
+
 // ", squad N, M alive" once the base's squad has a minion: how many were made and how many of them are not dead.
 void WriteSquad(std::ostream& out) {
     const MinionManager* squad = MinionManager::Find();
@@ -238,6 +251,15 @@ int HeadlessRunner::Run() {
     if (options_.screenshot) {
         if (auto writable = engine::PngFile::CheckWritable(*options_.screenshot); !writable) {
             err_ << "vexa: --screenshot: " << writable.error().message << "\n";
+            return 2;
+        }
+    }
+    // A timeline's pictures too: a run that could not keep them is refused before it plays.
+    for (const InputScript::Step& step : script_ ? script_->steps() : std::vector<InputScript::Step>{}) {
+        if (step.kind != InputScript::Kind::Screenshot) continue;
+        if (auto writable = engine::PngFile::CheckWritable(step.file); !writable) {
+            err_ << "vexa: " << options_.input->string() << ":" << step.line
+                 << ": screenshot: " << writable.error().message << "\n";
             return 2;
         }
     }
@@ -343,6 +365,17 @@ void HeadlessRunner::RunScriptSteps() {
             case InputScript::Kind::Quit:
                 engine::Application::Quit();
                 break;
+            case InputScript::Kind::Screenshot:
+                if (auto written = WriteScreenshot(steps[nextStep_].file); !written) {
+                    // As with the last frame's picture: the run goes on and ends in a failure.
+                    err_ << "vexa: the picture " << steps[nextStep_].file
+                         << " could not be saved: " << written.error().message << "\n";
+                    screenshotFailed_ = true;
+                } else {
+                    out_ << "vexa: " << std::fixed << std::setprecision(1) << engine::Time::unscaledTime()
+                         << " s, frame " << frames_ << ", picture " << steps[nextStep_].file << "\n";
+                }
+                break;
             default:
                 break;  // fingers were queued on the scripted source
         }
@@ -397,6 +430,13 @@ void HeadlessRunner::Loop() {
                 quest_ = std::move(quest);
                 out_ << "vexa: " << engine::Time::unscaledTime() << " s, frame " << engine::Time::frameCount()
                      << ", quest " << (quest_.empty() ? std::string("none") : quest_) << "\n";
+            }
+            // Where the player is and his energy, also a line of its own as either changes.
+            if (std::string place = PlaceText(); place != place_) {
+                place_ = std::move(place);
+                if (!place_.empty())
+                    out_ << "vexa: " << engine::Time::unscaledTime() << " s, frame " << engine::Time::frameCount()
+                         << ", where " << place_ << "\n";
             }
             // Each line as it happens, also into a pipe: whoever reads it may be waiting on it.
             out_ << std::flush;
@@ -479,7 +519,7 @@ int HeadlessRunner::Finish() {
         err_ << "vexa: progress could not be saved: " << flushed.error().message << "\n";
         return 1;
     }
-    if (!sound || !picture) return 1;
+    if (!sound || !picture || screenshotFailed_) return 1;
     if (signal != 0) return 128 + signal;
     out_ << "vexa: stopped after " << frames_ << " frames (" << std::fixed << std::setprecision(1)
          << frames_ * kFrameSeconds << " s)\n";

@@ -64,6 +64,9 @@ private:
     std::string guided_;
     // The current quest and its progress the last quest line named; empty for none.
     std::string quest_;
+    // The last place line printed ("Base, energy 25"), and whether a timeline's picture could not be written.
+    std::string place_;
+    bool screenshotFailed_ = false;
     long frames_ = 0;
     std::optional<InputScript> script_;
     size_t nextStep_ = 0;       // the next focus or quit step of the script

@@ -108,10 +108,15 @@ engine::Result<InputScript> InputScript::Parse(std::string_view text, const std:
             step.kind = Kind::Quit;
         } else if (event == "back" && args(0)) {
             step.kind = Kind::Back;
+        } else if (event == "screenshot") {
+            if (!args(1)) return engine::Fail(where + "screenshot takes one file name, without spaces");
+            step.kind = Kind::Screenshot;
+            step.file = std::string(w[2]);
         } else {
             return engine::Fail(
                 where + "unknown event " + Quoted(line.substr(line.find(event))) +
-                " (stick X Y, release, tap X Y, pinch in|out, focus lost|back, clock +S|-S, back, quit)");
+                " (stick X Y, release, tap X Y, pinch in|out, focus lost|back, clock +S|-S, back, quit, "
+                "screenshot FILE)");
         }
         script.steps_.push_back(step);
     }

@@ -13,6 +13,8 @@
 //   clock +S|-S   the wall clock (what saved timers are measured against) jumps S seconds on or back, at most
 //                 kMostClockSeconds; the frames go on as before
 //   quit          the game quits as when the player closes it
+//   screenshot FILE   the frame as it stands is drawn off screen and written to FILE as a PNG (as --screenshot does
+//                 with the last one)
 #pragma once
 
 #include <cstddef>
@@ -31,13 +33,14 @@ namespace vexa {
 
 class InputScript {
 public:
-    enum class Kind { Stick, Release, Tap, PinchIn, PinchOut, FocusLost, FocusBack, Clock, Quit, Back };
+    enum class Kind { Stick, Release, Tap, PinchIn, PinchOut, FocusLost, FocusBack, Clock, Quit, Back, Screenshot };
     struct Step {
         double time = 0.0;
         Kind kind = Kind::Release;
         engine::Vector2 value{0.0f};  // the stick vector, or the tap's pixel
         double clockSeconds = 0.0;    // how far a clock step moves the wall clock (negative: back)
         int line = 0;
+        std::string file;  // where a screenshot step writes its picture
     };
 
     // The latest time a step may name: its frame at 60 a second, and the few frames its fingers take after it, still

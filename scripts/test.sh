@@ -56,4 +56,8 @@ if [ -n "${CI:-}" ]; then rm -rf build/test; fi
 cmake --preset release >/dev/null
 stage release-build cmake --build --preset release
 stage kill-test bash scripts/kill-test.sh build/release/app/vexa 300
+# The first hour's three runs on two data folders signed in to one account on the local game server.
+stage first-hour-runs bash scripts/first-hour-runs.sh build/release/app/vexa build/release/tools/devserver/vexa-devserver
+# The kill test over the first hour's playthrough (about 2 minutes): each kill cuts a run of 2 to 4 s somewhere in it.
+stage first-hour-kill-test bash scripts/kill-test.sh build/release/app/vexa 80 content/input/first-hour.txt
 stage release-run bash -c './build/release/app/vexa --input content/input/base-road.txt --data-dir "$(mktemp -d)" >/dev/null'

@@ -113,6 +113,23 @@ TEST(InputScriptTest, RefusesAClockStepItCannotPlay) {
     }
 }
 
+// A screenshot step names the file its picture goes to, as it stands (relative to where the run started).
+TEST(InputScriptTest, ReadsScreenshotStepsAndRefusesOneWithoutASingleFileName) {
+    auto script = InputScript::Parse("1 screenshot docs/first-hour-base.png\n2 screenshot /tmp/b.png # the hunt\n",
+                                     "first-hour.txt");
+    ASSERT_TRUE(script) << script.error().message;
+    ASSERT_EQ(script->steps().size(), 2u);
+    EXPECT_EQ(script->steps()[0].kind, InputScript::Kind::Screenshot);
+    EXPECT_EQ(script->steps()[0].file, "docs/first-hour-base.png");
+    EXPECT_EQ(script->steps()[1].file, "/tmp/b.png");
+    for (const char* text : {"1 screenshot", "1 screenshot a.png b.png"}) {
+        auto bad = InputScript::Parse(text, "first-hour.txt");
+        ASSERT_FALSE(bad) << text;
+        EXPECT_NE(bad.error().message.find("first-hour.txt:1: screenshot takes one file name"), std::string::npos)
+            << bad.error().message;
+    }
+}
+
 // A bad line can be any length; the message quotes its start only, and never cuts a character in two.
 TEST(InputScriptTest, AnErrorQuotesAtMostTheFirst80CharactersOfTheLine) {
     auto repeat = [](std::string_view part, int times) {
