@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "audio/Components/PropIdleSoundTrigger.h"
+#include "audio/Components/SimpleSoundTrigger.h"
 #include "audio/Modules/Core/Audio.h"
 #include "audio/Modules/DynamicAmbience/DynamicAmbience.h"
 #include "audio/Modules/DynamicFootsteps/DynamicFootsteps.h"
@@ -231,6 +233,33 @@ TEST_F(ShippedAudioModulesTest, TheFarmsFieldsSwitchToTheFarmsMusic) {
     EXPECT_EQ(music->currentState(), "Farm");
     ASSERT_NE(music->legacy().active(), nullptr);
     EXPECT_TRUE(music->legacy().active()->isPlaying());
+}
+
+TEST_F(ShippedAudioModulesTest, TheFlowerRustlesWhereItGrowsAndAGunnersWreckCrashesAsItAppears) {
+    const std::vector<engine::SceneObject*> flower = Build(ShippedSubtree("scenes/__VexaBase.json", "FlowerRustle"));
+    ASSERT_FALSE(flower.empty());
+    Frames(3);
+    auto* rustle = flower.front()->GetComponent<PropIdleSoundTrigger>();
+    ASSERT_NE(rustle, nullptr);
+    engine::AudioSource* loop = rustle->movingAudioSource();
+    ASSERT_NE(loop, nullptr);
+    EXPECT_TRUE(loop->isPlaying());
+    EXPECT_TRUE(loop->loop);
+    EXPECT_EQ(loop->transform().position(), engine::Vector3(-15.0f, 0.0f, 15.0f));
+    EXPECT_LE(loop->maxDistance, 8.0f) << "not heard across the base";
+
+    SoundEffect* crash = Effect("assets/audio/sounds/BreakApart.json");
+    for (const char* raid : {"scenes/__Raid_01.json", "scenes/__Raid_02.json"}) {
+        SCOPED_TRACE(raid);
+        const std::vector<engine::SceneObject*> wreck = Build(ShippedSubtree(raid, "Wreck"));
+        ASSERT_FALSE(wreck.empty());
+        Frames(60);
+        EXPECT_EQ(Playing(crash), 0) << "silent while the gunner stands";
+        wreck.front()->SetActive(true);
+        EXPECT_EQ(Playing(crash), 1);
+        playback_->StopAllSoundEffects(crash);
+        engine::Object::Destroy(wreck.front());
+    }
 }
 
 TEST_F(ShippedAudioModulesTest, FlyingCurrencyCountsWithThePickupsSoundOneIconAfterAnother) {
