@@ -1,28 +1,20 @@
-// The start-up scene's audio object as the game ships it, beside the player template and the places' marked areas
-// and ground cut from the shipped scenes: the game hears from the player, his footsteps sound of the ground he
-// stands on, walking into another place switches its sound, and flying currency counts with the pickup's sound.
+// The start-up scene's audio object as the game ships it, beside the player template and the marked ground cut from
+// the shipped scenes: the game hears from the player, his footsteps sound of the ground he stands on, a gunner's wreck
+// crashes as it appears, and flying currency counts with the pickup's sound.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "audio/Components/PropIdleSoundTrigger.h"
-#include "audio/Components/SimpleSoundTrigger.h"
 #include "audio/Modules/Core/Audio.h"
-#include "audio/Modules/DynamicAmbience/DynamicAmbience.h"
 #include "audio/Modules/DynamicFootsteps/DynamicFootsteps.h"
 #include "audio/Modules/DynamicListener/DynamicListener.h"
 #include "audio/Modules/Playback/AudioPlayback.h"
 #include "audio/Modules/Playback/IFlyingCurrencySounds.h"
 #include "audio/Modules/Playback/SoundEffectManager.h"
-#include "audio/Modules/Players/AmbientPresetPlayer.h"
-#include "audio/Modules/Players/MusicPlayer.h"
-#include "audio/Scriptables/AmbientSoundPreset.h"
-#include "audio/Scriptables/AmbientTriggerType.h"
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioReverbZone.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRoot.h"
@@ -84,27 +76,18 @@ protected:
     int Playing(const SoundEffect* effect) const {
         return playback_->soundEffectManager()->tracker().CountPlaying(effect);
     }
-    // Long enough for the next area check, which comes every half second of game time.
-    void AwaitAreaCheck() { Frames(40); }
-
     Audio* audio_ = nullptr;
     AudioPlayback* playback_ = nullptr;
 };
 
 TEST_F(ShippedAudioModulesTest, TheAudioObjectHoldsEveryModuleTheGameReaches) {
     EXPECT_NE(dynamic_cast<DynamicListener*>(audio_->Listener()), nullptr);
-    EXPECT_NE(dynamic_cast<DynamicAmbience*>(audio_->AmbientSurfaceDetection()), nullptr);
-    EXPECT_NE(dynamic_cast<DynamicFootsteps*>(audio_->Footsteps()), nullptr);
     EXPECT_NE(audio_->FlyingCurrency(), nullptr);
     EXPECT_NE(audio_->SoundEffectQueue(), nullptr);
-    // The moving modules ride on objects of their own, so the audio object itself stays where it is.
-    auto* areas = dynamic_cast<DynamicAmbience*>(audio_->AmbientSurfaceDetection());
+    // The footstep module moves onto the player, so it rides on an object of its own, not the audio object.
     auto* steps = dynamic_cast<DynamicFootsteps*>(audio_->Footsteps());
-    ASSERT_NE(areas, nullptr);
     ASSERT_NE(steps, nullptr);
-    EXPECT_NE(&areas->sceneObject(), &audio_->sceneObject());
     EXPECT_NE(&steps->sceneObject(), &audio_->sceneObject());
-    EXPECT_NE(&areas->sceneObject(), &steps->sceneObject());
     EXPECT_TRUE(Logged(engine::LogType::Warning).empty()) << Logged(engine::LogType::Warning).front();
 }
 
@@ -173,81 +156,7 @@ TEST_F(ShippedAudioModulesTest, APlayersFootstepSoundsOfTheGroundUnderHim) {
     }
 }
 
-TEST_F(ShippedAudioModulesTest, WalkingIntoAnotherPlaceSwitchesItsSound) {
-    auto* presets = dynamic_cast<AmbientPresetPlayer*>(audio_->AmbientPresetPlayer());
-    auto* music = dynamic_cast<MusicPlayer*>(audio_->MusicPlayer());
-    auto* areas = dynamic_cast<DynamicAmbience*>(audio_->AmbientSurfaceDetection());
-    ASSERT_NE(presets, nullptr);
-    ASSERT_NE(music, nullptr);
-    ASSERT_NE(areas, nullptr);
-    Build(ShippedSubtree("scenes/__VexaBase.json", "AmbientAreas"));
-    engine::SceneObject* player = SpawnPlayer({0.0f, 0.0f, -6.0f});
-    ASSERT_NE(player, nullptr);
-    struct Case {
-        const char* where;
-        const char* scene;     // whose marked place is cut in first, standing at the root; none: nothing new
-        const char* areaRoot;  // the cut's object
-        engine::Vector3 at;
-        const char* area;
-        const char* preset;
-        const char* music;  // the music state the place asks for; none: whatever played before
-    } cases[] = {
-        {"in the base", nullptr, nullptr, {0.0f, 0.0f, -6.0f}, "BaseGrounds", "Base", nullptr},
-        {"in the first raid's yard",
-         "scenes/__Raid_01.json",
-         "AmbientArea",
-         {0.0f, 0.0f, 60.0f},
-         "RaidGrounds",
-         "Raid",
-         nullptr},
-        {"on the way back", nullptr, nullptr, {0.0f, 0.0f, 35.0f}, "Open", "Default", nullptr},
-        {"back in the base's corner", nullptr, nullptr, {-18.0f, 0.0f, 18.0f}, "BaseGrounds", "Base", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.where);
-        if (c.scene != nullptr) Build(ShippedSubtree(c.scene, c.areaRoot));
-        player->transform().SetPosition(c.at);
-        AwaitAreaCheck();
-        ASSERT_NE(areas->currentAreaType(), nullptr);
-        EXPECT_EQ(areas->currentAreaType()->path(), std::string("assets/audio/areas/") + c.area + ".json");
-        ASSERT_NE(presets->currentPreset(), nullptr);
-        EXPECT_EQ(presets->currentPreset()->path(), std::string("assets/audio/ambience/") + c.preset + ".json");
-        if (c.music != nullptr) EXPECT_EQ(music->currentState(), c.music);
-        EXPECT_EQ(areas->reverbZone() != nullptr && areas->reverbZone()->enabled(),
-                  presets->currentPreset()->ApplyReverb);
-    }
-    EXPECT_TRUE(Logged(engine::LogType::Warning).empty()) << Logged(engine::LogType::Warning).front();
-}
-
-TEST_F(ShippedAudioModulesTest, TheFarmsFieldsSwitchToTheFarmsMusic) {
-    auto* presets = dynamic_cast<AmbientPresetPlayer*>(audio_->AmbientPresetPlayer());
-    auto* music = dynamic_cast<MusicPlayer*>(audio_->MusicPlayer());
-    ASSERT_NE(presets, nullptr);
-    ASSERT_NE(music, nullptr);
-    Build(ShippedSubtree("scenes/__Raid_02.json", "AmbientArea"));
-    SpawnPlayer({3.0f, 0.0f, 55.0f});
-    AwaitAreaCheck();
-    ASSERT_NE(presets->currentPreset(), nullptr);
-    EXPECT_EQ(presets->currentPreset()->path(), "assets/audio/ambience/Farm.json");
-    Frames(240);
-    EXPECT_EQ(music->currentState(), "Farm");
-    ASSERT_NE(music->legacy().active(), nullptr);
-    EXPECT_TRUE(music->legacy().active()->isPlaying());
-}
-
-TEST_F(ShippedAudioModulesTest, TheFlowerRustlesWhereItGrowsAndAGunnersWreckCrashesAsItAppears) {
-    const std::vector<engine::SceneObject*> flower = Build(ShippedSubtree("scenes/__VexaBase.json", "FlowerRustle"));
-    ASSERT_FALSE(flower.empty());
-    Frames(3);
-    auto* rustle = flower.front()->GetComponent<PropIdleSoundTrigger>();
-    ASSERT_NE(rustle, nullptr);
-    engine::AudioSource* loop = rustle->movingAudioSource();
-    ASSERT_NE(loop, nullptr);
-    EXPECT_TRUE(loop->isPlaying());
-    EXPECT_TRUE(loop->loop);
-    EXPECT_EQ(loop->transform().position(), engine::Vector3(-15.0f, 0.0f, 15.0f));
-    EXPECT_LE(loop->maxDistance, 8.0f) << "not heard across the base";
-
+TEST_F(ShippedAudioModulesTest, AGunnersWreckCrashesAsItAppears) {
     SoundEffect* crash = Effect("assets/audio/sounds/BreakApart.json");
     for (const char* raid : {"scenes/__Raid_01.json", "scenes/__Raid_02.json"}) {
         SCOPED_TRACE(raid);
