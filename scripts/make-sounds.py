@@ -233,6 +233,19 @@ def success(seconds=0.7):
     return out
 
 
+def step(seconds=0.09):
+    # A soft scuff on dirt: low-passed noise with a short dull thump under it, kept quiet beside the blows.
+    rng = random.Random(43)
+    n = int(seconds * RATE)
+    out, y = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        y += 0.12 * (rng.uniform(-1.0, 1.0) - y)
+        thump = math.exp(-t / 0.015) * math.sin(2.0 * math.pi * 110.0 * t)
+        out.append((1.2 * y + 0.3 * thump) * math.exp(-t / 0.025) * min(1.0, i / 20.0))
+    return out
+
+
 # The sectioned loop: two sections of one clip, each a lead-in, a main part and a tail. Every main part opens on an
 # accent at its start cue, and nothing else in the clip comes near its level, so a listener (or a test) hears where
 # a section begins.
@@ -311,3 +324,5 @@ if __name__ == "__main__":
     # A player's blow landing on anything, and the quest banner's quest done.
     write("thwack.wav", thwack())
     write("success.wav", success())
+    # A footstep on the ground (on planks the wooden knock plays, higher and quieter).
+    write("step.wav", step())

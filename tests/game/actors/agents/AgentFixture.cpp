@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/bt/BehaviorTree.h"
@@ -89,6 +90,11 @@ void AgentFixture::SetUp() {
           "assets/agents/idle.json", "assets/agents/run.json", "templates/agents/Grunt.json",
           "templates/vfx/EnemyHit.json"})
         CopyGameContent(path);
+    // The sounds the agents' templates name (their footsteps and voices).
+    for (const char* folder : {"assets/audio", "sounds"})
+        std::filesystem::copy(
+            std::filesystem::path(VEXA_SOURCE_DIR) / "content" / folder, root_ / folder,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     Write("assets/Units.json", kUnits);
     Write("assets/Resources.json", kResources);
     auto resources = engine::Assets::Load<GameResources>("assets/Resources.json");

@@ -26,6 +26,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/core/audio/EncounterMusicSwitcher.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ShippedSceneCut.h"
 
 namespace vexa::test {
 namespace {
@@ -42,10 +43,11 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::SceneObject::Create("Listener")->AddComponent<engine::AudioListener>();
-        auto doc = engine::SceneDocument::Load("scenes/__StartupScene.json");
+        // The audio object with the objects its moving modules and the listener ride on.
+        auto doc = engine::SceneDocument::FromJson(ShippedSubtree("scenes/__StartupScene.json", "Audio"),
+                                                   "scenes/__StartupScene.json");
         ASSERT_TRUE(doc) << doc.error().message;
-        std::erase_if(doc->objects, [](const engine::ObjectSpec& o) { return o.name != "Audio"; });
-        ASSERT_EQ(doc->objects.size(), 1u);
+        ASSERT_EQ(doc->objects.front().name, "Audio");
         auto built = engine::ObjectBuilder::Build(*doc, false);
         ASSERT_TRUE(built) << built.error().message;
         audio_ = Audio::Instance();
