@@ -65,6 +65,9 @@ void FirstHourBusiestSecond(benchmark::State& state) {
         options.input = script;
         std::ostringstream out;
         std::ostringstream err;
+        // The timeline's pictures are named relative to the working folder: they land in the run's folder.
+        const fs::path workingFolder = fs::current_path();
+        fs::current_path(folder);
         vexa::HeadlessRunner runner(options, out, err);
         ticks.clear();
         runner.SetFrameObserver([&ticks](long, std::chrono::nanoseconds tick) {
@@ -74,6 +77,7 @@ void FirstHourBusiestSecond(benchmark::State& state) {
         const int code = runner.Run();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
         output = out.str();
+        fs::current_path(workingFolder);
         fs::remove_all(folder);
         if (code != 0)
             state.SkipWithError(("the playthrough ended with " + std::to_string(code) + ": " + err.str()).c_str());
