@@ -24,10 +24,14 @@ void ReceiveDamageEffect::OnDamageReceived(const IAttackInfoProvider& attackInfo
     if (effect == nullptr) return;
     engine::Transform* at = &effect->transform();
     at->SetPosition(hit->ClosestPoint(from));
-    SoundEffect::Play3D(_damageSound.Get(), at);
-    SoundEffect::Play3D(_damageSound2.Get(), at);
-    if (attacker != nullptr && attacker->sceneObject().GetComponent<Player>() != nullptr)
-        SoundEffect::Play3D(_damageByPlayerSound.Get(), at);
+    // A slot the content leaves empty is no sound, not a missing one: a spark without its own sounds would otherwise
+    // warn on every hit of every fight.
+    const auto play = [at](const engine::Ref<SoundEffect>& sound) {
+        if (!sound.IsNull()) SoundEffect::Play3D(sound.Get(), at);
+    };
+    play(_damageSound);
+    play(_damageSound2);
+    if (attacker != nullptr && attacker->sceneObject().GetComponent<Player>() != nullptr) play(_damageByPlayerSound);
 }
 
 void ReceiveDamageEffect::Reflect(engine::TypeBuilder<ReceiveDamageEffect>& t) {

@@ -33,7 +33,12 @@ constexpr const char* kScene = R"({"objects": [
             "_damageByPlayerSound": {"asset": "sounds/crunch.json"}}},
         {"type": "DamageBlinker", "fields": {"_blinker": {"object": 1, "component": "Blinker"}}}]},
     {"id": 2, "name": "Crack", "parent": 1, "active": false},
-    {"id": 3, "name": "Loner", "components": [{"type": "DamageBlinker"}, {"type": "ReceiveDamageEffect"}]}
+    {"id": 3, "name": "Loner", "components": [{"type": "DamageBlinker"}, {"type": "ReceiveDamageEffect"}]},
+    {"id": 4, "name": "Post", "components": [
+        {"type": "TestTarget", "fields": {"maxHealth": 10, "_collider": {"object": 4, "component": "SphereCollider"}}},
+        {"type": "SphereCollider", "fields": {"radius": 1}},
+        {"type": "ReceiveDamageEffect", "fields": {"_damageVfxTemplate": {"template": "templates/spark.json"},
+            "_damageSound": {"asset": "sounds/thud.json"}}}]}
 ]})";
 
 class HitReactionsTest : public TargetFixture {
@@ -50,7 +55,7 @@ protected:
         ASSERT_FALSE(op->failed()) << op->error();
         for (engine::SceneObject* root : op->scene()->GetRootObjects())
             objects.push_back(root);
-        ASSERT_EQ(objects.size(), 2u);
+        ASSERT_EQ(objects.size(), 3u);
         crate = objects[0]->GetComponent<TestTarget>();
         crate->InitHealth();
         crate->ToggleActive(true);
@@ -87,6 +92,20 @@ TEST_F(HitReactionsTest, APlayersHitAddsItsOwnSound) {
     attacker->AddComponent<Player>();
     crate->TakeDamage(AttackInfo(2, &attacker->transform()));
     EXPECT_EQ(sounds->played, (std::vector<std::string>{"thud 3D on Spark", "ring 3D on Spark", "crunch 3D on Spark"}));
+}
+
+// Sound slots left empty are no sound: the spark shows, the one sound set plays, and nothing warns, also for the
+// player's blow.
+TEST_F(HitReactionsTest, AReactionWithOneSoundSetPlaysItAndWarnsOfNoOther) {
+    auto* post = objects[2]->GetComponent<TestTarget>();
+    post->InitHealth();
+    post->ToggleActive(true);
+    attacker->AddComponent<Player>();
+    ClearLog();
+    post->TakeDamage(AttackInfo(2, &attacker->transform()));
+    EXPECT_NE(Spark(), nullptr);
+    EXPECT_EQ(sounds->played, (std::vector<std::string>{"thud 3D on Spark"}));
+    EXPECT_EQ(Logged(), std::vector<std::string>{});
 }
 
 TEST_F(HitReactionsTest, EveryHitBlinksAndAKillingHitEndsAnEndlessBlinkFirst) {
