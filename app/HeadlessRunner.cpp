@@ -396,12 +396,14 @@ void HeadlessRunner::Loop() {
         // The virtual clock stands still while the network answers, so a slow server gives the same run as a fast
         // one; each request still ends within its own time limit.
         (void)engine::Http::WaitForAnswers();
-        const auto tickBegin = std::chrono::steady_clock::now();
+        // Only a benchmark watching the frames pays for the clock reads.
+        const bool timed = static_cast<bool>(frameObserver_);
+        const auto tickBegin = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
         engine.Tick(kFrameSeconds);
-        const auto tick = std::chrono::steady_clock::now() - tickBegin;
+        const auto tickEnd = timed ? std::chrono::steady_clock::now() : tickBegin;
         DrainAudio();
         ++frames_;
-        if (frameObserver_) frameObserver_(frames_, std::chrono::duration_cast<std::chrono::nanoseconds>(tick));
+        if (timed) frameObserver_(frames_, std::chrono::duration_cast<std::chrono::nanoseconds>(tickEnd - tickBegin));
         if (window_) window_->Present();
         // The sound file can no longer be finished: playing on would only make a run that ends in a failure anyway.
         if (audioOut_ && audioOut_->failed()) break;

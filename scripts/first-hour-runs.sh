@@ -72,13 +72,12 @@ record() {
 # expect NAME FOLDER JQ: the records of FOLDER (one object, key to parsed value) must satisfy JQ.
 expect() {
   "$vexa" --dump-records --data-dir "$2" >"$work/records" || fail "$1: the records cannot be printed"
-  jq -R -s -e 'split("\n") | map(select(length > 0) | split("\t") | {(.[0]): (.[1] | try fromjson catch .)}) | add
+  jq -L scripts -R -s -e 'include "stored-twice";
+    split("\n") | map(select(length > 0) | split("\t") | {(.[0]): (.[1] | try fromjson catch .)}) | add
     | '"$3" "$work/records" >/dev/null || fail "$1: the records do not hold $3: $(grep -E '^(QUEST|CURRENCIES|GAME_PROGRESS)_SAVE' "$work/records")"
 }
 # Nothing stored twice: each claim, completed encounter and minion once.
-once='(.QUEST_SAVE._claimed | length == (unique | length))
-  and ([.GAME_PROGRESS_SAVE | (._levels // []) + (._raids // []) | .[] | (._completedEncounters // []),
-    (.UnlockedMinions // []) | length == (unique | length)] | all)'
+once='(stored_twice | length == 0)'
 meat='.CURRENCIES_SAVE._currencies."0"'
 
 play first-run "$input" "$first" --audio-out "$work/first-run.wav"

@@ -76,10 +76,8 @@ check_store() {
   # A claim, an encounter's completion or a minion stored twice would be a reward paid twice.
   local doubled
   doubled=$(sqlite3 -readonly -json "file:$db?mode=ro" \
-    "SELECT key, value FROM preferences WHERE key IN ('QUEST_SAVE', 'GAME_PROGRESS_SAVE')" | jq -r '
-      [.[] | .value | fromjson | (._claimed // empty), ((._levels // []) + (._raids // []) | .[] |
-        (._completedEncounters // empty), (.UnlockedMinions // empty)) | select((unique | length) != length)
-        | tostring] | join(" ")' 2>&1) ||
+    "SELECT key, value FROM preferences WHERE key IN ('QUEST_SAVE', 'GAME_PROGRESS_SAVE')" | jq -L scripts -r '
+      include "stored-twice"; [.[] | {(.key): (.value | fromjson)}] | add // {} | stored_twice | join(" ")' 2>&1) ||
     fail "$n" "$at" "the quest and progress records do not read: $doubled"
   [ -z "$doubled" ] || fail "$n" "$at" "stored twice: $doubled"
   if sqlite3 -readonly "file:$db?mode=ro" "SELECT key FROM preferences WHERE key LIKE '%_UNREADABLE%'" | grep -q .; then

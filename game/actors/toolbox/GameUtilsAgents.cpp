@@ -1,6 +1,7 @@
 // The toolbox's searches over agents and camps and the minions' reveal: they reach the actors, which live above the
 // toolbox's own folder.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "game/actors/agents/AIAgent.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr float kMinionRevealStay = 1.0f;
 
-float SquaredDistance(const engine::Vector3& a, const engine::Vector3& b) {
-    const engine::Vector3 d = a - b;
-    return glm::dot(d, d);
-}
-
 void BlinkSquad() {
     WorldObjectRegistry* registry = WorldObjectRegistry::Instance();
     if (registry == nullptr) return;
@@ -37,34 +33,22 @@ void BlinkSquad() {
 AIAgent* GameUtils::GetClosestHumanEnemy(engine::Vector3 from, AgentType type) {
     WorldObjectRegistry* registry = WorldObjectRegistry::Instance();
     if (registry == nullptr) return nullptr;
-    AIAgent* closest = nullptr;
-    float best = 0.0f;
+    std::vector<AIAgent*> candidates;
     for (AIAgent* agent : registry->GetAs<HumanAgent, AIAgent>(false)) {
         if (!agent->IsViableTarget()) continue;
         if (type != AgentType::Undefined && agent->AgentType() != type) continue;
-        const float distance = SquaredDistance(agent->transform().position(), from);
-        if (closest == nullptr || distance < best) {
-            closest = agent;
-            best = distance;
-        }
+        candidates.push_back(agent);
     }
-    return closest;
+    return GetClosest(from, candidates);
 }
 
 Camp* GameUtils::GetClosestCamp(engine::Vector3 from, const std::function<bool(const Camp&)>& predicate) {
     WorldObjectRegistry* registry = WorldObjectRegistry::Instance();
     if (registry == nullptr) return nullptr;
-    Camp* closest = nullptr;
-    float best = 0.0f;
-    for (Camp* camp : registry->Get<Camp>(true)) {
-        if (predicate && !predicate(*camp)) continue;
-        const float distance = SquaredDistance(camp->transform().position(), from);
-        if (closest == nullptr || distance < best) {
-            closest = camp;
-            best = distance;
-        }
-    }
-    return closest;
+    std::vector<Camp*> candidates;
+    for (Camp* camp : registry->Get<Camp>(true))
+        if (!predicate || predicate(*camp)) candidates.push_back(camp);
+    return GetClosest(from, candidates);
 }
 
 void GameUtils::ShowAndBlinkMinions() {

@@ -17,6 +17,8 @@ class RaidScene : public VexaScene {
 public:
     // The running encounter; none while no encounter runs.
     static IRaidEncounter* ActiveRaid();
+    // What a way out of the base (a hunt, a gate) says while an encounter runs.
+    static constexpr const char* kFinishRaidText = "FINISH RAID FIRST";
 
     // Takes the raid's record (a `RaidSave`: the level hands the one of the raid index).
     void Init(SceneSave& save) override;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,10 +114,11 @@ public:
     // The nearest collider on the dead humans' layer within 20 units (of at most 10 found); the first wins a tie.
     static engine::Transform* GetClosestDeadHuman(engine::Vector3 from);
 
-    // The transform of the nearest member that still exists; the first wins a tie; none for an empty collection.
+    // The nearest member that still exists; the first wins a tie; none for an empty collection.
     template <class Collection>
-    static engine::Transform* GetClosestTransform(engine::Vector3 from, const Collection& components) {
-        engine::Transform* closest = nullptr;
+    static auto GetClosest(engine::Vector3 from, const Collection& components)
+        -> decltype(Resolve(*std::begin(components))) {
+        decltype(Resolve(*std::begin(components))) closest = nullptr;
         float best = 0.0f;
         for (const auto& member : components) {
             auto* component = Resolve(member);
@@ -124,11 +126,17 @@ public:
             const engine::Vector3 d = component->transform().position() - from;
             const float distance = glm::dot(d, d);
             if (closest == nullptr || distance < best) {
-                closest = &component->transform();
+                closest = component;
                 best = distance;
             }
         }
         return closest;
+    }
+    // The transform of the nearest member that still exists, as GetClosest picks it.
+    template <class Collection>
+    static engine::Transform* GetClosestTransform(engine::Vector3 from, const Collection& components) {
+        auto* closest = GetClosest(from, components);
+        return closest != nullptr ? &closest->transform() : nullptr;
     }
     // The average world position of the members that still exist; the origin when none does.
     template <class Collection>

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 #include "framework/ui/Popover.h"
+#include "game/core/level/RaidScene.h"
 #include "game/core/types/CurrencyType.h"
 #include "game/core/types/HuntType.h"
 #include "game/ui/topup/EnergyTopUp.h"
@@ -26,7 +27,7 @@ class SwapperHandler;
 class UIHuntEntrancePopover : public Popover {
 public:
     static constexpr const char* kNotEnoughEnergyText = "NOT ENOUGH ENERGY";
-    static constexpr const char* kFinishRaidText = "FINISH RAID FIRST";
+    static constexpr const char* kFinishRaidText = RaidScene::kFinishRaidText;
     static constexpr const char* AdId = EnergyTopUp::AdId;
     // The enter button's looks.
     static constexpr int kEnoughLook = 0;

@@ -12,6 +12,7 @@
 #include "engine/reflect/TypeBuilderFwd.h"
 #include "engine/tween/Tween.h"
 #include "framework/ui/Panel.h"
+#include "game/core/level/RaidScene.h"
 
 namespace engine {
 class Transform;
@@ -61,7 +62,7 @@ public:
     static constexpr float kSkinPopupDelay = 8.0f;
     void OnEvolutionGained();
     void ShowCurrentSkinPopup();
-    static constexpr const char* kFinishRaidText = "FINISH RAID FIRST";
+    static constexpr const char* kFinishRaidText = RaidScene::kFinishRaidText;
     // During an encounter it refuses with a floating text; otherwise it opens the hunts list.
     void OnEnterHuntButton();
     void OnLeaveHuntButton();

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 #include "game/core/level/LocationType.h"
+#include "game/core/level/RaidScene.h"
 
 namespace engine {
 class SceneObject;
@@ -16,7 +17,7 @@ namespace vexa {
 
 class UIRaidsTransitionButton : public engine::Component {
 public:
-    static constexpr const char* kFinishRaidText = "FINISH RAID FIRST";
+    static constexpr const char* kFinishRaidText = RaidScene::kFinishRaidText;
 
     void OnEnable() override;
     void OnDisable() override;
