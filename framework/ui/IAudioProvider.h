@@ -14,6 +14,14 @@ public:
     virtual void PlayDefaultPanelHide() = 0;
     virtual void PlayDefaultPopoverShow() = 0;
     virtual void PlayDefaultPopoverHide() = 0;
+    // The popover sound of a show (true) or a hide, for the elements that show and hide like popovers.
+    void PlayDefaultPopover(bool show) {
+        if (show) {
+            PlayDefaultPopoverShow();
+        } else {
+            PlayDefaultPopoverHide();
+        }
+    }
     virtual void PlayDefaultClickSound() = 0;
     virtual void PlayClickDown() = 0;
     virtual void PlayClickUp() = 0;

@@ -72,12 +72,7 @@ void Popover::Sound(bool show) {
     if (!_playSounds) return;
     UIManager* manager = Manager();
     IAudioProvider* audio = manager != nullptr ? manager->AudioProvider() : nullptr;
-    if (audio == nullptr) return;
-    if (show) {
-        audio->PlayDefaultPopoverShow();
-    } else {
-        audio->PlayDefaultPopoverHide();
-    }
+    if (audio != nullptr) audio->PlayDefaultPopover(show);
 }
 
 void Popover::SetPivot(float pivotX) {

@@ -131,13 +131,7 @@ void UIResourceConverter::OnClickWatchAd() {
 void UIResourceConverter::ToggleShow(bool value) {
     if (engine::SceneObject* content = _content.Get()) PlayShowHide(*content, value);
     UIManager* ui = The::TryUIManager();
-    if (IAudioProvider* audio = ui != nullptr ? ui->AudioProvider() : nullptr) {
-        if (value) {
-            audio->PlayDefaultPopoverShow();
-        } else {
-            audio->PlayDefaultPopoverHide();
-        }
-    }
+    if (IAudioProvider* audio = ui != nullptr ? ui->AudioProvider() : nullptr) audio->PlayDefaultPopover(value);
 }
 
 void UIResourceConverter::PlayShowHide(engine::SceneObject& content, bool show) {

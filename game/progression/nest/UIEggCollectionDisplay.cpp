@@ -40,11 +40,7 @@ void UIEggCollectionDisplay::Hide() {
 void UIEggCollectionDisplay::Sound(bool show) const {
     UIManager* manager = The::TryUIManager();
     IAudioProvider* audio = manager != nullptr ? manager->AudioProvider() : nullptr;
-    if (audio == nullptr) return;
-    if (show)
-        audio->PlayDefaultPopoverShow();
-    else
-        audio->PlayDefaultPopoverHide();
+    if (audio != nullptr) audio->PlayDefaultPopover(show);
 }
 
 void UIEggCollectionDisplay::Reflect(engine::TypeBuilder<UIEggCollectionDisplay>& t) {

@@ -236,13 +236,7 @@ void UIBuildingAction::ToggleInUse(bool value, bool playSound, bool instant) {
     }
     if (playSound) {
         UIManager* ui = The::TryUIManager();
-        if (IAudioProvider* audio = ui != nullptr ? ui->AudioProvider() : nullptr) {
-            if (value) {
-                audio->PlayDefaultPopoverShow();
-            } else {
-                audio->PlayDefaultPopoverHide();
-            }
-        }
+        if (IAudioProvider* audio = ui != nullptr ? ui->AudioProvider() : nullptr) audio->PlayDefaultPopover(value);
     }
     engine::SceneObject* target = AnimationTarget();
     if (target == nullptr) return;
