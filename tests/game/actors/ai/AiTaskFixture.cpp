@@ -17,10 +17,7 @@ namespace {
 const engine::TypeRegistrar<AiTarget> targetRegistrar("AiTarget");
 }
 
-engine::bt::BehaviorTree* AiTaskFixture::MakeTask(const std::string& variables, const std::string& task,
-                                                  engine::Vector3 position, AIAgent* agent) {
-    const std::string path = "trees/task" + std::to_string(trees_++) + ".json";
-    Write(path, R"({"variables": )" + variables + R"(, "root": )" + task + "}");
+engine::bt::BehaviorTree* MakeTaskTree(const std::string& path, engine::Vector3 position, AIAgent* agent) {
     engine::SceneObject* owner = engine::SceneObject::Create("TaskOwner");
     owner->transform().SetPosition(position);
     if (agent != nullptr) owner->transform().SetParent(&agent->transform(), false);
@@ -31,12 +28,11 @@ engine::bt::BehaviorTree* AiTaskFixture::MakeTask(const std::string& variables, 
     tree->startWhenEnabled = false;
     owner->SetActive(true);
     tree->variables();  // builds the instance
-    EXPECT_NE(tree->root(), nullptr) << "tree " << path << " did not build: " << ::testing::PrintToString(Errors());
+    EXPECT_NE(tree->root(), nullptr) << "tree " << path << " did not build";
     return tree;
 }
 
-char AiTaskFixture::Run(engine::bt::BehaviorTree& tree, double seconds) {
-    Tick(seconds);
+char TickTask(engine::bt::BehaviorTree& tree) {
     switch (tree.root()->Tick()) {
         case engine::bt::TaskStatus::Success:
             return 'S';
@@ -45,6 +41,20 @@ char AiTaskFixture::Run(engine::bt::BehaviorTree& tree, double seconds) {
         default:
             return 'R';
     }
+}
+
+engine::bt::BehaviorTree* AiTaskFixture::MakeTask(const std::string& variables, const std::string& task,
+                                                  engine::Vector3 position, AIAgent* agent) {
+    const std::string path = "trees/task" + std::to_string(trees_++) + ".json";
+    Write(path, R"({"variables": )" + variables + R"(, "root": )" + task + "}");
+    engine::bt::BehaviorTree* tree = MakeTaskTree(path, position, agent);
+    if (tree->root() == nullptr) ADD_FAILURE() << "errors: " << ::testing::PrintToString(Errors());
+    return tree;
+}
+
+char AiTaskFixture::Run(engine::bt::BehaviorTree& tree, double seconds) {
+    Tick(seconds);
+    return TickTask(tree);
 }
 
 AiTarget* AiTaskFixture::MakeTarget(engine::Vector3 position, vexa::TargetPriority priority, int layer) {

@@ -19,6 +19,13 @@ public:
     static void Reflect(engine::TypeBuilder<AiTarget>& t);
 };
 
+// The tree of the file at `path` on a new object at `position` (under `agent` when given), built but never started
+// by the frames; fails the test when it does not build.
+engine::bt::BehaviorTree* MakeTaskTree(const std::string& path, engine::Vector3 position = engine::Vector3(0.0f),
+                                       AIAgent* agent = nullptr);
+// One tick of the tree's root: 'S', 'F' or 'R'.
+char TickTask(engine::bt::BehaviorTree& tree);
+
 class AiTaskFixture : public AgentFixture {
 protected:
     // A tree on a new object at `position` whose root is `task` (its JSON), with `variables` (the JSON list); it is
