@@ -66,20 +66,28 @@ TEST_F(UIInfoMinionCharacteristicsItemTest, ATapSaysLockedWhereTheLineStandsAndT
     ASSERT_NE(line, nullptr);
     line->transform().SetPosition({120.0f, 340.0f, 0.0f});
     ASSERT_TRUE(line->GetComponent<engine::Button>()->Click());
-    Frames(1);
     EXPECT_EQ(FloatingTexts("LOCKED"), 1);
     const engine::Text* said = nullptr;
     for (const engine::Text* shown : engine::FindObjectsOfType<engine::Text>())
         if (shown->text() == "LOCKED") said = shown;
     ASSERT_NE(said, nullptr);
     EXPECT_FLOAT_EQ(said->transform().position().x, 120.0f);
-    EXPECT_GE(said->transform().position().y, 340.0f) << "it rises from the line";
+    EXPECT_FLOAT_EQ(said->transform().position().y, 340.0f);
+    const float startY = said->transform().localPosition().y;
 
+    // It rises 150 over its second and is still there near the end of it; then it fades and goes.
+    Frames(57);
+    EXPECT_EQ(FloatingTexts("LOCKED"), 1);
+    EXPECT_NEAR(said->transform().localPosition().y - startY, 150.0f, 2.0f);
+    EXPECT_FLOAT_EQ(said->transform().position().x, 120.0f);
+    Frames(30);
+    EXPECT_EQ(FloatingTexts("LOCKED"), 0);
+
+    // Each tap says it again.
+    ASSERT_TRUE(line->GetComponent<engine::Button>()->Click());
     ASSERT_TRUE(line->GetComponent<engine::Button>()->Click());
     Frames(1);
     EXPECT_EQ(FloatingTexts("LOCKED"), 2);
-    Frames(90);  // a second's rise and fade
-    EXPECT_EQ(FloatingTexts("LOCKED"), 0);
 }
 
 TEST_F(UIInfoMinionCharacteristicsItemTest, WithoutFloatingTextsATapIsQuiet) {
