@@ -21,9 +21,11 @@ void OffscreenDrawing::Close() {
     context_.reset();
 }
 
-engine::PngImage OffscreenDrawing::Draw() {
+engine::PngImage OffscreenDrawing::Draw(bool withInterface) {
     engine::FrameTarget target(engine::Screen::width(), engine::Screen::height());
-    renderer_->Render(target);
+    engine::SceneRenderer::Options options;
+    options.canvases = withInterface;
+    renderer_->Render(target, options);
     return engine::PngImage{target.width(), target.height(), target.ReadPixels()};
 }
 

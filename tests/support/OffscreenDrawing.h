@@ -15,7 +15,8 @@ public:
     // Fails the calling test when no context or renderer can be made; check with HasFailure().
     void Open();
     void Close();
-    engine::PngImage Draw();
+    // Without the interface, only the world shows.
+    engine::PngImage Draw(bool withInterface = true);
     // Null until opened.
     engine::SceneRenderer* renderer() const { return renderer_.get(); }
 

@@ -1,12 +1,18 @@
 // The blinking creatures the game ships (the camps' enemies and the heavy minion), drawn off screen as the game draws
-// them: a hit flashes the creature white on screen, a blocked hit grey, and the flash ends where it started.
+// them, and the player: a hit flashes the creature white on screen, a blocked hit grey, and the flash ends where it
+// started.
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"
+#include "engine/content/Assets.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Template.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/actors/targets/AttackInfo.h"
+#include "game/core/vfx/Blinker.h"
 #include "tests/game/actors/agents/AgentFixture.h"
 #include "tests/support/OffscreenDrawing.h"
 
@@ -41,9 +47,9 @@ protected:
         drawing_.Close();
         AgentFixture::TearDown();
     }
-    // The drawn pixel where the creature's body is.
+    // The drawn pixel where the creature's body is; the player's screen overlays (his hit vignette) left out.
     Rgb DrawnBody() {
-        const engine::PngImage image = drawing_.Draw();
+        const engine::PngImage image = drawing_.Draw(false);
         const engine::Vector3 s = camera_->WorldToScreenPoint(engine::Vector3(0.0f, 0.8f, 0.0f));
         const auto x = static_cast<std::size_t>(std::floor(s.x));
         const auto y = static_cast<std::size_t>(image.height - 1 - static_cast<int>(std::floor(s.y)));
@@ -82,6 +88,28 @@ TEST_F(ShippedCreatureBlinkTest, AHitFlashesTheCreatureOnScreenUntilTheBlinkEnds
         EXPECT_EQ(DrawnBody(), before);
         engine::Object::Destroy(&agent->sceneObject());
         Frames(2);
+    }
+}
+
+TEST_F(ShippedCreatureBlinkTest, ThePlayersBlinkShowsOnScreenInEverySkinHeWears) {
+    auto loaded = engine::Assets::LoadTemplate("templates/player/Player.json");
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    engine::SceneObject* object = engine::Instantiate(**loaded);
+    auto* blinker = object->GetComponent<Blinker>();
+    auto* skin = object->GetComponent<engine::SkinnedMeshRenderer>();
+    ASSERT_NE(blinker, nullptr);
+    ASSERT_NE(skin, nullptr);
+    Frames(2);
+    for (const char* material : {"vexa_skin_default", "vexa_skin_toxic", "vexa_skin_robot", "vexa_skin_lava"}) {
+        SCOPED_TRACE(material);
+        skin->SetMaterial(material);  // as a skin or an evolution swaps it
+        const Rgb before = DrawnBody();
+        blinker->Blink();
+        Frames(5);
+        const Rgb flashing = DrawnBody();
+        EXPECT_GT(flashing.Sum(), before.Sum() + 80) << before << " -> " << flashing;
+        Frames(60);
+        EXPECT_EQ(DrawnBody(), before);
     }
 }
 
