@@ -7,6 +7,7 @@
 
 #include "engine/anim/ParticleSprites.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/app/MaterialTint.h"
 #include "engine/app/Shader.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/SpriteRenderer.h"
 
 namespace engine {
@@ -207,14 +209,17 @@ void SceneRenderer::DrawWorld(const Matrix4x4& viewProjection, int cullingMask) 
         if (filter == nullptr) continue;
         const Mesh* mesh = filter->sharedMesh() != nullptr ? filter->sharedMesh() : Mesh::Primitive(filter->mesh());
         if (mesh == nullptr) continue;
-        DrawMesh(*mesh, renderer->transform().localToWorldMatrix(), Material::ColorOfName(renderer->material()));
+        DrawMesh(*mesh, renderer->transform().localToWorldMatrix(),
+                 MaterialTint::Apply(renderer, Material::ColorOfName(renderer->material())));
     }
     // Most of the content has no models yet: its solid volumes stand in for them.
     for (Collider* collider : FindObjectsOfType<Collider>()) {
         const SceneObject& object = collider->sceneObject();
         if (!collider->enabled() || collider->isTrigger() || !seen(object)) continue;
         if (object.GetComponent<MeshRenderer>() != nullptr) continue;
-        const Color color = ColliderColor(object.layer());
+        // A skinned model cannot be drawn here, so its volume takes the model's flashes.
+        const Color color =
+            MaterialTint::Apply(object.GetComponent<SkinnedMeshRenderer>(), ColliderColor(object.layer()));
         const Matrix4x4 at = glm::translate(collider->transform().localToWorldMatrix(), collider->center());
         if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
             DrawMesh(*Mesh::Primitive("Cube"), Scaled(at, box->size()), color);

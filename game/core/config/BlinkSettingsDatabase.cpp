@@ -10,7 +10,8 @@ const vexa::BlinkSettings* BlinkSettingsDatabase::GetBlinkSettings(BlinkType typ
 }
 
 void BlinkSettingsDatabase::Reflect(engine::TypeBuilder<BlinkSettingsDatabase>& t) {
-    t.Field("_blinkSettings", &BlinkSettingsDatabase::_blinkSettings);
+    t.Field("_blinkSettings", &BlinkSettingsDatabase::_blinkSettings)
+        .Field("_blinkMaterials", &BlinkSettingsDatabase::_blinkMaterials);
 }
 
 namespace {

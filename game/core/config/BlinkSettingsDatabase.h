@@ -1,7 +1,9 @@
-// `BlinkSettingsDatabase`: the blink presets by blink type.
+// `BlinkSettingsDatabase`: the blink presets by blink type, and the materials whose shader shows a blink.
 #pragma once
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/DataAsset.h"
 #include "game/core/config/BlinkSettings.h"
@@ -19,10 +21,14 @@ public:
     // Null when the type has no preset (blinkers then use their own default).
     const vexa::BlinkSettings* GetBlinkSettings(BlinkType type) const;
 
+    // The materials whose shader shows a blink.
+    const std::vector<std::string>& BlinkMaterials() const { return _blinkMaterials; }
+
     static void Reflect(engine::TypeBuilder<BlinkSettingsDatabase>& t);
 
 private:
     std::map<BlinkType, vexa::BlinkSettings> _blinkSettings;
+    std::vector<std::string> _blinkMaterials;
 };
 
 }  // namespace vexa

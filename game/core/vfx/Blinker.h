@@ -44,6 +44,7 @@ public:
     static void Reflect(engine::TypeBuilder<Blinker>& t);
 
 private:
+    static void DeclareBlinkMaterials();
     void CollectRenderers();
     void Apply(float value, const engine::Color& color);
 

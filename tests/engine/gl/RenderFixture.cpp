@@ -13,12 +13,9 @@ namespace vexa::test {
 void RenderFixture::SetUp() {
     EngineFixture::SetUp();
     engine::Screen::SetResolution(kWidth, kHeight);
-    auto context = engine::OffscreenContext::Create();
-    ASSERT_TRUE(context) << context.error().message;
-    context_ = std::move(*context);
-    auto renderer = engine::SceneRenderer::Create();
-    ASSERT_TRUE(renderer) << renderer.error().message;
-    renderer_ = std::move(*renderer);
+    drawing_.Open();
+    if (HasFatalFailure()) return;
+    renderer_ = drawing_.renderer();
     engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
     eye->SetTag("MainCamera");
     eye->transform().SetPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
@@ -26,8 +23,8 @@ void RenderFixture::SetUp() {
 }
 
 void RenderFixture::TearDown() {
-    renderer_.reset();
-    context_.reset();
+    renderer_ = nullptr;
+    drawing_.Close();
     EngineFixture::TearDown();
 }
 
@@ -41,9 +38,7 @@ engine::SceneObject* RenderFixture::Cube(const engine::Vector3& position, const 
 }
 
 engine::PngImage RenderFixture::Draw() {
-    engine::FrameTarget target(engine::Screen::width(), engine::Screen::height());
-    renderer_->Render(target);
-    return engine::PngImage{target.width(), target.height(), target.ReadPixels()};
+    return drawing_.Draw();
 }
 
 Pixel RenderFixture::At(const engine::PngImage& image, int x, int y) {

@@ -7,11 +7,9 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/gl/FrameTarget.h"
-#include "engine/gl/OffscreenContext.h"
 #include "engine/gl/PngFile.h"
-#include "engine/gl/SceneRenderer.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/OffscreenDrawing.h"
 
 namespace engine {
 class Camera;
@@ -42,8 +40,8 @@ protected:
     // Where a world point lands on the screen.
     engine::Vector3 Projected(const engine::Vector3& world) const;
 
-    std::unique_ptr<engine::OffscreenContext> context_;
-    std::unique_ptr<engine::SceneRenderer> renderer_;
+    OffscreenDrawing drawing_;
+    engine::SceneRenderer* renderer_ = nullptr;
     engine::Camera* camera_ = nullptr;
 };
 

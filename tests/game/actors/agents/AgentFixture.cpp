@@ -122,6 +122,14 @@ AIAgent* AgentFixture::MakeFrom(const std::string& name, const std::string& temp
     return AIAgent::Create(**loaded, position, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
+void AgentFixture::UseShippedContent() {
+    std::filesystem::copy(std::filesystem::path(VEXA_SOURCE_DIR) / "content", root_,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    auto resources = engine::Assets::Load<GameResources>("assets/GameResources.json");
+    ASSERT_TRUE(resources) << resources.error().message;
+    services->resources = *resources;
+}
+
 AIAgent* AgentFixture::MakeGrunt(engine::Vector3 position) {
     return AIAgent::Create(AgentType::HumanAxe, position, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
 }

@@ -67,6 +67,9 @@ protected:
     // Writes templates/NAME.json and makes it with AIAgent::Create at the position.
     AIAgent* MakeFrom(const std::string& name, const std::string& templateText,
                       engine::Vector3 position = engine::Vector3(0.0f));
+    // The whole shipped content under the test's root, and the shipped resources as the services' (its units, blink
+    // presets, templates...), for tests of what the game ships.
+    void UseShippedContent();
     // The grunt, as the game makes a HumanAxe.
     AIAgent* MakeGrunt(engine::Vector3 position = engine::Vector3(0.0f));
     // Whether the game's tree of the agent holds that object or integer.

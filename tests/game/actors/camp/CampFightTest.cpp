@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -31,7 +30,6 @@
 #include "game/actors/player/PlayerAttackAction.h"
 #include "game/actors/player/PlayerInput.h"
 #include "game/actors/spawning/AgentSpawner.h"
-#include "game/core/config/GameResources.h"
 #include "game/core/remote/Remote.h"
 #include "tests/game/actors/agents/AgentFixture.h"
 #include "tests/support/ShippedSceneCut.h"
@@ -55,12 +53,8 @@ protected:
         AgentFixture::SetUp();
         BodyHiderComponent::ResetForTests();
         Remote::Config().maxBodies = kMaxBodies;
-        std::filesystem::copy(
-            std::filesystem::path(VEXA_SOURCE_DIR) / "content", root_,
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        auto resources = engine::Assets::Load<GameResources>("assets/GameResources.json");
-        ASSERT_TRUE(resources) << resources.error().message;
-        services->resources = *resources;
+        UseShippedContent();
+        if (HasFatalFailure()) return;
         services->pools = engine::SceneObject::Create("Pools")->AddComponent<PoolSystem>();
         engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
         camera->SetTag("MainCamera");
