@@ -1,6 +1,16 @@
 #include "engine/bt/Node.h"
 
+#include <set>
+
 namespace engine::bt {
+
+const Node::Label Node::kUnnamed;
+
+const Node::Label& Node::Intern(std::string kind, std::string name) {
+    // Never emptied: the labels are few (one per kind and name in the tree files) and nodes point into them.
+    static std::set<Label> labels;
+    return *labels.insert(Label{std::move(kind), std::move(name)}).first;
+}
 
 TaskStatus Node::Tick() {
     if (!running_) {

@@ -28,8 +28,8 @@ public:
 
     bool running() const { return running_; }
     // The kind the tree file names ("Sequence", a task's registered name) and the authored name, for messages.
-    const std::string& kind() const { return kind_; }
-    const std::string& name() const { return name_; }
+    const std::string& kind() const { return label_->kind; }
+    const std::string& name() const { return label_->name; }
     // The tree component that owns this node.
     BehaviorTree& tree() const { return *tree_; }
 
@@ -50,9 +50,18 @@ protected:
 
 private:
     friend class TreeBuilder;
-    std::string kind_;
-    std::string name_;
+    // Read only for messages, so one shared copy per kind and name: a tick then reads the node's first line and the
+    // derived type's fields right after it, and a thousand trees take a thousand times less of the cache for them.
+    struct Label {
+        std::string kind;
+        std::string name;
+        auto operator<=>(const Label&) const = default;
+    };
+    static const Label& Intern(std::string kind, std::string name);
+    static const Label kUnnamed;
+
     BehaviorTree* tree_ = nullptr;
+    const Label* label_ = &kUnnamed;
     bool running_ = false;
 };
 

@@ -201,8 +201,7 @@ Result<std::unique_ptr<Node>> TreeBuilder::BuildNode(const json& spec, const std
         node = task->create();
         if (auto ok = BuildTask(*node, spec, where); !ok) return tl::unexpected(ok.error());
     }
-    node->kind_ = kind;
-    node->name_ = std::move(name);
+    node->label_ = &Node::Intern(kind, std::move(name));
     node->tree_ = owner_;
     return node;
 }

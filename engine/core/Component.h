@@ -36,6 +36,7 @@ enum HookBits : std::uint32_t {
 };
 template <class T>
 constexpr std::uint32_t HookMaskOf();
+class HookList;
 }  // namespace detail
 
 class Component : public Object {
@@ -123,6 +124,7 @@ protected:
 private:
     friend class SceneObject;
     friend class Engine;
+    friend class detail::HookList;
     template <class T>
     friend std::unique_ptr<T> MakeComponent();
 

@@ -6,16 +6,21 @@
 
 namespace engine::detail {
 
+HookList::Entry HookList::EntryOf(Component* c) {
+    // A component never changes objects, so its owner read once holds for as long as it is listed.
+    return {c->creationOrder(), c, c->owner_};
+}
+
 void HookList::Add(Component* c) {
     if (walking_ > 0) {
-        pending_.push_back({c->creationOrder(), c});
+        pending_.push_back(EntryOf(c));
         ++live_;
         return;
     }
     const std::uint64_t order = c->creationOrder();
     ++live_;
     if (entries_.empty() || entries_.back().order < order) {
-        entries_.push_back({order, c});
+        entries_.push_back(EntryOf(c));
         return;
     }
     auto it = std::lower_bound(entries_.begin(), entries_.end(), order,
@@ -25,10 +30,10 @@ void HookList::Add(Component* c) {
             --tombstones_;
         else
             --live_;  // already present
-        it->component = c;
+        *it = EntryOf(c);
         return;
     }
-    entries_.insert(it, {order, c});
+    entries_.insert(it, EntryOf(c));
 }
 
 void HookList::Remove(Component* c) {

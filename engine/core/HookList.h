@@ -8,6 +8,7 @@
 namespace engine {
 
 class Component;
+class SceneObject;
 
 namespace detail {
 
@@ -22,7 +23,7 @@ public:
         for (size_t i = 0; i < n; ++i) {
             // A walk waits on each component's memory in turn (they lie wherever their objects were made): ask for
             // those a few places on while this one runs.
-            if (i + kAhead < n) Prefetch(entries_[i + kAhead].component);
+            if (i + kAhead < n) Prefetch(entries_[i + kAhead]);
             Component* c = entries_[i].component;
             if (c != nullptr) f(c);
         }
@@ -34,17 +35,25 @@ public:
 
 private:
     static constexpr size_t kAhead = 8;
-    static void Prefetch(const Component* c) {
-        // Its first two lines: the hook's flags and the derived type's first fields.
-        if (c == nullptr) return;  // a removed entry
-        const char* at = reinterpret_cast<const char*>(c);
-        __builtin_prefetch(at);
-        __builtin_prefetch(at + 64);
-    }
     struct Entry {
         std::uint64_t order;
         Component* component;
+        // Its object, which every hook reads for the active flag: kept here so it is asked for with the component
+        // rather than only once the component's own line has come.
+        const SceneObject* owner;
     };
+    static void Prefetch(const Entry& e) {
+        // The first two lines of each: the hook's flags and the derived type's first fields, the object's flags.
+        if (e.component == nullptr) return;  // a removed entry
+        const char* at = reinterpret_cast<const char*>(e.component);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 64);
+        if (e.owner == nullptr) return;
+        at = reinterpret_cast<const char*>(e.owner);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 64);
+    }
+    static Entry EntryOf(Component* c);
     void Settle();
     std::vector<Entry> entries_;
     std::vector<Entry> pending_;

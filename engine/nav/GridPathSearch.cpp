@@ -88,17 +88,16 @@ struct Rays {
 
 void GridPathSearch::Prepare(int nodeCount) {
     const auto n = static_cast<size_t>(nodeCount);
-    if (g_.size() != n) {
-        g_.assign(n, 0);
-        parent_.assign(n, -1);
-        seen_.assign(n, 0);
-        closed_.assign(n, 0);
+    if (cells_.size() != n) {
+        cells_.assign(n, Cell{});
         stamp_ = 0;
     }
     if (++stamp_ == 0) {
         // After 2^32 searches the stamps wrap: start them over.
-        std::fill(seen_.begin(), seen_.end(), 0);
-        std::fill(closed_.begin(), closed_.end(), 0);
+        for (Cell& cell : cells_) {
+            cell.seen = 0;
+            cell.closed = 0;
+        }
         stamp_ = 1;
     }
     open_.clear();
@@ -129,10 +128,7 @@ void GridPathSearch::Search(const GridGraph& graph, int start, int goal, int max
     const int from = graph.PaddedOf(start);
     const int to = graph.PaddedOf(goal);
     const Rays rays{runs.data(), pw, to, to % pw, to / pw};
-    int* g = g_.data();
-    int* parent = parent_.data();
-    std::uint32_t* seen = seen_.data();
-    std::uint32_t* closed = closed_.data();
+    Cell* cells = cells_.data();
     const std::uint32_t stamp = stamp_;
     constexpr Open kNodeMask = (Open{1} << kNodeBits) - 1;
     constexpr int kMaxH = (1 << kHBits) - 1;
@@ -147,9 +143,9 @@ void GridPathSearch::Search(const GridGraph& graph, int start, int goal, int max
     };
     const auto later = std::greater<Open>();
 
-    g[from] = 0;
-    parent[from] = -1;
-    seen[from] = stamp;
+    cells[from].g = 0;
+    cells[from].parent = -1;
+    cells[from].seen = stamp;
     const int h0 = heuristic(from);
     open_.push_back(pack(h0, h0, from));
     int expanded = 0;
@@ -158,17 +154,18 @@ void GridPathSearch::Search(const GridGraph& graph, int start, int goal, int max
         std::pop_heap(open_.begin(), open_.end(), later);
         const int current = static_cast<int>(open_.back() & kNodeMask);
         open_.pop_back();
-        if (closed[current] == stamp) continue;  // a stale entry: the node was reached cheaper since
+        Cell& here = cells[current];
+        if (here.closed == stamp) continue;  // a stale entry: the node was reached cheaper since
         if (current == to) {
             reached = true;
             break;
         }
         if (expanded >= maxExpanded) break;
-        closed[current] = stamp;
+        here.closed = stamp;
         ++expanded;
         // Only the directions an optimal path through here could take on from the way it came.
         std::uint8_t directions = 0xFF;
-        if (const int p = parent[current]; p >= 0) {
+        if (const int p = here.parent; p >= 0) {
             const int px = p % pw, pz = p / pw;
             const int sx = Sign(current % pw - px);
             const int sz = Sign(current / pw - pz);
@@ -191,12 +188,14 @@ void GridPathSearch::Search(const GridGraph& graph, int start, int goal, int max
         for (int d = 0; d < 8; ++d) {
             if ((directions & (1u << d)) == 0) continue;
             const int next = rays.Jump(current, d);
-            if (next < 0 || closed[next] == stamp) continue;
-            const int cost = g[current] + Octile(next % pw - current % pw, next / pw - current / pw);
-            if (seen[next] == stamp && cost >= g[next]) continue;
-            seen[next] = stamp;
-            g[next] = cost;
-            parent[next] = current;
+            if (next < 0) continue;
+            Cell& there = cells[next];
+            if (there.closed == stamp) continue;
+            const int cost = here.g + Octile(next % pw - current % pw, next / pw - current / pw);
+            if (there.seen == stamp && cost >= there.g) continue;
+            there.seen = stamp;
+            there.g = cost;
+            there.parent = current;
             const int h = heuristic(next);
             open_.push_back(pack(cost + h, h, next));
             std::push_heap(open_.begin(), open_.end(), later);
@@ -205,8 +204,8 @@ void GridPathSearch::Search(const GridGraph& graph, int start, int goal, int max
     path.expandedNodes = expanded;
     if (!reached) return;
     // Jump points lie on straight or diagonal lines from each other: fill in the cells between.
-    for (int n = to; n >= 0; n = parent[n]) {
-        const int p = parent[n];
+    for (int n = to; n >= 0; n = cells[n].parent) {
+        const int p = cells[n].parent;
         path.nodes.push_back(graph.IndexOfPadded(n));
         if (p < 0) break;
         const int step = Sign(p % pw - n % pw) + Sign(p / pw - n / pw) * pw;
@@ -215,7 +214,7 @@ void GridPathSearch::Search(const GridGraph& graph, int start, int goal, int max
     }
     std::reverse(path.nodes.begin(), path.nodes.end());
     path.status = PathStatus::Complete;
-    lastCost_ = g[to];
+    lastCost_ = cells[to].g;
 }
 
 }  // namespace engine

@@ -34,10 +34,15 @@ private:
     static constexpr int kFBits = 64 - kNodeBits - kHBits;
     void Prepare(int nodeCount);
 
-    std::vector<int> g_;
-    std::vector<int> parent_;
-    std::vector<std::uint32_t> seen_;    // the search stamp when the node was first reached
-    std::vector<std::uint32_t> closed_;  // the search stamp when the node was expanded
+    // What a search knows of one node, side by side: a node reached is read and written in one cache line, where
+    // four tables would cost four on a grid too large for the cache.
+    struct Cell {
+        int g = 0;
+        int parent = -1;
+        std::uint32_t seen = 0;    // the search stamp when the node was first reached
+        std::uint32_t closed = 0;  // the search stamp when the node was expanded
+    };
+    std::vector<Cell> cells_;
     std::vector<Open> open_;
     std::uint32_t stamp_ = 0;
     int lastCost_ = 0;

@@ -358,9 +358,35 @@ bool PhysicsWorld::WantsContact(const Collider& a, const Collider& b) {
     return IsDynamic(ra) || IsDynamic(rb);
 }
 
+namespace {
+
+// The walk over every collider of a step reads each collider's record, its component and its object, which lie
+// wherever they were made: each is asked for a few colliders ahead, the next one's address read from the last.
+constexpr size_t kAhead = 8;
+
+void PrefetchLines(const void* at) {
+    __builtin_prefetch(at);
+    __builtin_prefetch(static_cast<const char*>(at) + 64);
+}
+
+void PrefetchAhead(const std::vector<ColliderNative*>& colliders, size_t i) {
+    const size_t n = colliders.size();
+    if (i + 3 * kAhead < n) {
+        const ColliderNative* far = colliders[i + 3 * kAhead];
+        PrefetchLines(far);
+        __builtin_prefetch(&far->body);
+    }
+    if (i + 2 * kAhead < n) PrefetchLines(colliders[i + 2 * kAhead]->owner);
+    if (i + kAhead < n) PrefetchLines(&colliders[i + kAhead]->owner->sceneObject());
+}
+
+}  // namespace
+
 void PhysicsWorld::Step(float dt) {
     attached_.clear();
-    for (ColliderNative* n : colliders_) {
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        PrefetchAhead(colliders_, i);
+        ColliderNative* n = colliders_[i];
         // A collider that became a trigger, whose body came, went or turned kinematic, or whose layer or excluded
         // layers changed, is paired anew.
         if (PairClassOf(*n) != n->pairClass || n->owner->sceneObject().layer() != n->layer ||

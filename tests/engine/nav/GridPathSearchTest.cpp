@@ -236,4 +236,35 @@ TEST(GridPathSearchCheapestTest, SeesTheGraphChangeBetweenSearches) {
     }
 }
 
+// One search object serves graphs of different sizes in turn (the game's and a building's, say): what it kept of the
+// last graph's nodes must never leak into the next search.
+TEST(GridPathSearchCheapestTest, OneSearchServesGraphsOfDifferentSizesInTurn) {
+    std::mt19937 random(11);
+    std::vector<engine::GridGraph> graphs;
+    graphs.reserve(4);
+    for (const auto& [w, d] : std::vector<std::pair<int, int>>{{30, 20}, {8, 6}, {30, 20}, {12, 40}}) {
+        graphs.emplace_back(vexa::test::UnitGrid(w, d));
+        for (int i = 0; i < graphs.back().nodeCount(); ++i)
+            graphs.back().SetNode(i, random() % 100 >= 25, 0.0f);
+    }
+    GridPathSearch search;
+    NavPath path;
+    int found = 0;
+    for (int request = 0; request < 80; ++request) {
+        const engine::GridGraph& graph = graphs[static_cast<size_t>(request) % graphs.size()];
+        const int a = static_cast<int>(random() % static_cast<unsigned>(graph.nodeCount()));
+        const int b = static_cast<int>(random() % static_cast<unsigned>(graph.nodeCount()));
+        if (!graph.node(a).walkable || !graph.node(b).walkable) continue;
+        search.Search(graph, a, b, 100000, path);
+        const int expected = ReferenceCost(graph, a, b);
+        ASSERT_EQ(path.status == PathStatus::Complete, expected >= 0) << "request " << request;
+        if (expected < 0) continue;
+        ++found;
+        EXPECT_EQ(search.lastCost(), expected) << "request " << request;
+        EXPECT_EQ(CostOf(graph, path.nodes), expected) << "request " << request;
+        ExpectWalkableSteps(graph, path.nodes);
+    }
+    EXPECT_GT(found, 20);
+}
+
 }  // namespace
