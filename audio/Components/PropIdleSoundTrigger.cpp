@@ -15,7 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistrar.h"
-#include "framework/utils/Random.h"
+#include "framework/utils/SoundRandom.h"
 
 namespace vexa {
 
@@ -44,7 +44,8 @@ void PropIdleSoundTrigger::Start() {
     source->pitch = effect->pitch;
     source->volume = effect->volume;
     source->playOnAwake = false;
-    source->SetClip(effect->clips[static_cast<size_t>(Random::Range(0, static_cast<int>(effect->clips.size())))].Get());
+    source->SetClip(
+        effect->clips[static_cast<size_t>(SoundRandom::Range(0, static_cast<int>(effect->clips.size())))].Get());
     _movingAudioSource = source;
     PlaySource();
     if (Audio* audio = Audio::Instance())

@@ -68,6 +68,12 @@ void AnimationState::SetEvents(AnimationEventSequence events) {
     ++timeVersion_;
 }
 
+AnimationClip* AnimationState::EventClip(std::size_t index, float& length) const {
+    if (index != 0) return nullptr;
+    length = Length();
+    return Clip();
+}
+
 void AnimationState::UpdateFade(float deltaTime) {
     if (fadeSpeed_ <= 0.0f) return;
     const float step = fadeSpeed_ * deltaTime;
@@ -118,8 +124,10 @@ void AnimationState::FireEvents(float from, float to) {
             call(events_[i].callback);
             if (stale()) return;
         }
-        if (AnimationClip* clip = Clip(); clip != nullptr && !clip->events.empty() && player_ != nullptr) {
-            const float length = Length();
+        for (std::size_t c = 0; player_ != nullptr && c < EventClipCount(); ++c) {
+            float length = 0.0f;
+            AnimationClip* clip = EventClip(c, length);
+            if (clip == nullptr) continue;
             for (const AnimationEvent& e : clip->events) {
                 const float at = length > 0.0f ? e.time / length : 0.0f;
                 if (!InRange(base + at, from, to, includeFrom)) continue;

@@ -2,6 +2,7 @@
 // event sequence it raises. The player owns its states; a pointer to one stays valid while the player lives.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/anim/AnimationEventSequence.h"
@@ -52,6 +53,10 @@ public:
 protected:
     // After the time moved, so a mixer can carry its children along.
     virtual void OnTimeChanged() {}
+    // The clips whose authored events this state raises, each with the length its event times are counted in (a
+    // plain state's own clip; a mixer's weighted children). A slot may give none.
+    virtual std::size_t EventClipCount() const { return Clip() != nullptr ? 1 : 0; }
+    virtual AnimationClip* EventClip(std::size_t index, float& length) const;
     // For a length that changed under the state (a mixer's blend): the same point of the pass, no events, no jump.
     void RescaleTime(float normalized, float length) { time_ = normalized * length; }
 

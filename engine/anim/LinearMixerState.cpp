@@ -63,6 +63,13 @@ bool LinearMixerState::IsLooping() const {
     return false;
 }
 
+AnimationClip* LinearMixerState::EventClip(std::size_t index, float& length) const {
+    const ClipState* child = GetChild(index);
+    if (child == nullptr || child->Weight() <= 0.0f) return nullptr;
+    length = child->Length();
+    return child->Clip();
+}
+
 void LinearMixerState::OnTimeChanged() {
     const float normalized = NormalizedTime();
     for (auto& child : children_)

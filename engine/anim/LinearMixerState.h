@@ -28,6 +28,9 @@ public:
 
 protected:
     void OnTimeChanged() override;
+    // Each weighted child raises its own clip's events at its own clip times: a walk's steps sound while it blends.
+    std::size_t EventClipCount() const override { return children_.size(); }
+    AnimationClip* EventClip(std::size_t index, float& length) const override;
 
 private:
     void UpdateChildWeights();

@@ -2,47 +2,24 @@
 
 #include <utility>
 
+#include "framework/utils/RandomDraws.h"
+
 namespace vexa {
-namespace {
-
-std::uint32_t Next() {
-    return engine::RandomGenerator::Next();
-}
-
-// 24 random bits spread over [0, 1] so that both ends can be drawn.
-float UnitInclusive() {
-    return static_cast<float>(Next() >> 8) / static_cast<float>((1u << 24) - 1u);
-}
-
-}  // namespace
 
 int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(RangeInt64(minInclusive, maxExclusive));
 }
 
 std::int64_t Random::RangeInt64(std::int64_t minInclusive, std::int64_t maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
-    // Unsigned arithmetic: the span of two int64 values can exceed the signed range.
-    const std::uint64_t span = static_cast<std::uint64_t>(maxExclusive) - static_cast<std::uint64_t>(minInclusive);
-    std::uint64_t offset;
-    if (span <= (std::uint64_t{1} << 32)) {
-        offset = (static_cast<std::uint64_t>(Next()) * span) >> 32;
-    } else {
-        const std::uint64_t high = Next();
-        const std::uint64_t low = Next();
-        offset = ((high << 32) | low) % span;
-    }
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(minInclusive) + offset);
+    return random_draws::RangeInt64(&engine::RandomGenerator::Next, minInclusive, maxExclusive);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-    const float t = UnitInclusive();
-    if (t >= 1.0f) return maxInclusive;  // exact at the top, whatever the rounding of the blend
-    return minInclusive + (maxInclusive - minInclusive) * t;
+    return random_draws::RangeFloat(&engine::RandomGenerator::Next, minInclusive, maxInclusive);
 }
 
 float Random::value() {
-    return UnitInclusive();
+    return random_draws::UnitInclusive(&engine::RandomGenerator::Next);
 }
 
 engine::Vector2 Random::insideUnitCircle() {

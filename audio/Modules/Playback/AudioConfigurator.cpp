@@ -15,7 +15,7 @@
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
-#include "framework/utils/Random.h"
+#include "framework/utils/SoundRandom.h"
 
 namespace vexa {
 
@@ -35,7 +35,7 @@ void AudioConfigurator::ConfigureAudioSource(engine::AudioSource* source, const 
     engine::AudioClip* clip = nullptr;
     if (clipIndex >= 0 && clipIndex < static_cast<int>(effect->clips.size())) clip = effect->clips[clipIndex].Get();
     source->SetClip(clip);
-    const float pitch = effect->pitchRange ? Random::Range(effect->pitchSlider.x, effect->pitchSlider.y)
+    const float pitch = effect->pitchRange ? SoundRandom::Range(effect->pitchSlider.x, effect->pitchSlider.y)
                                            : std::clamp(effect->pitch, -3.0f, 3.0f);
     source->pitch = pitch * pitchMultiplier;
     source->loop = effect->loop;

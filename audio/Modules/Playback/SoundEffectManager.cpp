@@ -16,7 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "framework/utils/Random.h"
+#include "framework/utils/SoundRandom.h"
 
 namespace vexa {
 namespace {
@@ -232,12 +232,12 @@ int SoundEffectManager::ChooseClipIndex(const SoundEffect* effect, bool forceSpe
         DebugAudio::LogWarning("Invalid clip index " + std::to_string(index) + " for '" + effect->name() + "'.");
         return -1;
     }
-    int drawn = Random::Range(0, count);
+    int drawn = SoundRandom::Range(0, count);
     if (effect->mode != SoundEffect::Mode::RandomButNoRepeat || count < 2) return drawn;
     auto it = _lastClipIndices.find(effect);
     const int last = it != _lastClipIndices.end() ? it->second : 0;
     for (int redraws = 0; drawn == last && redraws < 10; ++redraws)
-        drawn = Random::Range(0, count);
+        drawn = SoundRandom::Range(0, count);
     _lastClipIndices[effect] = drawn;
     return drawn;
 }
@@ -259,7 +259,7 @@ bool SoundEffectManager::StartConfiguredSource(SoundEffect* effect, engine::Audi
                              ? std::min(effect->fadeInDuration, clip->length() / std::abs(source->pitch) * 0.95f)
                              : 0.0f;
     if (effect->playDelayed) {
-        const float delay = Random::Range(effect->playDelayedSlider.x, effect->playDelayedSlider.y);
+        const float delay = SoundRandom::Range(effect->playDelayedSlider.x, effect->playDelayedSlider.y);
         source->PlayDelayed(delay);
         AudioSourcePool& pool = item.Is3D ? _pool3D : _pool2D;
         pool.MarkAsDelayed(source, engine::Time::realtimeSinceStartup() + delay);

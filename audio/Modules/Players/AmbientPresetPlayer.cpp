@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistrar.h"
-#include "framework/utils/Random.h"
+#include "framework/utils/SoundRandom.h"
 
 namespace vexa {
 
@@ -108,8 +108,8 @@ void AmbientPresetPlayer::Update() {
         layer.timer += dt;
         if (!(layer.nextPlayTime < layer.timer)) continue;
         layer.timer = 0.0f;
-        layer.nextPlayTime = Random::Range(layer.minTimeBetweenPlays, layer.maxTimeBetweenPlays);
-        SoundEffect* effect = layer.soundEffects[static_cast<size_t>(Random::Range(0, count))].Get();
+        layer.nextPlayTime = SoundRandom::Range(layer.minTimeBetweenPlays, layer.maxTimeBetweenPlays);
+        SoundEffect* effect = layer.soundEffects[static_cast<size_t>(SoundRandom::Range(0, count))].Get();
         layer._currentEffect = effect;
         if (IAudioPlayback* playback = Audio::CurrentPlayback()) playback->Play2D(effect);
     }

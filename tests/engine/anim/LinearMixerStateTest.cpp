@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/anim/LinearMixerTransition.h"
+#include "engine/reflect/TypeRegistrar.h"
 #include "tests/engine/anim/AnimFixture.h"
 
 namespace {
@@ -76,3 +79,82 @@ TEST_F(LinearMixerStateTest, ReplayingKeepsTheParameterItWasLeftAt) {
 }
 
 }  // namespace
+
+namespace vexa::test::anim {
+
+// Takes the child clips' authored steps.
+class MixerStepReceiver : public engine::Component {
+public:
+    std::vector<int> steps;
+    void Step(int foot) { steps.push_back(foot); }
+    static void Reflect(engine::TypeBuilder<MixerStepReceiver>& t) { t.Method("Step", &MixerStepReceiver::Step); }
+};
+
+namespace {
+const engine::TypeRegistrar<MixerStepReceiver> stepRegistrar("AnimTest.MixerStepReceiver");
+
+class LinearMixerEventsTest : public AnimFixture {
+protected:
+    void SetUp() override {
+        AnimFixture::SetUp();
+        receiver = object->AddComponent<MixerStepReceiver>();
+        engine::AnimationClip* idle = Clip("Idle", 1.0f, true);
+        idle->events = {{0.5f, "Step", 0.0f, 9, ""}};
+        engine::AnimationClip* walk = Clip("Walk", 1.0f, true);
+        walk->events = {{0.0f, "Step", 0.0f, 0, ""}, {0.25f, "Step", 0.0f, 1, ""}, {0.75f, "Step", 0.0f, 2, ""}};
+        engine::AnimationClip* run = Clip("Run", 0.5f, true);
+        run->events = {{0.25f, "Step", 0.0f, 3, ""}};
+        transition.animations = {{idle, 0.0f}, {walk, 1.0f}, {run, 2.0f}};
+    }
+    engine::LinearMixerState* Play(float parameter) {
+        transition.defaultParameter = parameter;
+        return dynamic_cast<engine::LinearMixerState*>(player->Play(transition, 0.0f));
+    }
+    engine::LinearMixerTransition transition;
+    MixerStepReceiver* receiver = nullptr;
+};
+
+TEST_F(LinearMixerEventsTest, AWeightedChildRaisesItsClipsEventsOnceAPassAcrossTheLoopWrap) {
+    const struct {
+        const char* name;
+        double frame;  // seconds a frame; the walk alone runs 1 s a pass
+        int frames;
+        std::vector<int> steps;
+    } cases[] = {
+        {"quarter frames", 0.25, 8, {0, 1, 2, 0, 1, 2, 0}},
+        // A frame that ends exactly on the wrap raises the next pass's start once, not again on the frame after.
+        {"half frames", 0.5, 4, {0, 1, 2, 0, 1, 2, 0}},
+        {"frames across the wrap", 0.3, 7, {0, 1, 2, 0, 1, 2, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->Stop();
+        receiver->steps.clear();
+        ASSERT_NE(Play(1.0f), nullptr);
+        Frames(c.frames, c.frame);
+        EXPECT_EQ(receiver->steps, c.steps);
+    }
+}
+
+TEST_F(LinearMixerEventsTest, ABlendRaisesEachWeightedChildsEventsAtItsOwnClipTimesAndNoneOfTheSilentOnes) {
+    // Half walk, half run: one pass of the blend takes 0.75 s; the walk's steps sit at its quarters, the run's at its
+    // half, and the idle, at weight 0, says nothing.
+    engine::LinearMixerState* mixer = Play(1.5f);
+    ASSERT_NE(mixer, nullptr);
+    Frames(9, 0.075);
+    EXPECT_EQ(receiver->steps, (std::vector<int>{0, 1, 3, 2}));
+}
+
+TEST_F(LinearMixerEventsTest, AChildThatGainsOrLosesItsWeightStartsOrStopsRaisingEvents) {
+    engine::LinearMixerState* mixer = Play(0.0f);
+    ASSERT_NE(mixer, nullptr);
+    Frames(4, 0.25);  // the idle alone: its step at half time
+    EXPECT_EQ(receiver->steps, (std::vector<int>{9}));
+    receiver->steps.clear();
+    mixer->SetParameter(2.0f);  // the run alone, from the same point of the pass
+    Frames(8, 0.125);           // two of its 0.5 s passes
+    EXPECT_EQ(receiver->steps, (std::vector<int>{3, 3}));
+}
+
+}  // namespace
+}  // namespace vexa::test::anim

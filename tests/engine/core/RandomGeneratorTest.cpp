@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "tests/support/EngineFixture.h"
 
@@ -43,6 +44,47 @@ TEST_F(RandomGeneratorTest, AReplacedSourceIsDrawnUntilItIsPutBackAndAResetPutsI
     RandomGenerator::SetSourceForTests([] { return 0u; });
     RandomGenerator::ResetForTests();
     EXPECT_EQ(RandomGenerator::Next(), std::mt19937(RandomGenerator::kTestSeed)());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::uint32_t> EffectsDraws(int count) {
+    std::vector<std::uint32_t> draws;
+    for (int i = 0; i < count; ++i)
+        draws.push_back(RandomGenerator::NextForEffects());
+    return draws;
+}
+
+TEST_F(RandomGeneratorTest, TheEffectsStreamFollowsTheSeedAndNeverMovesTheGamesStream) {
+    RandomGenerator::Seed(42);
+    const std::vector<std::uint32_t> first = EffectsDraws(5);
+    RandomGenerator::Seed(42);
+    std::mt19937 reference(42);
+    std::vector<std::uint32_t> again;
+    for (int i = 0; i < 5; ++i) {
+        again.push_back(RandomGenerator::NextForEffects());
+        EXPECT_EQ(RandomGenerator::Next(), reference()) << "effects draw " << i << " moved the game's stream";
+    }
+    EXPECT_EQ(again, first) << "the same seed repeats the effects' draws whatever the game drew between";
+
+    std::mt19937 game(42);
+    std::vector<std::uint32_t> gameDraws;
+    for (int i = 0; i < 5; ++i)
+        gameDraws.push_back(game());
+    EXPECT_NE(first, gameDraws) << "the effects' stream is not a copy of the game's";
+    RandomGenerator::Seed(43);
+    EXPECT_NE(EffectsDraws(5), first);
+}
+
+TEST_F(RandomGeneratorTest, AReplacedSourceFeedsTheEffectsStreamTooAndAResetReseedsIt) {
+    RandomGenerator::SetSourceForTests([] { return 7u; });
+    EXPECT_EQ(RandomGenerator::NextForEffects(), 7u);
+    RandomGenerator::ResetForTests();
+    const std::vector<std::uint32_t> afterReset = EffectsDraws(3);
+    RandomGenerator::Seed(RandomGenerator::kTestSeed);
+    EXPECT_EQ(EffectsDraws(3), afterReset);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The start-up scene's audio object as the game ships it, beside the player template and the marked ground cut from
-// the shipped scenes: the game hears from the player, his footsteps sound of the ground he stands on, a gunner's wreck
-// crashes as it appears, and flying currency counts with the pickup's sound.
+// The start-up scene's audio object as the game ships it, beside the player template and the places' marked areas
+// and ground cut from the shipped scenes: the game hears from the player, his footsteps sound of the ground he
+// stands on, entering another place switches its ambience, a gunner's wreck crashes as it appears, and flying
+// currency counts with the pickup's sound.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,14 +10,21 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/Modules/Core/Audio.h"
+#include "audio/Modules/DynamicAmbience/DynamicAmbience.h"
 #include "audio/Modules/DynamicFootsteps/DynamicFootsteps.h"
 #include "audio/Modules/DynamicListener/DynamicListener.h"
 #include "audio/Modules/Playback/AudioPlayback.h"
 #include "audio/Modules/Playback/IFlyingCurrencySounds.h"
 #include "audio/Modules/Playback/SoundEffectManager.h"
+#include "audio/Modules/Players/AmbientPresetPlayer.h"
+#include "audio/Modules/Players/MusicPlayer.h"
+#include "audio/Scriptables/AmbientSoundPreset.h"
+#include "audio/Scriptables/AmbientTriggerType.h"
 #include "audio/Scriptables/SoundEffect.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioReverbZone.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRoot.h"
 #include "engine/content/Instantiate.h"
@@ -26,6 +35,8 @@
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/save/Save.h"
+#include "game/actors/player/Player.h"
+#include "game/actors/player/PlayerInput.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ShippedSceneCut.h"
 
@@ -76,6 +87,9 @@ protected:
     int Playing(const SoundEffect* effect) const {
         return playback_->soundEffectManager()->tracker().CountPlaying(effect);
     }
+    // Long enough for the next area check, which comes every half second of game time.
+    void AwaitAreaCheck() { Frames(40); }
+
     Audio* audio_ = nullptr;
     AudioPlayback* playback_ = nullptr;
 };
@@ -89,6 +103,74 @@ TEST_F(ShippedAudioModulesTest, TheAudioObjectHoldsEveryModuleTheGameReaches) {
     ASSERT_NE(steps, nullptr);
     EXPECT_NE(&steps->sceneObject(), &audio_->sceneObject());
     EXPECT_TRUE(Logged(engine::LogType::Warning).empty()) << Logged(engine::LogType::Warning).front();
+}
+
+TEST_F(ShippedAudioModulesTest, TheAreaModuleRidesOnAnObjectOfItsOwn) {
+    auto* areas = dynamic_cast<DynamicAmbience*>(audio_->AmbientSurfaceDetection());
+    auto* steps = dynamic_cast<DynamicFootsteps*>(audio_->Footsteps());
+    ASSERT_NE(areas, nullptr);
+    ASSERT_NE(steps, nullptr);
+    // It moves onto the player too, so neither the audio object nor the footsteps' object may carry it.
+    EXPECT_NE(&areas->sceneObject(), &audio_->sceneObject());
+    EXPECT_NE(&areas->sceneObject(), &steps->sceneObject());
+    EXPECT_TRUE(Logged(engine::LogType::Warning).empty()) << Logged(engine::LogType::Warning).front();
+}
+
+TEST_F(ShippedAudioModulesTest, EnteringAnAreaSwitchesTheAmbience) {
+    auto* presets = dynamic_cast<AmbientPresetPlayer*>(audio_->AmbientPresetPlayer());
+    auto* areas = dynamic_cast<DynamicAmbience*>(audio_->AmbientSurfaceDetection());
+    ASSERT_NE(presets, nullptr);
+    ASSERT_NE(areas, nullptr);
+    Build(ShippedSubtree("scenes/__VexaBase.json", "AmbientAreas"));
+    engine::SceneObject* player = SpawnPlayer({0.0f, 0.0f, -6.0f});
+    ASSERT_NE(player, nullptr);
+    struct Case {
+        const char* where;
+        const char* scene;     // whose marked place is cut in first, standing at the root; none: nothing new
+        const char* areaRoot;  // the cut's object
+        engine::Vector3 at;
+        const char* area;
+        const char* preset;
+    } cases[] = {
+        {"in the base", nullptr, nullptr, {0.0f, 0.0f, -6.0f}, "BaseGrounds", "Base"},
+        {"in the first raid's yard",
+         "scenes/__Raid_01.json",
+         "AmbientArea",
+         {0.0f, 0.0f, 60.0f},
+         "RaidGrounds",
+         "Raid"},
+        {"on the way back", nullptr, nullptr, {0.0f, 0.0f, 35.0f}, "Open", "Default"},
+        {"back in the base's corner", nullptr, nullptr, {-18.0f, 0.0f, 18.0f}, "BaseGrounds", "Base"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        if (c.scene != nullptr) Build(ShippedSubtree(c.scene, c.areaRoot));
+        player->transform().SetPosition(c.at);
+        AwaitAreaCheck();
+        ASSERT_NE(areas->currentAreaType(), nullptr);
+        EXPECT_EQ(areas->currentAreaType()->path(), std::string("assets/audio/areas/") + c.area + ".json");
+        ASSERT_NE(presets->currentPreset(), nullptr);
+        EXPECT_EQ(presets->currentPreset()->path(), std::string("assets/audio/ambience/") + c.preset + ".json");
+        EXPECT_EQ(areas->reverbZone() != nullptr && areas->reverbZone()->enabled(),
+                  presets->currentPreset()->ApplyReverb);
+    }
+    EXPECT_TRUE(Logged(engine::LogType::Warning).empty()) << Logged(engine::LogType::Warning).front();
+}
+
+TEST_F(ShippedAudioModulesTest, TheFarmsFieldsSwitchToTheFarmsMusic) {
+    auto* presets = dynamic_cast<AmbientPresetPlayer*>(audio_->AmbientPresetPlayer());
+    auto* music = dynamic_cast<MusicPlayer*>(audio_->MusicPlayer());
+    ASSERT_NE(presets, nullptr);
+    ASSERT_NE(music, nullptr);
+    Build(ShippedSubtree("scenes/__Raid_02.json", "AmbientArea"));
+    SpawnPlayer({3.0f, 0.0f, 55.0f});
+    AwaitAreaCheck();
+    ASSERT_NE(presets->currentPreset(), nullptr);
+    EXPECT_EQ(presets->currentPreset()->path(), "assets/audio/ambience/Farm.json");
+    Frames(240);
+    EXPECT_EQ(music->currentState(), "Farm");
+    ASSERT_NE(music->legacy().active(), nullptr);
+    EXPECT_TRUE(music->legacy().active()->isPlaying());
 }
 
 TEST_F(ShippedAudioModulesTest, TheGameHearsFromThePlayerAndTheRevealedObjectDuringAReveal) {
@@ -154,6 +236,50 @@ TEST_F(ShippedAudioModulesTest, APlayersFootstepSoundsOfTheGroundUnderHim) {
         EXPECT_LT(glm::distance(sources.front()->transform().position(), c.at), 0.01f) << "at his feet";
         EXPECT_GT(sources.front()->spatialBlend, 0.0f);
     }
+}
+
+TEST_F(ShippedAudioModulesTest, WalkingThePlayerSoundsHisStepsAndStandingStillDoesNot) {
+    SoundEffect* groundStep = Effect("assets/audio/footsteps/GroundStep.json");
+    ASSERT_NE(groundStep, nullptr);
+    // The stick turns with the main camera.
+    engine::SceneObject* eye = engine::SceneObject::Create("MainCamera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<engine::Camera>();
+    Build(ShippedSubtree("scenes/__VexaBase.json", "FootstepSurfaces"));
+    engine::SceneObject* player = SpawnPlayer({0.0f, 0.0f, -6.0f});
+    ASSERT_NE(player, nullptr);
+    Player* body = player->GetComponent<Player>();
+    ASSERT_NE(body, nullptr);
+    // As the level does once it has placed him.
+    body->Init();
+    body->Revive();
+    const engine::Vector3 start = player->transform().position();
+    struct Case {
+        const char* what;
+        engine::Vector2 stick;
+        bool steps;
+    } cases[] = {{"standing", {0.0f, 0.0f}, false}, {"walking", {0.0f, 1.0f}, true}, {"stopped", {0.0f, 0.0f}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Settle into the pace first, then listen from silence.
+        for (int i = 0; i < 30; ++i) {
+            PlayerInput::SendInput(c.stick);
+            Tick();
+        }
+        playback_->StopAllSoundEffects(groundStep);
+        Frames(6);
+        int heard = 0;
+        for (int i = 0; i < 60; ++i) {
+            PlayerInput::SendInput(c.stick);
+            Tick();
+            heard = std::max(heard, Playing(groundStep));
+        }
+        EXPECT_EQ(heard > 0, c.steps);
+    }
+    PlayerInput::SendInput(engine::Vector2(0.0f));
+    engine::Vector3 moved = player->transform().position() - start;
+    moved.y = 0.0f;
+    EXPECT_GT(glm::length(moved), 1.0f) << "he walked";
 }
 
 TEST_F(ShippedAudioModulesTest, AGunnersWreckCrashesAsItAppears) {
