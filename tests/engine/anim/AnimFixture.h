@@ -8,9 +8,20 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reflect/TypeRegistrar.h"
 #include "tests/support/EngineFixture.h"
 
 namespace vexa::test::anim {
+
+// Takes a clip's authored "Step" events.
+class StepReceiver : public engine::Component {
+public:
+    std::vector<int> steps;
+    void Step(int foot) { steps.push_back(foot); }
+    static void Reflect(engine::TypeBuilder<StepReceiver>& t) { t.Method("Step", &StepReceiver::Step); }
+};
+
+inline const engine::TypeRegistrar<StepReceiver> stepReceiverRegistrar("AnimTest.StepReceiver");
 
 class AnimFixture : public EngineFixture {
 protected:

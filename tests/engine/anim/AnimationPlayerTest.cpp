@@ -11,16 +11,7 @@
 
 namespace vexa::test::anim {
 
-// Takes a clip's authored events.
-class StepReceiver : public engine::Component {
-public:
-    std::vector<int> steps;
-    void Step(int foot) { steps.push_back(foot); }
-    static void Reflect(engine::TypeBuilder<StepReceiver>& t) { t.Method("Step", &StepReceiver::Step); }
-};
-
 namespace {
-const engine::TypeRegistrar<StepReceiver> registrar("AnimTest.StepReceiver");
 
 class AnimationPlayerTest : public AnimFixture {};
 

@@ -82,22 +82,13 @@ TEST_F(LinearMixerStateTest, ReplayingKeepsTheParameterItWasLeftAt) {
 
 namespace vexa::test::anim {
 
-// Takes the child clips' authored steps.
-class MixerStepReceiver : public engine::Component {
-public:
-    std::vector<int> steps;
-    void Step(int foot) { steps.push_back(foot); }
-    static void Reflect(engine::TypeBuilder<MixerStepReceiver>& t) { t.Method("Step", &MixerStepReceiver::Step); }
-};
-
 namespace {
-const engine::TypeRegistrar<MixerStepReceiver> stepRegistrar("AnimTest.MixerStepReceiver");
 
 class LinearMixerEventsTest : public AnimFixture {
 protected:
     void SetUp() override {
         AnimFixture::SetUp();
-        receiver = object->AddComponent<MixerStepReceiver>();
+        receiver = object->AddComponent<StepReceiver>();
         engine::AnimationClip* idle = Clip("Idle", 1.0f, true);
         idle->events = {{0.5f, "Step", 0.0f, 9, ""}};
         engine::AnimationClip* walk = Clip("Walk", 1.0f, true);
@@ -111,7 +102,7 @@ protected:
         return dynamic_cast<engine::LinearMixerState*>(player->Play(transition, 0.0f));
     }
     engine::LinearMixerTransition transition;
-    MixerStepReceiver* receiver = nullptr;
+    StepReceiver* receiver = nullptr;
 };
 
 TEST_F(LinearMixerEventsTest, AWeightedChildRaisesItsClipsEventsOnceAPassAcrossTheLoopWrap) {

@@ -185,28 +185,35 @@ int ReferenceCost(const engine::GridGraph& graph, int start, int goal) {
     return -1;
 }
 
-TEST(GridPathSearchCheapestTest, MatchesAPlainDijkstraOnAClutteredGrid) {
-    engine::GridGraph graph(vexa::test::UnitGrid(40, 30));
-    std::mt19937 random(3);
-    for (int i = 0; i < graph.nodeCount(); ++i)
-        graph.SetNode(i, random() % 100 >= 28, 0.0f);
+// Asks random requests of the graphs in turn, through one search object, and checks each answer against the plain
+// reference; returns how many requests found a path.
+int ExpectCheapestAnswers(const std::vector<const engine::GridGraph*>& graphs, std::mt19937& random, int requests) {
     GridPathSearch search;
     NavPath path;
     int found = 0;
-    for (int request = 0; request < 60; ++request) {
+    for (int request = 0; request < requests; ++request) {
+        const engine::GridGraph& graph = *graphs[static_cast<size_t>(request) % graphs.size()];
         const int a = static_cast<int>(random() % static_cast<unsigned>(graph.nodeCount()));
         const int b = static_cast<int>(random() % static_cast<unsigned>(graph.nodeCount()));
         if (!graph.node(a).walkable || !graph.node(b).walkable) continue;
         search.Search(graph, a, b, 100000, path);
         const int expected = ReferenceCost(graph, a, b);
-        ASSERT_EQ(path.status == PathStatus::Complete, expected >= 0) << "request " << request;
-        if (expected < 0) continue;
+        EXPECT_EQ(path.status == PathStatus::Complete, expected >= 0) << "request " << request;
+        if (expected < 0 || path.status != PathStatus::Complete) continue;
         ++found;
         EXPECT_EQ(search.lastCost(), expected) << "request " << request;
         EXPECT_EQ(CostOf(graph, path.nodes), expected) << "request " << request;
         ExpectWalkableSteps(graph, path.nodes);
     }
-    EXPECT_GT(found, 10);
+    return found;
+}
+
+TEST(GridPathSearchCheapestTest, MatchesAPlainDijkstraOnAClutteredGrid) {
+    engine::GridGraph graph(vexa::test::UnitGrid(40, 30));
+    std::mt19937 random(3);
+    for (int i = 0; i < graph.nodeCount(); ++i)
+        graph.SetNode(i, random() % 100 >= 28, 0.0f);
+    EXPECT_GT(ExpectCheapestAnswers({&graph}, random, 60), 10);
 }
 
 // The search reads straight runs the graph keeps between changes: a wall put up or taken down between two searches
@@ -247,24 +254,10 @@ TEST(GridPathSearchCheapestTest, OneSearchServesGraphsOfDifferentSizesInTurn) {
         for (int i = 0; i < graphs.back().nodeCount(); ++i)
             graphs.back().SetNode(i, random() % 100 >= 25, 0.0f);
     }
-    GridPathSearch search;
-    NavPath path;
-    int found = 0;
-    for (int request = 0; request < 80; ++request) {
-        const engine::GridGraph& graph = graphs[static_cast<size_t>(request) % graphs.size()];
-        const int a = static_cast<int>(random() % static_cast<unsigned>(graph.nodeCount()));
-        const int b = static_cast<int>(random() % static_cast<unsigned>(graph.nodeCount()));
-        if (!graph.node(a).walkable || !graph.node(b).walkable) continue;
-        search.Search(graph, a, b, 100000, path);
-        const int expected = ReferenceCost(graph, a, b);
-        ASSERT_EQ(path.status == PathStatus::Complete, expected >= 0) << "request " << request;
-        if (expected < 0) continue;
-        ++found;
-        EXPECT_EQ(search.lastCost(), expected) << "request " << request;
-        EXPECT_EQ(CostOf(graph, path.nodes), expected) << "request " << request;
-        ExpectWalkableSteps(graph, path.nodes);
-    }
-    EXPECT_GT(found, 20);
+    std::vector<const engine::GridGraph*> turns;
+    for (const auto& graph : graphs)
+        turns.push_back(&graph);
+    EXPECT_GT(ExpectCheapestAnswers(turns, random, 80), 20);
 }
 
 }  // namespace
