@@ -21,8 +21,12 @@ public:
     // Null when the type has no preset (blinkers then use their own default).
     const vexa::BlinkSettings* GetBlinkSettings(BlinkType type) const;
 
-    // The materials whose shader shows a blink.
-    const std::vector<std::string>& BlinkMaterials() const { return _blinkMaterials; }
+    // The shader properties a blinking material has: 0 to 1 toward the colour.
+    static constexpr const char* BlinkValueProperty = "_BlinkValue";
+    static constexpr const char* BlinkColorProperty = "_BlinkColor";
+
+    // Declares the materials whose shader shows a blink.
+    void OnLoaded() override;
 
     static void Reflect(engine::TypeBuilder<BlinkSettingsDatabase>& t);
 

@@ -1,6 +1,5 @@
 #include "game/core/vfx/Blinker.h"
 
-#include "engine/app/MaterialTint.h"
 #include "engine/app/Shader.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
@@ -32,19 +31,7 @@ void Blinker::Awake() {
 void Blinker::Init() {
     _blinkValuePropertyId = engine::Shader::PropertyToID(BlinkValueProperty);
     _blinkColorPropertyId = engine::Shader::PropertyToID(BlinkColorProperty);
-    DeclareBlinkMaterials();
     CollectRenderers();
-}
-
-void Blinker::DeclareBlinkMaterials() {
-    // The content names the materials whose shader has the blink; declaring them again changes nothing.
-    const GameResources* resources = The::TryResources();
-    const BlinkSettingsDatabase* database = resources != nullptr ? resources->BlinkSettings() : nullptr;
-    if (database == nullptr) return;
-    for (const std::string& material : database->BlinkMaterials()) {
-        engine::Shader::DeclareMaterial(material, {BlinkValueProperty, BlinkColorProperty});
-        engine::MaterialTint::Declare(material, BlinkValueProperty, BlinkColorProperty);
-    }
 }
 
 void Blinker::CollectRenderers() {

@@ -11,6 +11,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/tween/Tween.h"
 #include "game/core/config/BlinkSettings.h"
+#include "game/core/config/BlinkSettingsDatabase.h"
 #include "game/core/types/BlinkType.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ namespace vexa {
 
 class Blinker : public engine::Component {
 public:
-    static constexpr const char* BlinkValueProperty = "_BlinkValue";
-    static constexpr const char* BlinkColorProperty = "_BlinkColor";
+    static constexpr const char* BlinkValueProperty = BlinkSettingsDatabase::BlinkValueProperty;
+    static constexpr const char* BlinkColorProperty = BlinkSettingsDatabase::BlinkColorProperty;
 
     // Null settings: the `Default` preset. An endless blink that runs keeps running.
     void Blink(const BlinkSettings* settings);
@@ -44,7 +45,6 @@ public:
     static void Reflect(engine::TypeBuilder<Blinker>& t);
 
 private:
-    static void DeclareBlinkMaterials();
     void CollectRenderers();
     void Apply(float value, const engine::Color& color);
 
