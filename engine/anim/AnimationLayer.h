@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimationTypes.h"
 #include "engine/anim/AvatarMask.h"
+#include "engine/core/Arena.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -17,7 +18,13 @@ class ITransition;
 
 class AnimationLayer {
 public:
+    using StateList = std::vector<AnimationState*, ArenaAllocator<AnimationState*>>;
+
     AnimationLayer(AnimationPlayer& player, int index) : player_(&player), index_(index) {}
+
+    // In its player's arena (see AnimationPlayer).
+    static void* operator new(std::size_t size) { return Arena::Allocate(size); }
+    static void operator delete(void* p) noexcept { Arena::Free(p); }
 
     int Index() const { return index_; }
     float Weight() const { return weight_; }
@@ -41,7 +48,7 @@ public:
     void Stop();
     AnimationState* CurrentState() const { return current_; }
     bool IsPlayingClip(const AnimationClip* clip) const;
-    const std::vector<AnimationState*>& States() const { return states_; }
+    const StateList& States() const { return states_; }
 
 private:
     friend class AnimationPlayer;
@@ -51,7 +58,7 @@ private:
 
     AnimationPlayer* player_;
     int index_;
-    std::vector<AnimationState*> states_;  // in creation order; the player owns them
+    StateList states_;  // in creation order; the player owns them
     AnimationState* current_ = nullptr;
     Ref<AvatarMask> mask_;
     float weight_ = 0.0f;

@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ClipState.h"
 #include "engine/anim/ITransition.h"
+#include "engine/core/HookList.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
@@ -21,16 +22,14 @@
 namespace engine {
 namespace {
 
-// Enabled players in creation order, and the buffer a frame walks (a player may disable another mid-frame).
-std::vector<AnimationPlayer*>& Enabled() {
-    static std::vector<AnimationPlayer*> players;
+// Enabled players in creation order (a player's event may enable, disable or destroy another mid-frame).
+detail::HookList& Enabled() {
+    static detail::HookList players;
     return players;
 }
 
-std::vector<Ref<AnimationPlayer>>& Walk() {
-    static std::vector<Ref<AnimationPlayer>> walk;
-    return walk;
-}
+// Room for the layers and states of a creature's usual set of clips.
+constexpr std::size_t kArenaBytes = 2048;
 
 [[maybe_unused]] const bool registered = [] {
     Systems::Add(FrameSlot::Animation, "animation players", &AnimationPlayer::UpdateAll);
@@ -44,8 +43,20 @@ const ProcessReset reset{[] { AnimationPlayer::ResetForTests(); }};
 AnimationPlayer::AnimationPlayer() = default;
 
 AnimationPlayer::~AnimationPlayer() {
-    auto& players = Enabled();
-    players.erase(std::remove(players.begin(), players.end(), this), players.end());
+    Enabled().Remove(this);
+}
+
+Arena::Scope AnimationPlayer::InArena() {
+    if (arena_.get() == nullptr) arena_ = Arena::Handle(kArenaBytes);
+    return Arena::Scope(arena_.get());
+}
+
+void AnimationPlayer::NoteArenaUse() {
+    arenaBytes_ = arena_.get() != nullptr ? arena_.get()->frontBytes() : 0;
+}
+
+void AnimationPlayer::Prefetch() const {
+    PrefetchBytes(arena_.get(), arenaBytes_);
 }
 
 AnimationLayer& AnimationPlayer::Layers(int index) {
@@ -53,10 +64,14 @@ AnimationLayer& AnimationPlayer::Layers(int index) {
         Log::ErrorOnce("anim.layer", "An animation layer index must be 0 to 15; layer 0 is used instead", this);
         index = 0;
     }
-    while (static_cast<int>(layers_.size()) <= index) {
-        const int next = static_cast<int>(layers_.size());
-        layers_.push_back(std::make_unique<AnimationLayer>(*this, next));
-        if (next == 0) layers_.back()->SetWeight(1.0f);
+    if (static_cast<int>(layers_.size()) <= index) {
+        const Arena::Scope scope = InArena();
+        while (static_cast<int>(layers_.size()) <= index) {
+            const int next = static_cast<int>(layers_.size());
+            layers_.push_back(std::make_unique<AnimationLayer>(*this, next));
+            if (next == 0) layers_.back()->SetWeight(1.0f);
+        }
+        NoteArenaUse();
     }
     return *layers_[static_cast<std::size_t>(index)];
 }
@@ -107,12 +122,14 @@ AnimationState* AnimationPlayer::GetOrCreateState(AnimationClip* clip, int layer
         return nullptr;
     }
     if (AnimationState* state = GetState(clip, layer)) return state;
+    const Arena::Scope scope = InArena();
     return AddState(std::make_unique<ClipState>(clip), clip, layer);
 }
 
 AnimationState* AnimationPlayer::GetOrCreateState(const ITransition& transition, int layer) {
     const auto found = lookup_.find({&transition, layer});
     if (found != lookup_.end()) return found->second;
+    const Arena::Scope scope = InArena();
     return AddState(transition.CreateState(), &transition, layer);
 }
 
@@ -120,6 +137,7 @@ AnimationState* AnimationPlayer::AddState(std::unique_ptr<AnimationState> state,
     AnimationState* raw = state.get();
     states_.push_back(std::move(state));
     Layers(layer).Adopt(*raw);
+    NoteArenaUse();
     lookup_[{key, layer}] = raw;
     return raw;
 }
@@ -171,36 +189,27 @@ void AnimationPlayer::SendClipEvent(const AnimationClip& clip, const AnimationEv
 }
 
 void AnimationPlayer::OnEnable() {
-    auto& players = Enabled();
-    const auto at = std::upper_bound(players.begin(), players.end(), this, [](const auto* a, const auto* b) {
-        return a->creationOrder() < b->creationOrder();
-    });
-    if (std::find(players.begin(), players.end(), this) == players.end()) players.insert(at, this);
+    Enabled().Add(this);
 }
 
 void AnimationPlayer::OnDisable() {
-    auto& players = Enabled();
-    players.erase(std::remove(players.begin(), players.end(), this), players.end());
+    Enabled().Remove(this);
 }
 
 void AnimationPlayer::UpdateAll() {
-    auto& walk = Walk();
-    walk.clear();
-    for (AnimationPlayer* p : Enabled())
-        walk.emplace_back(p);
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
-    for (const auto& ref : walk) {
-        AnimationPlayer* p = ref.Get();
-        if (p == nullptr || !p->isActiveAndEnabled()) continue;
-        p->Evaluate(p->updateMode == AnimationUpdateMode::UnscaledTime ? unscaled : scaled);
-    }
-    walk.clear();
+    Enabled().ForEach(
+        [&](Component* c) {
+            auto* p = static_cast<AnimationPlayer*>(c);
+            if (!p->isActiveAndEnabled()) return;
+            p->Evaluate(p->updateMode == AnimationUpdateMode::UnscaledTime ? unscaled : scaled);
+        },
+        [](Component* c) { static_cast<const AnimationPlayer*>(c)->Prefetch(); });
 }
 
 void AnimationPlayer::ResetForTests() {
-    Enabled().clear();
-    Walk().clear();
+    Enabled().Clear();
 }
 
 void AnimationPlayer::Reflect(TypeBuilder<AnimationPlayer>& t) {

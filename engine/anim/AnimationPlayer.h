@@ -69,8 +69,15 @@ private:
     AnimationState* AddState(std::unique_ptr<AnimationState> state, const void* key, int layer);
     void SendClipEvent(const AnimationClip& clip, const AnimationEvent& event);
 
-    std::vector<std::unique_ptr<AnimationLayer>> layers_;
-    std::vector<std::unique_ptr<AnimationState>> states_;
+    // The layers and states, which lie together, so a frame's advance can ask for them all ahead.
+    Arena::Scope InArena();
+    void NoteArenaUse();
+    void Prefetch() const;
+
+    Arena::Handle arena_;
+    std::size_t arenaBytes_ = 0;  // of the arena's first block, kept here so asking for it waits on nothing else
+    std::vector<std::unique_ptr<AnimationLayer>, ArenaAllocator<std::unique_ptr<AnimationLayer>>> layers_;
+    std::vector<std::unique_ptr<AnimationState>, ArenaAllocator<std::unique_ptr<AnimationState>>> states_;
     // A clip or transition and the layer index → its state there.
     std::map<std::pair<const void*, int>, AnimationState*> lookup_;
 };

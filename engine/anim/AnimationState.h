@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationEventSequence.h"
 #include "engine/anim/AnimationTypes.h"
+#include "engine/core/Arena.h"
 
 namespace engine {
 
@@ -17,6 +18,10 @@ class AnimationPlayer;
 class AnimationState {
 public:
     virtual ~AnimationState() = default;
+
+    // In the arena of the player that makes it (see AnimationPlayer), else on the heap.
+    static void* operator new(std::size_t size) { return Arena::Allocate(size); }
+    static void operator delete(void* p) noexcept { Arena::Free(p); }
 
     // The clip a plain clip state plays; none for a mixer.
     virtual AnimationClip* Clip() const { return nullptr; }

@@ -3,6 +3,8 @@
 namespace engine {
 
 LinearMixerState::LinearMixerState(const std::vector<AnimationClip*>& clips, const std::vector<float>& thresholds) {
+    children_.reserve(clips.size());
+    thresholds_.reserve(clips.size());
     for (std::size_t i = 0; i < clips.size(); ++i) {
         children_.push_back(std::make_unique<ClipState>(clips[i]));
         thresholds_.push_back(i < thresholds.size() ? thresholds[i] : static_cast<float>(i));

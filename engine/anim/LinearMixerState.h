@@ -35,8 +35,8 @@ protected:
 private:
     void UpdateChildWeights();
 
-    std::vector<std::unique_ptr<ClipState>> children_;
-    std::vector<float> thresholds_;
+    std::vector<std::unique_ptr<ClipState>, ArenaAllocator<std::unique_ptr<ClipState>>> children_;
+    std::vector<float, ArenaAllocator<float>> thresholds_;
     float parameter_ = 0.0f;
 };
 

@@ -59,13 +59,8 @@ bool BehaviorTree::EnsureBuilt() {
     }
     root_ = std::move(instance->root);
     variables_ = std::move(instance->variables);
-    for (std::vector<const Node*> open{root_.get()}; !open.empty();) {
-        const Node* node = open.back();
-        open.pop_back();
-        nodes_.push_back(node);
-        for (auto child = node->children().rbegin(); child != node->children().rend(); ++child)
-            open.push_back(child->get());
-    }
+    arena_ = std::move(instance->arena);
+    blockBytes_ = arena_.get()->frontBytes();
     return true;
 }
 
@@ -116,10 +111,6 @@ void BehaviorTree::Tick() {
     if (!EnsureBuilt()) {
         running_ = false;
         return;
-    }
-    for (const Node* node : nodes_) {
-        __builtin_prefetch(node);
-        __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
     }
     const TaskStatus status = root_->Tick();
     if (!running_ || status == TaskStatus::Running) return;
@@ -177,16 +168,22 @@ void BehaviorTree::OnDestroy() {
     StopTree();
 }
 
+void BehaviorTree::PrefetchTree() const {
+    PrefetchBytes(arena_.get(), blockBytes_);
+}
+
 void BehaviorTree::TickAll() {
-    Enabled().ForEach([](Component* c) {
-        auto* t = static_cast<BehaviorTree*>(c);
-        if (!t->running_ || t->paused_ || !t->isActiveAndEnabled()) return;
-        try {
-            t->Tick();
-        } catch (...) {
-            Log::Exception(std::current_exception(), t);
-        }
-    });
+    Enabled().ForEach(
+        [](Component* c) {
+            auto* t = static_cast<BehaviorTree*>(c);
+            if (!t->running_ || t->paused_ || !t->isActiveAndEnabled()) return;
+            try {
+                t->Tick();
+            } catch (...) {
+                Log::Exception(std::current_exception(), t);
+            }
+        },
+        [](Component* c) { static_cast<const BehaviorTree*>(c)->PrefetchTree(); });
 }
 
 void BehaviorTree::ResetForTests() {

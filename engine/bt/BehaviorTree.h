@@ -9,6 +9,7 @@
 
 #include "engine/bt/BtTypes.h"
 #include "engine/bt/Variable.h"
+#include "engine/core/Arena.h"
 #include "engine/core/Component.h"
 #include "engine/reflect/TypeBuilderFwd.h"
 
@@ -69,10 +70,13 @@ private:
     void SetPaused(bool paused);
     void Tick();
 
+    // Asks for the memory a tick walks: the instance's nodes and own variables, which lie together.
+    void PrefetchTree() const;
+
+    Arena::Handle arena_;
+    // How much of the arena's first block the instance took, kept here so asking for it waits on nothing else.
+    std::size_t blockBytes_ = 0;
     std::unique_ptr<Node> root_;
-    // Every node, root first: a tick asks for all of them at once rather than waiting on each in turn as it walks
-    // down, since a crowd's trees are far more than the caches hold.
-    std::vector<const Node*> nodes_;
     std::vector<std::shared_ptr<Variable>> variables_;
     bool built_ = false;
     bool running_ = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/bt/BtTypes.h"
+#include "engine/core/Arena.h"
 
 namespace engine::bt {
 
@@ -18,6 +19,12 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     virtual ~Node() = default;
+
+    // In the arena of the tree being built, when one is (see Arena), else on the heap.
+    static void* operator new(std::size_t size) { return Arena::Allocate(size); }
+    static void operator delete(void* p) noexcept { Arena::Free(p); }
+
+    using Children = std::vector<std::unique_ptr<Node>, ArenaAllocator<std::unique_ptr<Node>>>;
 
     // One update: start (when not running), tick, and end on success or failure.
     TaskStatus Tick();
@@ -41,12 +48,12 @@ public:
     virtual void OnPause(bool /*paused*/) {}
 
     // Children in order; empty for a task.
-    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    const Children& children() const { return children_; }
 
 protected:
     // Whether the node is still running after a child's tick: false when the child's tick stopped the tree.
     bool StillRunning() const { return running_; }
-    std::vector<std::unique_ptr<Node>> children_;
+    Children children_;
 
 private:
     friend class TreeBuilder;

@@ -108,7 +108,7 @@ Result<TreeInstance> TreeBuilder::Build(const json& doc) {
             const VariableType* type = VariableTypes::Find(typeName);
             if (type == nullptr) return Fail(where + ": unknown variable type \"" + typeName + "\"");
             if (byName_.contains(name)) return Fail(where + ": a second variable of this name");
-            auto variable = std::make_shared<Variable>(name, *type);
+            auto variable = std::allocate_shared<Variable>(ArenaAllocator<Variable>(), name, *type);
             if (auto value = v.find("value"); value != v.end()) {
                 auto parsed = ParseLiteral(*value, *type);
                 if (!parsed) return Fail(where + ": \"value\": " + parsed.error().message);
@@ -155,6 +155,7 @@ Result<std::unique_ptr<Node>> TreeBuilder::BuildNode(const json& spec, const std
         if (kind == "Sequence") node = std::make_unique<Sequence>();
         if (kind == "Selector") node = std::make_unique<Selector>();
         if (kind == "Parallel") node = std::make_unique<Parallel>();
+        node->children_.reserve(children->size());
         for (std::size_t i = 0; i < children->size(); ++i) {
             auto child = BuildNode((*children)[i], path + "/children[" + std::to_string(i) + "]");
             if (!child) return tl::unexpected(child.error());
@@ -262,7 +263,7 @@ Result<std::shared_ptr<Variable>> TreeBuilder::BindInput(const json& value, cons
     }
     auto parsed = ParseLiteral(value, type);
     if (!parsed) return Fail(where + ": " + parsed.error().message);
-    auto own = std::make_shared<Variable>(std::string(), type);
+    auto own = std::allocate_shared<Variable>(ArenaAllocator<Variable>(), std::string(), type);
     own->Set(*parsed);
     return own;
 }

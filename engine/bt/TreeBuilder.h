@@ -16,6 +16,8 @@
 namespace engine::bt {
 
 struct TreeInstance {
+    // Where the nodes and the tree's own variables lie (see Arena); empty for a check.
+    Arena::Handle arena;
     std::unique_ptr<Node> root;
     // The tree's own variables, in the file's order.
     std::vector<std::shared_ptr<Variable>> variables;

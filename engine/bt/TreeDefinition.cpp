@@ -1,5 +1,6 @@
 #include "engine/bt/TreeDefinition.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -47,8 +48,17 @@ Result<TreeDefinition> TreeDefinition::Parse(const std::string& text, const std:
 }
 
 Result<TreeInstance> TreeDefinition::Instantiate(BehaviorTree& owner) const {
-    TreeBuilder builder(path_, &owner);
-    return builder.Build(doc_);
+    Arena::Handle arena(instanceBytes_);
+    Result<TreeInstance> built = [&] {
+        const Arena::Scope scope(arena.get());
+        TreeBuilder builder(path_, &owner);
+        return builder.Build(doc_);
+    }();
+    if (!built) return built;
+    // Every instance of a file is the same size: the next one takes a single block of it.
+    instanceBytes_ = std::max(instanceBytes_, arena.get()->used());
+    built->arena = std::move(arena);
+    return built;
 }
 
 void TreeDefinition::ResetForTests() {

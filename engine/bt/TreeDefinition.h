@@ -36,6 +36,7 @@ private:
     static Result<TreeDefinition> FromJson(nlohmann::json doc, const std::string& contentPath);
     std::string path_;
     nlohmann::json doc_;
+    mutable std::size_t instanceBytes_ = 0;  // the arena the last instance took
 };
 
 }  // namespace engine::bt

@@ -18,12 +18,20 @@ public:
     void Remove(Component* c);
     template <class F>
     void ForEach(F&& f) {
+        ForEach(f, [](Component*) {});
+    }
+    // As above, and `ahead` is shown each component a few places before `f` reaches it, when its own first lines
+    // have come, to ask for what `f` will read through it.
+    template <class F, class A>
+    void ForEach(F&& f, A&& ahead) {
         ++walking_;
         const size_t n = entries_.size();
         for (size_t i = 0; i < n; ++i) {
             // A walk waits on each component's memory in turn (they lie wherever their objects were made): ask for
             // those a few places on while this one runs.
             if (i + kAhead < n) Prefetch(entries_[i + kAhead]);
+            if (i + kAhead / 2 < n && entries_[i + kAhead / 2].component != nullptr)
+                ahead(entries_[i + kAhead / 2].component);
             Component* c = entries_[i].component;
             if (c != nullptr) f(c);
         }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "engine/bt/GlobalVariables.h"
 #include "engine/bt/VariableTypes.h"
@@ -120,6 +123,27 @@ TEST_F(BtFixture, ObjectVariablesReadNullOnceDestroyed) {
     Journal().clear();
     Step(*tree);
     EXPECT_EQ(JournalText(), "t=null any=null");
+}
+
+// A tree's own variables lie with its nodes; one held by code after the tree is destroyed still reads and takes
+// values, and a second tree of the same file has variables of its own.
+TEST_F(BtFixture, AVariableHeldPastItsTreeStaysUsable) {
+    const std::string text = R"({"variables": [{"name": "count", "type": "Float", "value": 2}],
+        "root": {"kind": "AddFloat", "fields": {"id": "a", "amount": 1}, "inputs": {"value": {"var": "count"}}}})";
+    auto* first = MakeTree(text);
+    auto* second = MakeTree(text);
+    Step(*first);
+    EXPECT_EQ(JournalText(), "a=3 a=3");
+    std::vector<std::shared_ptr<engine::bt::Variable>> kept = first->variables();
+    ASSERT_EQ(kept.size(), 1u);
+    engine::Object::Destroy(&first->sceneObject());
+    Tick();
+    Tick();
+    EXPECT_EQ(std::get<float>(kept.front()->value()), 3.0f);
+    EXPECT_TRUE(kept.front()->Set(engine::bt::VariableValue(7.0f)));
+    EXPECT_EQ(std::get<float>(kept.front()->value()), 7.0f);
+    EXPECT_EQ(std::get<float>(second->GetVariable("count")->value()), 3.0f);
+    EXPECT_TRUE(Logged().empty());
 }
 
 // Globals are one value for every tree, whether a tree or code makes them first.
