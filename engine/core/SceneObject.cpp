@@ -110,7 +110,10 @@ void SceneObject::SetLayer(int layer) {
         Log::Error("A layer must be within 0..31; got " + std::to_string(layer), this);
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    // What follows the transform (physics: the query trees of each layer) hears of it at its next sync.
+    transform().NoteForFollowers();
 }
 
 int SceneObject::RootIndex() const {

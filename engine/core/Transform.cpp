@@ -22,6 +22,12 @@ Transform::~Transform() {
     if (movedAt_ != 0) Moved()[movedAt_ - 1] = nullptr;
 }
 
+void Transform::NoteForFollowers() {
+    if (!followed_ || movedAt_ != 0) return;
+    Moved().push_back(this);
+    movedAt_ = static_cast<std::uint32_t>(Moved().size());
+}
+
 const std::vector<Transform*>& Transform::movedList() {
     return Moved();
 }

@@ -81,6 +81,10 @@ public:
     // Followed transforms that changed since the last ClearMoved, each once; entries of destroyed ones are null.
     static const std::vector<Transform*>& movedList();
     static void ClearMoved();
+    // What the following system keeps on this transform (physics: its colliders here), so it finds them from the
+    // moved list without a lookup; null when it keeps nothing.
+    void* followerData() const { return followerData_; }
+    void SetFollowerData(void* data) { followerData_ = data; }
     // Grows with every parent change anywhere, so what caches a lookup up the hierarchy knows when to look again.
     static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
@@ -97,6 +101,8 @@ private:
     friend class SceneObject;
     friend class Engine;
     void MarkChanged();
+    // On the moved list for the following system, nothing else marked: its object's layer changed.
+    void NoteForFollowers();
     void DetachFromParent();
 
     Transform* parent_ = nullptr;
@@ -108,6 +114,7 @@ private:
     bool isRect_ = false;
     bool followed_ = false;
     std::uint32_t movedAt_ = 0;  // place on the moved list plus one; 0 when not on it
+    void* followerData_ = nullptr;
     static inline std::uint64_t hierarchyVersion_ = 0;
 };
 

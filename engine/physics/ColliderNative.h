@@ -40,6 +40,9 @@ struct ColliderNative {
     ColliderNative* nextOnTransform = nullptr;  // the other colliders on the same transform in the world
     std::uint32_t enableCount = 0;              // a re-enabled collider is a new trigger partner
     std::uint32_t poseVersion = 0;  // grows whenever the pose or the shape changes, so overlap tests can be reused
+    // Its leaf in the query tree of its layer (PhysicsWorld::ForEachInBox), or null while out of the world.
+    btDbvtNode* queryLeaf = nullptr;
+    int queryLayer = 0;
 };
 
 }  // namespace engine

@@ -22,9 +22,6 @@ struct Filter {
     bool Passes(const Collider* c) const {
         return c != nullptr && ((mask >> (c->sceneObject().layer() & 31)) & 1) != 0 && (triggers || !c->isTrigger());
     }
-    bool Passes(const btBroadphaseProxy* proxy) const {
-        return Passes(PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
-    }
 };
 
 Filter MakeFilter(int mask, QueryTriggerInteraction triggers) {
@@ -68,7 +65,6 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     Vector3 dir{0.0f};
     float length = 0.0f;
     std::vector<RaycastHit>* out = nullptr;
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Passes(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         RaycastHit hit;
         hit.collider = PhysicsWorld::ColliderOf(r.m_collisionObject);
@@ -100,21 +96,23 @@ std::vector<RaycastHit>& CastRay(const Vector3& origin, const Vector3& direction
     cb.dir = dir;
     cb.length = std::min(maxDistance, kMaxCast);
     cb.out = &hits;
-    world.world().rayTest(PhysicsWorld::ToBt(origin), PhysicsWorld::ToBt(origin + dir * cb.length), cb);
+    const btTransform from(btQuaternion::getIdentity(), PhysicsWorld::ToBt(origin));
+    const btTransform to(btQuaternion::getIdentity(), PhysicsWorld::ToBt(origin + dir * cb.length));
+    world.ForEachOnSegment(from.getOrigin(), to.getOrigin(), mask, [&](ColliderNative& n) {
+        if (!cb.filter.Passes(n.owner)) return;
+        btCollisionWorld::rayTestSingle(from, to, &n.object, n.object.getCollisionShape(), n.object.getWorldTransform(),
+                                        cb);
+    });
     std::sort(hits.begin(), hits.end(), Nearer);
     return hits;
 }
 
-// The colliders whose bounds meet the probe's bounds and pass the filter.
-struct BoundsCallback : btBroadphaseAabbCallback {
-    Filter filter;
-    std::vector<Collider*>* out = nullptr;
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (filter.Passes(proxy))
-            out->push_back(PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
-        return true;
-    }
-};
+// Into `out`, the colliders whose bounds meet the box and that pass the filter.
+void InBounds(const btVector3& lo, const btVector3& hi, const Filter& filter, std::vector<Collider*>& out) {
+    PhysicsWorld::Instance().ForEachInBox(lo, hi, filter.mask, [&](ColliderNative& n) {
+        if (filter.Passes(n.owner)) out.push_back(n.owner);
+    });
+}
 
 // The colliders `shape` at `pose` overlaps (touching counts), unordered and without repeats. A distance test of
 // the two convex cores against their margins: no contact points are built, so nothing is allocated per candidate.
@@ -123,10 +121,7 @@ void Overlap(const btConvexShape& shape, const btTransform& pose, const Filter& 
     btVector3 lo;
     btVector3 hi;
     shape.getAabb(pose, lo, hi);
-    BoundsCallback cb;
-    cb.filter = filter;
-    cb.out = &out;
-    PhysicsWorld::Instance().world().getBroadphase()->aabbTest(lo, hi, cb);
+    InBounds(lo, hi, filter, out);
     std::erase_if(out, [&](Collider* c) {
         const btCollisionObject& other = PhysicsWorld::NativeOf(*c).object;
         const auto* otherShape = static_cast<const btConvexShape*>(other.getCollisionShape());
@@ -171,12 +166,9 @@ std::vector<Collider*>& OverlapSphereOrdered(const Vector3& center, float radius
     std::vector<Collider*>& found = OverlapScratch();
     found.clear();
     radius = std::max(radius, 1e-4f);
-    BoundsCallback cb;
-    cb.filter = MakeFilter(mask, triggers);
-    cb.out = &found;
     const btVector3 reach(radius, radius, radius);
     const btVector3 at = PhysicsWorld::ToBt(center);
-    PhysicsWorld::Instance().world().getBroadphase()->aabbTest(at - reach, at + reach, cb);
+    InBounds(at - reach, at + reach, MakeFilter(mask, triggers), found);
     std::vector<Ranked>& ranked = RankScratch();
     ranked.clear();
     for (Collider* c : found) {
@@ -200,7 +192,6 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     bool found = false;
     float fraction = 2.0f;
     RaycastHit hit;
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Passes(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject);
         if (std::binary_search(skip->begin(), skip->end(), c)) return m_closestHitFraction;
@@ -234,7 +225,20 @@ bool Sweep(const btConvexShape& shape, const Vector3& origin, const Quaternion& 
     cb.filter = filter;
     cb.skip = &start;
     cb.dir = dir;
-    world.world().convexSweepTest(&shape, from, to, cb);
+    // The candidates are those whose bounds meet the bounds of the whole sweep.
+    btVector3 lo;
+    btVector3 hi;
+    btVector3 endLo;
+    btVector3 endHi;
+    shape.getAabb(from, lo, hi);
+    shape.getAabb(to, endLo, endHi);
+    lo.setMin(endLo);
+    hi.setMax(endHi);
+    world.ForEachInBox(lo, hi, mask, [&](ColliderNative& n) {
+        if (!filter.Passes(n.owner)) return;
+        btCollisionWorld::objectQuerySingle(&shape, from, to, &n.object, n.object.getCollisionShape(),
+                                            n.object.getWorldTransform(), cb, 0.0f);
+    });
     if (!cb.found) return false;
     hitInfo = cb.hit;
     hitInfo.distance = cb.fraction * length;

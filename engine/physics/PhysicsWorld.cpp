@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
@@ -16,6 +17,24 @@
 
 namespace engine {
 namespace {
+
+// How far ahead a sync asks for the moved transforms and their colliders.
+constexpr size_t kSyncAhead = 4;
+// How much larger than a collider's bounds its leaves (broadphase, query tree) are made.
+constexpr btScalar kLeafMargin = 0.25f;
+
+btDbvtVolume Widened(btDbvtVolume bounds) {
+    bounds.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
+    return bounds;
+}
+
+// Moves a leaf only once the collider's bounds leave it, and then a little larger than they are, so a walker's steps
+// move it through the tree every few steps rather than at each (every candidate is tested against the real shape).
+void Refit(btDbvt& tree, btDbvtNode* leaf, const btDbvtVolume& bounds) {
+    if (leaf->volume.Contain(bounds)) return;
+    btDbvtVolume wider = Widened(bounds);
+    tree.update(leaf, wider);
+}
 
 // Contacts closer than this still count as touching, so a body resting where it was pushed out stays in contact.
 constexpr float kContactSlop = 0.02f;
@@ -54,7 +73,7 @@ public:
         }
         btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
         if (proxy->stage == STAGECOUNT) {
-            m_sets[FIXED_SET].update(proxy->leaf, bounds);
+            Refit(m_sets[FIXED_SET], proxy->leaf, bounds);
         } else {
             Unlink(proxy, m_stageRoots[proxy->stage]);
             m_sets[DYNAMIC_SET].remove(proxy->leaf);
@@ -160,7 +179,6 @@ void PhysicsWorld::ResetForTests() {
     previous_.clear();
     events_.clear();
     overlapTests_.clear();
-    byTransform_.clear();
     reshaped_.clear();
     Transform::ClearMoved();
     gravity = Vector3(0.0f, -9.81f, 0.0f);
@@ -181,9 +199,8 @@ void PhysicsWorld::Add(Collider& collider) {
     n.object.forceActivationState(DISABLE_SIMULATION);
     AddToBroadphase(n);
     n.inWorld = true;
-    ColliderNative*& first = byTransform_[&transform];
-    n.nextOnTransform = first;
-    first = &n;
+    n.nextOnTransform = static_cast<ColliderNative*>(transform.followerData());
+    transform.SetFollowerData(&n);
     transform.SetFollowed(true);
     auto at = std::lower_bound(colliders_.begin(), colliders_.end(), &n,
                                [](const ColliderNative* x, const ColliderNative* y) { return x->id < y->id; });
@@ -197,31 +214,58 @@ void PhysicsWorld::AddToBroadphase(ColliderNative& n) {
     const bool quiet = n.pairClass == 0;
     world_->addCollisionObject(&n.object, quiet ? kQuietGroup : kLiveGroup,
                                quiet ? kLiveGroup : kQuietGroup | kLiveGroup);
+    Index(n);
+}
+
+void PhysicsWorld::Index(ColliderNative& n) {
+    const btBroadphaseProxy* proxy = n.object.getBroadphaseHandle();
+    if (proxy == nullptr) {
+        Unindex(n);
+        return;
+    }
+    const int layer = n.owner->sceneObject().layer() & 31;
+    if (n.queryLeaf != nullptr && n.queryLayer != layer) Unindex(n);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+    if (n.queryLeaf != nullptr) {
+        Refit(layerTrees_[layer], n.queryLeaf, bounds);
+    } else {
+        n.queryLeaf = layerTrees_[layer].insert(Widened(bounds), &n);
+        n.queryLayer = layer;
+    }
+}
+
+void PhysicsWorld::Unindex(ColliderNative& n) {
+    if (n.queryLeaf == nullptr) return;
+    layerTrees_[n.queryLayer].remove(n.queryLeaf);
+    n.queryLeaf = nullptr;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     ColliderNative& n = NativeOf(collider);
     if (!n.inWorld) return;
     world_->removeCollisionObject(&n.object);
+    Unindex(n);
     n.inWorld = false;
     std::erase(colliders_, &n);
     if (n.reshapePending) {
         n.reshapePending = false;
         std::erase(reshaped_, &n);
     }
-    // Out of its transform's chain; the transform itself may be gone already (its object is being freed).
-    auto chain = byTransform_.find(n.transform);
-    if (chain == byTransform_.end()) return;
-    for (ColliderNative** link = &chain->second; *link != nullptr; link = &(*link)->nextOnTransform) {
-        if (*link != &n) continue;
-        *link = n.nextOnTransform;
-        break;
+    // Out of its transform's chain, unless the transform is gone already (its object is being freed).
+    ColliderNative* next = std::exchange(n.nextOnTransform, nullptr);
+    if (Object::Resolve(n.transformHandle) != static_cast<const Object*>(n.transform)) return;
+    auto* transform = const_cast<Transform*>(n.transform);
+    auto* first = static_cast<ColliderNative*>(transform->followerData());
+    if (first == &n) {
+        transform->SetFollowerData(next);
+    } else {
+        for (ColliderNative* link = first; link != nullptr; link = link->nextOnTransform) {
+            if (link->nextOnTransform != &n) continue;
+            link->nextOnTransform = next;
+            break;
+        }
     }
-    n.nextOnTransform = nullptr;
-    if (chain->second != nullptr) return;
-    byTransform_.erase(chain);
-    if (Object::Resolve(n.transformHandle) == static_cast<const Object*>(n.transform))
-        const_cast<Transform*>(n.transform)->SetFollowed(false);
+    if (transform->followerData() == nullptr) transform->SetFollowed(false);
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
@@ -328,12 +372,25 @@ void PhysicsWorld::SyncAll() {
     // Runs before every query and character move: only what moved since the last one is visited.
     const std::vector<Transform*>& moved = Transform::movedList();
     if (!moved.empty()) {
-        for (const Transform* t : moved) {
+        const size_t count = moved.size();
+        for (size_t i = 0; i < count; ++i) {
+            // Each transform, then its first collider, asked for a few places ahead: they lie wherever they were
+            // made.
+            if (i + 2 * kSyncAhead < count && moved[i + 2 * kSyncAhead] != nullptr)
+                __builtin_prefetch(moved[i + 2 * kSyncAhead]);
+            if (i + kSyncAhead < count && moved[i + kSyncAhead] != nullptr) {
+                if (const void* first = moved[i + kSyncAhead]->followerData()) {
+                    __builtin_prefetch(first);
+                    __builtin_prefetch(static_cast<const char*>(first) + 64);
+                }
+            }
+            const Transform* t = moved[i];
             if (t == nullptr) continue;
-            auto chain = byTransform_.find(t);
-            if (chain == byTransform_.end()) continue;
-            for (ColliderNative* n = chain->second; n != nullptr; n = n->nextOnTransform)
+            for (auto* n = static_cast<ColliderNative*>(t->followerData()); n != nullptr; n = n->nextOnTransform) {
                 SyncNative(*n);
+                // Moved, or put on the list by a change of its object's layer.
+                Index(*n);
+            }
         }
         Transform::ClearMoved();
     }
@@ -341,6 +398,7 @@ void PhysicsWorld::SyncAll() {
         for (ColliderNative* n : reshaped_) {
             n->reshapePending = false;
             SyncNative(*n);
+            if (n->inWorld) Index(*n);
         }
         reshaped_.clear();
     }
@@ -409,7 +467,10 @@ void PhysicsWorld::Step(float dt) {
         if (body->detectCollisions()) ResolveBody(*body);
     }
     SyncAll();
-    world_->performDiscreteCollisionDetection();
+    // Bullet's own pass would first visit every object to refresh bounds, which SyncAll keeps current already.
+    world_->computeOverlappingPairs();
+    dispatcher_->dispatchAllCollisionPairs(broadphase_->getOverlappingPairCache(), world_->getDispatchInfo(),
+                                           dispatcher_.get());
     CollectPairs();
 }
 

@@ -2,6 +2,7 @@
 // components). It syncs colliders to their transforms, steps the bodies and reports triggers and contacts.
 #pragma once
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <btBulletCollisionCommon.h>
 
 #include <cstdint>
@@ -50,6 +51,27 @@ public:
     static void AddSystems();
 
     btCollisionWorld& world() { return *world_; }
+
+    // The colliders in the world on a layer of `mask` whose bounds meet the box, or the segment: a bounds tree per
+    // layer, so a query walks only the layers it asks for (a crowd on one layer costs nothing to a probe for the
+    // ground on another). The bounds are a little larger than the colliders; the callers test the shapes.
+    template <class F>
+    void ForEachInBox(const btVector3& lo, const btVector3& hi, int mask, F&& f) {
+        Visitor<F> visit{f};
+        const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+        for (int layer = 0; layer < 32; ++layer) {
+            if (((mask >> layer) & 1) != 0 && layerTrees_[layer].m_root != nullptr)
+                layerTrees_[layer].collideTV(layerTrees_[layer].m_root, box, visit);
+        }
+    }
+    template <class F>
+    void ForEachOnSegment(const btVector3& from, const btVector3& to, int mask, F&& f) {
+        Visitor<F> visit{f};
+        for (int layer = 0; layer < 32; ++layer) {
+            if (((mask >> layer) & 1) != 0 && layerTrees_[layer].m_root != nullptr)
+                btDbvt::rayTest(layerTrees_[layer].m_root, from, to, visit);
+        }
+    }
     // Whether two colliders touch for contacts and triggers (not queries).
     static bool WantsContact(const Collider& a, const Collider& b);
     static ColliderNative& NativeOf(const Collider& collider);
@@ -98,8 +120,19 @@ private:
         }
     };
 
+    template <class F>
+    struct Visitor : btDbvt::ICollide {
+        explicit Visitor(F& f) : f(f) {}
+        void Process(const btDbvtNode* leaf) override { f(*static_cast<ColliderNative*>(leaf->data)); }
+        F& f;
+    };
+
     PhysicsWorld();
     void AddToBroadphase(ColliderNative& native);
+    // Puts the collider's broadphase bounds in its layer's query tree, or moves them there (a new layer, or bounds
+    // past the leaf's); takes it out when it has no bounds.
+    void Index(ColliderNative& native);
+    void Unindex(ColliderNative& native);
     void ResolveBody(Rigidbody& body);
     void CollectPairs();
     // Puts this step's pairs in their order (ids, then contact before trigger).
@@ -115,8 +148,7 @@ private:
     static void SyncNative(ColliderNative& native);
 
     std::vector<ColliderNative*> colliders_;  // by id
-    // The colliders in the world on each followed transform, chained through ColliderNative::nextOnTransform.
-    std::unordered_map<const Transform*, ColliderNative*> byTransform_;
+    btDbvt layerTrees_[32];
     std::vector<ColliderNative*> reshaped_;  // in the world, shape changed since the last sync
     std::vector<ColliderNative*> attached_;  // the non-trigger colliders with a body, for this step
     std::vector<Rigidbody*> bodies_;         // by creation order

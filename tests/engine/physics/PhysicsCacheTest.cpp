@@ -11,6 +11,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
 #include "tests/support/EngineFixture.h"
@@ -148,6 +149,41 @@ TEST_F(PhysicsCacheTest, AnExclusionOrLayerChangedWhileBothRestIsSeenByTheNextSt
     ball->SetLayer(8);
     Steps(1);
     EXPECT_EQ(journal->entries, std::vector<std::string>{"Enter Ball"});
+}
+
+// Queries look only at the layers they ask for: a collider whose object changes layer, or that moves, between two
+// queries with no step in between, is found on its new layer and in its new place by the next one, and no longer on
+// the old layer or in the old place.
+TEST_F(PhysicsCacheTest, AQueryFindsAColliderOnTheLayerAndInThePlaceItHasNow) {
+    engine::SceneObject* ball = MakeSphere("Ball", Vector3(0.0f), 0.5f, 8);
+    MakeSphere("Other", Vector3(0.0f, 0.0f, 3.0f), 0.5f, 9);
+    Steps(2);
+    const auto onLayer = [](int layer, const Vector3& at) {
+        return Names(Physics::OverlapSphere(at, 0.2f, 1 << layer));
+    };
+    const auto rayHits = [](int layer, const Vector3& from) {
+        engine::RaycastHit hit;
+        const bool found = Physics::Raycast(from, Vector3(0.0f, -1.0f, 0.0f), hit, 10.0f, 1 << layer);
+        return found ? hit.collider->sceneObject().name() : std::string("nothing");
+    };
+    EXPECT_EQ(onLayer(8, Vector3(0.0f)), std::vector<std::string>{"Ball"});
+    ball->SetLayer(9);
+    EXPECT_TRUE(onLayer(8, Vector3(0.0f)).empty());
+    EXPECT_EQ(onLayer(9, Vector3(0.0f)), std::vector<std::string>{"Ball"});
+    EXPECT_EQ(rayHits(9, Vector3(0.0f, 5.0f, 0.0f)), "Ball");
+    EXPECT_EQ(rayHits(8, Vector3(0.0f, 5.0f, 0.0f)), "nothing");
+
+    // A step's worth, well inside the leaf's margin, then far past it.
+    for (const Vector3& to : {Vector3(0.05f, 0.0f, 0.0f), Vector3(20.0f, 0.0f, -4.0f)}) {
+        ball->transform().SetPosition(to);
+        EXPECT_EQ(onLayer(9, to), std::vector<std::string>{"Ball"}) << to.x;
+        EXPECT_EQ(rayHits(9, to + Vector3(0.0f, 5.0f, 0.0f)), "Ball") << to.x;
+    }
+    EXPECT_TRUE(onLayer(9, Vector3(0.0f)).empty());
+    EXPECT_EQ(rayHits(9, Vector3(0.0f, 0.0f, 3.0f) + Vector3(0.0f, 5.0f, 0.0f)), "Other");
+    engine::Object::Destroy(ball);
+    Steps(1);
+    EXPECT_TRUE(onLayer(9, Vector3(20.0f, 0.0f, -4.0f)).empty());
 }
 
 TEST_F(PhysicsCacheTest, APlainColliderMovedIntoARestingAreaIsReportedAtTheNextStep) {
