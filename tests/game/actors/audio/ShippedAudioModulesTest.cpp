@@ -89,6 +89,12 @@ protected:
     }
     // Long enough for the next area check, which comes every half second of game time.
     void AwaitAreaCheck() { Frames(40); }
+    DynamicFootsteps* Steps() const { return dynamic_cast<DynamicFootsteps*>(audio_->Footsteps()); }
+    DynamicAmbience* Areas() const { return dynamic_cast<DynamicAmbience*>(audio_->AmbientSurfaceDetection()); }
+    AmbientPresetPlayer* Presets() const { return dynamic_cast<AmbientPresetPlayer*>(audio_->AmbientPresetPlayer()); }
+    void ExpectNoWarnings() {
+        EXPECT_TRUE(Logged(engine::LogType::Warning).empty()) << Logged(engine::LogType::Warning).front();
+    }
 
     Audio* audio_ = nullptr;
     AudioPlayback* playback_ = nullptr;
@@ -99,26 +105,26 @@ TEST_F(ShippedAudioModulesTest, TheAudioObjectHoldsEveryModuleTheGameReaches) {
     EXPECT_NE(audio_->FlyingCurrency(), nullptr);
     EXPECT_NE(audio_->SoundEffectQueue(), nullptr);
     // The footstep module moves onto the player, so it rides on an object of its own, not the audio object.
-    auto* steps = dynamic_cast<DynamicFootsteps*>(audio_->Footsteps());
+    auto* steps = Steps();
     ASSERT_NE(steps, nullptr);
     EXPECT_NE(&steps->sceneObject(), &audio_->sceneObject());
-    EXPECT_TRUE(Logged(engine::LogType::Warning).empty()) << Logged(engine::LogType::Warning).front();
+    ExpectNoWarnings();
 }
 
 TEST_F(ShippedAudioModulesTest, TheAreaModuleRidesOnAnObjectOfItsOwn) {
-    auto* areas = dynamic_cast<DynamicAmbience*>(audio_->AmbientSurfaceDetection());
-    auto* steps = dynamic_cast<DynamicFootsteps*>(audio_->Footsteps());
+    auto* areas = Areas();
+    auto* steps = Steps();
     ASSERT_NE(areas, nullptr);
     ASSERT_NE(steps, nullptr);
     // It moves onto the player too, so neither the audio object nor the footsteps' object may carry it.
     EXPECT_NE(&areas->sceneObject(), &audio_->sceneObject());
     EXPECT_NE(&areas->sceneObject(), &steps->sceneObject());
-    EXPECT_TRUE(Logged(engine::LogType::Warning).empty()) << Logged(engine::LogType::Warning).front();
+    ExpectNoWarnings();
 }
 
 TEST_F(ShippedAudioModulesTest, EnteringAnAreaSwitchesTheAmbience) {
-    auto* presets = dynamic_cast<AmbientPresetPlayer*>(audio_->AmbientPresetPlayer());
-    auto* areas = dynamic_cast<DynamicAmbience*>(audio_->AmbientSurfaceDetection());
+    auto* presets = Presets();
+    auto* areas = Areas();
     ASSERT_NE(presets, nullptr);
     ASSERT_NE(areas, nullptr);
     Build(ShippedSubtree("scenes/__VexaBase.json", "AmbientAreas"));
@@ -154,11 +160,11 @@ TEST_F(ShippedAudioModulesTest, EnteringAnAreaSwitchesTheAmbience) {
         EXPECT_EQ(areas->reverbZone() != nullptr && areas->reverbZone()->enabled(),
                   presets->currentPreset()->ApplyReverb);
     }
-    EXPECT_TRUE(Logged(engine::LogType::Warning).empty()) << Logged(engine::LogType::Warning).front();
+    ExpectNoWarnings();
 }
 
 TEST_F(ShippedAudioModulesTest, TheFarmsFieldsSwitchToTheFarmsMusic) {
-    auto* presets = dynamic_cast<AmbientPresetPlayer*>(audio_->AmbientPresetPlayer());
+    auto* presets = Presets();
     auto* music = dynamic_cast<MusicPlayer*>(audio_->MusicPlayer());
     ASSERT_NE(presets, nullptr);
     ASSERT_NE(music, nullptr);
