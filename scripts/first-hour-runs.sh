@@ -82,8 +82,8 @@ meat='.CURRENCIES_SAVE._currencies."0"'
 
 play first-run "$input" "$first" --audio-out "$work/first-run.wav"
 # The raid's encounter starts at 121.5 s: its Fight chord (D, F, A) stands well above what those tones had in the
-# raid before it.
-python3 scripts/check-tone.py "$work/first-run.wav" 118.5 121.3 123 137 20 0.003 293.66 349.23 440 >"$work/tone.log" ||
+# raid before it (ten times: the raid's random gusts and crows before it can carry a little of one of them).
+python3 scripts/check-tone.py "$work/first-run.wav" 118.5 121.3 123 137 10 0.003 293.66 349.23 440 >"$work/tone.log" ||
   fail "the raid's fight is not heard in the first run's sound: $(cat "$work/tone.log")"
 grep -q 'scene __IntroCinematic' "$work/first-run.log" || fail "the first run played no intro"
 # Five quests claimed, the encounter won, the first minion hatched; meat from the hunt (26), the box (20) and the
