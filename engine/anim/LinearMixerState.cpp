@@ -25,6 +25,18 @@ ClipState* LinearMixerState::GetChild(std::size_t index) const {
 }
 
 void LinearMixerState::UpdateChildWeights() {
+    SetChildWeights();
+    // Asked for several times a frame by the time keeping; the weights change only here.
+    float length = 0.0f;
+    float total = 0.0f;
+    for (const auto& child : children_) {
+        length += child->Weight() * child->Length();
+        total += child->Weight();
+    }
+    length_ = total > 0.0f ? length / total : children_.empty() ? 0.0f : children_.front()->Length();
+}
+
+void LinearMixerState::SetChildWeights() {
     const std::size_t n = children_.size();
     if (n == 0) return;
     for (auto& child : children_)
@@ -49,14 +61,7 @@ void LinearMixerState::UpdateChildWeights() {
 }
 
 float LinearMixerState::Length() const {
-    float length = 0.0f;
-    float total = 0.0f;
-    for (const auto& child : children_) {
-        length += child->Weight() * child->Length();
-        total += child->Weight();
-    }
-    if (total > 0.0f) return length / total;
-    return children_.empty() ? 0.0f : children_.front()->Length();
+    return length_;
 }
 
 bool LinearMixerState::IsLooping() const {

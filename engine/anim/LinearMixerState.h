@@ -22,7 +22,7 @@ public:
     ClipState* GetChild(std::size_t index) const;
     float Threshold(std::size_t index) const { return index < thresholds_.size() ? thresholds_[index] : 0.0f; }
 
-    // The children's lengths weighted by their weights.
+    // The children's lengths weighted by their weights, as of the last change of the parameter.
     float Length() const override;
     bool IsLooping() const override;
 
@@ -33,11 +33,14 @@ protected:
     AnimationClip* EventClip(std::size_t index, float& length) const override;
 
 private:
+    // The weights from the parameter, then the length from the weights.
     void UpdateChildWeights();
+    void SetChildWeights();
 
     std::vector<std::unique_ptr<ClipState>, ArenaAllocator<std::unique_ptr<ClipState>>> children_;
     std::vector<float, ArenaAllocator<float>> thresholds_;
     float parameter_ = 0.0f;
+    float length_ = 0.0f;
 };
 
 }  // namespace engine

@@ -34,6 +34,18 @@ void Collider::SetCenter(const Vector3& center) {
     MarkShapeDirty();
 }
 
+void Collider::SetIsTrigger(bool trigger) {
+    if (trigger == isTrigger_) return;
+    isTrigger_ = trigger;
+    PhysicsWorld::NotePairingChanged();
+}
+
+void Collider::SetExcludeLayers(LayerMask layers) {
+    if (layers.value == excludeLayers_.value) return;
+    excludeLayers_ = layers;
+    PhysicsWorld::NotePairingChanged();
+}
+
 void Collider::MarkShapeDirty() {
     PhysicsWorld::Instance().NoteShapeChange(*native_);
 }

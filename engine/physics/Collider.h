@@ -34,10 +34,10 @@ public:
     const Vector3& center() const { return center_; }
     void SetCenter(const Vector3& center);
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    void SetIsTrigger(bool trigger);
     // Contacts and triggers skip colliders on these layers (queries do not).
     LayerMask excludeLayers() const { return excludeLayers_; }
-    void SetExcludeLayers(LayerMask layers) { excludeLayers_ = layers; }
+    void SetExcludeLayers(LayerMask layers);
 
     // The world-space box around the volume.
     Bounds bounds() const;

@@ -126,6 +126,12 @@ public:
 
 ExcludingFilter excludingFilter;
 
+void InsertById(std::vector<ColliderNative*>& list, ColliderNative& n) {
+    list.insert(std::lower_bound(list.begin(), list.end(), &n,
+                                 [](const ColliderNative* x, const ColliderNative* y) { return x->id < y->id; }),
+                &n);
+}
+
 bool IsDynamic(const Rigidbody* body) {
     return body != nullptr && !body->isKinematic();
 }
@@ -175,6 +181,9 @@ void PhysicsWorld::ResetForTests() {
         Remove(*n->owner);
     bodies_.clear();
     attached_.clear();
+    live_.clear();
+    pairedEpoch_ = ~std::uint64_t{0};
+    pairingChanged_ = true;
     current_.clear();
     previous_.clear();
     events_.clear();
@@ -205,6 +214,10 @@ void PhysicsWorld::Add(Collider& collider) {
     auto at = std::lower_bound(colliders_.begin(), colliders_.end(), &n,
                                [](const ColliderNative* x, const ColliderNative* y) { return x->id < y->id; });
     colliders_.insert(at, &n);
+    // Until the step next looks at every collider, the lists of those that pair as live and move with a body take
+    // it in as it stands now.
+    if (n.pairClass != 0) InsertById(live_, n);
+    if (BodyOf(n) != nullptr && !collider.isTrigger()) InsertById(attached_, n);
 }
 
 void PhysicsWorld::AddToBroadphase(ColliderNative& n) {
@@ -223,7 +236,10 @@ void PhysicsWorld::Index(ColliderNative& n) {
         Unindex(n);
         return;
     }
-    const int layer = n.owner->sceneObject().layer() & 31;
+    const int objectLayer = n.owner->sceneObject().layer();
+    // A layer changed since the broadphase had it: the step pairs the collider anew.
+    if (objectLayer != n.layer) pairingChanged_ = true;
+    const int layer = objectLayer & 31;
     if (n.queryLeaf != nullptr && n.queryLayer != layer) Unindex(n);
     const btDbvtVolume bounds = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
     if (n.queryLeaf != nullptr) {
@@ -247,6 +263,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     Unindex(n);
     n.inWorld = false;
     std::erase(colliders_, &n);
+    std::erase(live_, &n);
+    std::erase(attached_, &n);
     if (n.reshapePending) {
         n.reshapePending = false;
         std::erase(reshaped_, &n);
@@ -441,20 +459,35 @@ void PrefetchAhead(const std::vector<ColliderNative*>& colliders, size_t i) {
 }  // namespace
 
 void PhysicsWorld::Step(float dt) {
-    attached_.clear();
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        PrefetchAhead(colliders_, i);
-        ColliderNative* n = colliders_[i];
-        // A collider that became a trigger, whose body came, went or turned kinematic, or whose layer or excluded
-        // layers changed, is paired anew.
-        if (PairClassOf(*n) != n->pairClass || n->owner->sceneObject().layer() != n->layer ||
-            n->owner->excludeLayers().value != n->excluded) {
-            world_->removeCollisionObject(&n->object);
-            AddToBroadphase(*n);
+    // First, so that a layer changed since the last step is seen by this one.
+    SyncAll();
+    auto& broadphase = static_cast<QuietBroadphase&>(*broadphase_);
+    const std::uint64_t epoch = bodyChanges_ + Transform::hierarchyVersion();
+    if (pairingChanged_ || epoch != pairedEpoch_) {
+        // Something that decides how colliders pair changed: every collider is looked at. Between such changes (most
+        // steps) only the live ones are visited, and a crowd's quiet capsules not at all.
+        pairingChanged_ = false;
+        pairedEpoch_ = epoch;
+        attached_.clear();
+        live_.clear();
+        for (size_t i = 0; i < colliders_.size(); ++i) {
+            PrefetchAhead(colliders_, i);
+            ColliderNative* n = colliders_[i];
+            // A collider that became a trigger, whose body came, went or turned kinematic, or whose layer or
+            // excluded layers changed, is paired anew.
+            if (PairClassOf(*n) != n->pairClass || n->owner->sceneObject().layer() != n->layer ||
+                n->owner->excludeLayers().value != n->excluded) {
+                world_->removeCollisionObject(&n->object);
+                AddToBroadphase(*n);
+            }
+            if (BodyOf(*n) != nullptr && !n->owner->isTrigger()) attached_.push_back(n);
+            if (n->pairClass != 0) live_.push_back(n);
         }
-        if (BodyOf(*n) != nullptr && !n->owner->isTrigger()) attached_.push_back(n);
-        if (n->pairClass != 0 && n->object.getBroadphaseHandle() != nullptr)
-            static_cast<QuietBroadphase&>(*broadphase_).KeepMoving(n->object.getBroadphaseHandle(), dispatcher_.get());
+    }
+    for (size_t i = 0; i < live_.size(); ++i) {
+        if (i + kAhead < live_.size()) __builtin_prefetch(live_[i + kAhead]->object.getBroadphaseHandle());
+        btBroadphaseProxy* handle = live_[i]->object.getBroadphaseHandle();
+        if (handle != nullptr) broadphase.KeepMoving(handle, dispatcher_.get());
     }
     SyncAll();
     for (Rigidbody* body : bodies_) {

@@ -41,6 +41,9 @@ public:
     // body was made or destroyed or a parent changed anywhere.
     static Rigidbody* BodyOf(ColliderNative& native);
     static void NoteBodiesChanged() { ++bodyChanges_; }
+    // A collider's trigger flag or excluded layers, or a body's kinematic flag, changed: the next step looks again at
+    // how every collider pairs.
+    static void NotePairingChanged() { pairingChanged_ = true; }
     // Which colliders the broadphase pairs with which: two that are neither triggers nor on a moving body never
     // touch for contacts or triggers, so it leaves such pairs out.
     static std::uint8_t PairClassOf(ColliderNative& native);
@@ -150,8 +153,12 @@ private:
     std::vector<ColliderNative*> colliders_;  // by id
     btDbvt layerTrees_[32];
     std::vector<ColliderNative*> reshaped_;  // in the world, shape changed since the last sync
-    std::vector<ColliderNative*> attached_;  // the non-trigger colliders with a body, for this step
-    std::vector<Rigidbody*> bodies_;         // by creation order
+    // Both by id, as of the last look at every collider (kept up as colliders come and go): the non-trigger
+    // colliders with a body, and those the broadphase pairs as live (triggers and colliders on moving bodies).
+    std::vector<ColliderNative*> attached_;
+    std::vector<ColliderNative*> live_;
+    std::uint64_t pairedEpoch_ = ~std::uint64_t{0};  // the bodies' and parents' versions at that look
+    std::vector<Rigidbody*> bodies_;                 // by creation order
     std::vector<Pair> current_;
     std::vector<Pair> previous_;
     struct PairOrder {
@@ -167,6 +174,7 @@ private:
     std::unordered_map<PairKey, OverlapTest, PairKeyHash> overlapTests_;
     std::uint32_t overlapStep_ = 0;
     static inline std::uint64_t bodyChanges_ = 0;
+    static inline bool pairingChanged_ = true;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ void Rigidbody::SetMass(float mass) {
 }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {
+    if (kinematic != isKinematic_) PhysicsWorld::NotePairingChanged();
     isKinematic_ = kinematic;
     if (kinematic) force_ = Vector3(0.0f);
 }

@@ -115,6 +115,38 @@ INSTANTIATE_TEST_SUITE_P(Changes, PairingChangeTest,
                              return std::string(info.param.name);
                          });
 
+// Between changes a step visits only the colliders that pair as live: a body let go while nothing else in the world
+// changes must pair from the next step all the same, and a trigger enabled later stays live, so a plain collider
+// walking into it long after is still reported.
+TEST_F(PhysicsCacheTest, ABodyLetGoOrATriggerEnabledWhileAllElseRestsPairsFromTheNextStep) {
+    engine::SceneObject* zone = MakeSphere("Zone", Vector3(0.0f), 1.0f);
+    auto* journal = zone->AddComponent<ContactJournal>();
+    engine::SceneObject* ball = MakeSphere("Ball", Vector3(0.5f, 0.0f, 0.0f), 0.5f);
+    auto* body = ball->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    engine::SceneObject* gate = MakeSphere("Gate", Vector3(10.0f, 0.0f, 0.0f), 1.0f, 0, true);
+    auto* gateJournal = gate->AddComponent<ContactJournal>();
+    engine::Collider* gateCollider = gate->GetComponent<engine::Collider>();
+    gateCollider->SetEnabled(false);
+    engine::SceneObject* post = MakeSphere("Post", Vector3(14.0f, 0.0f, 0.0f), 0.5f);
+    Steps(3);
+    ASSERT_TRUE(journal->entries.empty());
+    ASSERT_TRUE(gateJournal->entries.empty());
+
+    body->SetIsKinematic(false);
+    Steps(1);
+    ASSERT_FALSE(journal->entries.empty());
+    EXPECT_NE(journal->entries.front().find("Ball"), std::string::npos) << journal->entries.front();
+
+    gateCollider->SetEnabled(true);
+    Steps(4);
+    ASSERT_TRUE(gateJournal->entries.empty());
+    post->transform().SetPosition(Vector3(10.5f, 0.0f, 0.0f));
+    Steps(1);
+    EXPECT_EQ(gateJournal->entries, std::vector<std::string>{"Enter Post"});
+}
+
 TEST_F(PhysicsCacheTest, ATriggerThatStopsBeingOneExitsOnceAndReportsNoMore) {
     engine::SceneObject* zone = MakeSphere("Zone", Vector3(0.0f), 1.0f, 0, true);
     auto* journal = zone->AddComponent<ContactJournal>();
