@@ -321,9 +321,11 @@ int HeadlessRunner::Prepare() {
     engine::SceneManager::SetSource(std::make_shared<engine::ContentSceneSource>());
 
     // The frames, the wall clock and the random draws all follow the run alone, so a run plays the same on a fast or a
-    // slow machine, and again.
+    // slow machine, and again. The clock starts on a whole second: what counts whole seconds (a generator's next
+    // pickup, a timer's end) then turns at the same frame in every run, whatever fraction of a second it started at.
     auto clock = std::make_shared<engine::VirtualClock>();
-    wallClock_ = std::make_shared<engine::RunWallClock>(clock, engine::SystemWallClock().UnixSecondsPrecise());
+    const double start = wallClockStart_.value_or(engine::SystemWallClock().UnixSecondsPrecise());
+    wallClock_ = std::make_shared<engine::RunWallClock>(clock, std::floor(start));
     engine::Engine::Instance().Configure({clock, wallClock_});
     engine::RandomGenerator::Seed(kRandomSeed);
     engine::SceneManager::sceneLoaded.Add(this, [this](engine::Scene* s, engine::LoadSceneMode mode) {

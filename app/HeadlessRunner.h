@@ -37,6 +37,8 @@ public:
     void SetFrameObserver(std::function<void(long frame, std::chrono::nanoseconds tick)> observer) {
         frameObserver_ = std::move(observer);
     }
+    // The instant the run's wall clock starts from, for the tests; the system clock's by default.
+    void SetWallClockStart(double unixSeconds) { wallClockStart_ = unixSeconds; }
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     // Every run draws from this seed, so a replayed timeline plays the same game.
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<engine::WavFileWriter> audioOut_;
     // The run's wall clock, which the script's clock steps move.
     std::shared_ptr<engine::RunWallClock> wallClock_;
+    std::optional<double> wallClockStart_;
     std::unique_ptr<engine::GameWindow> window_;
     engine::ScriptedInput* windowInput_ = nullptr;
     int windowShots_ = 0;

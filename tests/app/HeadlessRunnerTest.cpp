@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/audio/WavFileWriter.h"
 #include "engine/content/ContentRoot.h"
@@ -131,6 +133,29 @@ TEST_F(HeadlessRunnerTest, ARunsWallClockFollowsItsFramesAndItsDrawsRepeat) {
     std::filesystem::create_directories(dir_ / "data");
     ASSERT_EQ(Run(options), 0) << err_.str();
     EXPECT_EQ(engine::RandomGenerator::Next(), first);
+}
+
+// The base's generators count whole seconds of the wall clock: a run started at a later fraction of a second must
+// still see the first pickup come at the same frame (about 15 s in) as any other run.
+TEST_F(HeadlessRunnerTest, ARunPlaysTheSameWhateverFractionOfASecondItStartsAt) {
+    std::ofstream(dir_ / "idle.txt") << "16.5 quit\n";
+    std::vector<std::string> runs;
+    for (const double fraction : {0.0, 0.6}) {
+        engine::ProcessState::ResetAll();
+        std::filesystem::remove_all(dir_ / "data");
+        std::filesystem::create_directories(dir_ / "data");
+        CommandLine options;
+        options.dataDir = dir_ / "data";
+        options.input = dir_ / "idle.txt";
+        out_.str("");
+        err_.str("");
+        HeadlessRunner runner(options, out_, err_);
+        runner.SetWallClockStart(1'800'000'000.0 + fraction);
+        ASSERT_EQ(runner.Run(), 0) << err_.str();
+        runs.push_back(out_.str());
+    }
+    ASSERT_NE(runs[0].find("vexa: 16.0 s, frame 960"), std::string::npos) << runs[0];
+    EXPECT_EQ(runs[1], runs[0]);
 }
 
 TEST_F(HeadlessRunnerTest, TheLoadingScreenShowsTheVersionAndHearsTheLoadEnd) {
