@@ -16,15 +16,12 @@ class AnimationPlayer;
 class AnimationState;
 class ITransition;
 
-class AnimationLayer {
+// Made in its player's arena (see AnimationPlayer).
+class AnimationLayer : public ArenaPlaced {
 public:
     using StateList = std::vector<AnimationState*, ArenaAllocator<AnimationState*>>;
 
     AnimationLayer(AnimationPlayer& player, int index) : player_(&player), index_(index) {}
-
-    // In its player's arena (see AnimationPlayer).
-    static void* operator new(std::size_t size) { return Arena::Allocate(size); }
-    static void operator delete(void* p) noexcept { Arena::Free(p); }
 
     int Index() const { return index_; }
     float Weight() const { return weight_; }

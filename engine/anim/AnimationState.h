@@ -15,13 +15,10 @@ class AnimationClip;
 class AnimationLayer;
 class AnimationPlayer;
 
-class AnimationState {
+// Made in the arena of the player that makes it (see AnimationPlayer), else on the heap.
+class AnimationState : public ArenaPlaced {
 public:
     virtual ~AnimationState() = default;
-
-    // In the arena of the player that makes it (see AnimationPlayer), else on the heap.
-    static void* operator new(std::size_t size) { return Arena::Allocate(size); }
-    static void operator delete(void* p) noexcept { Arena::Free(p); }
 
     // The clip a plain clip state plays; none for a mixer.
     virtual AnimationClip* Clip() const { return nullptr; }

@@ -13,16 +13,13 @@ namespace engine::bt {
 
 class BehaviorTree;
 
-class Node {
+// Made in the arena of the tree being built, when one is (see Arena), else on the heap.
+class Node : public ArenaPlaced {
 public:
     Node() = default;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     virtual ~Node() = default;
-
-    // In the arena of the tree being built, when one is (see Arena), else on the heap.
-    static void* operator new(std::size_t size) { return Arena::Allocate(size); }
-    static void operator delete(void* p) noexcept { Arena::Free(p); }
 
     using Children = std::vector<std::unique_ptr<Node>, ArenaAllocator<std::unique_ptr<Node>>>;
 

@@ -77,6 +77,12 @@ inline void PrefetchBytes(const void* at, std::size_t bytes) {
         __builtin_prefetch(p + i);
 }
 
+// A base for objects made in the current scope's arena when there is one (else on the heap), freed either way.
+struct ArenaPlaced {
+    static void* operator new(std::size_t size) { return Arena::Allocate(size); }
+    static void operator delete(void* p) noexcept { Arena::Free(p); }
+};
+
 // For standard containers and shared pointers whose memory should lie in the current arena.
 template <class T>
 struct ArenaAllocator {

@@ -133,10 +133,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::MarkChanged() {
     hasChanged_ = true;
-    if (followed_ && movedAt_ == 0) {
-        Moved().push_back(this);
-        movedAt_ = static_cast<std::uint32_t>(Moved().size());
-    }
+    NoteForFollowers();
     OnTransformChanged();
     for (Transform* c : children_)
         c->MarkChanged();

@@ -101,7 +101,7 @@ private:
     friend class SceneObject;
     friend class Engine;
     void MarkChanged();
-    // On the moved list for the following system, nothing else marked: its object's layer changed.
+    // On the moved list for the following system, once (also alone: its object's layer changed).
     void NoteForFollowers();
     void DetachFromParent();
 

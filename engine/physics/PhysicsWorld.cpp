@@ -211,9 +211,7 @@ void PhysicsWorld::Add(Collider& collider) {
     n.nextOnTransform = static_cast<ColliderNative*>(transform.followerData());
     transform.SetFollowerData(&n);
     transform.SetFollowed(true);
-    auto at = std::lower_bound(colliders_.begin(), colliders_.end(), &n,
-                               [](const ColliderNative* x, const ColliderNative* y) { return x->id < y->id; });
-    colliders_.insert(at, &n);
+    InsertById(colliders_, n);
     // Until the step next looks at every collider, the lists of those that pair as live and move with a body take
     // it in as it stands now.
     if (n.pairClass != 0) InsertById(live_, n);
@@ -489,7 +487,6 @@ void PhysicsWorld::Step(float dt) {
         btBroadphaseProxy* handle = live_[i]->object.getBroadphaseHandle();
         if (handle != nullptr) broadphase.KeepMoving(handle, dispatcher_.get());
     }
-    SyncAll();
     for (Rigidbody* body : bodies_) {
         if (body->isKinematic() || !body->isActiveAndEnabled()) continue;
         const Vector3 accel = (body->useGravity() ? gravity : Vector3(0.0f)) + body->force_ / body->mass();

@@ -62,18 +62,12 @@ public:
     void ForEachInBox(const btVector3& lo, const btVector3& hi, int mask, F&& f) {
         Visitor<F> visit{f};
         const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
-        for (int layer = 0; layer < 32; ++layer) {
-            if (((mask >> layer) & 1) != 0 && layerTrees_[layer].m_root != nullptr)
-                layerTrees_[layer].collideTV(layerTrees_[layer].m_root, box, visit);
-        }
+        ForEachLayerTree(mask, [&](btDbvt& tree) { tree.collideTV(tree.m_root, box, visit); });
     }
     template <class F>
     void ForEachOnSegment(const btVector3& from, const btVector3& to, int mask, F&& f) {
         Visitor<F> visit{f};
-        for (int layer = 0; layer < 32; ++layer) {
-            if (((mask >> layer) & 1) != 0 && layerTrees_[layer].m_root != nullptr)
-                btDbvt::rayTest(layerTrees_[layer].m_root, from, to, visit);
-        }
+        ForEachLayerTree(mask, [&](btDbvt& tree) { btDbvt::rayTest(tree.m_root, from, to, visit); });
     }
     // Whether two colliders touch for contacts and triggers (not queries).
     static bool WantsContact(const Collider& a, const Collider& b);
@@ -123,6 +117,13 @@ private:
         }
     };
 
+    // The non-empty query trees of the layers in `mask`.
+    template <class G>
+    void ForEachLayerTree(int mask, G&& g) {
+        for (int layer = 0; layer < 32; ++layer) {
+            if (((mask >> layer) & 1) != 0 && layerTrees_[layer].m_root != nullptr) g(layerTrees_[layer]);
+        }
+    }
     template <class F>
     struct Visitor : btDbvt::ICollide {
         explicit Visitor(F& f) : f(f) {}
