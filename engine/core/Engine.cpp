@@ -290,6 +290,9 @@ void Engine::DestroyComponentNow(Component& c) {
     auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
+    owner.componentHooks_ = 0;
+    for (const auto& left : list)
+        owner.componentHooks_ |= left->hookMask();
 }
 
 void Engine::DestroySceneObjectNow(SceneObject& root) {

@@ -14,6 +14,7 @@ SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform)
     transform_->owner_ = this;
     transform_->order_ = Engine::Instance().NextComponentOrder();
     transform_->SetName(this->name());
+    componentHooks_ = transform_->hookMask();
     components_.push_back(std::move(transform));
 }
 
@@ -69,6 +70,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     c->owner_ = this;
     c->order_ = Engine::Instance().NextComponentOrder();
     if (c->name().empty()) c->SetName(name());
+    componentHooks_ |= c->hookMask();
     components_.push_back(std::move(component));
     Engine& engine = Engine::Instance();
     if (engine.batching()) {

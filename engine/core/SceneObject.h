@@ -1,6 +1,7 @@
 // An object in a scene: name, active flags, layer, tag, a Transform and its components.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,9 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The hooks any of its components take: a physics callback no component here takes passes the object by
+    // without reading each component.
+    std::uint32_t componentHooks() const { return componentHooks_; }
 
     // Moves a root object (and its children) to the scene that survives scene loads.
     static void DontDestroyOnLoad(Object* object);
@@ -102,6 +106,7 @@ private:
     std::unique_ptr<Transform> ownedTransform_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentHooks_ = 0;
     Scene* rootScene_ = nullptr;  // set on roots only
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

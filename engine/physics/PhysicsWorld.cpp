@@ -716,7 +716,7 @@ void SendTo(Collider& receiver, std::uint32_t hook, F&& call) {
     Rigidbody* body = PhysicsWorld::BodyOf(NativeOf(receiver));
     SceneObject* bodyObject = body != nullptr && IsAlive(body) ? &body->sceneObject() : nullptr;
     for (SceneObject* object : {own, bodyObject == own ? nullptr : bodyObject}) {
-        if (object == nullptr) continue;
+        if (object == nullptr || (object->componentHooks() & hook) == 0) continue;
         // By index: a hook may add components.
         for (size_t k = 0; k < object->components().size(); ++k) {
             Component* c = object->components()[k].get();

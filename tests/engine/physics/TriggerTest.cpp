@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
 #include "tests/support/EngineFixture.h"
@@ -147,6 +148,34 @@ TEST_F(TriggerPairTest, AGrownTriggerSeesWhatItNowReaches) {
     zone->GetComponent<engine::SphereCollider>()->SetRadius(2.0f);
     Tick(engine::Time::fixedDeltaTime());
     EXPECT_EQ(journal->entries, std::vector<std::string>{"Enter Target"});
+}
+
+// A pair goes on whether or not anything listens: a listener added while it lasts hears the next step's stay, one
+// removed hears nothing more, and the object of a collider's body hears its collider's pairs as well.
+TEST_F(TriggerPairTest, ListenersAddedOrRemovedMidOverlapHearFromTheNextStep) {
+    engine::SceneObject* zone = MakeSphere("Zone", Vector3(0.0f), 1.0f, 0, true);
+    engine::SceneObject* body = engine::SceneObject::Create("Body");
+    body->transform().SetPosition(Vector3(0.5f, 0.0f, 0.0f));
+    body->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    engine::SceneObject* part = MakeSphere("Part", Vector3(0.5f, 0.0f, 0.0f), 0.5f);
+    part->transform().SetParent(&body->transform());
+    Tick(engine::Time::fixedDeltaTime());  // the pair begins, heard by no one
+
+    auto* zoneJournal = zone->AddComponent<ContactJournal>();
+    auto* bodyJournal = body->AddComponent<ContactJournal>();
+    Tick(engine::Time::fixedDeltaTime());
+    EXPECT_EQ(zoneJournal->entries, std::vector<std::string>{"Stay Part"});
+    EXPECT_EQ(bodyJournal->entries, std::vector<std::string>{"Stay Zone"});
+
+    auto* second = zone->AddComponent<ContactJournal>();
+    engine::Object::Destroy(zoneJournal);
+    Tick(engine::Time::fixedDeltaTime());  // the journal goes at the end of this frame; its step still reaches it
+    Tick(engine::Time::fixedDeltaTime());
+    part->transform().SetParent(nullptr);
+    part->transform().SetPosition(Vector3(10.0f, 0.0f, 0.0f));
+    Tick(engine::Time::fixedDeltaTime());
+    EXPECT_EQ(second->entries, (std::vector<std::string>{"Stay Part", "Stay Part", "Exit Part"}));
+    EXPECT_EQ(bodyJournal->entries, (std::vector<std::string>{"Stay Zone", "Stay Zone", "Stay Zone"}));
 }
 
 }  // namespace
