@@ -8,10 +8,6 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform& Component::transform() const {
-    return owner_->transform();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (!IsBehaviour() || enabled_ == enabled) return;
     enabled_ = enabled;

@@ -45,7 +45,8 @@ public:
     ~Component() override;
 
     SceneObject& sceneObject() const { return *owner_; }
-    Transform& transform() const;
+    // Kept beside the owner, so the many reads of it go no further than the component.
+    Transform& transform() const { return *transform_; }
 
     // Transforms and other non-behaviour components ignore the flag.
     bool enabled() const { return enabled_; }
@@ -139,6 +140,7 @@ private:
     bool IsInvokingKey(const std::string& key) const;
 
     SceneObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's
     std::uint64_t order_ = 0;
     std::uint32_t hookMask_ = 0;
     bool enabled_ = true;

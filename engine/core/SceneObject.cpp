@@ -12,6 +12,7 @@ SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform)
     SetName(std::move(name));
     transform_ = transform.get();
     transform_->owner_ = this;
+    transform_->transform_ = transform_;
     transform_->order_ = Engine::Instance().NextComponentOrder();
     transform_->SetName(this->name());
     componentHooks_ = transform_->hookMask();
@@ -68,6 +69,7 @@ Scene* SceneObject::scene() const {
 Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
+    c->transform_ = transform_;
     c->order_ = Engine::Instance().NextComponentOrder();
     if (c->name().empty()) c->SetName(name());
     componentHooks_ |= c->hookMask();
