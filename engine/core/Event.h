@@ -1,7 +1,9 @@
 // A multicast event with handler identity: (owner, method) pairs and keyed callbacks, raised over a snapshot.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -113,10 +115,21 @@ public:
     // Handlers added during the raise wait for the next one; handlers removed during it are skipped; a handler
     // whose owner object was destroyed is skipped and pruned. An exception from a handler is logged.
     void Raise(Args... args) {
-        if (handlers_.empty()) return;
-        auto snapshot = handlers_;
+        const std::size_t count = handlers_.size();
+        if (count == 0) return;
+        // The snapshot of the few handlers most events have lies on the stack: a raise then allocates nothing.
+        std::array<std::shared_ptr<Handler>, kStackSnapshot> few;
+        std::vector<std::shared_ptr<Handler>> many;
+        std::shared_ptr<Handler>* snapshot = few.data();
+        if (count <= few.size()) {
+            std::copy(handlers_.begin(), handlers_.end(), few.begin());
+        } else {
+            many = handlers_;
+            snapshot = many.data();
+        }
         bool prune = false;
-        for (auto& h : snapshot) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::shared_ptr<Handler>& h = snapshot[i];
             if (h->removed) continue;
             if (h->checkOwner && Object::Resolve(h->ownerHandle) == nullptr) {
                 h->removed = true;
@@ -159,6 +172,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kStackSnapshot = 4;
+
     struct Handler {
         std::uint64_t id = 0;
         detail::HandlerKey key;

@@ -62,6 +62,27 @@ TEST_F(EventTest, ChangesDuringARaiseFollowTheSnapshotRule) {
     EXPECT_EQ(log, (std::vector<std::string>{"C"}));
 }
 
+// The same rule for an event with more handlers than its small snapshot holds.
+TEST_F(EventTest, ChangesDuringARaiseOfManyHandlersFollowTheSnapshotRule) {
+    std::vector<std::string> log;
+    Event<> e;
+    std::vector<int> keys(6);
+    int added = 0;
+    e.Add(&keys[0], [&] {
+        log.push_back("0");
+        e.Remove(&keys[5]);
+        e.Add(&added, [&] { log.push_back("added"); });
+    });
+    for (int i = 1; i < 6; ++i)
+        e.Add(&keys[i], [&log, i] { log.push_back(std::to_string(i)); });
+    e.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+    log.clear();
+    e.Remove(&keys[0]);
+    e.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"1", "2", "3", "4", "added"}));
+}
+
 TEST_F(EventTest, AHandlerMayRemoveItselfWhileRaised) {
     int calls = 0;
     Event<> e;
