@@ -287,12 +287,7 @@ void Engine::DestroyComponentNow(Component& c) {
     }
     Unregister(c);
     invokes_.Cancel(c, nullptr);
-    auto& list = owner.components_;
-    auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);
-    owner.componentHooks_ = 0;
-    for (const auto& left : list)
-        owner.componentHooks_ |= left->hookMask();
+    owner.FreeComponent(c);
 }
 
 void Engine::DestroySceneObjectNow(SceneObject& root) {

@@ -83,6 +83,14 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     return c;
 }
 
+void SceneObject::FreeComponent(Component& c) {
+    auto it = std::find_if(components_.begin(), components_.end(), [&c](const auto& p) { return p.get() == &c; });
+    if (it != components_.end()) components_.erase(it);
+    componentHooks_ = 0;
+    for (const auto& left : components_)
+        componentHooks_ |= left->hookMask();
+}
+
 bool SceneObject::ParentActiveInHierarchy() const {
     const Transform* p = transform_->parent();
     return p == nullptr || p->sceneObject().activeInHierarchy_;

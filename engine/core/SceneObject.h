@@ -94,6 +94,8 @@ private:
     friend class Component;
     SceneObject(std::string name, std::unique_ptr<Transform> transform);
 
+    // Takes a destroyed component out of the list (freeing it) and out of the hooks the others take.
+    void FreeComponent(Component& c);
     int RootIndex() const;
     void SetRootIndex(int index);
     void RemoveFromRoots();
